@@ -1,0 +1,45 @@
+# Helpers shared by the area libraries.
+#
+# zr_area_library(NAME DIRS ... LIBS ... [EXTRA files]) builds one static
+# library from every .cpp, .h and .ui in the listed folders, so that adding a
+# file to a folder needs no edit of a CMake list. A folder with nothing built
+# yet gives an interface library, so that links to it stay valid.
+function(zr_area_library name)
+  cmake_parse_arguments(A "" "" "DIRS;LIBS;EXTRA" ${ARGN})
+  set(cpps)
+  set(others)
+  foreach(d IN LISTS A_DIRS)
+    file(GLOB c CONFIGURE_DEPENDS ${d}/*.cpp)
+    file(GLOB o CONFIGURE_DEPENDS ${d}/*.h ${d}/*.ui)
+    list(APPEND cpps ${c})
+    list(APPEND others ${o})
+  endforeach()
+  if(NOT cpps AND NOT A_EXTRA)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${A_LIBS})
+    return()
+  endif()
+  add_library(${name} STATIC ${cpps} ${others} ${A_EXTRA})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${A_LIBS})
+  target_compile_options(${name} PRIVATE ${ZR_WARNINGS})
+endfunction()
+
+# zr_test_folder(DIR LIBS ...) makes one Qt Test executable of every tst_*.cpp
+# in DIR and registers it with CTest, headless.
+function(zr_test_folder dir)
+  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/tst_*.cpp)
+  foreach(t IN LISTS tests)
+    get_filename_component(n ${t} NAME_WE)
+    set(exe ${dir}_${n})
+    add_executable(${exe} ${t})
+    target_link_libraries(${exe} PRIVATE ${A_LIBS} zr_testsupport Qt6::Test)
+    target_compile_options(${exe} PRIVATE ${ZR_WARNINGS})
+    add_test(NAME ${exe} COMMAND ${exe})
+    set_tests_properties(${exe} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZR_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+      TIMEOUT 300)
+  endforeach()
+endfunction()

@@ -1,0 +1,94 @@
+#include "prompt.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace {
+
+QMessageBox::Icon iconOf(Prompt::Kind k)
+{
+    switch (k) {
+    case Prompt::Information: return QMessageBox::Information;
+    case Prompt::Warning: return QMessageBox::Warning;
+    case Prompt::Critical: return QMessageBox::Critical;
+    case Prompt::Question: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Real dialogs: QMessageBox and QFileDialog.
+class QtPrompt final : public Prompt
+{
+public:
+    QMessageBox::StandardButton box(Kind kind, QWidget* parent, const QString& title, const QString& text,
+                                    QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton defaultButton) override
+    {
+        QMessageBox mb(iconOf(kind), title, text, buttons, parent);
+        if (defaultButton != QMessageBox::NoButton)
+            mb.setDefaultButton(defaultButton);
+        return static_cast<QMessageBox::StandardButton>(mb.exec());
+    }
+
+    int choice(Kind kind, QWidget* parent, const QString& title, const QString& text, const QStringList& buttons,
+               int defaultButton, int escapeButton) override
+    {
+        QMessageBox mb(iconOf(kind), title, text, QMessageBox::NoButton, parent);
+        QList<QPushButton*> made;
+        for (const QString& b : buttons)
+            made << mb.addButton(b, QMessageBox::ActionRole);
+        if (defaultButton >= 0 && defaultButton < made.size())
+            mb.setDefaultButton(made[defaultButton]);
+        if (escapeButton >= 0 && escapeButton < made.size())
+            mb.setEscapeButton(made[escapeButton]);
+        mb.exec();
+        return made.indexOf(static_cast<QPushButton*>(mb.clickedButton()));
+    }
+
+    QString openFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                         QString* selectedFilter) override
+    {
+        return QFileDialog::getOpenFileName(parent, caption, dir, qtFileFilter(filter), selectedFilter);
+    }
+
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                         QString* selectedFilter) override
+    {
+        return QFileDialog::getSaveFileName(parent, caption, dir, qtFileFilter(filter), selectedFilter);
+    }
+
+    int exec(QDialog* dialog) override { return dialog->exec(); }
+};
+
+Prompt* installed = nullptr;
+
+} // namespace
+
+Prompt& prompt()
+{
+    static QtPrompt real;
+    return installed ? *installed : real;
+}
+
+void setPrompt(Prompt* p) { installed = p; }
+
+QString qtFileFilter(const QString& filter)
+{
+    // Inside each "(...)" group, ';' separated patterns become blank separated.
+    static const QRegularExpression group(QStringLiteral("\\(([^()]*)\\)"));
+    QString out;
+    qsizetype last = 0;
+    auto it = group.globalMatch(filter);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        out += filter.mid(last, m.capturedStart(1) - last);
+        QString pats = m.captured(1);
+        pats.replace(QLatin1Char(';'), QLatin1Char(' '));
+        out += pats.simplified();
+        last = m.capturedEnd(1);
+    }
+    out += filter.mid(last);
+    return out;
+}

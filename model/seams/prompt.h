@@ -1,0 +1,56 @@
+#pragma once
+// The one road from model and windows to anything modal: message boxes,
+// questions, file dialogs and modal dialog runs. Tests install a scripted
+// fake so that nothing ever blocks. GUI thread only.
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+class QDialog;
+class QWidget;
+
+class Prompt
+{
+public:
+    enum Kind { Information, Warning, Critical, Question };
+
+    virtual ~Prompt() = default;
+
+    // A box with standard buttons; returns the button chosen (Escape or
+    // closing gives the box's escape button as QMessageBox does).
+    virtual QMessageBox::StandardButton box(Kind kind, QWidget* parent, const QString& title,
+                                            const QString& text,
+                                            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) = 0;
+
+    // A box with buttons of our own texts, in the order given. Returns the
+    // index of the button chosen, or -1 when the box was closed or left with
+    // Escape and no escape button was named. `escapeButton` -1 means none.
+    virtual int choice(Kind kind, QWidget* parent, const QString& title, const QString& text,
+                       const QStringList& buttons, int defaultButton = 0, int escapeButton = -1) = 0;
+
+    // File dialogs; an empty result means cancelled. `selectedFilter` (may be
+    // null) receives the filter chosen.
+    virtual QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
+                                 const QString& filter, QString* selectedFilter = nullptr) = 0;
+    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                                 const QString& filter, QString* selectedFilter = nullptr) = 0;
+
+    // Runs a modal dialog and returns its result code (QDialog::Accepted...).
+    virtual int exec(QDialog* dialog) = 0;
+
+    // Convenience wrappers used everywhere.
+    void information(QWidget* p, const QString& t, const QString& x) { box(Information, p, t, x); }
+    void warning(QWidget* p, const QString& t, const QString& x) { box(Warning, p, t, x); }
+    void critical(QWidget* p, const QString& t, const QString& x) { box(Critical, p, t, x); }
+};
+
+// The prompt in force: the one installed by setPrompt, else the real one.
+Prompt& prompt();
+// Installs a prompt (not owned); null goes back to the real one.
+void setPrompt(Prompt* p);
+
+// Turns filters written "Text (*.a;*.b)" into the space-separated pattern
+// list Qt's dialogs expect, keeping the visible text as it stands.
+QString qtFileFilter(const QString& filter);

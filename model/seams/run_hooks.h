@@ -1,0 +1,25 @@
+#pragma once
+// What the configuration model does to the main window, reached without the
+// model knowing the window: the window installs itself while it lives, and
+// with no window (start-up, tests) every hook does nothing. GUI thread only.
+
+#include <QString>
+
+class QWidget;
+class xml_node;
+
+class RunHooks
+{
+public:
+    virtual ~RunHooks() = default;
+    // Parent for message boxes; null while no main window exists.
+    virtual QWidget* dialogParent() { return nullptr; }
+    // Main window title.
+    virtual void setWindowTitle(const QString&) {}
+    // The Visual Project page shows the project's field (null resets it).
+    virtual void setProjectField(xml_node*) {}
+};
+
+RunHooks& runHooks();
+// Installs hooks (not owned); null goes back to the do-nothing ones.
+void setRunHooks(RunHooks* hooks);

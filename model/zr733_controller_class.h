@@ -1,0 +1,94 @@
+#pragma once
+// The whole configuration of one controller (the 2 MB image, descriptions and
+// the model derived from the image) and the program's link to it. One
+// primary object lives for the run (`zr733_controller`); editors build
+// temporary ones to copy from other files. GUI thread only.
+
+#include "action_table.h"
+#include "image_layout.h"
+#include "program_list.h"
+#include "timer_rec.h"
+
+#include <QList>
+#include <QModelIndex>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+class t_threadDevice;
+class ProgressWindow;
+
+class zr733_controller_class : public QObject
+{
+    Q_OBJECT
+public:
+    zr733_controller_class();
+    ~zr733_controller_class() override;
+
+    // True for the run's one object; temporary copies never touch the main
+    // window, its title or the visual project.
+    bool isPrimary() const;
+
+    QString getDescription(int type, int number) const;
+    bool firmwareNewerThan(char core) const;
+    int firmwareVersion() const;
+    QString getSerialText() const { return serialText; }
+    QString getFirmwareText() const { return firmwareText; }
+    int getWorkingMode() const { return workingMode; }
+
+signals:
+    void setConnectionStatus(bool connected);
+    void forceReset();
+    void readFileFinished();
+    void readZr733Finished();
+
+public slots:
+    void trapSlot(QModelIndex, QModelIndex);
+    t_threadDevice* getUsbDev();
+    void setDmxInLimit(int limit);
+
+public:
+    t_threadDevice* device = nullptr;
+    int deviceType = 0;
+    int userMode = 0; // 0 off, 1 normal, 2 live
+    int workingMode = 0; // 1 normal, 3 transfer, 4 live, 6 loader
+    int connected = 0;
+    int lastRequest = 0;
+    int lastValue = 0;
+    u16 lastIndex = 0;
+    ProgressWindow* progress = nullptr;
+    QString serialText;
+    QString firmwareText;
+    i8 fwMajor = 0;
+    i8 fwMinor = 0;
+    i16 fwBuild = 0;
+    int clockRetries = 10;
+    int clockValid = 0;
+    u8* confData = nullptr;
+    QString lastFile;
+    QStringList otherSerials;
+    std::array<QList<u16>, 15> sceneGroups;
+    bool dstFlag = false;
+    u8 activeSceneLevels[16][2][512] = {};
+    program_list programList;
+    action_table actionTable;
+    std::array<QList<u16>, 128> sequenceDelays;
+    QList<u16> startedDelays;
+    QList<extra_entry*> extraEntries;
+    std::array<timer_rec, 1024> timers;
+    std::array<QString, 3072> sceneDesc;
+    std::array<QString, 256> maskDesc;
+    std::array<QString, 512> programDesc;
+    std::array<QString, 4976> eventDesc;
+    std::array<QString, 68> stateDesc;
+    std::array<QString, 24> inputDesc;
+    std::array<QString, 64> rcKeyDesc;
+    std::array<QString, 14> panelDesc;
+    int clockCalibration = 0;
+    u8 rcKeyCodes[64];
+    u8 rcAddress = 0xFF;
+};
+
+// The run's one configuration object (null before `main` builds it).
+extern zr733_controller_class* zr733_controller;

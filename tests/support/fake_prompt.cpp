@@ -1,0 +1,106 @@
+#include "fake_prompt.h"
+
+#include <QDialog>
+
+FakeProgressWindow* FakeProgressWindow::last = nullptr;
+
+FakeProgressWindow::FakeProgressWindow() { last = this; }
+FakeProgressWindow::~FakeProgressWindow()
+{
+    if (last == this)
+        last = nullptr;
+}
+
+namespace {
+ProgressWindow* makeFakeProgress() { return new FakeProgressWindow; }
+
+QString kindName(Prompt::Kind k)
+{
+    switch (k) {
+    case Prompt::Information: return QStringLiteral("information");
+    case Prompt::Warning: return QStringLiteral("warning");
+    case Prompt::Critical: return QStringLiteral("critical");
+    case Prompt::Question: return QStringLiteral("question");
+    }
+    return QString();
+}
+} // namespace
+
+FakePrompt::FakePrompt()
+{
+    setPrompt(this);
+    setProgressWindowMaker(&makeFakeProgress);
+}
+
+FakePrompt::~FakePrompt()
+{
+    setPrompt(nullptr);
+    setProgressWindowMaker(nullptr);
+}
+
+QStringList FakePrompt::titles() const
+{
+    QStringList l;
+    for (const Shown& s : shown)
+        l << s.title;
+    return l;
+}
+
+QStringList FakePrompt::texts() const
+{
+    QStringList l;
+    for (const Shown& s : shown)
+        l << s.text;
+    return l;
+}
+
+int FakePrompt::count(const QString& kind) const
+{
+    int n = 0;
+    for (const Shown& s : shown)
+        n += s.kind == kind;
+    return n;
+}
+
+QMessageBox::StandardButton FakePrompt::box(Kind kind, QWidget*, const QString& title, const QString& text,
+                                            QMessageBox::StandardButtons buttons,
+                                            QMessageBox::StandardButton defaultButton)
+{
+    shown << Shown{kindName(kind), title, text, {}};
+    if (!answers.isEmpty())
+        return static_cast<QMessageBox::StandardButton>(answers.dequeue().toInt());
+    if (defaultButton != QMessageBox::NoButton)
+        return defaultButton;
+    if (buttons & QMessageBox::Ok)
+        return QMessageBox::Ok;
+    if (buttons & QMessageBox::Yes)
+        return QMessageBox::Yes;
+    return QMessageBox::NoButton;
+}
+
+int FakePrompt::choice(Kind kind, QWidget*, const QString& title, const QString& text, const QStringList& buttons,
+                       int defaultButton, int)
+{
+    shown << Shown{kindName(kind), title, text, buttons};
+    if (!answers.isEmpty())
+        return answers.dequeue().toInt();
+    return defaultButton;
+}
+
+QString FakePrompt::openFileName(QWidget*, const QString& caption, const QString& dir, const QString&, QString*)
+{
+    shown << Shown{QStringLiteral("open"), caption, dir, {}};
+    return answers.isEmpty() ? QString() : answers.dequeue().toString();
+}
+
+QString FakePrompt::saveFileName(QWidget*, const QString& caption, const QString& dir, const QString&, QString*)
+{
+    shown << Shown{QStringLiteral("save"), caption, dir, {}};
+    return answers.isEmpty() ? QString() : answers.dequeue().toString();
+}
+
+int FakePrompt::exec(QDialog* dialog)
+{
+    shown << Shown{QStringLiteral("exec"), dialog ? dialog->windowTitle() : QString(), QString(), {}};
+    return answers.isEmpty() ? int(QDialog::Rejected) : answers.dequeue().toInt();
+}

@@ -1,0 +1,70 @@
+#pragma once
+// A scripted stand-in for every modal thing: records each box and dialog
+// (kind, title, text) and answers from a queue, so no test ever blocks.
+
+#include "model/seams/progress_window.h"
+#include "model/seams/prompt.h"
+
+#include <QList>
+#include <QQueue>
+#include <QVariant>
+
+class FakePrompt : public Prompt
+{
+public:
+    struct Shown
+    {
+        QString kind; // "information", "warning", "critical", "question", "open", "save", "exec"
+        QString title;
+        QString text;
+        QStringList buttons;
+    };
+
+    FakePrompt(); // installs itself (and the recording progress window)
+    ~FakePrompt() override; // puts the real prompt back
+
+    // Answers, taken in order. A box takes a QMessageBox::StandardButton (int),
+    // a choice a button index, a file dialog a QString, exec an int result.
+    // With the queue empty: a box answers its default (or Ok/Yes), a choice
+    // its default, a file dialog "" and exec QDialog::Rejected.
+    QQueue<QVariant> answers;
+    QList<Shown> shown;
+
+    QStringList titles() const;
+    QStringList texts() const;
+    int count(const QString& kind) const;
+    void clear() { shown.clear(); }
+
+    QMessageBox::StandardButton box(Kind kind, QWidget* parent, const QString& title, const QString& text,
+                                    QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton defaultButton) override;
+    int choice(Kind kind, QWidget* parent, const QString& title, const QString& text, const QStringList& buttons,
+               int defaultButton, int escapeButton) override;
+    QString openFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                         QString* selectedFilter) override;
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                         QString* selectedFilter) override;
+    int exec(QDialog* dialog) override;
+};
+
+// The progress window tests see: records what the transfer showed.
+class FakeProgressWindow : public ProgressWindow
+{
+public:
+    FakeProgressWindow();
+    ~FakeProgressWindow() override;
+    void setLabelText(const QString& t) override { label = t; }
+    void setRange(int lo, int hi) override { minimum = lo; maximum = hi; }
+    void setValue(int v) override { val = v; values << v; }
+    int value() const override { return val; }
+    void show() override { visible = true; ++shows; }
+    void hide() override { visible = false; }
+
+    QString label;
+    int minimum = 0, maximum = 100, val = 0, shows = 0;
+    bool visible = false;
+    QList<int> values;
+
+    // The most recently made one, for tests to look at.
+    static FakeProgressWindow* last;
+};

@@ -1,0 +1,13 @@
+#include "virtual_pacer.h"
+
+VirtualPacer::VirtualPacer() { setPacer(this); }
+VirtualPacer::~VirtualPacer() { setPacer(nullptr); }
+
+void VirtualPacer::sleepMs(int ms)
+{
+    if (ms > 0)
+        now += ms;
+    ++sleeps;
+    if (onSleep)
+        onSleep(ms);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// A clock that only moves when someone waits: every sleep advances virtual
+// time at once, so time-outs of seconds pass instantly and deterministically.
+// Safe to call from any thread.
+
+#include "model/seams/pacer.h"
+
+#include <QDateTime>
+#include <atomic>
+#include <functional>
+
+class VirtualPacer : public Pacer
+{
+public:
+    VirtualPacer(); // installs itself
+    ~VirtualPacer() override; // puts the real clock back
+
+    void sleepMs(int ms) override;
+    qint64 nowMs() override { return now.load(); }
+    QDateTime currentDateTime() override { return start.addMSecs(now.load()); }
+
+    void advance(qint64 ms) { now += ms; }
+    void setDateTime(const QDateTime& dt) { start = dt.addMSecs(-now.load()); }
+
+    std::atomic<qint64> now{0};
+    std::atomic<qint64> sleeps{0}; // number of sleepMs calls
+    QDateTime start = QDateTime(QDate(2026, 6, 15), QTime(12, 0));
+    // Called after each sleep (e.g. to let a simulator move on).
+    std::function<void(int)> onSleep;
+};
