@@ -5,6 +5,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${ZR_BUILD_DIR:-$ROOT/build}"
 JOBS="$(nproc)"
+export CCACHE_BASEDIR="$ROOT"
 
 PKGS=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libusb-dev libbenchmark-dev
       cmake g++ make ccache xvfb xauth fonts-liberation)
