@@ -1,0 +1,28 @@
+// Cost of making a configuration object: the 2 MB image allocated and
+// brought to its cleared state.
+
+#include "model/zr733_controller_class.h"
+#include "tests/support/fake_prompt.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+static void BM_ConstructConfigurationObject(benchmark::State& state)
+{
+    FakePrompt fake;
+    for (auto _ : state) {
+        zr733_controller_class c;
+        benchmark::DoNotOptimize(c.confData);
+    }
+}
+BENCHMARK(BM_ConstructConfigurationObject)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
