@@ -1,5 +1,7 @@
 #include "zr733_controller_class.h"
 
+#include "builtin_sun_table.h"
+
 #include "link/transport/t_thread_device.h"
 #include "link/transport/zr733_usb_ids.h"
 #include "model/seams/progress_window.h"
@@ -36,6 +38,7 @@ zr733_controller_class::zr733_controller_class()
     actionTable.owner = this;
 
     writeFullClearImage(confData);
+    writeBuiltinSunTable(confData);
     for (int i = 0; i < 1024; ++i)
         timers[size_t(i)] = timer_rec::fromImage(confData, img::timerRec(i));
 }

@@ -37,6 +37,10 @@ public:
     QString getFirmwareText() const { return firmwareText; }
     int getWorkingMode() const { return workingMode; }
 
+    // Sunrise and sunset sheets: 0 done, -1 cannot open, -2 cancelled, -3 no sheet / write failed.
+    int exportSunTable(QString fileName);
+    int importSunTable(QString fileName);
+
 signals:
     void setConnectionStatus(bool connected);
     void forceReset();
@@ -47,6 +51,8 @@ public slots:
     void trapSlot(QModelIndex, QModelIndex);
     t_threadDevice* getUsbDev();
     void setDmxInLimit(int limit);
+    // Sunrise and sunset table: computed for a place (offset in minutes) and the current year.
+    void calculateSunEvents(int latitude, int offset);
 
 public:
     t_threadDevice* device = nullptr;
