@@ -46,6 +46,9 @@ zr733_controller_class::zr733_controller_class()
 zr733_controller_class::~zr733_controller_class()
 {
     delete[] confData;
+    // Program model: the extra entries are owned here.
+    qDeleteAll(extraEntries);
+    extraEntries.clear();
     if (device) {
         if (device->isRunning()) {
             device->quit();
