@@ -41,6 +41,9 @@ public:
     int exportSunTable(QString fileName);
     int importSunTable(QString fileName);
 
+    // Time rescaling: every fade, duration and delay times a factor; false when a value was limited.
+    bool rescaleTimes(float factor);
+
 signals:
     void setConnectionStatus(bool connected);
     void forceReset();
