@@ -1,0 +1,208 @@
+#include "gui_class.h"
+
+#include "app/main_window_hooks.h"
+#include "editors/events/aevents_clock_widget.h"
+#include "editors/events/aevents_dlyd_widget.h"
+#include "editors/events/aevents_dmx_widget.h"
+#include "editors/events/aevents_dmxout_widget.h"
+#include "editors/events/aevents_inputs_widget.h"
+#include "editors/events/aevents_ired_widget.h"
+#include "editors/events/aevents_vkeys_widget.h"
+#include "editors/programs/aprogram_settings_widget.h"
+#include "editors/programs/aseq_settings_widget.h"
+#include "editors/scenes/amask_settings_widget.h"
+#include "editors/scenes/ascene_settings_widget.h"
+#include "editors/settings/as_conf_widget.h"
+#include "editors/settings/as_edit_widget.h"
+#include "editors/settings/asettings_clock_widget.h"
+#include "editors/settings/asettings_descs_widget.h"
+#include "editors/settings/asettings_dmx_in_widget.h"
+#include "editors/settings/asettings_dmx_set_widget.h"
+#include "editors/settings/asettings_dmx_widget.h"
+#include "editors/settings/asettings_inputs_widget.h"
+#include "link/panel/right_panel_widget.h"
+
+#include <QGroupBox>
+#include <QScrollArea>
+#include <QSpinBox>
+
+gui_class* mainWindow = nullptr;
+
+namespace {
+// Indexes of the form's pages that the window dispatches on.
+enum MainPage { pgEvents, pgScenes, pgPrograms, pgSequences, pgMasks, pgVisual, pgActives, pgSettings };
+enum EventsPage { evpInputs, evpDmxIn, evpClock, evpInternal, evpDelayed, evpRemote, evpDmxOut };
+enum SettingsPage { stpInputs, stpDmxOut, stpDmxIn, stpRemote, stpDescriptions, stpOther };
+
+QGroupBox* makeGroup(const QString& title, QWidget* page, const QRect& geometry)
+{
+    auto* group = new QGroupBox(title, page);
+    group->setGeometry(geometry);
+    return group;
+}
+} // namespace
+
+gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
+    : QMainWindow(parent)
+    , controller(nullptr)
+{
+    setupUi(this);
+    // Pages reach the window through this while they are being built.
+    mainWindow = this;
+    controller = controllerArg;
+    hooks = std::make_unique<main_window_hooks>(this);
+    setWindowTitle(tr("Orvanta733"));
+
+    // The fixed-size form scrolls when the window is made smaller.
+    scrollArea = new QScrollArea(this);
+    scrollArea->setWidget(centralwidget);
+    centralwidget->resize(1024, 703);
+    setCentralWidget(scrollArea);
+    resize(maximumSize());
+
+    sceneEditor = new ascene_settings_widget(controller, tab_scenes);
+    programEditor = new aprogram_settings_widget(controller, tab_programs);
+    sequenceEditor = new aseq_settings_widget(tab_seqs);
+    maskEditor = new amask_settings_widget(controller, tab_masks);
+    rightPanel = new right_panel_widget(controller, centralwidget);
+    inputsSettings = new asettings_inputs_widget(tab_settings_Inputs);
+    dmxOutSettings = new asettings_dmx_widget(tab_settings_dmx);
+    dmxInSettings = new asettings_dmx_in_widget(tab_settings_dmxin);
+    descriptionsPage = new asettings_descs_widget(tab_settings_descs);
+
+    buildOtherGroups();
+    buildVisualProjectGroups();
+
+    inputEventsPage = new aevents_inputs_widget(tab_events_inputs);
+    internalEventsPage = new aevents_vkeys_widget(tab_events_vkeys);
+    rcEventsPage = new aevents_ired_widget(tab_events_ired);
+    dmxInEventsPage = new aevents_dmx_widget(tab_events_dmx);
+    dmxOutEventsPage = new aevents_dmxout_widget(tab_events_dmxout);
+    clockEventsPage = new aevents_clock_widget(tab_events_clock);
+    delayedEventsPage = new aevents_dlyd_widget(tab_events_delays);
+
+    connect(tabWidget_main, &QTabWidget::currentChanged, this, &gui_class::tabChange);
+    connect(tabWidget_settings, &QTabWidget::currentChanged, this, &gui_class::tabSettingsChange);
+    connect(tabWidget_events, &QTabWidget::currentChanged, this, &gui_class::tabEventsChange);
+    connect(this, &gui_class::currentTabChanged, sceneEditor, &ascene_settings_widget::sceneLiveOn);
+    connect(rightPanel, &right_panel_widget::turnOnSceneLive, this, &gui_class::turnOnLiveButton);
+    connect(this, &gui_class::refreshDldEvents, delayedEventsPage, qOverload<>(&aevents_dlyd_widget::refresh));
+
+    // The channel limit of the DMX output settings bounds both level editors,
+    // the scene editor's first.
+    QSpinBox* spinChnlMax = dmxOutSettings->setWidget->spinChnlMax;
+    connect(spinChnlMax, &QSpinBox::valueChanged, sceneEditor, &ascene_settings_widget::limitChnls);
+    connect(spinChnlMax, &QSpinBox::valueChanged, maskEditor, &amask_settings_widget::limitChnls);
+
+    connect(programEditor, &aprogram_settings_widget::relabelScenes, sceneEditor, &ascene_settings_widget::relabel);
+
+    // The settings pages enable these while the controller's settings use them.
+    tabWidget_events->setTabEnabled(evpDmxOut, false);
+    tabWidget_events->setTabEnabled(evpRemote, false);
+
+    activeScenesConf = new as_conf_widget(tab_as_settngs);
+    activeScenesConf->setGeometry(10, 20, 821, 611);
+    activeScenesEdit = new as_edit_widget(tab_as_edit);
+    activeScenesEdit->setGeometry(0, 0, 841, 641);
+    connect(tabWidget_actives, &QTabWidget::currentChanged, this, &gui_class::tabAScenesChange);
+
+    refresh();
+}
+
+gui_class::~gui_class()
+{
+    // The editor objects have no Qt parent; they go with their window, and
+    // with them any configuration they read for copying.
+    delete sceneEditor;
+    delete maskEditor;
+    delete programEditor;
+    if (mainWindow == this)
+        mainWindow = nullptr;
+}
+
+void gui_class::buildOtherGroups()
+{
+    QWidget* page = tab_settings_other;
+    dateTimeGroup = makeGroup(tr("Date and Time"), page, QRect(320, 20, 500, 180));
+    clockSettings = new asettings_clock_widget(dateTimeGroup);
+    delayTimesGroup = makeGroup(tr("Enable / Disable Delay Times"), page, QRect(30, 500, 350, 110));
+    // Rescaling the project's times is kept out of sight.
+    timeScaleGroup = makeGroup(tr("Time scale"), page, QRect(320, 370, 120, 110));
+    timeScaleGroup->setCheckable(true);
+    timeScaleGroup->setChecked(false);
+    timeScaleGroup->hide();
+    eventsGeneratorGroup = makeGroup(tr("Events Generator"), page, QRect(320, 370, 500, 110));
+    miscGroup = makeGroup(tr("Miscellaneous"), page, QRect(30, 260, 260, 220));
+    sunEventsGroup = new QGroupBox(tr("Enable Sunrise / Sunset Events"), page);
+    sunEventsGroup->setCheckable(true);
+    sunEventsGroup->setChecked(false);
+    sunEventsGroup->setGeometry(320, 220, 500, 130);
+}
+
+void gui_class::buildVisualProjectGroups()
+{
+    QWidget* page = tab_settings_visual;
+    projectDetailsGroup = makeGroup(tr("Project details"), page, QRect(40, 40, 741, 331));
+    libraryGroup = makeGroup(tr("External fixtures library"), page, QRect(40, 390, 741, 91));
+    // Old-style projects are read only through a library; the group stays hidden.
+    oldProjectGroup = makeGroup(tr("Old style project definition file"), page, QRect(40, 500, 741, 91));
+    oldProjectGroup->setEnabled(false);
+    oldProjectGroup->hide();
+}
+
+void gui_class::refresh()
+{
+    switch (tabWidget_main->currentIndex()) {
+    case pgEvents:
+        switch (tabWidget_events->currentIndex()) {
+        case evpInputs: inputEventsPage->refreshPage(); break;
+        case evpDmxIn: dmxInEventsPage->refreshPage(); break;
+        case evpClock: clockEventsPage->refreshPage(); break;
+        case evpInternal: internalEventsPage->refreshPage(); break;
+        case evpDelayed: delayedEventsPage->refresh(nullptr); break;
+        case evpRemote: rcEventsPage->refreshPage(); break;
+        case evpDmxOut: dmxOutEventsPage->refreshPage(); break;
+        default: break;
+        }
+        break;
+    case pgScenes: sceneEditor->refresh(); break;
+    case pgPrograms: programEditor->refresh(); break;
+    case pgSequences: sequenceEditor->refresh(); break;
+    case pgMasks: maskEditor->refresh(); break;
+    case pgVisual: break; // nothing there shows the configuration
+    case pgActives:
+        if (tabWidget_actives->currentIndex() == 0)
+            activeScenesConf->refresh();
+        else if (tabWidget_actives->currentIndex() == 1)
+            activeScenesEdit->refresh();
+        break;
+    case pgSettings:
+        switch (tabWidget_settings->currentIndex()) {
+        case stpInputs: inputsSettings->refresh(); break;
+        case stpDmxOut: dmxOutSettings->refreshPage(); break;
+        case stpDmxIn: dmxInSettings->refreshPage(); break;
+        case stpRemote: tab_settings_ired->refreshPage(); break;
+        case stpDescriptions: descriptionsPage->fillTable(); break;
+        case stpOther: refreshOtherPage(); break;
+        default: break;
+        }
+        break;
+    default: break;
+    }
+}
+
+void gui_class::refreshOtherPage() { clockSettings->refreshPage(); }
+
+void gui_class::tabChange(int) { refresh(); }
+
+void gui_class::tabSettingsChange(int) { refresh(); }
+
+void gui_class::tabEventsChange(int) { refresh(); }
+
+void gui_class::tabAScenesChange(int) { refresh(); }
+
+void gui_class::turnOnLiveButton()
+{
+    if (tabWidget_main->currentIndex() == pgScenes)
+        emit currentTabChanged();
+}

@@ -1,0 +1,111 @@
+#pragma once
+// The program's one main window: the tabbed form filled with an editor on
+// every page, the operation panel, the Other and Visual Project pages, wired
+// to the configuration object. Reached everywhere through `mainWindow`; its
+// members are public on purpose. GUI thread only.
+
+#include "ui_mainwindow.h"
+
+#include <QMainWindow>
+#include <memory>
+
+class QGroupBox;
+class QScrollArea;
+class QSignalMapper;
+class QTimer;
+class ascene_settings_widget;
+class amask_settings_widget;
+class aprogram_settings_widget;
+class aseq_settings_widget;
+class right_panel_widget;
+class asettings_inputs_widget;
+class aevents_inputs_widget;
+class aevents_vkeys_widget;
+class aevents_ired_widget;
+class aevents_clock_widget;
+class aevents_dlyd_widget;
+class aevents_dmx_widget;
+class aevents_dmxout_widget;
+class asettings_dmx_widget;
+class asettings_dmx_in_widget;
+class asettings_clock_widget;
+class asettings_descs_widget;
+class as_conf_widget;
+class as_edit_widget;
+class ctrl_monitor;
+class main_window_hooks;
+class zr733_controller_class;
+
+class gui_class : public QMainWindow, public Ui::MainWindow
+{
+    Q_OBJECT
+public:
+    gui_class(zr733_controller_class* controller, QWidget* parent);
+    ~gui_class() override;
+
+    zr733_controller_class* controller; // not owned
+    QTimer* clockTimer = nullptr;
+    QSignalMapper* languageMapper = nullptr;
+    QScrollArea* scrollArea = nullptr;
+
+    // Pages, each on its tab (the scene, mask and program editors are
+    // parentless editor objects, deleted by this window).
+    ascene_settings_widget* sceneEditor = nullptr;
+    amask_settings_widget* maskEditor = nullptr;
+    aprogram_settings_widget* programEditor = nullptr;
+    aseq_settings_widget* sequenceEditor = nullptr;
+    right_panel_widget* rightPanel = nullptr;
+    asettings_inputs_widget* inputsSettings = nullptr;
+    aevents_inputs_widget* inputEventsPage = nullptr;
+    aevents_vkeys_widget* internalEventsPage = nullptr;
+    aevents_ired_widget* rcEventsPage = nullptr;
+    aevents_clock_widget* clockEventsPage = nullptr;
+    aevents_dlyd_widget* delayedEventsPage = nullptr;
+    aevents_dmx_widget* dmxInEventsPage = nullptr;
+    aevents_dmxout_widget* dmxOutEventsPage = nullptr;
+    asettings_dmx_widget* dmxOutSettings = nullptr;
+    asettings_dmx_in_widget* dmxInSettings = nullptr;
+    asettings_clock_widget* clockSettings = nullptr;
+    asettings_descs_widget* descriptionsPage = nullptr;
+    as_conf_widget* activeScenesConf = nullptr;
+    as_edit_widget* activeScenesEdit = nullptr;
+    ctrl_monitor* ctrlMonitor = nullptr; // the monitoring box (not built yet)
+
+    // Group boxes of the Other page.
+    QGroupBox* dateTimeGroup = nullptr;
+    QGroupBox* sunEventsGroup = nullptr;
+    QGroupBox* delayTimesGroup = nullptr;
+    QGroupBox* miscGroup = nullptr;
+    QGroupBox* eventsGeneratorGroup = nullptr;
+    QGroupBox* timeScaleGroup = nullptr;
+    // Group boxes of the Visual Project page.
+    QGroupBox* libraryGroup = nullptr;
+    QGroupBox* projectDetailsGroup = nullptr;
+    QGroupBox* oldProjectGroup = nullptr;
+
+signals:
+    // The Scenes page is shown while live mode was switched on.
+    void currentTabChanged();
+    // An action changed somewhere: the delayed-events page re-reads its delays.
+    void refreshDldEvents();
+
+public slots:
+    // Refreshes the editor of the page shown, and only that one.
+    void refresh();
+    void tabChange(int index);
+    void tabSettingsChange(int index);
+    void tabEventsChange(int index);
+    void tabAScenesChange(int index);
+    // Live mode was switched on at the panel.
+    void turnOnLiveButton();
+
+private:
+    void buildOtherGroups();
+    void buildVisualProjectGroups();
+    void refreshOtherPage();
+
+    std::unique_ptr<main_window_hooks> hooks;
+};
+
+// The main window now alive, or null.
+extern gui_class* mainWindow;

@@ -1,0 +1,20 @@
+#pragma once
+// What the configuration model may do to the main window, done to a
+// `gui_class`: installed while the window lives. GUI thread only.
+
+#include "model/seams/run_hooks.h"
+
+class gui_class;
+
+class main_window_hooks : public RunHooks
+{
+public:
+    explicit main_window_hooks(gui_class* window);
+    ~main_window_hooks() override; // uninstalls itself if still installed
+
+    QWidget* dialogParent() override;
+    void setWindowTitle(const QString& title) override;
+
+private:
+    gui_class* window;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// The DMX output events page (events 3072 to 4095).
+// Placeholder until the real DMX output events page arrives: it keeps its final name,
+// constructor and the members the main window uses, and shows nothing yet.
+// GUI thread only.
+
+#include <QWidget>
+
+class aevents_dmxout_widget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit aevents_dmxout_widget(QWidget* parent);
+
+public slots:
+    // Reloads the page from the configuration.
+    void refreshPage();
+};

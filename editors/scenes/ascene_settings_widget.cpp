@@ -1,0 +1,33 @@
+#include "ascene_settings_widget.h"
+
+#include "model/zr733_controller_class.h"
+
+int dmxChannelCount = 512;
+
+ascene_settings_widget::ascene_settings_widget(zr733_controller_class* controller, QWidget*)
+    : QWidget(nullptr)
+{
+    zr733_controller = controller;
+    dmxChannelCount = 512;
+}
+
+ascene_settings_widget::~ascene_settings_widget() { destTmpDev(); }
+
+void ascene_settings_widget::refresh() {}
+
+void ascene_settings_widget::relabel() {}
+
+void ascene_settings_widget::limitChnls(int count)
+{
+    if (count == dmxChannelCount)
+        return;
+    dmxChannelCount = count;
+}
+
+void ascene_settings_widget::sceneLiveOn() {}
+
+void ascene_settings_widget::destTmpDev()
+{
+    delete tmpDev;
+    tmpDev = nullptr;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The compound-scenes editing page of the active scenes.
+// Placeholder until the real compound-scenes editor arrives: it keeps its final name,
+// constructor and the members the main window uses, and shows nothing yet.
+// GUI thread only.
+
+#include <QWidget>
+
+class as_edit_widget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit as_edit_widget(QWidget* parent);
+
+public slots:
+    // Reloads the page from the configuration.
+    void refresh();
+};
