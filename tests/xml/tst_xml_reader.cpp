@@ -1,0 +1,321 @@
+// Reading and writing the XML-like text: the round trip, the parse table
+// with its error markers, and hostile inputs that must end with a report.
+
+#include "tests/xml/xml_dump.h"
+#include "xml/xml_markers.h"
+#include "xml/xml_parser.h"
+#include "xml/xml_reader.h"
+#include "xml/xml_writer.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+namespace {
+
+std::unique_ptr<xml_doc> readText(const QString& text, const QString& firstLine = QString())
+{
+    QString copy = text;
+    QTextStream s(&copy, QIODevice::ReadOnly);
+    return readXmlDocument(s, firstLine);
+}
+
+QString writeText(const xml_node& n)
+{
+    QString out;
+    QTextStream s(&out);
+    writeNode(s, n);
+    s.flush();
+    return out;
+}
+
+// A document with every kind of content the writer produces.
+std::unique_ptr<xml_doc> sampleDocument()
+{
+    auto root = std::make_unique<xml_doc>(-1);
+    root->name = xmlmark::root;
+    xml_node* project = root->addChild("project");
+    project->setAttribute("version", "3");
+    project->comment = "saved by hand";
+    project->setElement("desc", "Scene &lt;1&gt;")->setAttribute("nr", "0");
+    project->setElement("empty", "")->setAttribute("flag", "yes");
+    project->setElement("multi", "line 1\r\nline 2");
+    xml_node* lib = project->addChild("library");
+    for (int i = 1; i <= 3; ++i) {
+        xml_node* item = lib->addChild("item");
+        item->setAttribute("nr", QString::number(i));
+        item->setElement("provider", "Acme");
+        item->setElement("model", QString("Par %1").arg(i));
+        xml_node* dmx = item->addChild("dmx");
+        dmx->setElement("range", "4");
+        xml_node* ch = dmx->addChild("channel");
+        ch->setAttribute("nr", "1");
+        ch->setElement("function", "brightness");
+        ch->setElement("color", "255,0,0")->setAttribute("name", "R");
+    }
+    root->addChild("tail")->setElement("x", "1 > 0");
+    return root;
+}
+
+} // namespace
+
+class TestXmlReader : public QObject
+{
+    Q_OBJECT
+private slots:
+    void roundTrip();
+    void writerLayout();
+    void parseTable_data();
+    void parseTable();
+    void firstLineFromCaller();
+    void parseAttributes_data();
+    void parseAttributes();
+    void levelsAfterReading();
+    void truncatedAnywhere();
+    void binaryGarbage();
+    void tenMegabyteLines_data();
+    void tenMegabyteLines();
+    void deepNesting();
+    void streamError();
+};
+
+void TestXmlReader::roundTrip()
+{
+    const auto doc = sampleDocument();
+    const QString text = writeText(*doc);
+    const auto back = readText(text);
+    QVERIFY(back->isValid());
+    QCOMPARE(xmlDump(*back), xmlDump(*doc));
+    QCOMPARE(writeText(*back), text);
+}
+
+void TestXmlReader::writerLayout()
+{
+    xml_node root(-1);
+    root.name = xmlmark::root;
+    xml_node* n = root.addChild("n");
+    n->setAttribute("a", "1");
+    n->attributes.append(QString(), QString()); // writes nothing, but its blank
+    n->comment = "c";
+    n->setElement("l", "v");
+    n->setElement("e", "");
+    xml_node* emptyChild = n->addChild("k");
+    emptyChild->setAttribute("z", "2");
+    QCOMPARE(writeText(root),
+        QString("<n a=\"1\" >\n"
+                " <!-- c -->\n"
+                " <l>v</l>\n"
+                " <e/>\n"
+                " <k z=\"2\"/>\n"
+                "</n>\n"));
+    xml_node emptyRoot(-1);
+    emptyRoot.name = xmlmark::root;
+    QCOMPARE(writeText(emptyRoot), QString());
+}
+
+void TestXmlReader::parseTable_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("one leaf") << "<a>1</a>"
+                              << "@root{a:'1'}" << true;
+    QTest::newRow("node with leaves") << "<p>\n <a>1</a>\n <b x=\"2\"/>\n</p>\n"
+                                      << "@root{p{a:'1';b[x=2]:''}}" << true;
+    QTest::newRow("blank and declaration lines skipped")
+        << "<?xml version=\"1.0\"?>\n\n   \n  <!DOCTYPE x>\n<a>1</a>\n\n<b>2</b>"
+        << "@root{a:'1';b:'2'}" << true;
+    QTest::newRow("blank line after opening tag") << "<p>\n\n <a>1</a>\n</p>"
+                                                  << "@root{p[@error=unclosed]:'\\r\\n ';a:'1'}" << false;
+    QTest::newRow("several elements on one line") << "<a>1</a><b>2</b> <c/>"
+                                                  << "@root{a:'1';b:'2';c:''}" << true;
+    QTest::newRow("first child on the opening line") << "<p><a>1</a>\n<b>2</b>\n</p>"
+                                                     << "@root{p{a:'1';b:'2'}}" << true;
+    QTest::newRow("attribute without quotes") << "<a x=1 y>v</a>"
+                                              << "@root{a[x=]:'v'}" << true;
+    QTest::newRow("repeated attribute on a leaf") << "<a x=\"1\" y=\"2\" x=\"3\">v</a>"
+                                                  << "@root{a[x=3,y=2]:'v'}" << true;
+    QTest::newRow("repeated attribute on a node") << "<p x=\"1\" x=\"2\">\n<a/>\n</p>"
+                                                  << "@root{p[x=2]{a:''}}" << true;
+    QTest::newRow("tab in a tag") << "<a\tx=\"1\">v</a>"
+                                  << "@root{a[x=1]:'v'}" << true;
+    QTest::newRow("text before a tag dropped") << "junk<a>1</a>"
+                                               << "@root{a:'1'}" << true;
+    QTest::newRow("mismatched closing tag") << "<p>\n<a>1</b>\n</p>\n<c/>"
+                                            << "@root{p[@error=unclosed]{a[@error=unclosed]:'1'}}" << false;
+    QTest::newRow("blank before closing >") << "<a>1</a >"
+                                            << "@root{a[@error=unclosed]:'1'}" << false;
+    QTest::newRow("closing tag at top level ends reading") << "<a>1</a>\n</x>\n<b>2</b>"
+                                                           << "@root{a:'1'}" << true;
+    QTest::newRow("text mixed with elements") << "<p>text\n<q>\n<a/>\n</q>\n</p>"
+                                              << "@root{q{a:'';value:'text\\r\\n'}}" << true;
+    QTest::newRow("invalid line then no element") << "<a>1</a>\njunk"
+                                                  << "@root{a:'1';{@error:'invalid line'}}" << false;
+    QTest::newRow("invalid line goes into the next element") << "junk\n<a>1</a>"
+                                                             << "@root{a{@error:'invalid line';value:'1'}}" << false;
+    QTest::newRow("only > before <") << "x > y < z\n<a/>"
+                                     << "@root{a{@error:'invalid line'}}" << false;
+    QTest::newRow("EOF inside a value") << "<a>line1\nline2"
+                                        << "@root{a{@error:'unexpected EOF !';value:'line1\\r\\nline2\\r\\n'}}"
+                                        << false;
+    QTest::newRow("node still open at the end") << "<p>\n<a>1</a>"
+                                                << "@root{p{a:'1'}}" << true;
+    QTest::newRow("comment before closing tag") << "<p>\n<a>1</a>\n <!-- note -->\n</p>"
+                                                << "@root{p#note{a:'1'}}" << true;
+    QTest::newRow("comment only node becomes a leaf") << "<p>\n <!-- c -->\n</p>"
+                                                      << "@root{p:''}" << true;
+    QTest::newRow("unterminated comment clears it") << "<p>\n<!-- a -->\n<!-- b\n<a/>\n</p>"
+                                                    << "@root{p{a:''}}" << true;
+    QTest::newRow("multi-line value") << "<a>l1\nl2</a>"
+                                      << "@root{a:'l1\\r\\nl2'}" << true;
+    QTest::newRow("> in a value") << "<a>x > y</a>\n<b/>"
+                                  << "@root{a:'x > y';b:''}" << true;
+    QTest::newRow("< in a value cuts it") << "<a>x < y</a>"
+                                          << "@root{a:'x '}" << true;
+    QTest::newRow("quote in an attribute value") << "<a v=\"say \"hi\"\">1</a>"
+                                                 << "@root{a[v=say ,hi\"\"=]:'1'}" << true;
+    QTest::newRow("empty text") << ""
+                                << "@root{}" << true;
+    QTest::newRow("blank lines only") << "\n  \n\t\n"
+                                      << "@root{}" << true;
+    QTest::newRow("name beginning with a blank") << "< a x=\"1\"/>"
+                                                 << "@root{ a x=\"1\":''}" << true;
+    QTest::newRow("empty tag") << "<>"
+                               << "@root{{@error:'unexpected EOF !'}}" << false;
+}
+
+void TestXmlReader::parseTable()
+{
+    QFETCH(QString, text);
+    const auto doc = readText(text);
+    QTEST(xmlDump(*doc), "tree");
+    QTEST(doc->isValid(), "valid");
+}
+
+void TestXmlReader::firstLineFromCaller()
+{
+    const auto doc = readText("<b>2</b>\n", "<a>1</a>");
+    QCOMPARE(xmlDump(*doc), QString("@root{a:'1';b:'2'}"));
+}
+
+void TestXmlReader::parseAttributes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("attrs");
+    QTest::newRow("two") << " a=\"1\"  b=\"two words\" "
+                         << "[a=1,b=two words]";
+    QTest::newRow("no quotes") << "a=1 b"
+                               << "[a=]";
+    QTest::newRow("no equals") << "flag"
+                               << "[flag=]";
+    QTest::newRow("name kept untrimmed") << "a =\"1\""
+                                         << "[a =1]";
+    QTest::newRow("one quote") << "a=\"1"
+                               << "[a=]";
+    QTest::newRow("repeated kept raw") << "a=\"1\" a=\"2\""
+                                       << "[a=1,a=2]";
+    QTest::newRow("empty") << "   "
+                           << "";
+}
+
+void TestXmlReader::parseAttributes()
+{
+    QFETCH(QString, text);
+    xml_attr_list list;
+    ::parseAttributes(text, list);
+    QTEST(xmlDumpAttrs(list), "attrs");
+}
+
+void TestXmlReader::levelsAfterReading()
+{
+    const auto doc = readText("<p>\n<a/>\n<q>\n<b>1</b>\n</q>\n</p>\n<c/>");
+    QCOMPARE(xmlLevels(*doc), QString("@root:-1 c:0 p:0 a:1 q:1 b:2"));
+    QCOMPARE(doc->cursor, -1);
+}
+
+void TestXmlReader::truncatedAnywhere()
+{
+    const QString text = writeText(*sampleDocument());
+    int invalid = 0;
+    for (int cut = 0; cut < text.size(); ++cut) {
+        const auto doc = readText(text.left(cut));
+        if (!doc->isValid())
+            ++invalid;
+        // Whatever was read can be written out for the report.
+        writeText(xml_node(*doc, -1));
+    }
+    QVERIFY(invalid > 0);
+    // Cut inside a value: the marker says so.
+    const auto doc = readText(text.left(text.indexOf("line 1") + 3));
+    QVERIFY(!doc->isValid());
+    QVERIFY(writeText(*doc).contains("<@error>unexpected EOF !</@error>"));
+}
+
+void TestXmlReader::binaryGarbage()
+{
+    QRandomGenerator rng(733);
+    QByteArray bytes(1 << 20, Qt::Uninitialized);
+    for (char& c : bytes)
+        c = char(rng.bounded(256));
+    QTextStream s(bytes);
+    s.setEncoding(QStringConverter::Latin1);
+    const auto doc = readXmlDocument(s);
+    // Random bytes cannot hold a well-formed document of this size.
+    QVERIFY(!doc->isValid());
+}
+
+void TestXmlReader::tenMegabyteLines_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("leaves on one line") << "<a>x</a>"
+                                        << "" << true;
+    QTest::newRow("one value") << "xxxxxxxx"
+                               << "<a>" << false; // runs to the end of the text
+    QTest::newRow("opening tags") << "<a>"
+                                  << "" << false;
+    QTest::newRow("no tag at all") << "<<<<"
+                                   << "" << false;
+}
+
+void TestXmlReader::tenMegabyteLines()
+{
+    QFETCH(QString, unit);
+    QFETCH(QString, prefix);
+    const QString line = prefix + unit.repeated(10 * 1024 * 1024 / unit.size());
+    const auto doc = readText(line);
+    QTEST(doc->isValid(), "valid");
+    QVERIFY(!doc->elements.empty() || !doc->children.empty());
+}
+
+void TestXmlReader::deepNesting()
+{
+    const QString text = QString("<a>\n").repeated(100000) + "<b>1</b>\n" + QString("</a>\n").repeated(100000);
+    const auto doc = readText(text);
+    QVERIFY(!doc->isValid());
+    int depth = 0;
+    const xml_node* n = doc.get();
+    while (!n->children.empty()) {
+        n = n->children.front().get();
+        ++depth;
+    }
+    QCOMPARE(depth, xmlMaxDepth);
+    QCOMPARE(n->element(xmlmark::error)->value, xmlmark::tooDeep);
+    // The report of such a tree can be written.
+    QVERIFY(writeText(xml_node(*doc, -1)).contains(xmlmark::tooDeep));
+}
+
+void TestXmlReader::streamError()
+{
+    QString text = "<a>1</a>";
+    QTextStream s(&text, QIODevice::ReadOnly);
+    s.setStatus(QTextStream::ReadCorruptData);
+    xml_doc root(-1);
+    xml_line_buffer buffer;
+    QVERIFY(!parseElement(&root, s, buffer));
+    QVERIFY(root.elements.empty());
+}
+
+QTEST_GUILESS_MAIN(TestXmlReader)
+#include "tst_xml_reader.moc"

@@ -1,0 +1,17 @@
+#pragma once
+// The names and values the reader leaves in a tree to mark what it could
+// not read, and the name of a read document's root.
+
+#include <QString>
+
+namespace xmlmark {
+inline const QString error = QStringLiteral("@error");
+inline const QString invalidLine = QStringLiteral("invalid line");
+inline const QString unexpectedEof = QStringLiteral("unexpected EOF !");
+inline const QString unclosed = QStringLiteral("unclosed");
+// Nesting deeper than the reader follows (a hostile file would otherwise
+// exhaust the stack); the rest of the text is not read.
+inline const QString tooDeep = QStringLiteral("nesting too deep");
+inline const QString value = QStringLiteral("value");
+inline const QString root = QStringLiteral("@root");
+} // namespace xmlmark

@@ -1,0 +1,259 @@
+#include "xml/xml_parser.h"
+
+#include "xml/xml_doc.h"
+#include "xml/xml_markers.h"
+
+#include <QHashFunctions>
+#include <QTextStream>
+
+namespace {
+
+QStringView leftOf(QStringView v, qsizetype n) { return v.first(qBound<qsizetype>(0, n, v.size())); }
+
+QStringView from(QStringView v, qsizetype n) { return v.sliced(qBound<qsizetype>(0, n, v.size())); }
+
+// Tag and attribute names repeat all through a document; handing out one
+// shared copy of each saves an allocation per element. Per thread, so any
+// thread may read documents.
+QString internName(QStringView v)
+{
+    thread_local QString cache[512];
+    QString& slot = cache[qHash(v) & 511];
+    if (slot != v)
+        slot = v.toString();
+    return slot;
+}
+
+void appendAttributes(QStringView text, xml_attr_list& list)
+{
+    QStringView rest = text.trimmed();
+    while (!rest.isEmpty()) {
+        const qsizetype eq = rest.indexOf(u'=');
+        const QStringView name = eq < 0 ? rest : rest.first(eq);
+        const qsizetype q1 = rest.indexOf(u'"');
+        const qsizetype q2 = q1 < 0 ? -1 : rest.indexOf(u'"', q1 + 1);
+        const QStringView value = q2 < 0 ? QStringView() : rest.sliced(q1 + 1, q2 - q1 - 1);
+        list.append(internName(name), value.toString());
+        rest = q2 < 0 ? QStringView() : rest.sliced(q2 + 1).trimmed();
+    }
+}
+
+// One document read: the stream, the shared line buffer and how deep the
+// recursion has gone.
+class ElementReader
+{
+public:
+    ElementReader(QTextStream& s, xml_line_buffer& b)
+        : stream(s)
+        , buffer(b)
+    {
+    }
+
+    bool parse(xml_node* parent);
+
+private:
+    bool moreLines() const { return !stream.atEnd(); }
+    // The next line as read, or empty when there is none.
+    void readLineInto()
+    {
+        if (moreLines())
+            stream.readLineInto(&buffer.lineRef());
+        else
+            buffer.lineRef().clear();
+        buffer.resetPosition();
+    }
+    void skipRestOfText();
+    bool tagSearch(xml_node* parent, xml_doc& rec);
+    void openingTag(xml_doc& rec, bool& selfClosing);
+    void finish(xml_node* parent, xml_doc& rec);
+
+    QTextStream& stream;
+    xml_line_buffer& buffer;
+    int depth = 0;
+};
+
+void ElementReader::skipRestOfText()
+{
+    buffer.clear();
+    while (moreLines())
+        stream.read(1 << 16);
+}
+
+// Looks for the element's opening tag. Returns true when the buffer now
+// starts at a tag line; false when the element ends here (end of text, or a
+// closing tag left in the buffer).
+bool ElementReader::tagSearch(xml_node* parent, xml_doc& rec)
+{
+    for (;;) {
+        if (buffer.isEmpty() && !moreLines())
+            return false;
+        const QStringView t = buffer.view().trimmed();
+        if (t.isEmpty() || t.startsWith(u"<?") || t.startsWith(u"<!")) {
+            if (t.startsWith(u"<!--")) {
+                const qsizetype end = t.indexOf(u"-->");
+                // The character before "-->" (the writer's blank) goes too.
+                parent->comment = end >= 0 ? from(leftOf(t, end - 1), 4).trimmed().toString() : QString();
+            }
+        } else if (t.startsWith(u"</")) {
+            return false;
+        } else {
+            const QStringView v = buffer.view();
+            const qsizetype lt = v.indexOf(u'<');
+            const qsizetype gt = lt < 0 ? -1 : v.indexOf(u'>');
+            if (lt >= 0 && gt > lt)
+                return true;
+            rec.appendElement(std::make_unique<xml_elem>(xmlmark::error, xmlmark::invalidLine, parent->level + 2));
+        }
+        if (!moreLines()) {
+            buffer.clear();
+            return false;
+        }
+        QString line;
+        stream.readLineInto(&line);
+        buffer.set(line.trimmed());
+    }
+}
+
+void ElementReader::openingTag(xml_doc& rec, bool& selfClosing)
+{
+    buffer.consume(buffer.view().indexOf(u'<') + 1);
+    const QStringView v = buffer.view();
+    const qsizetype gt = v.indexOf(u'>');
+    QStringView tag = leftOf(v, gt);
+    if (tag.endsWith(u'/')) {
+        tag.chop(1);
+        selfClosing = true;
+    }
+    qsizetype ws = -1;
+    for (qsizetype i = 0; i < tag.size(); ++i)
+        if (tag.at(i).isSpace()) {
+            ws = i;
+            break;
+        }
+    // A name that begins with white space keeps it and takes no attributes.
+    if (ws > 0) {
+        appendAttributes(tag.sliced(ws + 1), rec.attributes);
+        tag.truncate(ws);
+    }
+    rec.name = internName(tag);
+    buffer.consume(gt + 1);
+}
+
+void ElementReader::finish(xml_node* parent, xml_doc& rec)
+{
+    rec.hasChildren = !rec.children.empty() || !rec.elements.empty();
+    if (rec.hasChildren) {
+        if (!QStringView(rec.text).trimmed().isEmpty()) {
+            rec.appendElement(std::make_unique<xml_elem>(xmlmark::value, rec.text, parent->level + 2));
+            rec.text.clear();
+        }
+        // Move the record into the parent instead of copying it; the result
+        // is what the copy at the parent's level + 1 gives, repeated
+        // attribute names folded as a copy folds them.
+        auto node = std::make_unique<xml_node>(parent->level + 1);
+        node->name = std::move(rec.name);
+        node->comment = std::move(rec.comment);
+        node->attributes = std::move(rec.attributes);
+        node->attributes.deduplicate();
+        node->elements = std::move(rec.elements);
+        for (const auto& e : node->elements)
+            e->level = parent->level + 2;
+        node->children = std::move(rec.children);
+        parent->appendChild(std::move(node));
+    } else {
+        auto leaf = std::make_unique<xml_elem>(rec.name, rec.text, parent->level + 1);
+        leaf->attributes = std::move(rec.attributes);
+        leaf->attributes.deduplicate();
+        parent->appendElement(std::move(leaf));
+    }
+}
+
+bool ElementReader::parse(xml_node* parent)
+{
+    if (stream.status() != QTextStream::Ok)
+        return false;
+    while (buffer.isEmpty() && moreLines())
+        readLineInto();
+    if (buffer.view().trimmed().startsWith(u"</"))
+        return false;
+
+    xml_doc rec(parent->level + 1);
+    bool selfClosing = false;
+    while (tagSearch(parent, rec)) {
+        openingTag(rec, selfClosing);
+        if (selfClosing)
+            break;
+        if (buffer.isEmpty())
+            readLineInto();
+
+        const QStringView t = buffer.view().trimmed();
+        if (t.startsWith(u'<') && !t.startsWith(u"</")) {
+            if (depth + 1 >= xmlMaxDepth) {
+                rec.appendElement(std::make_unique<xml_elem>(xmlmark::error, xmlmark::tooDeep, parent->level + 2));
+                skipRestOfText();
+            } else {
+                ++depth;
+                while (parse(&rec)) { }
+                --depth;
+            }
+        } else if (!buffer.view().contains(u'<')) {
+            bool eof = false;
+            do {
+                rec.text += buffer.view();
+                rec.text += QLatin1String("\r\n");
+                if (!moreLines()) {
+                    rec.appendElement(
+                        std::make_unique<xml_elem>(xmlmark::error, xmlmark::unexpectedEof, parent->level + 2));
+                    buffer.clear();
+                    eof = true;
+                    break;
+                }
+                readLineInto();
+            } while (!buffer.view().contains(u'<'));
+            if (eof)
+                break;
+        } else {
+            const qsizetype lt = buffer.view().indexOf(u'<');
+            rec.text += leftOf(buffer.view(), lt);
+            buffer.consume(lt);
+        }
+
+        // Closing tag; without one the same record goes back to the tag
+        // search.
+        const QStringView v = buffer.view();
+        const qsizetype close = v.indexOf(u"</");
+        if (close < 0)
+            continue;
+        const qsizetype lt = v.indexOf(u'<');
+        rec.text += leftOf(v, lt);
+        buffer.consume(lt);
+        const QStringView c = buffer.view();
+        const qsizetype nameAt = close - lt + 2;
+        const qsizetype gt = c.indexOf(u'>', nameAt);
+        const QStringView closingName = gt < 0 ? from(c, nameAt) : c.sliced(nameAt, gt - nameAt);
+        if (closingName != rec.name)
+            rec.attributes.append(
+                xmlmark::error, xmlmark::unclosed); // the closing tag stays for the enclosing elements
+        else
+            buffer.consume(gt < 0 ? c.size() : gt + 1);
+        break;
+    }
+
+    if (rec.children.empty() && rec.elements.empty() && rec.attributes.isEmpty() && rec.name.isEmpty()
+        && rec.text.isEmpty() && rec.comment.isEmpty())
+        return false;
+    finish(parent, rec);
+    return true;
+}
+
+} // namespace
+
+bool parseElement(xml_node* parent, QTextStream& stream, xml_line_buffer& lineBuffer)
+{
+    if (!parent)
+        return false;
+    ElementReader reader(stream, lineBuffer);
+    return reader.parse(parent);
+}
+
+void parseAttributes(QStringView text, xml_attr_list& list) { appendAttributes(text, list); }
