@@ -1,7 +1,9 @@
 // Start of the program: the application object, the one configuration
 // object, and the window.
 
+#include "app/widgets/font_substitutes.h"
 #include "model/zr733_controller_class.h"
+#include "resources/init_resources.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -9,6 +11,9 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Icons and fonts, before any window is built.
+    initResources();
+    installFontSubstitutes();
     auto* controller = new zr733_controller_class;
     zr733_controller = controller;
 
