@@ -44,6 +44,14 @@ public:
     // Time rescaling: every fade, duration and delay times a factor; false when a value was limited.
     bool rescaleTimes(float factor);
 
+    // Coupled scenes, timers and sequence lists: the small structures packed with the model.
+    int coupledSceneCount() const;
+    void writeCouplingTables();
+    void readCouplingTables();
+    void packTimers();
+    void unpackTimers();
+    void rebuildSequenceLists();
+
 signals:
     void setConnectionStatus(bool connected);
     void forceReset();
