@@ -3,5 +3,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 zr_build RelWithDebInfo
-cd "$BUILD"
-exec ./app/Orvanta733 "$@"
+# The program finds its translations (Orvanta733_*.qm, built beside it) and
+# its parameters file in the working directory.
+cd "$BUILD/app"
+exec ./Orvanta733 "$@"
