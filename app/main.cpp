@@ -2,6 +2,7 @@
 // object, and the window.
 
 #include "app/widgets/font_substitutes.h"
+#include "link/usb/t_thread_usb_device.h"
 #include "model/zr733_controller_class.h"
 #include "resources/init_resources.h"
 
@@ -14,6 +15,9 @@ int main(int argc, char* argv[])
     // Icons and fonts, before any window is built.
     initResources();
     installFontSubstitutes();
+
+    // The controller is reached over USB.
+    setTransportMaker([] { return new t_threadUsbDevice; });
     auto* controller = new zr733_controller_class;
     zr733_controller = controller;
 

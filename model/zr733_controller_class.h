@@ -18,6 +18,7 @@
 
 class t_threadDevice;
 class ProgressWindow;
+class bulk_packet_rec;
 
 class zr733_controller_class : public QObject
 {
@@ -51,6 +52,17 @@ public:
     void packTimers();
     void unpackTimers();
     void rebuildSequenceLists();
+
+    // Controller requests, status polling and bulk packets (link/protocol/).
+    static u16 swap16(int n);
+    void waitTick();
+    int readStatus(u32* word);
+    int waitStatusClear(int mask, int count);
+    int waitStatusSet(int mask, int count);
+    void dropConnection();
+    static const u8* bulkPacketBuild(bulk_packet_rec* packet, int* size);
+    static int bulkPacketVerify(bulk_packet_rec* packet);
+    static u32 bulkPacketChecksum(const bulk_packet_rec* packet);
 
 signals:
     void setConnectionStatus(bool connected);

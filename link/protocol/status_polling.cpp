@@ -1,0 +1,81 @@
+// Request encoding, status polling and the one road for a lost link.
+
+#include "controller_protocol.h"
+#include "link/transport/t_thread_device.h"
+#include "model/seams/pacer.h"
+#include "model/zr733_controller_class.h"
+
+#include <QDebug>
+
+u16 zr733_controller_class::swap16(int n) { return u16(((n & 0xFF) << 8) | ((n >> 8) & 0xFF)); }
+
+void zr733_controller_class::waitTick() { ::waitTick(); }
+
+int zr733_controller_class::readStatus(u32* word)
+{
+    char answer[proto::statusLength] = {};
+    if (!device || device->controlRead(reqStatus, 0, 0, answer, proto::statusLength) < proto::statusLength)
+        return -1;
+    *word = get32(reinterpret_cast<const u8*>(answer), 0);
+    return 0;
+}
+
+int zr733_controller_class::waitStatusClear(int mask, int count)
+{
+    const u32 m = u32(mask);
+    for (;;) {
+        u32 status = 0;
+        if (readStatus(&status) < 0) {
+            qDebug() << "can't get stat!";
+            dropConnection();
+            return mask;
+        }
+        if (!(status & m))
+            return 0;
+        // A read that finds the bits still set is followed by a pause, the
+        // last one included.
+        if (count > 0)
+            waitTick();
+        if (--count <= 0)
+            return int(status & m);
+    }
+}
+
+int zr733_controller_class::waitStatusSet(int mask, int count)
+{
+    const u32 m = u32(mask);
+    for (;;) {
+        u32 status = 0;
+        if (readStatus(&status) < 0) {
+            qDebug() << "can't get stat!";
+            dropConnection();
+            return 0;
+        }
+        if ((status & m) == m)
+            return mask;
+        if (count > 0)
+            waitTick();
+        if (--count <= 0)
+            return int(status & m);
+    }
+}
+
+void zr733_controller_class::dropConnection()
+{
+    clockValid = 0;
+    // Put the controller back into normal mode while the link may still work;
+    // the answer does not matter.
+    lastRequest = reqSetMode;
+    lastValue = wmNormal;
+    lastIndex = 0;
+    if (device) {
+        device->controlWrite(lastRequest, swap16(lastValue), lastIndex, nullptr, 0);
+        device->disconnect();
+    }
+    serialText = QStringLiteral("S/N ----");
+    firmwareText = QStringLiteral("F/W ----");
+    connected = 0;
+    userMode = umOff;
+    workingMode = wmNone;
+    emit setConnectionStatus(false);
+}

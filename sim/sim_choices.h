@@ -1,0 +1,51 @@
+#pragma once
+// What the stand-in controller decides for itself, where the program leaves
+// the controller's inner working open. Written down once here; the program
+// shares the USB ids (link/transport/zr733_usb_ids.h) and the protocol
+// constants (link/protocol/controller_protocol.h) and nothing else.
+//
+// USB presentation
+// - Vendor/product ids: zr733VendorId / zr733ProductId. Configuration 1,
+//   interface 0, bulk endpoints 0x02 out and 0x81 in.
+// - The serial is a string descriptor at the device descriptor's
+//   iSerialNumber (simSerialStringIndex) and again at index 42.
+// - Errors come back at once as negative errno values: -EPIPE for a refused
+//   request (a stall), -ETIMEDOUT for a transfer the controller does not
+//   expect, -ENODEV for a handle whose device has gone (unplugged, restarted).
+//
+// Status word
+// - stFrozen, stLoader and the mode bits follow the state and are visible at
+//   the very next status read. stBusy is only ever set by a fault script.
+// - stDone, stFailed and stBlockReady are cleared when a new announcing
+//   request arrives; stDone stays set while a prepared bulk-in packet waits;
+//   a rejected packet sets stFailed, not stDone.
+// - A plain restart: the device is absent for simRestartAbsentMs, then comes
+//   back with stLoader set until simRestartPendingMs after the restart
+//   request; reqUnfreeze and reqSetMode sent meanwhile are accepted and
+//   change nothing. Afterwards it runs normally, unfrozen, in normal mode.
+// - A restart into the loader (21 or 22): absent for simRestartAbsentMs,
+//   then in the loader (stLoader set) until a reqUnfreeze or a plain restart
+//   leaves it. A blank controller (no firmware) starts in the loader, carries
+//   the factory-default serial, and a plain restart keeps it there.
+//
+// Requests
+// - Codes that no operation of the program uses are refused, and so is any
+//   code that no part of the simulator serves yet. In the loader only the
+//   device type, status, firmware version, restart, unfreeze and the mode
+//   request sent when the program closes the link are answered.
+// - Panel state (request 24): byte 0 is 1 while the show runs (not frozen),
+//   0 while it is frozen; byte 1 is 0. A test may set the byte outright.
+// - Request 6 (generate event) takes event numbers 0..4975 and records them.
+
+#include <QtGlobal>
+
+namespace sim {
+constexpr int simSerialStringIndex = 3;
+constexpr int simRestartAbsentMs = 300;
+constexpr int simRestartPendingMs = 1500;
+constexpr int simEventCount = 4976;
+constexpr qint8 simDefaultFwMajor = 3;
+constexpr qint8 simDefaultFwMinor = 1;
+constexpr qint16 simDefaultFwBuild = 5;
+constexpr const char* simDefaultSerial = "02DD0733-0001";
+} // namespace sim
