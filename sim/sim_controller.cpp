@@ -121,9 +121,12 @@ quint32 SimController::status()
 bool SimController::allowed(Where where) const
 {
     switch (where) {
-    case Where::Firmware: return !booting();
-    case Where::Loader: return booting();
-    case Where::Anywhere: return true;
+    case Where::Firmware:
+        return !booting();
+    case Where::Loader:
+        return booting();
+    case Where::Anywhere:
+        return true;
     }
     return false;
 }
@@ -154,7 +157,7 @@ int SimController::controlOut(int request, int value, int index, const QByteArra
 {
     if (!present())
         return -ENODEV;
-    SimRequest r{request, value, index, data, false};
+    SimRequest r { request, value, index, data, false };
     requests.append(r);
     if (script.takeRefusal(request))
         return -EPIPE;
@@ -170,7 +173,7 @@ int SimController::controlIn(int request, int value, int index, char* buffer, in
 {
     if (!present())
         return -ENODEV;
-    SimRequest r{request, value, index, QByteArray(), true};
+    SimRequest r { request, value, index, QByteArray(), true };
     requests.append(r);
     if (script.takeRefusal(request))
         return -EPIPE;

@@ -16,17 +16,17 @@ public:
     // Refuse request `code` (either direction) the next `times` times.
     void refuse(int code, int times = 1) { refusals[code] = times; }
     // Answer control-in request `code` with only `bytes` bytes, `times` times.
-    void shortAnswer(int code, int bytes, int times = 1) { shorts[code] = {bytes, times}; }
+    void shortAnswer(int code, int bytes, int times = 1) { shorts[code] = { bytes, times }; }
     // The next `times` status reads fail (refused).
     void failStatusReads(int times = 1) { refuse(3, times); }
     // The next `reads` status reads show stBusy.
     void busyForReads(int reads) { busyReads = reads; }
     // Once `bit` is set it shows only from the `read`-th status read on
     // (1 = at once); -1 never shows it.
-    void delaySet(quint32 bit, int read) { setDelays.append({bit, read, 0, false, false}); }
+    void delaySet(quint32 bit, int read) { setDelays.append({ bit, read, 0, false, false }); }
     // Once `bit` clears it still shows until the `read`-th status read
     // (1 = clear at once); -1 never clears.
-    void delayClear(quint32 bit, int read) { clearDelays.append({bit, read, 0, false, false}); }
+    void delayClear(quint32 bit, int read) { clearDelays.append({ bit, read, 0, false, false }); }
     // The next `times` packets the controller takes are answered stFailed.
     void failPackets(int times) { packetFailures = times; }
     // The next `times` packets the controller sends carry the fault.

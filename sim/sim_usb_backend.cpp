@@ -1,7 +1,7 @@
 #include "sim_usb_backend.h"
 
-#include "sim_controller.h"
 #include "sim_choices.h"
+#include "sim_controller.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -10,7 +10,7 @@ SimUsbBackend::SimUsbBackend() = default;
 
 SimUsbBackend::~SimUsbBackend() { freeBusses(); }
 
-void SimUsbBackend::attach(SimController* controller, int bus) { attached.append({controller, bus}); }
+void SimUsbBackend::attach(SimController* controller, int bus) { attached.append({ controller, bus }); }
 
 int SimUsbBackend::openHandles() const
 {
@@ -56,7 +56,7 @@ int SimUsbBackend::findDevices()
     for (const Attached& a : attached)
         busCount = qMax(busCount, a.bus + 1);
     for (int i = 0; i < busCount; ++i) {
-        auto* b = new usb_bus{};
+        auto* b = new usb_bus {};
         std::snprintf(b->dirname, sizeof b->dirname, "%03d", i + 1);
         b->location = unsigned(i + 1);
         if (!busses.empty()) {
@@ -71,7 +71,7 @@ int SimUsbBackend::findDevices()
             continue;
         usb_bus* b = busses[size_t(a.bus)];
         using UsbDevice = struct usb_device;
-        auto* d = new UsbDevice{};
+        auto* d = new UsbDevice {};
         std::snprintf(d->filename, sizeof d->filename, "%03d", devnum);
         d->devnum = uint8_t(devnum++);
         d->bus = b;
@@ -106,7 +106,7 @@ usb_dev_handle* SimUsbBackend::open(struct usb_device* device)
     auto* c = static_cast<SimController*>(device->dev);
     if (!c->present())
         return nullptr;
-    handles.push_back(std::make_unique<Handle>(Handle{c, c->generation(), true, false, false}));
+    handles.push_back(std::make_unique<Handle>(Handle { c, c->generation(), true, false, false }));
     return reinterpret_cast<usb_dev_handle*>(handles.back().get());
 }
 
@@ -173,8 +173,8 @@ int SimUsbBackend::releaseInterface(usb_dev_handle* handle, int interface)
     return 0;
 }
 
-int SimUsbBackend::controlMsg(usb_dev_handle* handle, int requestType, int request, int value, int index,
-                              char* bytes, int size, int)
+int SimUsbBackend::controlMsg(
+    usb_dev_handle* handle, int requestType, int request, int value, int index, char* bytes, int size, int)
 {
     Handle* h = nullptr;
     if (const int r = check(handle, &h))
@@ -208,8 +208,8 @@ int SimUsbBackend::bulkWrite(usb_dev_handle* handle, int endpoint, const char* b
     return h->controller->bulkOut(QByteArray(bytes, size));
 }
 
-int SimUsbBackend::getDescriptor(usb_dev_handle* handle, unsigned char type, unsigned char index, void* buffer,
-                                 int size)
+int SimUsbBackend::getDescriptor(
+    usb_dev_handle* handle, unsigned char type, unsigned char index, void* buffer, int size)
 {
     calls << QStringLiteral("getDescriptor:%1").arg(int(index));
     Handle* h = nullptr;

@@ -20,7 +20,7 @@ u32 packetSum(int command, u8 sequence, u16 lengthMinusOne, u32 address, const u
     for (int i = 0; i < whole; ++i)
         sum += get32(payload, u32(4 * i));
     if (const int rest = n % 4) {
-        u8 last[4] = {0, 0, 0, 0};
+        u8 last[4] = { 0, 0, 0, 0 };
         std::memcpy(last, payload + 4 * whole, size_t(rest));
         sum += get32(last, 0);
     }
@@ -31,8 +31,8 @@ u32 packetSum(int command, u8 sequence, u16 lengthMinusOne, u32 address, const u
 
 u32 zr733_controller_class::bulkPacketChecksum(const bulk_packet_rec* packet)
 {
-    return u32(0) - packetSum(packet->command, packet->sequence, packet->lengthMinusOne, packet->address,
-                              packet->payload);
+    return u32(0)
+        - packetSum(packet->command, packet->sequence, packet->lengthMinusOne, packet->address, packet->payload);
 }
 
 const u8* zr733_controller_class::bulkPacketBuild(bulk_packet_rec* packet, int* size)

@@ -28,8 +28,8 @@ int LibUsbBackend::releaseInterface(usb_dev_handle* handle, int interface)
     return usb_release_interface(handle, interface);
 }
 
-int LibUsbBackend::controlMsg(usb_dev_handle* handle, int requestType, int request, int value, int index,
-                              char* bytes, int size, int timeout)
+int LibUsbBackend::controlMsg(
+    usb_dev_handle* handle, int requestType, int request, int value, int index, char* bytes, int size, int timeout)
 {
     return usb_control_msg(handle, requestType, request, value, index, bytes, size, timeout);
 }
@@ -44,8 +44,8 @@ int LibUsbBackend::bulkWrite(usb_dev_handle* handle, int endpoint, const char* b
     return usb_bulk_write(handle, endpoint, bytes, size, timeout);
 }
 
-int LibUsbBackend::getDescriptor(usb_dev_handle* handle, unsigned char type, unsigned char index, void* buffer,
-                                 int size)
+int LibUsbBackend::getDescriptor(
+    usb_dev_handle* handle, unsigned char type, unsigned char index, void* buffer, int size)
 {
     return usb_get_descriptor(handle, type, index, buffer, size);
 }

@@ -20,9 +20,8 @@ public:
     int claimInterface(usb_dev_handle* handle, int interface) override;
     int releaseInterface(usb_dev_handle* handle, int interface) override;
     int controlMsg(usb_dev_handle* handle, int requestType, int request, int value, int index, char* bytes, int size,
-                   int timeout) override;
+        int timeout) override;
     int bulkRead(usb_dev_handle* handle, int endpoint, char* bytes, int size, int timeout) override;
     int bulkWrite(usb_dev_handle* handle, int endpoint, const char* bytes, int size, int timeout) override;
-    int getDescriptor(usb_dev_handle* handle, unsigned char type, unsigned char index, void* buffer,
-                      int size) override;
+    int getDescriptor(usb_dev_handle* handle, unsigned char type, unsigned char index, void* buffer, int size) override;
 };

@@ -33,7 +33,7 @@ bool t_threadUsbDevice::isOpen() { return handle != nullptr; }
 
 int t_threadUsbDevice::readDeviceType()
 {
-    char answer[2] = {0, 0};
+    char answer[2] = { 0, 0 };
     if (controlRead(usblink::requestDeviceType, 0, 0, answer, 2) != 2)
         return -1;
     return int(quint8(answer[0])) | (int(quint8(answer[1])) << 8);
@@ -43,8 +43,8 @@ bool t_threadUsbDevice::readSerialDescriptor(int index, QString* serialOut)
 {
     unsigned char buffer[usblink::serialBufferSize];
     std::memset(buffer, 0, sizeof buffer);
-    const int got = backend->getDescriptor(handle, usblink::stringDescriptorType, static_cast<unsigned char>(index),
-                                           buffer, usblink::serialBufferSize);
+    const int got = backend->getDescriptor(
+        handle, usblink::stringDescriptorType, static_cast<unsigned char>(index), buffer, usblink::serialBufferSize);
     if (got < 2)
         return false;
     // Take only what the device delivered: a short descriptor must not
@@ -121,7 +121,7 @@ int t_threadUsbDevice::controlWrite(int request, int value, int index, const cha
     // usb_control_msg takes a non-const buffer; it only reads it for requests
     // to the device.
     const int r = backend->controlMsg(handle, usblink::requestTypeOut, request & 0xFF, value & 0xFFFF, index & 0xFFFF,
-                                      const_cast<char*>(data), length, usblink::timeoutMs);
+        const_cast<char*>(data), length, usblink::timeoutMs);
     return r < 0 ? -1 : r;
 }
 
@@ -130,7 +130,7 @@ int t_threadUsbDevice::controlRead(int request, int value, int index, char* buff
     if (!handle || !buffer || length < 1 || length > usblink::maxControlData)
         return -1;
     const int r = backend->controlMsg(handle, usblink::requestTypeIn, request & 0xFF, value & 0xFFFF, index & 0xFFFF,
-                                      buffer, length, usblink::timeoutMs);
+        buffer, length, usblink::timeoutMs);
     return r < 0 ? -1 : r;
 }
 

@@ -20,12 +20,11 @@ public:
     virtual int setConfiguration(usb_dev_handle* handle, int configuration) = 0;
     virtual int claimInterface(usb_dev_handle* handle, int interface) = 0;
     virtual int releaseInterface(usb_dev_handle* handle, int interface) = 0;
-    virtual int controlMsg(usb_dev_handle* handle, int requestType, int request, int value, int index, char* bytes,
-                           int size, int timeout)
+    virtual int controlMsg(
+        usb_dev_handle* handle, int requestType, int request, int value, int index, char* bytes, int size, int timeout)
         = 0;
     virtual int bulkRead(usb_dev_handle* handle, int endpoint, char* bytes, int size, int timeout) = 0;
     virtual int bulkWrite(usb_dev_handle* handle, int endpoint, const char* bytes, int size, int timeout) = 0;
-    virtual int getDescriptor(usb_dev_handle* handle, unsigned char type, unsigned char index, void* buffer,
-                              int size)
+    virtual int getDescriptor(usb_dev_handle* handle, unsigned char type, unsigned char index, void* buffer, int size)
         = 0;
 };

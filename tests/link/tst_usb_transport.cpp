@@ -37,23 +37,23 @@ void TestUsbTransport::busWalk_data()
     QTest::addColumn<QStringList>("others");
 
     QTest::newRow("two, none wanted: first taken, second not listed")
-        << QStringList{a, b} << QString() << 733 << a << QStringList{};
-    QTest::newRow("wanted is the second") << QStringList{a, b} << b << 733 << b << QStringList{a};
-    QTest::newRow("wanted gone, another attached") << QStringList{b} << a << -1 << a << QStringList{b};
+        << QStringList { a, b } << QString() << 733 << a << QStringList {};
+    QTest::newRow("wanted is the second") << QStringList { a, b } << b << 733 << b << QStringList { a };
+    QTest::newRow("wanted gone, another attached") << QStringList { b } << a << -1 << a << QStringList { b };
     QTest::newRow("factory-default controller taken whatever is wanted")
-        << QStringList{factory} << a << 733 << factory << QStringList{};
+        << QStringList { factory } << a << 733 << factory << QStringList {};
     QTest::newRow("wanted factory default adopts the serial found")
-        << QStringList{b} << factory << 733 << b << QStringList{};
+        << QStringList { b } << factory << 733 << b << QStringList {};
     QTest::newRow("other device type skipped and not listed")
-        << QStringList{"type900:" + c, a} << QString() << 733 << a << QStringList{};
+        << QStringList { "type900:" + c, a } << QString() << 733 << a << QStringList {};
     QTest::newRow("other device type not listed when nothing fits")
-        << QStringList{"type900:" + c, b} << a << -1 << a << QStringList{b};
-    QTest::newRow("other ids skipped") << QStringList{"ids:" + c, a} << QString() << 733 << a << QStringList{};
+        << QStringList { "type900:" + c, b } << a << -1 << a << QStringList { b };
+    QTest::newRow("other ids skipped") << QStringList { "ids:" + c, a } << QString() << 733 << a << QStringList {};
     QTest::newRow("bus order before attach order")
-        << QStringList{"bus1:" + a, b} << QString() << 733 << b << QStringList{};
+        << QStringList { "bus1:" + a, b } << QString() << 733 << b << QStringList {};
     QTest::newRow("two controllers and one of another type, wanted the last")
-        << QStringList{a, "type900:" + c, b} << b << 733 << b << QStringList{a};
-    QTest::newRow("empty bus") << QStringList{} << QString() << -1 << QString() << QStringList{};
+        << QStringList { a, "type900:" + c, b } << b << 733 << b << QStringList { a };
+    QTest::newRow("empty bus") << QStringList {} << QString() << -1 << QString() << QStringList {};
 }
 
 void TestUsbTransport::busWalk()
@@ -74,7 +74,7 @@ void TestUsbTransport::busWalk()
         if (d.startsWith(QLatin1String("ids:")))
             s->setUsbIds(zr733VendorId, 0x0734);
     }
-    f.object()->otherSerials = QStringList{QStringLiteral("stale")};
+    f.object()->otherSerials = QStringList { QStringLiteral("stale") };
     f.transport()->setWantedSerial(wanted);
 
     QCOMPARE(f.transport()->connect(), result);
@@ -95,8 +95,7 @@ void TestUsbTransport::configurationRefusedSkipsDevice()
     QCOMPARE(f.transport()->serialNumber(), serials::b);
     QCOMPARE(f.bus.openHandles(), 1);
     // The refused one was closed without claiming.
-    QCOMPARE(f.bus.calls.mid(f.bus.calls.indexOf("open"), 3),
-             (QStringList{"open", "setConfiguration", "close"}));
+    QCOMPARE(f.bus.calls.mid(f.bus.calls.indexOf("open"), 3), (QStringList { "open", "setConfiguration", "close" }));
 }
 
 void TestUsbTransport::controlWriteChecks()
@@ -202,7 +201,7 @@ void TestUsbTransport::readSerial()
     s->setSerial(serials::b);
     QCOMPARE(f.transport()->readSerial(), 0);
     QCOMPARE(f.transport()->serialNumber(), serials::b);
-    QCOMPARE(f.bus.calls, QStringList{"getDescriptor:42"});
+    QCOMPARE(f.bus.calls, QStringList { "getDescriptor:42" });
     // A short descriptor gives only the characters it holds.
     s->setSerial(QStringLiteral("0733"));
     QCOMPARE(f.transport()->readSerial(), 0);
@@ -222,7 +221,7 @@ void TestUsbTransport::readSerialFailureKeepsSerial()
     QCOMPARE(f.transport()->readSerial(), -1);
     QCOMPARE(f.transport()->serialNumber(), serials::a);
     QCOMPARE(f.transport()->connect(), -1);
-    QCOMPARE(f.object()->otherSerials, QStringList{serials::b});
+    QCOMPARE(f.object()->otherSerials, QStringList { serials::b });
     f.clock.advance(500);
     QCOMPARE(f.transport()->connect(), 733);
     QCOMPARE(f.transport()->serialNumber(), serials::a);
@@ -235,7 +234,7 @@ void TestUsbTransport::closeAndDestroy()
     QVERIFY(f.open());
     f.bus.calls.clear();
     f.transport()->disconnect();
-    QCOMPARE(f.bus.calls, (QStringList{"release", "close"}));
+    QCOMPARE(f.bus.calls, (QStringList { "release", "close" }));
     QVERIFY(!f.transport()->isOpen());
     f.transport()->disconnect(); // closed: nothing happens
     QCOMPARE(f.bus.calls.size(), 2);
@@ -248,7 +247,7 @@ void TestUsbTransport::closeAndDestroy()
     // Destroying an open transport closes it without releasing.
     f.bus.calls.clear();
     f.release();
-    QCOMPARE(f.bus.calls, QStringList{"close"});
+    QCOMPARE(f.bus.calls, QStringList { "close" });
     QCOMPARE(f.bus.openHandles(), 0);
 }
 
