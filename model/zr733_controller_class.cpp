@@ -1,7 +1,5 @@
 #include "zr733_controller_class.h"
 
-#include "builtin_sun_table.h"
-
 #include "link/transport/t_thread_device.h"
 #include "link/transport/zr733_usb_ids.h"
 #include "model/seams/progress_window.h"
@@ -29,7 +27,8 @@ zr733_controller_class::zr733_controller_class()
     clockValid = 0;
     device->setUsbIds(zr733VendorId, zr733ProductId);
 
-    confData = new (std::nothrow) u8[img::imageSize];
+    // Zeroed so that the first pack of the clear below reads defined bytes.
+    confData = new (std::nothrow) u8[img::imageSize]();
     if (!confData) {
         prompt().critical(runHooks().dialogParent(), QStringLiteral("Orvanta733"), tr("Not enough memory! Quitting!"));
         std::exit(-1);
@@ -37,10 +36,7 @@ zr733_controller_class::zr733_controller_class()
     programList.owner = this;
     actionTable.owner = this;
 
-    writeFullClearImage(confData);
-    writeBuiltinSunTable(confData);
-    for (int i = 0; i < 1024; ++i)
-        timers[size_t(i)] = timer_rec::fromImage(confData, img::timerRec(i));
+    ClearConfig(0xFFFFF);
 }
 
 zr733_controller_class::~zr733_controller_class()

@@ -76,6 +76,9 @@ public slots:
     void setDmxInLimit(int limit);
     // Sunrise and sunset table: computed for a place (offset in minutes) and the current year.
     void calculateSunEvents(int latitude, int offset);
+    // Clearing by flags (clear_flags.h); no flags only packs and unpacks the model.
+    void ClearConfig(u32 flags);
+    void ClearConfig();
 
 public:
     t_threadDevice* device = nullptr;
@@ -117,6 +120,12 @@ public:
     int clockCalibration = 0;
     u8 rcKeyCodes[64];
     u8 rcAddress = 0xFF;
+
+private:
+    // Clearing: the parts of a clear applied to the model in place.
+    void clearStepEventsInModel();
+    void clearActionsInModel(u32 flags);
+    void clearVisualProject();
 };
 
 // The run's one configuration object (null before `main` builds it).
