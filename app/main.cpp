@@ -1,13 +1,16 @@
-// Start of the program: the application object, the one configuration
-// object, and the window.
+// Start of the program: the application object, the language to start in,
+// the model objects, the command line, then the window loop until the user
+// closes the main window.
 
+#include "app/command_line.h"
+#include "app/language_list.h"
+#include "app/program_run.h"
 #include "app/widgets/font_substitutes.h"
 #include "link/usb/t_thread_usb_device.h"
-#include "model/zr733_controller_class.h"
 #include "resources/init_resources.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QDir>
 
 int main(int argc, char* argv[])
 {
@@ -15,19 +18,24 @@ int main(int argc, char* argv[])
     // Icons and fonts, before any window is built.
     initResources();
     installFontSubstitutes();
+    installedLanguage = -1;
+    requestedLanguage = -1;
+    const QDir workDir(QDir::currentPath()); // translation files are looked for here
+
+    QString storedCode;
+    QString storedName;
+    if (storedCode.isEmpty())
+        storedCode = QStringLiteral("pl");
+    const language_list languages = language_list::build(workDir, storedCode, storedName);
+    languageList = languages.entries;
+    requestedLanguage = languages.chosen;
 
     // The controller is reached over USB.
     setTransportMaker([] { return new t_threadUsbDevice; });
-    auto* controller = new zr733_controller_class;
-    zr733_controller = controller;
+    startModel();
+    scanCommandLine(QCoreApplication::arguments());
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Orvanta733"));
-    window.resize(800, 600);
-    window.show();
-    const int rc = app.exec();
-
-    zr733_controller = nullptr;
-    delete controller;
-    return rc;
+    const int result = runWindowLoop();
+    tearDownModel();
+    return result;
 }

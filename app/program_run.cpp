@@ -1,0 +1,57 @@
+#include "program_run.h"
+
+#include "app/gui_class.h"
+#include "app/language_rec.h"
+#include "model/zr733_controller_class.h"
+
+#include <QApplication>
+#include <QTranslator>
+
+void startModel()
+{
+    // The configuration object clears itself in its constructor; it must
+    // find no window to update then.
+    mainWindow = nullptr;
+    zr733_controller = new zr733_controller_class;
+}
+
+int runWindowLoop()
+{
+    int result = 0;
+    while (requestedLanguage >= 0) {
+        if (mainWindow) {
+            // A language switch: the old window goes while the loop is stopped.
+            mainWindow->hide();
+            delete mainWindow;
+            mainWindow = nullptr;
+        }
+        if (installedLanguage > 0)
+            QCoreApplication::removeTranslator(languageList[installedLanguage].translator);
+        installedLanguage = requestedLanguage;
+        if (installedLanguage > 0)
+            QCoreApplication::installTranslator(languageList[installedLanguage].translator);
+
+        mainWindow = new gui_class(zr733_controller, nullptr);
+        mainWindow->show();
+        requestedLanguage = -1;
+        result = QApplication::exec();
+    }
+    return result;
+}
+
+void tearDownModel()
+{
+    // The last window goes first: its pages point into the model.
+    delete mainWindow;
+    mainWindow = nullptr;
+    delete zr733_controller;
+    zr733_controller = nullptr;
+    for (language_rec& rec : languageList) {
+        delete rec.translator;
+        rec.translator = nullptr;
+        rec.action = nullptr;
+    }
+    languageList.clear();
+    requestedLanguage = -1;
+    installedLanguage = -1;
+}
