@@ -109,6 +109,12 @@ xml_elem* xml_node::findElementByAttr(
     return nullptr;
 }
 
+const xml_elem* xml_node::findElementByAttr(
+    const QString& elemName, const QString& attrName, const QString& attrValue, bool caseSensitive) const
+{
+    return const_cast<xml_node*>(this)->findElementByAttr(elemName, attrName, attrValue, caseSensitive);
+}
+
 xml_elem* xml_node::setElement(const QString& elemName, const QString& value)
 {
     for (const auto& e : elements)

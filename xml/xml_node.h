@@ -47,6 +47,8 @@ public:
     // value `attrValue`; name and value ignore case unless caseSensitive.
     xml_elem* findElementByAttr(
         const QString& elemName, const QString& attrName, const QString& attrValue, bool caseSensitive = false);
+    const xml_elem* findElementByAttr(
+        const QString& elemName, const QString& attrName, const QString& attrValue, bool caseSensitive = false) const;
     xml_elem* setElement(const QString& elemName, const QString& value);
     void removeElement(const QString& elemName);
     // Appends a leaf the caller made; the node owns it from now on.

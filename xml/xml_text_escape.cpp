@@ -40,3 +40,40 @@ QString unescapeText(const QString& text)
     }
     return out;
 }
+
+QString escapeAttributeText(const QString& text)
+{
+    QString out = escapeText(text);
+    out.replace(u'"', QLatin1String("&quot;"));
+    out.replace(u'\r', QLatin1String("&#13;"));
+    out.replace(u'\n', QLatin1String("&#10;"));
+    return out;
+}
+
+QString unescapeAttributeText(const QString& text)
+{
+    static const struct
+    {
+        QLatin1String entity;
+        QChar c;
+    } entities[] = { { QLatin1String("&&"), u'&' }, { QLatin1String("&gt;"), u'>' }, { QLatin1String("&lt;"), u'<' },
+        { QLatin1String("&quot;"), u'"' }, { QLatin1String("&#13;"), u'\r' }, { QLatin1String("&#10;"), u'\n' } };
+    QString out;
+    out.reserve(text.size());
+    const QStringView v(text);
+    for (qsizetype i = 0; i < v.size(); ++i) {
+        bool matched = false;
+        if (v[i] == u'&') {
+            for (const auto& e : entities)
+                if (v.sliced(i).startsWith(e.entity)) {
+                    out += e.c;
+                    i += e.entity.size() - 1;
+                    matched = true;
+                    break;
+                }
+        }
+        if (!matched)
+            out += v[i];
+    }
+    return out;
+}

@@ -9,3 +9,12 @@ QString escapeText(const QString& text);
 // The reverse, in one left-to-right pass, so that an escaped "&gt;" typed by
 // the user ("&&gt;") comes back as "&gt;" and not as "&>".
 QString unescapeText(const QString& text);
+
+// For attribute values written between double quotes (group names): the
+// escapes above plus '"' -> "&quot;" and line breaks -> "&#13;"/"&#10;", so
+// that any text survives the reader, which cuts values at '"' and tags at
+// '>'.
+QString escapeAttributeText(const QString& text);
+// The reverse of escapeAttributeText; a text without escapes (as older files
+// hold) comes back unchanged unless it holds "&&" or one of the entities.
+QString unescapeAttributeText(const QString& text);

@@ -33,6 +33,8 @@ private slots:
     void escape();
     void unescapeRestoresUserText_data();
     void unescapeRestoresUserText();
+    void attributeEscape_data();
+    void attributeEscape();
 };
 
 void TestXmlNode::setAttributeTwice()
@@ -353,6 +355,31 @@ void TestXmlNode::unescapeRestoresUserText()
 {
     QFETCH(QString, escaped);
     QTEST(unescapeText(escaped), "plain");
+}
+
+void TestXmlNode::attributeEscape_data()
+{
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("escaped");
+    QTest::newRow("plain name") << "Front wash"
+                                << "Front wash";
+    QTest::newRow("quotes") << "the \"big\" ones"
+                            << "the &quot;big&quot; ones";
+    QTest::newRow("tag characters") << "<b> & >"
+                                    << "&lt;b&gt; && &gt;";
+    QTest::newRow("line breaks") << "a\r\nb"
+                                 << "a&#13;&#10;b";
+    QTest::newRow("typed entity") << "&quot;"
+                                  << "&&quot;";
+}
+
+void TestXmlNode::attributeEscape()
+{
+    QFETCH(QString, plain);
+    QFETCH(QString, escaped);
+    QCOMPARE(escapeAttributeText(plain), escaped);
+    QCOMPARE(unescapeAttributeText(escaped), plain);
+    QVERIFY(!escaped.contains(u'"') && !escaped.contains(u'>') && !escaped.contains(u'\n'));
 }
 
 QTEST_GUILESS_MAIN(TestXmlNode)

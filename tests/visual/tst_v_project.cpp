@@ -1,0 +1,361 @@
+// The project's own operations: numbering, range groups, window
+// bookkeeping, deleting fixtures, refreshing models from the external
+// library and accepting or refusing library files.
+
+#include "tests/support/fake_prompt.h"
+#include "tests/visual/project_text.h"
+#include "tests/xml/xml_dump.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+lightEffect* addFixture(v_project& p, int number, int first = 0, int count = 0)
+{
+    auto* fx = new lightEffect(number, 0, 0);
+    fx->firstChannel = first;
+    fx->channelCount = count;
+    fx->complete = true;
+    p.fixtures.append(fx);
+    return fx;
+}
+
+QString numbers(const QList<lightEffect*>& list)
+{
+    QStringList parts;
+    for (const lightEffect* fx : list)
+        parts << QString::number(fx->number);
+    return parts.join(u',');
+}
+
+const char* const twoFixtures = R"(<project>
+ <library>
+  <item nr="10">
+   <provider>Acme</provider>
+   <model>Old</model>
+  </item>
+ </library>
+ <devices>
+  <device nr="1">
+   <library>10</library>
+  </device>
+  <device nr="2">
+   <library>10</library>
+  </device>
+  <device nr="3">
+   <library>55</library>
+  </device>
+ </devices>
+</project>
+)";
+
+const char* const externalLibrary = "<contents>Fixtures library 2.0</contents>\n"
+                                    "<item nr=\"10\">\n <provider>Acme</provider>\n <model>New</model>\n</item>\n"
+                                    "<item nr=\"11\">\n <provider>Acme</provider>\n <model>Other</model>\n</item>\n";
+
+} // namespace
+
+class TestVProject : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void construction();
+    void firstFreeNumber_data();
+    void firstFreeNumber();
+    void rangeGroups();
+    void removeRangeGroups();
+    void enableDetails();
+    void deleteFixture();
+    void refreshWithoutLibraryOrAborted();
+    void refreshApplied();
+    void readLibrary_data();
+    void readLibrary();
+    void releaseLibrary();
+    void destructorClosesWindow();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+    QString previous;
+    QString writeFile(const QString& name, const QByteArray& bytes);
+};
+
+void TestVProject::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    previous = QDir::currentPath();
+    QDir::setCurrent(dir->path());
+}
+
+void TestVProject::cleanup()
+{
+    QDir::setCurrent(previous);
+    dir.reset();
+}
+
+QString TestVProject::writeFile(const QString& name, const QByteArray& bytes)
+{
+    QFile f(dir->filePath(name));
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return f.fileName();
+}
+
+void TestVProject::construction()
+{
+    v_project p;
+    QCOMPARE(xmlDump(*p.projectDesc), QString("{field{height:'1000';width:'1000'}}"));
+    QCOMPARE(p.projectDesc->level, 0);
+    QCOMPARE(p.fieldWidth, 1000);
+    QCOMPARE(p.scNo, 0);
+    QCOMPARE(p.pgmNo, -1);
+    QCOMPARE(p.defaultGroup.name, QString("default"));
+    QVERIFY(!p.activeLibrary && !p.extLibrary && !p.hierarchy && !p.visWindow);
+    const lightEffect fx(7, 3, 4);
+    QCOMPARE(fx.objectName(), QString("Efekt_7"));
+    QCOMPARE(fx.functions, QString("-----------"));
+    QCOMPARE(fx.fnChannel[11], -1);
+    QCOMPARE(fx.firstChannel, -1);
+    QVERIFY(!fx.color.isValid());
+}
+
+void TestVProject::firstFreeNumber_data()
+{
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::addColumn<int>("free");
+    QTest::newRow("gap") << QList<int> { 4, 1, 2 } << 3;
+    QTest::newRow("1 missing") << QList<int> { 3, 2 } << 1;
+    QTest::newRow("full") << QList<int> { 1, 2, 3 } << 4;
+    QTest::newRow("none") << QList<int> {} << 1;
+}
+
+void TestVProject::firstFreeNumber()
+{
+    QFETCH(QList<int>, numbers);
+    v_project p;
+    for (int n : numbers)
+        addFixture(p, n);
+    QTEST(p.firstFreeNumber(), "free");
+    for (qsizetype i = 1; i < p.fixtures.size(); ++i)
+        QVERIFY(p.fixtures[i - 1]->number < p.fixtures[i]->number);
+}
+
+void TestVProject::rangeGroups()
+{
+    FakePrompt fake;
+    v_project p;
+    addFixture(p, 1, 0, 4); // 0..3
+    addFixture(p, 2, 4, 4); // 4..7
+    addFixture(p, 3, 8, 4); // 8..11
+    addFixture(p, 4, 2, 0); // no channels
+    auto* g = new efGroup("Range_1");
+    QCOMPARE(p.addRangeGroup(g, 0, 5), 1);
+    QCOMPARE(numbers(g->members), QString("1"));
+    QCOMPARE(p.groups, QList<efGroup*> { g });
+    QCOMPARE(fake.titles(), QStringList { "Range boundary violation!" });
+    QCOMPARE(fake.texts(), QStringList { "Fixture 2 violates range of group Range_1!" });
+
+    efGroup empty("Range_2");
+    fake.clear();
+    QCOMPARE(p.addRangeGroup(&empty, 20, 30), 0);
+    QCOMPARE(p.groups.size(), 1);
+    QCOMPARE(fake.shown.size(), 0);
+}
+
+void TestVProject::removeRangeGroups()
+{
+    FakePrompt fake;
+    v_project p;
+    p.removeRangeGroups();
+    QCOMPARE(fake.shown.size(), 0);
+    for (const char* n : { "Range_1", "Front", "Range_2" })
+        p.groups.append(new efGroup(n));
+    p.removeRangeGroups();
+    QCOMPARE(p.groups.size(), 1);
+    QCOMPARE(p.groups.first()->name, QString("Front"));
+    QCOMPARE(fake.titles(), QStringList { "Removing groups by ranges" });
+    QCOMPARE(fake.texts(), QStringList { "Removed 2 groups generated by active scenes!" });
+}
+
+void TestVProject::enableDetails()
+{
+    v_project p;
+    QSignalSpy spy(&p, &v_project::detailsState);
+    QObject window;
+    QObject other;
+    p.visWindow = &window;
+    p.enableDetails(&other);
+    QCOMPARE(spy.size(), 0);
+    QCOMPARE(p.visWindow.data(), &window);
+    p.enableDetails(&window);
+    QVERIFY(!p.visWindow);
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(0).toBool(), true);
+    p.enableDetails(&other);
+    QCOMPARE(spy.size(), 2);
+}
+
+void TestVProject::deleteFixture()
+{
+    v_project p;
+    lightEffect* a = addFixture(p, 1);
+    lightEffect* b = addFixture(p, 2);
+    auto* g = new efGroup("g");
+    g->addMember(a);
+    g->addMember(b);
+    p.groups.append(g);
+    p.defaultGroup.addMember(a);
+    p.chnlMap = { { 1, a }, { 2, b }, { 3, a } };
+    QPointer<QObject> light = new QObject;
+    a->light = light.data();
+    QSignalSpy spy(&p, &v_project::fixtureRemoved);
+    p.deleteFixture(a);
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(0).value<lightEffect*>(), a);
+    QCOMPARE(numbers(p.fixtures), QString("2"));
+    QCOMPARE(numbers(g->members), QString("2"));
+    QVERIFY(p.defaultGroup.members.isEmpty());
+    QCOMPARE(p.chnlMap.size(), 1);
+    QVERIFY(!light); // the fixture's widgets go with it
+    lightEffect stranger(9, 0, 0);
+    p.deleteFixture(&stranger);
+    QCOMPARE(spy.size(), 1);
+}
+
+void TestVProject::refreshWithoutLibraryOrAborted()
+{
+    FakePrompt fake;
+    v_project p;
+    loadProjectText(p, twoFixtures);
+    const QString before = xmlDump(*p.projectDesc);
+    p.refreshFixtLib();
+    QCOMPARE(fake.shown.size(), 0);
+
+    const auto ext = parseProjectText(externalLibrary);
+    p.extLibrary = new xml_node(*ext);
+    fake.answers << 0; // Abort
+    p.refreshFixtLib();
+    QCOMPARE(fake.titles(), QStringList { "New fixture definitiions" });
+    QCOMPARE(fake.shown[0].buttons, (QStringList { "Abort", "Apply" }));
+    QCOMPARE(xmlDump(*p.projectDesc), before);
+}
+
+void TestVProject::refreshApplied()
+{
+    FakePrompt fake;
+    v_project p;
+    loadProjectText(p, twoFixtures);
+    const auto ext = parseProjectText(externalLibrary);
+    p.extLibrary = new xml_node(*ext);
+    fake.answers << 1; // Apply
+    p.refreshFixtLib();
+    // Fixtures 1 and 2 share one copy of item 10; fixture 3's model is not
+    // in the library.
+    xml_node* lib = p.projectLibrary();
+    QCOMPARE(xmlDump(*lib), QString("library{item[nr=10]{provider:'Acme';model:'New'}}"));
+    QCOMPARE(p.fixtures[0]->libItem, lib->childAt(0));
+    QCOMPARE(p.fixtures[1]->libItem, lib->childAt(0));
+    QVERIFY(!p.fixtures[2]->libItem);
+    QVERIFY(!p.fixtures[2]->complete);
+    QCOMPARE(fake.titles(),
+        (QStringList { "New fixture definitiions", "Undefined fixture model", "Incomplete fixture(s) found!" }));
+    QCOMPARE(fake.shown[1].text, QString("This library does not contain definition\nfor fixture 3!"));
+
+    // All found: the success report.
+    fake.clear();
+    p.deleteFixture(p.fixtures[2]);
+    fake.answers << 1;
+    p.refreshFixtLib();
+    QCOMPARE(fake.titles().last(), QString("New fixture definitions"));
+    QCOMPARE(fake.texts().last(), QString("All definition succesfully replaced!"));
+}
+
+void TestVProject::readLibrary_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("library") << QByteArray(externalLibrary) << true << "";
+    QTest::newRow("first line not a tag")
+        << QByteArray("Fixtures library\n") + externalLibrary << false << "Invalid file!";
+    QTest::newRow("no contents leaf") << QByteArray("<item nr=\"1\">\n <model>M</model>\n</item>\n") << false
+                                      << "Invalid file!";
+    QTest::newRow("contents of another kind")
+        << QByteArray("<contents>Remote control</contents>\n") << false << "Invalid file!";
+    QTest::newRow("parse error") << QByteArray("<contents>Fixtures library</contents>\n<item nr=\"1\">\n <model>M")
+                                 << false << "Errors occured!";
+    QTest::newRow("binary") << QByteArray("<\x01\xff\x00\x02>>\x7f<<", 10) << false << "Errors occured!";
+}
+
+void TestVProject::readLibrary()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, accepted);
+    QFETCH(QString, title);
+    FakePrompt fake;
+    v_project p;
+    loadProjectText(p, twoFixtures);
+    // A library already in use must survive a refused file.
+    QVERIFY(p.readLibrary(writeFile("old.fxl",
+        "<contents>Fixtures library</contents>\n<item nr=\"7\">\n"
+        " <provider>Old</provider>\n <model>M</model>\n</item>\n")));
+    xml_node* old = p.extLibrary;
+    const QString oldHierarchy = xmlDump(*p.hierarchy);
+    const QString fixturesBefore = xmlDump(*p.projectDesc);
+
+    const QString path = writeFile("new.fxl", bytes);
+    QCOMPARE(p.readLibrary(path), accepted);
+    QCOMPARE(xmlDump(*p.projectDesc), fixturesBefore);
+    QCOMPARE(p.fixtures.size(), 3);
+    if (accepted) {
+        QCOMPARE(fake.shown.size(), 0);
+        QVERIFY(p.extLibrary != old);
+        QCOMPARE(p.activeLibrary, p.extLibrary);
+        QCOMPARE(p.libraryPath, path);
+        QCOMPARE(xmlDump(*p.hierarchy), QString("Hierarchy{Acme{New{_basic_:'10'};Other{_basic_:'11'}}}"));
+    } else {
+        QCOMPARE(fake.titles(), QStringList { title });
+        QVERIFY(fake.texts().first().contains(path));
+        QCOMPARE(p.extLibrary, old);
+        QCOMPARE(p.activeLibrary, old);
+        QCOMPARE(xmlDump(*p.hierarchy), oldHierarchy);
+        QVERIFY(p.libraryPath.endsWith("old.fxl"));
+        QCOMPARE(QFile::exists("xml_report.log"), title == "Errors occured!");
+    }
+}
+
+void TestVProject::releaseLibrary()
+{
+    FakePrompt fake;
+    v_project p;
+    loadProjectText(p, twoFixtures);
+    QVERIFY(p.readLibrary(writeFile("lib.fxl", externalLibrary)));
+    p.releaseLibrary();
+    QVERIFY(!p.extLibrary);
+    QVERIFY(p.libraryPath.isEmpty());
+    QCOMPARE(p.activeLibrary, p.projectLibrary());
+    QVERIFY(p.hierarchy); // not rebuilt on release
+}
+
+void TestVProject::destructorClosesWindow()
+{
+    QPointer<QObject> window = new QObject;
+    {
+        v_project p;
+        p.visWindow = window.data();
+    }
+    QVERIFY(!window);
+    // A window that went first leaves nothing to delete twice.
+    auto* gone = new QObject;
+    v_project p;
+    p.visWindow = gone;
+    delete gone;
+    QVERIFY(!p.visWindow);
+}
+
+QTEST_MAIN(TestVProject)
+#include "tst_v_project.moc"

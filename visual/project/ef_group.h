@@ -1,0 +1,22 @@
+#pragma once
+// A named group of fixtures (the selection is the group "default"). The
+// members are not owned; a fixture is a member at most once. GUI thread.
+
+#include <QList>
+#include <QString>
+
+class lightEffect;
+
+class efGroup
+{
+public:
+    explicit efGroup(const QString& name = QString());
+
+    // Adds the fixture unless it is a member already; returns whether added.
+    bool addMember(lightEffect* fixture);
+    bool contains(const lightEffect* fixture) const;
+    void removeMember(const lightEffect* fixture);
+
+    QString name;
+    QList<lightEffect*> members;
+};

@@ -1,0 +1,83 @@
+#include "visual/project/fixture_model.h"
+
+#include "visual/project/channel_functions.h"
+#include "visual/project/light_effect.h"
+#include "xml/xml_node.h"
+
+int fixtureNumber(const QString* text) { return text ? text->trimmed().toInt() : 0; }
+
+namespace {
+
+void deriveGeometry(lightEffect* fx, xml_node* item)
+{
+    xml_node* geometry = item->findChild(QStringLiteral("geometry"));
+    if (!geometry) {
+        fx->complete = false;
+        return;
+    }
+    fx->lightWidth = 10;
+    fx->lightHeight = 10;
+    if (const QString* w = geometry->elementValue(QStringLiteral("width")))
+        fx->lightWidth = fixtureNumber(w);
+    if (const QString* h = geometry->elementValue(QStringLiteral("height")))
+        fx->lightHeight = fixtureNumber(h);
+    if (const QString* d = geometry->elementValue(QStringLiteral("diameter")))
+        fx->lightWidth = fx->lightHeight = fixtureNumber(d);
+    fx->anchor = anchorCode(geometry->elementValue(QStringLiteral("anchor")));
+    fx->shape = shapeCode(geometry->attribute(QStringLiteral("shape")));
+}
+
+void deriveRelocation(lightEffect* fx)
+{
+    fx->reloc.assign(size_t(fx->channelCount), 0);
+    xml_node* relocNode = fx->deviceNode ? fx->deviceNode->findChild(QStringLiteral("reloc")) : nullptr;
+    if (!relocNode || fx->channelCount == 0)
+        return;
+    for (const auto& leaf : relocNode->elements) {
+        if (leaf->name != QLatin1String("channel"))
+            continue;
+        const QString* nrText = leaf->attribute(QStringLiteral("nr"));
+        bool nrOk = false;
+        bool valueOk = false;
+        const int n = nrText ? nrText->trimmed().toInt(&nrOk) : 0;
+        const int v = leaf->value.trimmed().toInt(&valueOk);
+        if (nrOk && valueOk && n - 1 >= 0 && n - 1 < fx->channelCount)
+            fx->reloc[size_t(n - 1)] = qBound(-fixtureNumberBound, v, fixtureNumberBound);
+    }
+}
+
+} // namespace
+
+void deriveFixtureModel(lightEffect* fx, QList<chnlMapEntry>& map)
+{
+    xml_node* item = fx->libItem;
+    deriveGeometry(fx, item);
+
+    xml_node* firstDmx = item->findChild(QStringLiteral("dmx"));
+    const int range = firstDmx ? fixtureNumber(firstDmx->elementValue(QStringLiteral("range"))) : 0;
+    if (range > fixtureMaxChannels)
+        fx->complete = false;
+    fx->channelCount = qBound(0, range, fixtureMaxChannels);
+    deriveRelocation(fx);
+
+    fx->functions = QString(12, u'-');
+    for (xml_node* dmx = item->findChild(QStringLiteral("dmx")); dmx; dmx = item->findNext()) {
+        for (const auto& channel : dmx->children) {
+            if (channel->name != QLatin1String("channel"))
+                continue;
+            const QString* nrText = channel->attribute(QStringLiteral("nr"));
+            const int n = fixtureNumber(nrText);
+            if (!nrText || n <= 0 || n > fixtureNumberBound)
+                continue;
+            const int code = channelFunctionCode(*channel);
+            if (code < 0)
+                continue;
+            if (code == fnSpring)
+                fx->fountainOn = 1;
+            const int k = n + (size_t(n - 1) < fx->reloc.size() ? fx->reloc[size_t(n - 1)] : 0);
+            map.append(chnlMapEntry { fx->firstChannel + k, fx });
+            fx->functions[code] = functionLetters.at(code);
+            fx->fnChannel[code] = k;
+        }
+    }
+}

@@ -1,0 +1,418 @@
+#include "visual/project/v_project.h"
+
+#include "model/seams/prompt.h"
+#include "model/seams/run_hooks.h"
+#include "visual/project/fixture_model.h"
+#include "visual/project/light_effect.h"
+#include "xml/xml_doc.h"
+#include "xml/xml_reader.h"
+#include "xml/xml_report.h"
+#include "xml/xml_text_escape.h"
+
+#include <QFile>
+#include <QTextStream>
+
+#include <algorithm>
+
+v_project* vis_project = nullptr;
+
+namespace {
+
+QWidget* parentWindow() { return runHooks().dialogParent(); }
+
+void removeChildrenNamed(xml_node* node, const QString& name)
+{
+    while (xml_node* c = node->findChild(name))
+        node->removeChild(c);
+}
+
+} // namespace
+
+v_project::v_project()
+{
+    clearProject();
+    projectDesc = new xml_node(0);
+    xml_node* field = projectDesc->addChild(QStringLiteral("field"));
+    field->setElement(QStringLiteral("height"), QStringLiteral("1000"));
+    field->setElement(QStringLiteral("width"), QStringLiteral("1000"));
+    fieldWidth = 1000;
+    fieldHeight = 1000;
+}
+
+v_project::~v_project()
+{
+    delete visWindow;
+    delete projectDesc;
+    projectDesc = nullptr;
+    qDeleteAll(fixtures);
+    qDeleteAll(groups);
+    delete extLibrary;
+    delete hierarchy;
+}
+
+void v_project::deleteAllFixtures()
+{
+    // Members and map entries would point at deleted fixtures.
+    for (efGroup* g : std::as_const(groups))
+        if (g)
+            g->members.clear();
+    defaultGroup.members.clear();
+    chnlMap.clear();
+    while (!fixtures.isEmpty()) {
+        lightEffect* fx = fixtures.takeFirst();
+        emit fixtureRemoved(fx);
+        delete fx;
+    }
+}
+
+void v_project::deleteAllGroups()
+{
+    while (!groups.isEmpty())
+        delete groups.takeFirst();
+}
+
+void v_project::clearProject()
+{
+    deleteAllFixtures();
+    deleteAllGroups();
+    chnlMap.clear();
+    defaultGroup.members.clear();
+    if (projectDesc) {
+        removeChildrenNamed(projectDesc, QStringLiteral("devices"));
+        removeChildrenNamed(projectDesc, QStringLiteral("groups"));
+    }
+    emit projectCleared();
+}
+
+void v_project::deleteFixture(lightEffect* fixture)
+{
+    if (!fixtures.contains(fixture))
+        return;
+    emit fixtureRemoved(fixture);
+    fixtures.removeAll(fixture);
+    for (efGroup* g : std::as_const(groups))
+        if (g)
+            g->removeMember(fixture);
+    defaultGroup.removeMember(fixture);
+    chnlMap.removeIf([fixture](const chnlMapEntry& e) { return e.fixture == fixture; });
+    delete fixture;
+}
+
+bool v_project::checkComplete()
+{
+    bool result = !fixtures.isEmpty();
+    for (const lightEffect* fx : std::as_const(fixtures))
+        if (!fx->complete) {
+            result = false;
+            prompt().box(Prompt::Warning, parentWindow(), tr("Incomplete fixture(s) found!"),
+                tr("All fixtures should be completely defined\nbefore entering visualisaton mode!"));
+            break;
+        }
+    emit validated(result);
+    return result;
+}
+
+void v_project::sortFixtures() { std::stable_sort(fixtures.begin(), fixtures.end(), lightEffect::numberLess); }
+
+void v_project::sortChnlMap() { std::stable_sort(chnlMap.begin(), chnlMap.end(), chnlMapLess); }
+
+int v_project::firstFreeNumber()
+{
+    sortFixtures();
+    int candidate = 1;
+    for (const lightEffect* fx : std::as_const(fixtures)) {
+        if (fx->number > candidate)
+            return candidate;
+        candidate = fx->number + 1;
+    }
+    return candidate;
+}
+
+void v_project::buildHierarchy()
+{
+    delete hierarchy;
+    hierarchy = nullptr;
+    if (!activeLibrary)
+        return;
+    auto tree = std::make_unique<xml_node>(0);
+    tree->name = QStringLiteral("Hierarchy");
+    for (const auto& item : activeLibrary->children) {
+        if (item->name != QLatin1String("item"))
+            continue;
+        const QString* provider = item->elementValue(QStringLiteral("provider"));
+        const QString* model = item->elementValue(QStringLiteral("model"));
+        const QString* variant = item->elementValue(QStringLiteral("variant"));
+        const QString* nr = item->attribute(QStringLiteral("nr"));
+        const QString number = nr ? *nr : QString();
+        if (!provider || !model) {
+            prompt().box(Prompt::Warning, parentWindow(), tr("Incomplete data!"), tr("Check item \"%1\"!").arg(number));
+            continue;
+        }
+        xml_node* p = tree->findChild(*provider);
+        if (!p)
+            p = tree->addChild(*provider);
+        xml_node* m = p->findChild(*model);
+        if (!m)
+            m = p->addChild(*model);
+        m->setElement(variant && !variant->isEmpty() ? *variant : QStringLiteral("_basic_"), number);
+    }
+    if (!tree->children.empty())
+        hierarchy = tree.release();
+}
+
+int v_project::addRangeGroup(efGroup* group, int first, int last)
+{
+    if (!group)
+        return 0;
+    int count = 0;
+    for (lightEffect* fx : std::as_const(fixtures)) {
+        if (fx->channelCount <= 0)
+            continue;
+        const int lo = fx->firstChannel;
+        const int hi = fx->firstChannel + fx->channelCount - 1;
+        if (hi < first || lo > last)
+            continue;
+        if (lo >= first && hi <= last) {
+            if (group->addMember(fx))
+                ++count;
+            continue;
+        }
+        prompt().box(Prompt::Information, parentWindow(), tr("Range boundary violation!"),
+            tr("Fixture %1 violates range of group %2!").arg(fx->number).arg(group->name));
+    }
+    if (count > 0 && !groups.contains(group))
+        groups.append(group);
+    return count;
+}
+
+void v_project::removeRangeGroups()
+{
+    const QString mark = tr("Range_");
+    int removed = 0;
+    for (qsizetype i = groups.size() - 1; i >= 0; --i) {
+        efGroup* g = groups.at(i);
+        if (g && g->name.contains(mark)) {
+            groups.removeAt(i);
+            delete g;
+            ++removed;
+        }
+    }
+    if (removed > 0)
+        prompt().box(Prompt::Information, parentWindow(), tr("Removing groups by ranges"),
+            tr("Removed %1 groups generated by active scenes!").arg(removed));
+}
+
+void v_project::readDevices()
+{
+    if (!projectDesc)
+        return;
+    deleteAllFixtures();
+    xml_node* library = projectLibrary();
+    xml_node* devices = projectDesc->findChild(QStringLiteral("devices"));
+    if (!devices)
+        return;
+    for (const auto& device : devices->children) {
+        if (device->name != QLatin1String("device"))
+            continue;
+        const QString* nr = device->attribute(QStringLiteral("nr"));
+        if (!nr)
+            continue;
+        int x = -1;
+        int y = -1;
+        int rotation = 0;
+        if (xml_node* geometry = device->findChild(QStringLiteral("geometry"))) {
+            if (const QString* v = geometry->elementValue(QStringLiteral("x")))
+                x = fixtureNumber(v);
+            if (const QString* v = geometry->elementValue(QStringLiteral("y")))
+                y = fixtureNumber(v);
+            if (const QString* v = geometry->elementValue(QStringLiteral("rotate")))
+                rotation = fixtureNumber(v);
+        }
+        auto* fx = new lightEffect(fixtureNumber(nr), x, y);
+        fx->rotation = rotation;
+        fx->complete = x >= 0 && y >= 0;
+        fx->deviceNode = device.get();
+        if (const QString* dmx = device->elementValue(QStringLiteral("dmx"))) {
+            fx->firstChannel = qBound(-fixtureNumberBound, fixtureNumber(dmx) - 1, fixtureNumberBound);
+        } else {
+            fx->firstChannel = 0;
+            fx->complete = false;
+        }
+        if (const QString* item = device->elementValue(QStringLiteral("library")))
+            fx->libItem
+                = library ? library->findChildByAttr(QStringLiteral("item"), QStringLiteral("nr"), *item) : nullptr;
+        if (!fx->libItem)
+            fx->complete = false;
+        else
+            deriveFixtureModel(fx, chnlMap);
+        fx->describeFixture();
+        fixtures.append(fx);
+    }
+    sortFixtures();
+    sortChnlMap();
+}
+
+void v_project::readGroups()
+{
+    deleteAllGroups();
+    defaultGroup.members.clear();
+    xml_node* groupsNode = projectDesc ? projectDesc->findChild(QStringLiteral("groups")) : nullptr;
+    if (groupsNode) {
+        for (const auto& element : groupsNode->children) {
+            if (element->name != QLatin1String("group"))
+                continue;
+            const QString* nameAttr = element->attribute(QStringLiteral("name"));
+            // Names are written escaped, so quotes and '<' '>' survive.
+            auto* g = new efGroup(nameAttr ? unescapeAttributeText(*nameAttr) : QStringLiteral("no_name_%1").arg(1));
+            for (const auto& leaf : element->elements) {
+                const QString* nr = leaf->attribute(QStringLiteral("nr"));
+                if (!nr)
+                    continue;
+                const int number = fixtureNumber(nr);
+                for (lightEffect* fx : std::as_const(fixtures))
+                    if (fx->number == number) {
+                        g->addMember(fx);
+                        break;
+                    }
+            }
+            if (g->name == QLatin1String("default")) {
+                defaultGroup.name = g->name;
+                defaultGroup.members = g->members;
+                delete g;
+            } else {
+                groups.append(g);
+            }
+        }
+    }
+    for (lightEffect* fx : std::as_const(fixtures))
+        fx->selected = defaultGroup.contains(fx);
+}
+
+QString v_project::writeGroups() const
+{
+    QString out = QStringLiteral(" <groups>\n");
+    const auto writeGroup = [&out](const QString& name, const QList<lightEffect*>& members) {
+        out += QStringLiteral("  <group name=\"%1\">\n").arg(escapeAttributeText(name));
+        for (const lightEffect* fx : members)
+            out += QStringLiteral("   <dev nr=\"%1\"></dev>\n").arg(fx->number);
+        out += QStringLiteral("  </group>\n");
+    };
+    QList<lightEffect*> selection;
+    for (lightEffect* fx : fixtures)
+        if (fx->selected)
+            selection.append(fx);
+    writeGroup(QStringLiteral("default"), selection);
+    for (const efGroup* g : groups)
+        if (g)
+            writeGroup(g->name, g->members);
+    out += QStringLiteral(" </groups>\n");
+    return out;
+}
+
+xml_node* v_project::projectLibrary() const
+{
+    return projectDesc ? projectDesc->findChild(QStringLiteral("library")) : nullptr;
+}
+
+bool v_project::readLibrary(const QString& path)
+{
+    const auto refuse = [&path] {
+        prompt().box(Prompt::Warning, parentWindow(), tr("Invalid file!"),
+            tr("This file is not a valid library file:\n\"%1\"!").arg(path));
+        return false;
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return refuse();
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::System);
+    const QString firstLine = in.readLine();
+    std::unique_ptr<xml_doc> doc;
+    if (firstLine.trimmed().startsWith(u'<')) {
+        doc = readXmlDocument(in, firstLine);
+    } else {
+        doc = std::make_unique<xml_doc>(-1);
+        doc->name = QStringLiteral("@root");
+    }
+    if (!doc->isValid()) {
+        reportXmlErrors(*doc, path, parentWindow());
+        return false;
+    }
+    const QString* contents = doc->elementValue(QStringLiteral("contents"), true);
+    if (!contents || !contents->contains(QLatin1String("Fixtures library")))
+        return refuse();
+    delete extLibrary;
+    extLibrary = doc.release();
+    libraryPath = path;
+    activeLibrary = extLibrary;
+    buildHierarchy();
+    return true;
+}
+
+void v_project::releaseLibrary()
+{
+    delete extLibrary;
+    extLibrary = nullptr;
+    libraryPath.clear();
+    activeLibrary = projectLibrary();
+}
+
+void v_project::resetProjectDesc()
+{
+    for (lightEffect* fx : std::as_const(fixtures)) {
+        fx->deviceNode = nullptr;
+        fx->libItem = nullptr;
+    }
+    if (activeLibrary != extLibrary)
+        activeLibrary = nullptr;
+    delete projectDesc;
+    projectDesc = new xml_node(0);
+}
+
+void v_project::enableDetails(QObject* window)
+{
+    if (visWindow && window == visWindow.data()) {
+        visWindow = nullptr;
+        emit detailsState(true);
+    } else if (!visWindow) {
+        emit detailsState(true);
+    }
+}
+
+void v_project::refreshFixtLib()
+{
+    if (!extLibrary)
+        return;
+    const int answer = prompt().choice(Prompt::Question, parentWindow(), tr("New fixture definitiions"),
+        tr("All definition of fixtures in project\nwill be replaced from external library!"),
+        { tr("Abort"), tr("Apply") }, 0, -1);
+    if (answer != 1)
+        return;
+    if (!projectDesc)
+        projectDesc = new xml_node(0);
+    xml_node* library = projectLibrary();
+    if (!library)
+        library = projectDesc->addChild(QStringLiteral("library"));
+    library->children.clear();
+    library->elements.clear();
+    bool failed = false;
+    for (lightEffect* fx : std::as_const(fixtures)) {
+        const QString* nr = fx->deviceNode ? fx->deviceNode->elementValue(QStringLiteral("library")) : nullptr;
+        xml_node* source
+            = nr ? extLibrary->findChildByAttr(QStringLiteral("item"), QStringLiteral("nr"), *nr) : nullptr;
+        if (!source) {
+            fx->complete = false;
+            fx->libItem = nullptr;
+            failed = true;
+            prompt().box(Prompt::Warning, parentWindow(), tr("Undefined fixture model"),
+                tr("This library does not contain definition\nfor fixture %1!").arg(fx->number));
+            continue;
+        }
+        xml_node* copy = library->findChildByAttr(QStringLiteral("item"), QStringLiteral("nr"), *nr);
+        fx->libItem = copy ? copy : library->addChildCopy(*source);
+    }
+    checkComplete();
+    if (!failed)
+        prompt().box(Prompt::Information, parentWindow(), tr("New fixture definitions"),
+            tr("All definition succesfully replaced!"));
+}

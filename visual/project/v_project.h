@@ -1,0 +1,121 @@
+#pragma once
+// The visual project: fixtures placed on a field with their DMX addresses
+// and library models, named groups and the selection, the channel map, the
+// fixtures library in use and its provider/model/variant hierarchy. One per
+// run, reached through `vis_project`; no widgets, GUI thread only.
+
+#include "visual/project/chnl_map_entry.h"
+#include "visual/project/ef_group.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class ctrlGroup;
+class lightEffect;
+class xml_node;
+
+class v_project : public QObject
+{
+    Q_OBJECT
+public:
+    v_project();
+    ~v_project() override;
+
+    // Deletes every fixture and named group, empties the channel map and
+    // the selection, and drops the fixtures and groups of the project
+    // description too, so that saving a cleared project does not bring
+    // them back. Library, field and window stay.
+    void clearProject();
+    // True when there is at least one fixture and every fixture is
+    // complete; warns once otherwise (not for an empty project). Emits
+    // validated(result).
+    bool checkComplete();
+    // Lowest fixture number >= 1 not in use; sorts the fixtures.
+    int firstFreeNumber();
+    // Rebuilds `hierarchy` ("Hierarchy" / provider / model / variant leaf =
+    // item number) from `activeLibrary`; null when nothing to show.
+    void buildHierarchy();
+    // Adds the fixtures lying wholly in DMX channels first..last (from 0) to
+    // the group; the group joins `groups` when it got any. Returns the count.
+    int addRangeGroup(efGroup* group, int first, int last);
+    // Removes the groups the active-scene editor made from ranges.
+    void removeRangeGroups();
+
+    // The document sections (see the reader and writer of the configuration
+    // file): fixtures and channel map from "library"/"devices", groups and
+    // selection from "groups" (always after readDevices), and the text of
+    // the "groups" section.
+    void readDevices();
+    void readGroups();
+    QString writeGroups() const;
+
+    // Reads a fixtures library file (.fxl). A file that fails to parse gets
+    // the error report; one that is not a library is refused with a
+    // message. Either way nothing of the current project changes. On
+    // success the library becomes `extLibrary` and `activeLibrary`,
+    // `libraryPath` is set and the hierarchy rebuilt.
+    bool readLibrary(const QString& path);
+    // Drops the external library; the project's own "library" becomes the
+    // active one. The hierarchy is not rebuilt.
+    void releaseLibrary();
+    // Replaces the project description by a new empty element (the
+    // configuration file reader's first step). Fixtures keep no pointers
+    // into the old tree: their device and library elements are cleared,
+    // and `activeLibrary` follows when it pointed into it.
+    void resetProjectDesc();
+    // The project's own "library" element, or null.
+    xml_node* projectLibrary() const;
+    // Takes one fixture out of the project (list, groups, selection, channel
+    // map) and deletes it, after announcing fixtureRemoved. Its device
+    // element stays for the caller to remove.
+    void deleteFixture(lightEffect* fixture);
+
+    int scNo = 0;
+    int pgmNo = -1;
+    int stepNo = -1;
+    quint8* dmxValues = nullptr; // 512 values the fixtures are drawn from; not owned
+    QList<lightEffect*> fixtures; // owned, sorted by number
+    xml_node* extLibrary = nullptr; // owned
+    xml_node* activeLibrary = nullptr; // not owned
+    xml_node* projectDesc = nullptr; // owned: "field", "library", "devices", "groups"
+    xml_node* hierarchy = nullptr; // owned
+    QList<efGroup*> groups; // owned
+    QList<chnlMapEntry> chnlMap;
+    QList<ctrlGroup*> ctrlGroups; // the window's light-control groups; the window owns them
+    efGroup defaultGroup { QStringLiteral("default") };
+    QString libraryPath;
+    QString projectPath;
+    int fieldWidth = 1000;
+    int fieldHeight = 1000;
+    // The visualisation window (a zrVGraph_class); deleted with the project,
+    // null by itself when the window goes first.
+    QPointer<QObject> visWindow;
+    QList<QObject*> ctrlDialogs; // open light-control dialogs; not owned
+    bool modified = false;
+
+public slots:
+    // A visualisation window was destroyed.
+    void enableDetails(QObject* window);
+    // Replaces the project's library items by those of the external library.
+    void refreshFixtLib();
+
+signals:
+    void validated(bool complete);
+    void detailsState(bool enabled);
+    // Announced just before the fixture is deleted: whoever holds its
+    // pointer (window, dialogs, clipboard, control groups) drops it.
+    void fixtureRemoved(lightEffect* fixture);
+    // Every fixture and group was deleted (clearProject, readDevices).
+    void projectCleared();
+
+private:
+    void deleteAllFixtures();
+    void deleteAllGroups();
+    void sortFixtures();
+    void sortChnlMap();
+};
+
+// The one visual project of the run; set by main.
+extern v_project* vis_project;
