@@ -5,6 +5,7 @@
 // temporary ones to copy from other files. GUI thread only.
 
 #include "action_table.h"
+#include "config_read_result.h"
 #include "image_layout.h"
 #include "program_list.h"
 #include "timer_rec.h"
@@ -79,6 +80,10 @@ public slots:
     // Clearing by flags (clear_flags.h); no flags only packs and unpacks the model.
     void ClearConfig(u32 flags);
     void ClearConfig();
+    // Configuration files: the write reports whether the file now holds the
+    // configuration; the read how it ended (the signal alone does not say).
+    bool write_confDataToFile(QString fileName, bool oldstyle);
+    ConfigReadResult read_confDataFromFile(QString fileName);
 
 public:
     t_threadDevice* device = nullptr;
@@ -121,11 +126,18 @@ public:
     u8 rcKeyCodes[64];
     u8 rcAddress = 0xFF;
 
+    // Configuration files: outcome of the last read, for readFileFinished() receivers.
+    ConfigReadResult lastReadResult = ConfigReadResult::Loaded;
+
 private:
     // Clearing: the parts of a clear applied to the model in place.
     void clearStepEventsInModel();
     void clearActionsInModel(u32 flags);
     void clearVisualProject();
+    // Configuration files
+    void fillFromChecked(const QByteArray& image);
+    ConfigReadResult failedRead();
+    void setFileTitle(const QString& shortName);
 };
 
 // The run's one configuration object (null before `main` builds it).

@@ -1,0 +1,111 @@
+#include "config_file_format.h"
+
+#include <QByteArrayView>
+#include <zlib.h>
+
+namespace cfgfile {
+
+Format recognise(const QByteArray& bytes)
+{
+    if (bytes.startsWith("Zr733v3CFG"))
+        return Format::Current;
+    if (bytes.startsWith("Zr733v2CFG"))
+        return Format::OldStyle;
+    if (bytes.startsWith("Zr733CFG"))
+        return Format::Oldest;
+    return Format::Unknown;
+}
+
+u16 checksum(const char* data, qint64 size)
+{
+    return qChecksum(QByteArrayView(data, size), Qt::ChecksumIso3309);
+}
+
+QByteArray buildFixedPart(const u8* image, const QByteArray& header)
+{
+    const QByteArray packed = qCompress(image, int(img::imageSize), 9);
+    const qint64 h = header.size();
+    QByteArray out;
+    out.reserve(h + config_file_record::size + packed.size() + 16);
+    out += header;
+    out += QByteArray(config_file_record::size, '\0');
+    out += packed;
+    out += QByteArray(int((16 - out.size() % 16) % 16), '\0');
+
+    config_file_record r;
+    r.dataOffset = u16(h + config_file_record::size);
+    r.checksum = checksum(packed.constData(), packed.size());
+    r.imageBytes = u32(packed.size());
+    r.textOffset = u32(out.size());
+    r.write(reinterpret_cast<u8*>(out.data()), u32(h));
+    return out;
+}
+
+bool uncompressImage(const char* data, qint64 size, QByteArray& image)
+{
+    // qCompress puts the big-endian length before the zlib stream; the
+    // stream itself decides, the output buffer is exactly one image.
+    if (size <= 4)
+        return false;
+    QByteArray out(int(img::imageSize), Qt::Uninitialized);
+    z_stream zs {};
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data + 4));
+    zs.avail_in = uInt(size - 4);
+    zs.next_out = reinterpret_cast<Bytef*>(out.data());
+    zs.avail_out = uInt(out.size());
+    if (inflateInit(&zs) != Z_OK)
+        return false;
+    const int result = inflate(&zs, Z_FINISH);
+    inflateEnd(&zs);
+    if (result != Z_STREAM_END || zs.avail_out != 0)
+        return false;
+    image = out;
+    return true;
+}
+
+CheckedImage checkCurrent(const QByteArray& bytes)
+{
+    CheckedImage c;
+    const qint64 read = bytes.size();
+    const qint64 n = read - 2;
+    if (n < 0)
+        return c;
+    const char* d = bytes.constData();
+
+    // The record follows the run of 0x1A fill bytes and the zero byte.
+    qint64 pos = 0;
+    while (pos <= n && d[pos] != '\x1A')
+        ++pos;
+    const bool filled = pos <= n;
+    if (filled) {
+        while (pos < read && d[pos] == '\x1A')
+            ++pos;
+        ++pos;
+    } else {
+        pos = n;
+    }
+    c.recordAt = pos;
+    if (pos % 16 != 0) {
+        c.check = Check::Misaligned;
+        return c;
+    }
+    if (!filled || pos + config_file_record::size > read)
+        return c;
+
+    c.record = config_file_record::read(reinterpret_cast<const u8*>(d), u32(pos));
+    const qint64 dataAt = c.record.dataOffset;
+    const qint64 size = c.record.imageBytes;
+    if (dataAt < pos + config_file_record::size || size <= 4 || dataAt + size > read)
+        return c;
+    // A text part overlapping the image is no file this program wrote.
+    if (qint64(c.record.textOffset) < dataAt + size)
+        return c;
+    if (checksum(d + dataAt, size) != c.record.checksum)
+        return c;
+    if (!uncompressImage(d + dataAt, size, c.image))
+        return c;
+    c.check = Check::Ok;
+    return c;
+}
+
+} // namespace cfgfile

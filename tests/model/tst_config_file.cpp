@@ -1,0 +1,460 @@
+// Configuration files: the header and record layout, the save and open
+// round trip, and every way a bad file is turned away without touching the
+// configuration in memory or the file on disk.
+
+#include "model/config_file_format.h"
+#include "model/config_file_header.h"
+#include "model/seams/run_hooks.h"
+#include "model/zr733_controller_class.h"
+#include "tests/support/fake_prompt.h"
+#include "tests/support/virtual_pacer.h"
+
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Records what the model does to the main window.
+class RecordingHooks : public RunHooks
+{
+public:
+    RecordingHooks() { setRunHooks(this); }
+    ~RecordingHooks() override { setRunHooks(nullptr); }
+    void setWindowTitle(const QString& t) override { titles << t; }
+    QStringList titles;
+};
+
+// Makes `c` the run's configuration object for the lifetime of the guard.
+struct PrimaryGuard
+{
+    explicit PrimaryGuard(zr733_controller_class* c) { zr733_controller = c; }
+    ~PrimaryGuard() { zr733_controller = nullptr; }
+};
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray imageOf(const zr733_controller_class& c)
+{
+    return QByteArray(reinterpret_cast<const char*>(c.confData), int(img::imageSize));
+}
+
+// Scene and mask levels, times, settings and the unused stretches all set to
+// something a cleared image does not hold.
+void fillImage(zr733_controller_class& c, quint32 seed)
+{
+    QRandomGenerator rng(seed);
+    u8* d = c.confData;
+    for (u32 i = img::sceneLevels; i < img::sceneRecs; ++i)
+        d[i] = u8(rng.bounded(256));
+    for (u32 i = img::maskLevels; i < img::imageSize; ++i)
+        d[i] = u8(rng.bounded(256));
+    for (int s = 0; s < img::sceneCount; ++s)
+        put16(d, img::sceneRec(s) + img::recRise, u16(rng.bounded(65536)));
+    for (const img::Stretch& s : img::unusedStretches)
+        for (u32 i = s.from; i < s.to; ++i)
+            d[i] = u8(rng.bounded(256));
+    put16(d, img::dmxOutCount, 100);
+    put16(d, img::mbftCode, 33);
+    put16(d, img::startupDelay, 1234);
+}
+
+// Patches the fixed part so that its record still holds: new checksum over
+// the (possibly replaced) compressed image, sizes and text offset.
+QByteArray withImage(const QByteArray& file, const QByteArray& packed)
+{
+    QByteArray out = file.left(256 + 16) + packed;
+    out += QByteArray(int((16 - out.size() % 16) % 16), '\0');
+    config_file_record r;
+    r.dataOffset = 272;
+    r.checksum = cfgfile::checksum(packed.constData(), packed.size());
+    r.imageBytes = u32(packed.size());
+    r.textOffset = u32(out.size());
+    r.write(reinterpret_cast<u8*>(out.data()), 256);
+    return out;
+}
+
+void setRecord(QByteArray& file, u32 at, u32 value, int bytes)
+{
+    u8* d = reinterpret_cast<u8*>(file.data());
+    if (bytes == 2)
+        put16(d, at, u16(value));
+    else
+        put32(d, at, value);
+}
+
+} // namespace
+
+class TestConfigFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void checksumIsX25();
+    void headerLayout_data();
+    void headerLayout();
+    void fileLayout();
+    void roundTrip();
+    void otherHeaderLengthAccepted();
+    void missingTextPartLoadsImage();
+    void badFiles_data();
+    void badFiles();
+    void unreadableFiles_data();
+    void unreadableFiles();
+    void saveFailureReported();
+    void oldStyleDeclinedWritesNothing();
+    void readWithoutMainWindow();
+    void temporaryObjectLeavesTitleAlone();
+
+private:
+    QByteArray goodFile();
+
+    FakePrompt* fake = nullptr;
+    VirtualPacer* clock = nullptr;
+    QTemporaryDir* dir = nullptr;
+};
+
+void TestConfigFile::initTestCase()
+{
+    fake = new FakePrompt;
+    clock = new VirtualPacer;
+    clock->setDateTime(QDateTime(QDate(2026, 3, 7), QTime(9, 5, 4)));
+    dir = new QTemporaryDir;
+    QVERIFY(dir->isValid());
+}
+
+void TestConfigFile::init()
+{
+    fake->clear();
+    fake->answers.clear();
+}
+
+void TestConfigFile::cleanupTestCase()
+{
+    delete dir;
+    delete clock;
+    delete fake;
+}
+
+QByteArray TestConfigFile::goodFile()
+{
+    zr733_controller_class c;
+    fillImage(c, 7);
+    const QString path = dir->filePath("good.cfg733");
+    if (!c.write_confDataToFile(path, false))
+        return QByteArray();
+    fake->clear();
+    return readAll(path);
+}
+
+void TestConfigFile::checksumIsX25()
+{
+    QCOMPARE(cfgfile::checksum("123456789", 9), u16(0x906E));
+}
+
+void TestConfigFile::headerLayout_data()
+{
+    QTest::addColumn<bool>("oldstyle");
+    QTest::addColumn<QByteArray>("opening");
+    QTest::addColumn<int>("fill");
+    const QByteArray tail = "File written by Orvanta733 rel. 3.4.1.1\r\nLast modification:  07.03.2026 09:05.04";
+    QTest::newRow("current") << false << QByteArray("Zr733v3CFG\r\nZr733 project description file.\r\n") + tail
+                             << 3;
+    QTest::newRow("old style") << true << QByteArray("Zr733v2CFG\r\nZR733 configuration and data file.\r\n") + tail
+                               << 0;
+}
+
+void TestConfigFile::headerLayout()
+{
+    QFETCH(bool, oldstyle);
+    QFETCH(QByteArray, opening);
+    QFETCH(int, fill);
+    QCOMPARE(opening.size(), oldstyle ? 128 : 125);
+    QCOMPARE(writeFileHeader(nullptr, oldstyle), 256);
+    QByteArray h(256, '\x55');
+    QCOMPARE(writeFileHeader(h.data(), oldstyle), 256);
+    QVERIFY(h.startsWith(opening));
+    // 127 characters of maker lines, opened by a line break and closed by two.
+    const QByteArray maker = h.mid(opening.size(), 127);
+    QVERIFY(maker.startsWith("\r\n"));
+    QVERIFY(maker.endsWith("\r\n\r\n"));
+    QVERIFY(!maker.contains('\x1A') && !maker.contains('\0'));
+    QCOMPARE(h.mid(255 - fill, fill), QByteArray(fill, '\x1A'));
+    QVERIFY(h[254 - fill] != '\x1A');
+    QCOMPARE(h[255], '\0');
+}
+
+void TestConfigFile::fileLayout()
+{
+    const QByteArray file = goodFile();
+    QVERIFY(!file.isEmpty());
+    const u8* d = reinterpret_cast<const u8*>(file.constData());
+    const config_file_record r = config_file_record::read(d, 256);
+    QCOMPARE(r.dataOffset, u16(272));
+    QCOMPARE(r.textOffset % 16, 0u);
+    QVERIFY(r.textOffset >= 272 + r.imageBytes && r.textOffset < 272 + r.imageBytes + 16);
+    for (u32 i = 272 + r.imageBytes; i < r.textOffset; ++i)
+        QCOMPARE(d[i], u8(0));
+    const QByteArray packed = file.mid(272, int(r.imageBytes));
+    QCOMPARE(cfgfile::checksum(packed.constData(), packed.size()), r.checksum);
+    // qCompress form: big-endian image length, then the zlib stream.
+    QCOMPARE(qFromBigEndian<u32>(d + 272), img::imageSize);
+    QCOMPARE(qUncompress(packed).size(), int(img::imageSize));
+}
+
+void TestConfigFile::roundTrip()
+{
+    RecordingHooks hooks;
+    zr733_controller_class source;
+    fillImage(source, 11);
+    const QByteArray saved = imageOf(source);
+    const QString path = dir->filePath("show.cfg733");
+    QVERIFY(source.write_confDataToFile(path, false));
+    QCOMPARE(fake->count("information"), 1);
+    QCOMPARE(fake->shown[0].title, QStringLiteral("Orvanta733"));
+    QCOMPARE(fake->shown[0].text, "Data write to file " + path + "\nsuccessful!");
+    QCOMPARE(imageOf(source), saved); // saving changes nothing in memory
+
+    zr733_controller_class target;
+    PrimaryGuard primary(&target);
+    QSignalSpy finished(&target, &zr733_controller_class::readFileFinished);
+    fake->clear();
+    QCOMPARE(target.read_confDataFromFile(path), ConfigReadResult::Loaded);
+    QCOMPARE(target.lastReadResult, ConfigReadResult::Loaded);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(fake->texts(), QStringList {"Data read from file\n    successful!"});
+    QCOMPARE(hooks.titles.last(), QStringLiteral("Orvanta733 - show.cfg733"));
+    QVERIFY(imageOf(target) == saved);
+}
+
+void TestConfigFile::otherHeaderLengthAccepted()
+{
+    const QByteArray file = goodFile();
+    const config_file_record r = config_file_record::read(reinterpret_cast<const u8*>(file.constData()), 256);
+    // A 32-byte header: magic, fill, zero byte; the record follows at 32.
+    QByteArray header = "Zr733v3CFG\r\n";
+    header += QByteArray(31 - header.size(), '\x1A') + '\0';
+    QByteArray packed = file.mid(272, int(r.imageBytes));
+    QByteArray other = header + QByteArray(16, '\0') + packed;
+    other += QByteArray(int((16 - other.size() % 16) % 16), '\0');
+    config_file_record nr = r;
+    nr.dataOffset = 48;
+    nr.textOffset = u32(other.size());
+    nr.reserved = 0xDEADBEEF; // readers ignore it
+    nr.write(reinterpret_cast<u8*>(other.data()), 32);
+    const QString path = dir->filePath("short.zrg");
+    writeAll(path, other);
+
+    zr733_controller_class c;
+    QCOMPARE(c.read_confDataFromFile(path), ConfigReadResult::Loaded);
+    QCOMPARE(get16(c.confData, img::startupDelay), u16(1234));
+}
+
+void TestConfigFile::missingTextPartLoadsImage()
+{
+    QByteArray file = goodFile();
+    setRecord(file, 256 + 8, u32(file.size() + 4096), 4); // text part beyond the end
+    const QString path = dir->filePath("notext.cfg733");
+    writeAll(path, file);
+    zr733_controller_class c;
+    c.sceneDesc[5] = "old";
+    QCOMPARE(c.read_confDataFromFile(path), ConfigReadResult::Loaded);
+    QVERIFY(c.sceneDesc[5].isEmpty());
+    QCOMPARE(fake->texts(), QStringList {"Data read from file\n    successful!"});
+}
+
+void TestConfigFile::badFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+
+    const QByteArray file = goodFile();
+    QVERIFY(!file.isEmpty());
+    const QString failed = "Data read from file\n       failed!\n\nFile corrupted.";
+    const int Failed = int(ConfigReadResult::Failed), Refused = int(ConfigReadResult::Refused);
+    const QString invalid = "This file is not a valid project description file:\n\"%1\"";
+    const u32 n = config_file_record::read(reinterpret_cast<const u8*>(file.constData()), 256).imageBytes;
+
+    QByteArray b = file;
+    b[0] = 'z';
+    QTest::newRow("magic in other case") << b << Failed << "Orvanta733" << failed;
+    b = file;
+    b.replace(0, 12, "Zr733CFG\r\n\r\n");
+    QTest::newRow("oldest format")
+        << b << Refused << "Older version!"
+        << "The file contains previous version of configuration!\nTo convert it into current format try "
+           "get\na converting program from YVO website!";
+    b = file;
+    b[255] = '\x1A'; // the zero byte becomes fill: the record would start at 257
+    QTest::newRow("misaligned record") << b << Refused << "Invalid file!" << invalid;
+    b = file;
+    b.replace('\x1A', ' ');
+    QTest::newRow("no fill, misaligned end") << b << Refused << "Invalid file!" << invalid;
+    b += "xx"; // the search then ends on a multiple of 16
+    QTest::newRow("no fill") << b << Failed << "Orvanta733" << failed;
+    b = file;
+    b[272 + 100] = char(b[272 + 100] ^ 0x01);
+    QTest::newRow("checksum mismatch") << b << Failed << "Orvanta733" << failed;
+    b = file;
+    setRecord(b, 258, 0x1234, 2);
+    QTest::newRow("stored checksum wrong") << b << Failed << "Orvanta733" << failed;
+    QTest::newRow("truncated image") << file.left(272 + int(n) / 2) << Failed << "Orvanta733" << failed;
+    QTest::newRow("record cut off") << file.left(264) << Failed << "Orvanta733" << failed;
+    b = file;
+    setRecord(b, 260, 0xFFFFFFFFu, 4);
+    QTest::newRow("huge image size") << b << Failed << "Orvanta733" << failed;
+    b = file;
+    setRecord(b, 256, 0xFFFF, 2);
+    setRecord(b, 260, 0xFFFFFFF0u, 4);
+    QTest::newRow("offset and size wrap in 32 bits") << b << Failed << "Orvanta733" << failed;
+    b = file;
+    setRecord(b, 256, 256, 2);
+    QTest::newRow("data inside the record") << b << Failed << "Orvanta733" << failed;
+    b = file;
+    setRecord(b, 260, 4, 4);
+    QTest::newRow("image of 4 bytes") << b << Failed << "Orvanta733" << failed;
+    b = file;
+    setRecord(b, 264, 272, 4);
+    QTest::newRow("text part inside the image") << b << Failed << "Orvanta733" << failed;
+
+    QByteArray garbage = file.mid(272, int(n));
+    for (int i = 10; i < garbage.size(); i += 7)
+        garbage[i] = char(garbage[i] ^ 0x5A);
+    QTest::newRow("checksum right, stream corrupt") << withImage(file, garbage) << Failed << "Orvanta733" << failed;
+    QTest::newRow("image too small") << withImage(file, qCompress(QByteArray(1000, '\0'), 9)) << Failed
+                                     << "Orvanta733" << failed;
+    QTest::newRow("image too large") << withImage(file, qCompress(QByteArray(int(img::imageSize) + 1, '\0'), 9))
+                                     << Failed << "Orvanta733" << failed;
+    QByteArray bomb = qCompress(QByteArray(8 * 1024 * 1024, '\0'), 9);
+    qToBigEndian<u32>(img::imageSize, reinterpret_cast<uchar*>(bomb.data())); // claims an image
+    QTest::newRow("stream far larger than it claims") << withImage(file, bomb) << Failed << "Orvanta733" << failed;
+}
+
+void TestConfigFile::badFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, result);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+
+    const QString path = dir->filePath("bad.cfg733");
+    writeAll(path, bytes);
+    RecordingHooks hooks;
+    zr733_controller_class c;
+    PrimaryGuard primary(&c);
+    fillImage(c, 3);
+    c.sceneDesc[7] = "kept";
+    c.eventDesc[4975] = "kept too";
+    const QByteArray before = imageOf(c);
+    QSignalSpy finished(&c, &zr733_controller_class::readFileFinished);
+
+    QCOMPARE(int(c.read_confDataFromFile(path)), result);
+    QCOMPARE(fake->titles(), QStringList {title});
+    QCOMPARE(fake->texts(), QStringList {text.contains("%1") ? text.arg(path) : text});
+    QCOMPARE(finished.count(), result == int(ConfigReadResult::Refused) ? 0 : 1);
+    QVERIFY(imageOf(c) == before);
+    QCOMPARE(c.sceneDesc[7], QStringLiteral("kept"));
+    QCOMPARE(c.eventDesc[4975], QStringLiteral("kept too"));
+    QCOMPARE(hooks.titles, result == int(ConfigReadResult::Refused) ? QStringList() : QStringList {"Orvanta733"});
+    QVERIFY(readAll(path) == bytes); // reading never writes
+}
+
+void TestConfigFile::unreadableFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("missing") << "absent.cfg733" << QByteArray();
+    QTest::newRow("empty") << "empty.cfg733" << QByteArray("");
+    QTest::newRow("one byte") << "one.cfg733" << QByteArray("Z");
+    QTest::newRow("a directory") << "." << QByteArray();
+}
+
+void TestConfigFile::unreadableFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    const QString path = dir->filePath(name);
+    if (!bytes.isNull())
+        writeAll(path, bytes);
+    zr733_controller_class c;
+    fillImage(c, 5);
+    const QByteArray before = imageOf(c);
+    QSignalSpy finished(&c, &zr733_controller_class::readFileFinished);
+    QCOMPARE(c.read_confDataFromFile(path), ConfigReadResult::Failed);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(fake->count("critical"), 1);
+    QVERIFY(imageOf(c) == before);
+}
+
+void TestConfigFile::saveFailureReported()
+{
+    RecordingHooks hooks;
+    zr733_controller_class c;
+    PrimaryGuard primary(&c);
+    const QString path = dir->filePath("no/such/folder/show.cfg733");
+    QVERIFY(!c.write_confDataToFile(path, false));
+    QCOMPARE(fake->texts(), QStringList {"Data write to file " + path + "\nfailed!"});
+    QCOMPARE(fake->shown[0].kind, QStringLiteral("critical"));
+    QCOMPARE(hooks.titles, QStringList {"Orvanta733"});
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestConfigFile::oldStyleDeclinedWritesNothing()
+{
+    zr733_controller_class c;
+    const QString path = dir->filePath("old.cfg");
+    writeAll(path, "previous");
+    fake->answers << int(QMessageBox::No);
+    QVERIFY(!c.write_confDataToFile(path, true));
+    QCOMPARE(fake->shown.size(), 1);
+    QCOMPARE(fake->shown[0].kind, QStringLiteral("question"));
+    QCOMPARE(fake->shown[0].title, QStringLiteral("Old-style file format!"));
+    QCOMPARE(readAll(path), QByteArray("previous"));
+}
+
+void TestConfigFile::readWithoutMainWindow()
+{
+    // At start-up ("-c") the object reads before any window exists.
+    const QString path = dir->filePath("startup.cfg733");
+    writeAll(path, goodFile());
+    zr733_controller_class c;
+    PrimaryGuard primary(&c);
+    QVERIFY(runHooks().dialogParent() == nullptr);
+    QCOMPARE(c.read_confDataFromFile(path), ConfigReadResult::Loaded);
+    QCOMPARE(get16(c.confData, img::startupDelay), u16(1234));
+}
+
+void TestConfigFile::temporaryObjectLeavesTitleAlone()
+{
+    const QString path = dir->filePath("other.cfg733");
+    writeAll(path, goodFile());
+    RecordingHooks hooks;
+    zr733_controller_class primary;
+    PrimaryGuard guard(&primary);
+    zr733_controller_class temporary;
+    QCOMPARE(temporary.read_confDataFromFile(path), ConfigReadResult::Loaded);
+    QCOMPARE(fake->texts(), QStringList {"Data read from file\n    successful!"});
+    QVERIFY(hooks.titles.isEmpty());
+    QCOMPARE(get16(temporary.confData, img::startupDelay), u16(1234));
+    QCOMPARE(get16(primary.confData, img::startupDelay), u16(0));
+}
+
+QTEST_MAIN(TestConfigFile)
+#include "tst_config_file.moc"
