@@ -31,8 +31,11 @@ bool zr733_controller_class::write_confDataToFile(QString fileName, bool oldstyl
             return false;
     }
 
-    bool ok = false;
-    if (!oldstyle) {
+    // The derived model goes into the image first; a pack that could not
+    // store everything (its warning has been shown) stops the save, so no
+    // file claims to hold what it lacks.
+    bool ok = packModel();
+    if (ok && !oldstyle) {
         // Everything goes into memory first; the file is touched only by the
         // one commit at the end.
         QByteArray header(headerLength, '\0');
@@ -40,9 +43,11 @@ bool zr733_controller_class::write_confDataToFile(QString fileName, bool oldstyl
         QByteArray bytes = cfgfile::buildFixedPart(confData, header);
         QSaveFile file(fileName);
         ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    } else if (oldstyle) {
+        // The old style is not written yet: it reports the failure and
+        // leaves the file alone.
+        ok = false;
     }
-    // The old style is not written yet: it reports the failure and leaves
-    // the file alone.
 
     const QString shortName = QFileInfo(fileName).fileName();
     if (ok) {
@@ -99,6 +104,7 @@ ConfigReadResult zr733_controller_class::read_confDataFromFile(QString fileName)
     put16(confData, img::dmxOutCount, qBound<u16>(24, outCount, 512));
     const u16 mbft = get16(confData, img::mbftCode);
     put16(confData, img::mbftCode, mbft == 0xFFFF ? 10 : qMin<u16>(mbft, 90));
+    unpackModel();
 
     lastReadResult = ConfigReadResult::Loaded;
     emit readFileFinished();
@@ -110,6 +116,18 @@ ConfigReadResult zr733_controller_class::read_confDataFromFile(QString fileName)
 void zr733_controller_class::fillFromChecked(const QByteArray& image)
 {
     std::memcpy(confData, image.constData(), img::imageSize);
+}
+
+bool zr733_controller_class::packModel()
+{
+    bool complete = true;
+    complete = programList.packPrograms(confData) == 0 && complete;
+    return complete;
+}
+
+void zr733_controller_class::unpackModel()
+{
+    programList.unpackPrograms(confData);
 }
 
 ConfigReadResult zr733_controller_class::failedRead()

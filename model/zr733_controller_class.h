@@ -136,6 +136,8 @@ private:
     void clearVisualProject();
     // Configuration files
     void fillFromChecked(const QByteArray& image);
+    bool packModel();
+    void unpackModel();
     ConfigReadResult failedRead();
     void setFileTitle(const QString& shortName);
 };

@@ -3,6 +3,8 @@
 // model knowing the window: the window installs itself while it lives, and
 // with no window (start-up, tests) every hook does nothing. GUI thread only.
 
+#include "model/seams/project_field_values.h"
+
 #include <QString>
 
 class QWidget;
@@ -18,6 +20,10 @@ public:
     virtual void setWindowTitle(const QString&) {}
     // The Visual Project page shows the project's field (null resets it).
     virtual void setProjectField(xml_node*) {}
+    // Configuration files: the Visual Project page's field for the writer,
+    // and the file's "settings" node for the window (which ignores it).
+    virtual project_field_values projectField() { return project_field_values(); }
+    virtual void readSettings(xml_node*) {}
 };
 
 RunHooks& runHooks();

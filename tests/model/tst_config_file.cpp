@@ -117,6 +117,7 @@ private slots:
     void unreadableFiles_data();
     void unreadableFiles();
     void saveFailureReported();
+    void packOverflowKeepsOldFile();
     void oldStyleDeclinedWritesNothing();
     void readWithoutMainWindow();
     void temporaryObjectLeavesTitleAlone();
@@ -222,6 +223,13 @@ void TestConfigFile::roundTrip()
     RecordingHooks hooks;
     zr733_controller_class source;
     fillImage(source, 11);
+    source.programList.setStepCount(3, 5);
+    for (int i = 0; i < 5; ++i)
+        source.programList.setScene(3, i, u16(100 + i));
+    source.programList.setRecurrences(3, 7);
+    source.programList.setStepCount(511, 1);
+    QVERIFY(source.write_confDataToFile(dir->filePath("packed.cfg733"), false));
+    fake->clear();
     const QByteArray saved = imageOf(source);
     const QString path = dir->filePath("show.cfg733");
     QVERIFY(source.write_confDataToFile(path, false));
@@ -240,6 +248,11 @@ void TestConfigFile::roundTrip()
     QCOMPARE(fake->texts(), QStringList {"Data read from file\n    successful!"});
     QCOMPARE(hooks.titles.last(), QStringLiteral("Orvanta733 - show.cfg733"));
     QVERIFY(imageOf(target) == saved);
+    QCOMPARE(target.programList.count(), 2);
+    QCOMPARE(target.programList.stepCount(3), 5);
+    QCOMPARE(target.programList.scene(3, 4), 104);
+    QCOMPARE(target.programList.recurrences(3), 7);
+    QCOMPARE(target.programList.stepCount(511), 1);
 }
 
 void TestConfigFile::otherHeaderLengthAccepted()
@@ -414,6 +427,20 @@ void TestConfigFile::saveFailureReported()
     QCOMPARE(fake->shown[0].kind, QStringLiteral("critical"));
     QCOMPARE(hooks.titles, QStringList {"Orvanta733"});
     QVERIFY(!QFile::exists(path));
+}
+
+void TestConfigFile::packOverflowKeepsOldFile()
+{
+    zr733_controller_class c;
+    const QString path = dir->filePath("kept.cfg733");
+    writeAll(path, "the user's previous show");
+    // Nine programs of 999 steps need more than the 8192 step records.
+    for (unsigned p = 0; p < 9; ++p)
+        c.programList.setStepCount(p, program_list::maxSteps);
+    QVERIFY(!c.write_confDataToFile(path, false));
+    QCOMPARE(fake->shown.last().text, "Data write to file " + path + "\nfailed!");
+    QCOMPARE(fake->count("information"), 0);
+    QCOMPARE(readAll(path), QByteArray("the user's previous show"));
 }
 
 void TestConfigFile::oldStyleDeclinedWritesNothing()
