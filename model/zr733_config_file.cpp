@@ -121,6 +121,12 @@ void zr733_controller_class::fillFromChecked(const QByteArray& image)
 bool zr733_controller_class::packModel()
 {
     bool complete = true;
+    if (actionTable.packActions(confData) != 0) {
+        prompt().warning(runHooks().dialogParent(), tr("Warning!"),
+                         tr("Too many actions!\nOnly the first 8190 actions fit into the configuration."));
+        complete = false;
+    }
+    // packPrograms warns by itself when the steps do not fit.
     complete = programList.packPrograms(confData) == 0 && complete;
     return complete;
 }
@@ -128,6 +134,7 @@ bool zr733_controller_class::packModel()
 void zr733_controller_class::unpackModel()
 {
     programList.unpackPrograms(confData);
+    actionTable.unpackActions(confData);
 }
 
 ConfigReadResult zr733_controller_class::failedRead()

@@ -117,6 +117,7 @@ private slots:
     void unreadableFiles_data();
     void unreadableFiles();
     void saveFailureReported();
+    void packOverflowKeepsOldFile_data();
     void packOverflowKeepsOldFile();
     void oldStyleDeclinedWritesNothing();
     void readWithoutMainWindow();
@@ -228,6 +229,9 @@ void TestConfigFile::roundTrip()
         source.programList.setScene(3, i, u16(100 + i));
     source.programList.setRecurrences(3, 7);
     source.programList.setStepCount(511, 1);
+    source.actionTable.appendAction(evVirtual + 5);
+    source.actionTable.setNumber(evVirtual + 5, 0, 42);
+    source.actionTable.appendAction(evInput + 7);
     QVERIFY(source.write_confDataToFile(dir->filePath("packed.cfg733"), false));
     fake->clear();
     const QByteArray saved = imageOf(source);
@@ -253,6 +257,9 @@ void TestConfigFile::roundTrip()
     QCOMPARE(target.programList.scene(3, 4), 104);
     QCOMPARE(target.programList.recurrences(3), 7);
     QCOMPARE(target.programList.stepCount(511), 1);
+    QCOMPARE(target.actionTable.count(evVirtual + 5), 1);
+    QCOMPARE(target.actionTable.number(evVirtual + 5, 0), 42);
+    QCOMPARE(target.actionTable.count(evInput + 7), 1);
 }
 
 void TestConfigFile::otherHeaderLengthAccepted()
@@ -375,6 +382,8 @@ void TestConfigFile::badFiles()
     fillImage(c, 3);
     c.sceneDesc[7] = "kept";
     c.eventDesc[4975] = "kept too";
+    c.programList.setStepCount(9, 3);
+    c.actionTable.appendAction(evTimer + 4);
     const QByteArray before = imageOf(c);
     QSignalSpy finished(&c, &zr733_controller_class::readFileFinished);
 
@@ -385,6 +394,8 @@ void TestConfigFile::badFiles()
     QVERIFY(imageOf(c) == before);
     QCOMPARE(c.sceneDesc[7], QStringLiteral("kept"));
     QCOMPARE(c.eventDesc[4975], QStringLiteral("kept too"));
+    QCOMPARE(c.programList.stepCount(9), 3); // unsaved edits survive
+    QCOMPARE(c.actionTable.count(evTimer + 4), 1);
     QCOMPARE(hooks.titles, result == int(ConfigReadResult::Refused) ? QStringList() : QStringList {"Orvanta733"});
     QVERIFY(readAll(path) == bytes); // reading never writes
 }
@@ -429,15 +440,31 @@ void TestConfigFile::saveFailureReported()
     QVERIFY(!QFile::exists(path));
 }
 
+void TestConfigFile::packOverflowKeepsOldFile_data()
+{
+    QTest::addColumn<bool>("programs");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("program steps") << true << "Program steps limit exceed!";
+    QTest::newRow("actions") << false << "Too many actions!\nOnly the first 8190 actions fit into the configuration.";
+}
+
 void TestConfigFile::packOverflowKeepsOldFile()
 {
+    QFETCH(bool, programs);
+    QFETCH(QString, warning);
     zr733_controller_class c;
     const QString path = dir->filePath("kept.cfg733");
     writeAll(path, "the user's previous show");
-    // Nine programs of 999 steps need more than the 8192 step records.
-    for (unsigned p = 0; p < 9; ++p)
-        c.programList.setStepCount(p, program_list::maxSteps);
+    if (programs) {
+        // Nine programs of 999 steps need more than the 8192 step records.
+        for (unsigned p = 0; p < 9; ++p)
+            c.programList.setStepCount(p, program_list::maxSteps);
+    } else {
+        for (int i = 0; i < 8191; ++i)
+            c.actionTable.appendAction(evVirtual + i % 1024);
+    }
     QVERIFY(!c.write_confDataToFile(path, false));
+    QCOMPARE(fake->shown.first().text, warning);
     QCOMPARE(fake->shown.last().text, "Data write to file " + path + "\nfailed!");
     QCOMPARE(fake->count("information"), 0);
     QCOMPARE(readAll(path), QByteArray("the user's previous show"));
