@@ -1,5 +1,5 @@
 // Saving and opening a full configuration file: every scene and mask level
-// set, all descriptions filled. Reports the file size with the times.
+// set, 512 programs, 8000 actions, all descriptions filled. Reports the file size with the times.
 
 #include "model/zr733_controller_class.h"
 #include "tests/support/fake_prompt.h"
@@ -8,19 +8,40 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void fillConfiguration(zr733_controller_class& c)
+// Level patterns. The time zlib takes at level 9 depends much on the data:
+// noise it gives up on quickly, few distinct levels in runs of varied
+// length make it search long match chains.
+enum Levels { Noise = 0, Runs8 = 1, FewLevels = 2 };
+
+void fillLevels(u8* d, u32 from, u32 to, Levels kind, QRandomGenerator& rng)
+{
+    static const u8 common[] = {0, 255, 128, 64, 200};
+    u32 i = from;
+    while (i < to) {
+        u32 run = 1;
+        u8 v = 0;
+        switch (kind) {
+        case Noise: v = u8(rng.bounded(256)); break;
+        case Runs8: v = u8(rng.bounded(256)); run = 8; break;
+        case FewLevels: v = common[rng.bounded(5)]; run = 1 + rng.bounded(40); break;
+        }
+        run = std::min(run, to - i);
+        std::memset(d + i, v, run);
+        i += run;
+    }
+}
+
+void fillConfiguration(zr733_controller_class& c, Levels kind)
 {
     QRandomGenerator rng(1);
     u8* d = c.confData;
-    // Levels as a show holds them: runs of equal values, not noise.
-    for (u32 i = img::sceneLevels; i < img::sceneRecs; i += 8)
-        std::memset(d + i, int(rng.bounded(256)), 8);
-    for (u32 i = img::maskLevels; i < img::imageSize; i += 8)
-        std::memset(d + i, int(rng.bounded(256)), 8);
+    fillLevels(d, img::sceneLevels, img::sceneRecs, kind, rng);
+    fillLevels(d, img::maskLevels, img::imageSize, kind, rng);
     for (int s = 0; s < img::sceneCount; ++s) {
         put16(d, img::sceneRec(s) + img::recRise, u16(rng.bounded(600)));
         put16(d, img::sceneRec(s) + img::recLast, u16(rng.bounded(600)));
@@ -40,6 +61,17 @@ void fillConfiguration(zr733_controller_class& c)
         s = QStringLiteral("Key");
     for (auto& s : c.panelDesc)
         s = QStringLiteral("Panel");
+    // 512 programs of 16 steps fill the step records.
+    for (unsigned p = 0; p < unsigned(img::programCount); ++p) {
+        c.programList.setStepCount(p, 16);
+        for (int i = 0; i < 16; ++i)
+            c.programList.setScene(int(p), i, u16(rng.bounded(img::sceneCount)));
+    }
+    for (int a = 0; a < 8000; ++a) {
+        const int event = evVirtual + a % 1024;
+        const int i = c.actionTable.appendAction(event);
+        c.actionTable.setNumber(event, i, int(rng.bounded(img::sceneCount)));
+    }
 }
 
 } // namespace
@@ -49,7 +81,7 @@ static void BM_SaveConfiguration(benchmark::State& state)
     FakePrompt fake;
     QTemporaryDir dir;
     zr733_controller_class c;
-    fillConfiguration(c);
+    fillConfiguration(c, Levels(state.range(0)));
     const QString path = dir.filePath("show.cfg733");
     for (auto _ : state) {
         if (!c.write_confDataToFile(path, false))
@@ -58,7 +90,7 @@ static void BM_SaveConfiguration(benchmark::State& state)
     }
     state.counters["file_bytes"] = double(QFileInfo(path).size());
 }
-BENCHMARK(BM_SaveConfiguration)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveConfiguration)->Arg(Noise)->Arg(Runs8)->Arg(FewLevels)->Unit(benchmark::kMillisecond);
 
 static void BM_OpenConfiguration(benchmark::State& state)
 {
@@ -67,7 +99,7 @@ static void BM_OpenConfiguration(benchmark::State& state)
     const QString path = dir.filePath("show.cfg733");
     {
         zr733_controller_class source;
-        fillConfiguration(source);
+        fillConfiguration(source, Levels(state.range(0)));
         source.write_confDataToFile(path, false);
     }
     zr733_controller_class c;
@@ -80,7 +112,7 @@ static void BM_OpenConfiguration(benchmark::State& state)
     zr733_controller = nullptr;
     state.counters["file_bytes"] = double(QFileInfo(path).size());
 }
-BENCHMARK(BM_OpenConfiguration)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenConfiguration)->Arg(Noise)->Arg(Runs8)->Arg(FewLevels)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

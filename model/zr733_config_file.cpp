@@ -7,12 +7,20 @@
 
 #include "model/config_file_format.h"
 #include "model/config_file_header.h"
+#include "model/config_text_reader.h"
+#include "model/config_text_writer.h"
+#include "model/seams/pacer.h"
 #include "model/seams/prompt.h"
 #include "model/seams/run_hooks.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTextStream>
+#include "xml/xml_doc.h"
+#include "xml/xml_node.h"
+#include "xml/xml_report.h"
+#include "xml/xml_text_escape.h"
 
 namespace {
 const QString boxTitle = QStringLiteral("Orvanta733");
@@ -41,8 +49,9 @@ bool zr733_controller_class::write_confDataToFile(QString fileName, bool oldstyl
         QByteArray header(headerLength, '\0');
         writeFileHeader(header.data(), false);
         QByteArray bytes = cfgfile::buildFixedPart(confData, header);
+        ok = appendTextPart(bytes, fileName);
         QSaveFile file(fileName);
-        ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+        ok = ok && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
     } else if (oldstyle) {
         // The old style is not written yet: it reports the failure and
         // leaves the file alone.
@@ -97,7 +106,29 @@ ConfigReadResult zr733_controller_class::read_confDataFromFile(QString fileName)
     if (checked.check != cfgfile::Check::Ok)
         return failedRead();
 
+    // The text part is read and checked before anything changes too: a part
+    // that does not parse refuses the file instead of loading it without
+    // its descriptions.
+    config_text_reader text;
+    config_text_reader::Status textStatus = config_text_reader::Status::Empty;
+    if (qint64(checked.record.textOffset) < file.size() && file.seek(checked.record.textOffset)) {
+        QTextStream in(&file);
+        in.setEncoding(QStringConverter::System);
+        textStatus = text.read(in);
+    }
+    if (textStatus == config_text_reader::Status::Invalid) {
+        reportXmlErrors(*text.document(), fileName, runHooks().dialogParent());
+        return failedRead();
+    }
+
     fillFromChecked(checked.image);
+    text.applyDescriptions(*this);
+    if (isPrimary()) {
+        if (xml_node* settings = text.section(QStringLiteral("settings")))
+            runHooks().readSettings(settings);
+        if (text.project())
+            applyVisualProject(text);
+    }
 
     // Settings the controller cannot take are brought into range.
     const u16 outCount = get16(confData, img::dmxOutCount);
@@ -116,6 +147,55 @@ ConfigReadResult zr733_controller_class::read_confDataFromFile(QString fileName)
 void zr733_controller_class::fillFromChecked(const QByteArray& image)
 {
     std::memcpy(confData, image.constData(), img::imageSize);
+}
+
+bool zr733_controller_class::appendTextPart(QByteArray& bytes, const QString& fileName)
+{
+    // The visual project and the page's field belong to the run: only its
+    // own configuration carries them.
+    config_text_visual visual;
+    if (isPrimary()) {
+        visual.field = runHooks().projectField();
+    }
+    if (visual.groups.isEmpty())
+        visual.groups = QStringLiteral(" <groups>\n  <group name=\"default\">\n  </group>\n </groups>\n");
+
+    QByteArray text;
+    {
+        QTextStream out(&text, QIODevice::WriteOnly);
+        out.setEncoding(QStringConverter::System);
+        writeConfigText(out, *this, pacer().currentDateTime(), visual);
+        out.flush();
+        if (out.status() != QTextStream::Ok)
+            return false;
+    }
+    // What cannot be read back is not saved: a name in the visual project
+    // that breaks the syntax would make the whole file unreadable.
+    QTextStream check(&text, QIODevice::ReadOnly);
+    check.setEncoding(QStringConverter::System);
+    config_text_reader reader;
+    if (reader.read(check) != config_text_reader::Status::Valid) {
+        if (reader.document())
+            reportXmlErrors(*reader.document(), fileName, runHooks().dialogParent());
+        return false;
+    }
+    bytes += text;
+    return true;
+}
+
+void zr733_controller_class::applyVisualProject(const config_text_reader& text)
+{
+    runHooks().setProjectField(text.section(QStringLiteral("devices")));
+    runHooks().setProjectField(text.section(QStringLiteral("groups")));
+    // Last: the calls above with null reset the page.
+    if (xml_node* field = text.section(QStringLiteral("field"))) {
+        xml_node plain(*field);
+        for (auto& e : plain.elements)
+            if (e->name.compare(QLatin1String("image"), Qt::CaseInsensitive) == 0
+                || e->name.compare(QLatin1String("outline"), Qt::CaseInsensitive) == 0)
+                e->value = unescapeText(e->value);
+        runHooks().setProjectField(&plain);
+    }
 }
 
 bool zr733_controller_class::packModel()

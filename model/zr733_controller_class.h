@@ -18,6 +18,7 @@
 #include <array>
 
 class t_threadDevice;
+class config_text_reader;
 class ProgressWindow;
 class bulk_packet_rec;
 
@@ -137,6 +138,8 @@ private:
     // Configuration files
     void fillFromChecked(const QByteArray& image);
     bool packModel();
+    bool appendTextPart(QByteArray& bytes, const QString& fileName);
+    void applyVisualProject(const config_text_reader& text);
     void unpackModel();
     ConfigReadResult failedRead();
     void setFileTitle(const QString& shortName);

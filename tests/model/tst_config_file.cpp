@@ -324,11 +324,13 @@ void TestConfigFile::badFiles_data()
     b = file;
     b[255] = '\x1A'; // the zero byte becomes fill: the record would start at 257
     QTest::newRow("misaligned record") << b << Refused << "Invalid file!" << invalid;
+    // Without a fill byte the search ends two bytes before the end of the
+    // file: misaligned, or else a plain failure.
     b = file;
     b.replace('\x1A', ' ');
-    QTest::newRow("no fill, misaligned end") << b << Refused << "Invalid file!" << invalid;
-    b += "xx"; // the search then ends on a multiple of 16
+    b += QByteArray(int((18 - b.size() % 16) % 16), ' ');
     QTest::newRow("no fill") << b << Failed << "Orvanta733" << failed;
+    QTest::newRow("no fill, misaligned end") << b + ' ' << Refused << "Invalid file!" << invalid;
     b = file;
     b[272 + 100] = char(b[272 + 100] ^ 0x01);
     QTest::newRow("checksum mismatch") << b << Failed << "Orvanta733" << failed;

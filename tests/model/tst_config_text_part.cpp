@@ -1,0 +1,408 @@
+// The text part of configuration files: every description kind written as
+// its items and read back, hostile items passed over, a broken part refused
+// before anything changes, and the settings, field and visual project
+// handed to the run (never by a temporary object).
+
+#include "model/config_file_format.h"
+#include "model/config_file_header.h"
+#include "model/config_text_writer.h"
+#include "model/seams/run_hooks.h"
+#include "model/zr733_controller_class.h"
+#include "tests/support/fake_prompt.h"
+#include "tests/support/virtual_pacer.h"
+#include "xml/xml_node.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// What the model did to the main window, in order.
+class RecordingHooks : public RunHooks
+{
+public:
+    RecordingHooks() { setRunHooks(this); }
+    ~RecordingHooks() override { setRunHooks(nullptr); }
+    void setWindowTitle(const QString& t) override { calls << "title " + t; }
+    void setProjectField(xml_node* n) override
+    {
+        QString what = n ? n->name : QStringLiteral("null");
+        if (n && n->name == QLatin1String("field"))
+            for (const auto& e : n->elements) {
+                what += ' ' + e->name + '=' + e->value;
+                for (const auto& a : e->attributes)
+                    what += '[' + a->name + '=' + a->value + ']';
+            }
+        calls << "field " + what;
+    }
+    project_field_values projectField() override { return field; }
+    void readSettings(xml_node* n) override { calls << "settings " + n->name; }
+
+    QStringList calls;
+    project_field_values field;
+};
+
+struct PrimaryGuard
+{
+    explicit PrimaryGuard(zr733_controller_class* c) { zr733_controller = c; }
+    ~PrimaryGuard() { zr733_controller = nullptr; }
+};
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A valid fixed part (cleared image) followed by the given text part.
+QByteArray fileWithText(const QByteArray& text)
+{
+    QByteArray image(int(img::imageSize), '\0');
+    writeFullClearImage(reinterpret_cast<u8*>(image.data()));
+    return cfgfile::buildFixedPart(reinterpret_cast<const u8*>(image.constData()),
+                                   fileHeader(false, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5))))
+           + text;
+}
+
+QString textPartOf(const zr733_controller_class& c, const config_text_visual& visual = config_text_visual())
+{
+    QString text;
+    QTextStream out(&text);
+    writeConfigText(out, c, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)), visual);
+    out.flush();
+    return text;
+}
+
+// Every description of every kind, each naming its array and index.
+void fillDescriptions(zr733_controller_class& c)
+{
+    auto fill = [](QString* a, int n, const QString& kind) {
+        for (int i = 0; i < n; ++i)
+            a[i] = QStringLiteral("%1 %2 <a> & b > c").arg(kind).arg(i);
+    };
+    fill(c.sceneDesc.data(), img::sceneCount, "scene");
+    fill(c.maskDesc.data(), img::maskCount, "mask");
+    fill(c.programDesc.data(), img::programCount, "program");
+    fill(c.eventDesc.data(), evCount, "event");
+    fill(c.stateDesc.data(), img::stateCount, "state");
+    fill(c.inputDesc.data(), img::inputCount, "input");
+    fill(c.rcKeyDesc.data(), img::rcKeyCount, "key");
+    fill(c.panelDesc.data(), img::panelCount, "panel");
+}
+
+template <typename A>
+bool sameTexts(const A& a, const A& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin());
+}
+
+} // namespace
+
+class TestConfigTextPart : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void writtenLines();
+    void emptyConfigurationWritesEmptySections();
+    void allDescriptionsRoundTrip();
+    void escapesRoundTrip_data();
+    void escapesRoundTrip();
+    void itemsMapToEvents_data();
+    void itemsMapToEvents();
+    void brokenTextPartRefused();
+    void textPartWithoutProjectLoadsImage_data();
+    void textPartWithoutProjectLoadsImage();
+    void settingsNodeHandedOn();
+    void fieldWrittenAndHandedBack();
+    void temporaryObjectLeavesRunAlone();
+
+private:
+    FakePrompt* fake = nullptr;
+    VirtualPacer* clock = nullptr;
+    QTemporaryDir* dir = nullptr;
+    QString previousDir;
+};
+
+void TestConfigTextPart::initTestCase()
+{
+    fake = new FakePrompt;
+    clock = new VirtualPacer;
+    clock->setDateTime(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
+    dir = new QTemporaryDir;
+    QVERIFY(dir->isValid());
+    // The error report goes to the working directory.
+    previousDir = QDir::currentPath();
+    QDir::setCurrent(dir->path());
+}
+
+void TestConfigTextPart::init()
+{
+    fake->clear();
+    fake->answers.clear();
+}
+
+void TestConfigTextPart::cleanupTestCase()
+{
+    QDir::setCurrent(previousDir);
+    delete dir;
+    delete clock;
+    delete fake;
+}
+
+void TestConfigTextPart::writtenLines()
+{
+    zr733_controller_class c;
+    c.sceneDesc[0] = "Intro <dim> & \"go\"";
+    c.sceneDesc[3071] = "Last";
+    c.panelDesc[13] = "Door panel";
+    c.rcKeyDesc[0] = "Red key";
+    c.eventDesc[2 * 4 + 1] = "DMX in 5 off";
+    c.eventDesc[evRcu + 3 * 2 + 2] = "Key 3 released";
+    c.eventDesc[evInput + 2 * 23] = "Input 24 on";
+    c.eventDesc[evSequence + 127] = "Last sequence";
+    const QString expected = QStringLiteral(
+        "\n<project>\n<contents>Light visualisation project description</contents>\n"
+        "<date>02.01.2026 03:04.05</date>\n<release>0.0.0.1</release>\n<target>Zr733</target>\n"
+        "<descriptions>\n<scenes>\n<scene nr=\"1\">Intro &lt;dim&gt; && \"go\"</scene>\n"
+        "<scene nr=\"3072\">Last</scene>\n</scenes>\n<masks>\n</masks>\n<programs>\n</programs>\n"
+        "<states>\n</states>\n<inputs>\n</inputs>\n<RCU>\n<key nr=\"1\">Red key</key>\n</RCU>\n"
+        "<panels>\n<state nr=\"14\">Door panel</state>\n</panels>\n"
+        "<events>\n<dmxin>\n<chnl nr=\"5\" mode=\"off\">DMX in 5 off</chnl>\n</dmxin>\n"
+        "<virtual>\n</virtual>\n<timers>\n</timers>\n<dmxout>\n</dmxout>\n<delays>\n</delays>\n"
+        "<sequences>\n<sequence nr=\"128\">Last sequence</sequence>\n</sequences>\n"
+        "<RCU>\n<key nr=\"3\" mode=\"rlsd\">Key 3 released</key>\n</RCU>\n"
+        "<inputs>\n<input nr=\"24\" mode=\"on\">Input 24 on</input>\n</inputs>\n"
+        "</events>\n</descriptions>\n<settings>\n</settings>\n"
+        "<field>\n<image></image>\n<outline></outline>\n<width>1000</width>\n<height>1000</height>\n</field>\n"
+        "<library></library><devices></devices> <groups>\n  <group name=\"default\">\n  </group>\n </groups>\n"
+        "</project>\n");
+    config_text_visual visual;
+    visual.groups = QStringLiteral(" <groups>\n  <group name=\"default\">\n  </group>\n </groups>\n");
+    QCOMPARE(textPartOf(c, visual), expected);
+}
+
+void TestConfigTextPart::emptyConfigurationWritesEmptySections()
+{
+    zr733_controller_class c;
+    const QString text = textPartOf(c);
+    QVERIFY(!text.contains(" nr=\""));
+    QVERIFY(text.contains("<panels>\n</panels>\n<events>\n<dmxin>\n</dmxin>\n"));
+}
+
+void TestConfigTextPart::allDescriptionsRoundTrip()
+{
+    zr733_controller_class source;
+    fillDescriptions(source);
+    const QString path = dir->filePath("all.cfg733");
+    QVERIFY(source.write_confDataToFile(path, false));
+
+    zr733_controller_class target;
+    target.sceneDesc[1] = "stale";
+    QCOMPARE(target.read_confDataFromFile(path), ConfigReadResult::Loaded);
+    QVERIFY(sameTexts(target.sceneDesc, source.sceneDesc));
+    QVERIFY(sameTexts(target.maskDesc, source.maskDesc));
+    QVERIFY(sameTexts(target.programDesc, source.programDesc));
+    QVERIFY(sameTexts(target.eventDesc, source.eventDesc));
+    QVERIFY(sameTexts(target.stateDesc, source.stateDesc));
+    QVERIFY(sameTexts(target.inputDesc, source.inputDesc));
+    QVERIFY(sameTexts(target.rcKeyDesc, source.rcKeyDesc));
+    QVERIFY(sameTexts(target.panelDesc, source.panelDesc));
+}
+
+void TestConfigTextPart::escapesRoundTrip_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("markup characters") << "a < b && c > d";
+    QTest::newRow("typed escapes") << "&gt; and &lt; and &&";
+    QTest::newRow("only an ampersand") << "&";
+    QTest::newRow("non-ASCII letters") << QStringLiteral("Bühne Süd – Ølys");
+    QTest::newRow("leading blanks") << "  indented";
+}
+
+void TestConfigTextPart::escapesRoundTrip()
+{
+    QFETCH(QString, text);
+    zr733_controller_class source;
+    source.maskDesc[17] = text;
+    source.eventDesc[evVirtual] = text;
+    const QString path = dir->filePath("escapes.cfg733");
+    QVERIFY(source.write_confDataToFile(path, false));
+    zr733_controller_class target;
+    QCOMPARE(target.read_confDataFromFile(path), ConfigReadResult::Loaded);
+    QCOMPARE(target.maskDesc[17], text);
+    QCOMPARE(target.eventDesc[evVirtual], text);
+}
+
+void TestConfigTextPart::itemsMapToEvents_data()
+{
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<int>("event"); // -1: passed over
+    QTest::newRow("dmx in on") << QByteArray("<dmxin>\n<chnl nr=\"3\" mode=\"on\">x</chnl>\n</dmxin>") << 4;
+    QTest::newRow("dmx in off") << QByteArray("<dmxin>\n<chnl nr=\"3\" mode=\"off\">x</chnl>\n</dmxin>") << 5;
+    QTest::newRow("key repeated") << QByteArray("<RCU>\n<key nr=\"64\" mode=\"rptd\">x</key>\n</RCU>") << 4926;
+    QTest::newRow("key word in pairs") << QByteArray("<inputs>\n<input nr=\"2\" mode=\"prsd\">x</input>\n</inputs>")
+                                       << 4930;
+    QTest::newRow("released in pairs")
+        << QByteArray("<inputs>\n<input nr=\"24\" mode=\"rlsd\">x</input>\n</inputs>") << -1;
+    QTest::newRow("released in dmx out") << QByteArray("<dmxout>\n<chnl nr=\"1\" mode=\"rlsd\">x</chnl>\n</dmxout>")
+                                         << -1;
+    QTest::newRow("no mode") << QByteArray("<dmxout>\n<chnl nr=\"1\">x</chnl>\n</dmxout>") << -1;
+    QTest::newRow("mode in other case") << QByteArray("<dmxout>\n<chnl nr=\"1\" mode=\"On\">x</chnl>\n</dmxout>")
+                                        << -1;
+    QTest::newRow("mode ignored where single")
+        << QByteArray("<timers>\n<timer nr=\"1\" mode=\"off\">x</timer>\n</timers>") << 2048;
+    QTest::newRow("any item tag") << QByteArray("<delays>\n<thing nr=\"512\">x</thing>\n</delays>") << 4607;
+    QTest::newRow("number too high") << QByteArray("<sequences>\n<sequence nr=\"129\">x</sequence>\n</sequences>")
+                                     << -1;
+    QTest::newRow("number zero") << QByteArray("<virtual>\n<event nr=\"0\">x</event>\n</virtual>") << -1;
+    QTest::newRow("number with trailing text") << QByteArray("<virtual>\n<event nr=\"7th\">x</event>\n</virtual>")
+                                               << 1030;
+    QTest::newRow("blank before number") << QByteArray("<virtual>\n<event nr=\" 9\">x</event>\n</virtual>") << 1032;
+    QTest::newRow("empty value") << QByteArray("<virtual>\n<event nr=\"1\"></event>\n</virtual>") << -1;
+    QTest::newRow("unknown sub-section") << QByteArray("<other>\n<event nr=\"1\">x</event>\n</other>") << -1;
+}
+
+void TestConfigTextPart::itemsMapToEvents()
+{
+    QFETCH(QByteArray, item);
+    QFETCH(int, event);
+    const QString path = dir->filePath("items.cfg733");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(fileWithText("\n<project>\n<descriptions>\n<events>\n" + item + "\n</events>\n</descriptions>\n</project>\n"));
+    }
+    zr733_controller_class c;
+    QCOMPARE(c.read_confDataFromFile(path), ConfigReadResult::Loaded);
+    for (int e = 0; e < evCount; ++e)
+        QCOMPARE(c.eventDesc[size_t(e)], e == event ? QStringLiteral("x") : QString());
+}
+
+void TestConfigTextPart::brokenTextPartRefused()
+{
+    RecordingHooks hooks;
+    const QString path = dir->filePath("broken.cfg733");
+    const QByteArray bytes = fileWithText("\n<project>\n<descriptions>\n<scenes>\n<scene nr=\"1\">cut"
+                                          "\n</scenes>\n</descriptions>\n</project>\n");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    zr733_controller_class c;
+    PrimaryGuard primary(&c);
+    put16(c.confData, img::startupDelay, 77);
+    c.sceneDesc[0] = "mine";
+    QSignalSpy finished(&c, &zr733_controller_class::readFileFinished);
+    QFile::remove("xml_report.log");
+    QCOMPARE(c.read_confDataFromFile(path), ConfigReadResult::Failed);
+    QCOMPARE(fake->titles(), (QStringList {"Errors occured!", "Orvanta733"}));
+    QCOMPARE(fake->texts(), (QStringList {"Errors parsing file\n\"" + path + "\" occured!\nRefer to \"xml_report.log\".",
+                                          "Data read from file\n       failed!\n\nFile corrupted."}));
+    QVERIFY(QFile::exists("xml_report.log"));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(get16(c.confData, img::startupDelay), u16(77));
+    QCOMPARE(c.sceneDesc[0], QStringLiteral("mine"));
+    QCOMPARE(hooks.calls, QStringList {"title Orvanta733"});
+    QVERIFY(readAll(path) == bytes);
+}
+
+void TestConfigTextPart::textPartWithoutProjectLoadsImage_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("nothing") << QByteArray();
+    QTest::newRow("blank lines") << QByteArray("\n\n   \n");
+    QTest::newRow("not an element") << QByteArray("\nhello\n<project>\n</project>\n");
+    QTest::newRow("no project") << QByteArray("\n<other>\n<descriptions>\n</descriptions>\n</other>\n");
+}
+
+void TestConfigTextPart::textPartWithoutProjectLoadsImage()
+{
+    QFETCH(QByteArray, text);
+    RecordingHooks hooks;
+    const QString path = dir->filePath("noproject.cfg733");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(fileWithText(text));
+    }
+    zr733_controller_class c;
+    PrimaryGuard primary(&c);
+    put16(c.confData, img::startupDelay, 77);
+    QCOMPARE(c.read_confDataFromFile(path), ConfigReadResult::Loaded);
+    QCOMPARE(get16(c.confData, img::startupDelay), u16(0));
+    QCOMPARE(fake->texts(), QStringList {"Data read from file\n    successful!"});
+    QCOMPARE(hooks.calls.filter("field").size(), 0);
+}
+
+void TestConfigTextPart::settingsNodeHandedOn()
+{
+    RecordingHooks hooks;
+    const QString path = dir->filePath("settings.cfg733");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(fileWithText("\n<project>\n<settings>\n<speed>3</speed>\n</settings>\n</project>\n"));
+    }
+    zr733_controller_class c;
+    PrimaryGuard primary(&c);
+    QCOMPARE(c.read_confDataFromFile(path), ConfigReadResult::Loaded);
+    QVERIFY(hooks.calls.contains("settings settings"));
+
+    // The writer's own empty element is a leaf: nothing to hand on.
+    hooks.calls.clear();
+    QVERIFY(c.write_confDataToFile(path, false));
+    QCOMPARE(c.read_confDataFromFile(path), ConfigReadResult::Loaded);
+    QVERIFY(hooks.calls.filter(QRegularExpression("^settings ")).isEmpty());
+}
+
+void TestConfigTextPart::fieldWrittenAndHandedBack()
+{
+    RecordingHooks hooks;
+    hooks.field.darkDivisor = "4";
+    hooks.field.image = "/shows/a<b>&c.png";
+    hooks.field.outline = "sketch.png";
+    hooks.field.width = 12000;
+    hooks.field.height = 800;
+    zr733_controller_class c;
+    PrimaryGuard primary(&c);
+    const QString path = dir->filePath("field.cfg733");
+    QVERIFY(c.write_confDataToFile(path, false));
+    const QByteArray bytes = readAll(path);
+    QVERIFY(bytes.contains("<field>\n<image dark=\"4\">/shows/a&lt;b&gt;&&c.png</image>\n<outline>sketch.png</outline>\n"
+                           "<width>12000</width>\n<height>800</height>\n</field>\n"));
+    hooks.calls.clear();
+    QCOMPARE(c.read_confDataFromFile(path), ConfigReadResult::Loaded);
+    // Reset by the missing devices, then the groups' count, then the field.
+    const QStringList fields = hooks.calls.filter(QRegularExpression("^field "));
+    QCOMPARE(fields.size(), 3);
+    QCOMPARE(fields[0], QStringLiteral("field null"));
+    QCOMPARE(fields[2], QStringLiteral("field field image=/shows/a<b>&c.png[dark=4] outline=sketch.png width=12000 "
+                                       "height=800"));
+}
+
+void TestConfigTextPart::temporaryObjectLeavesRunAlone()
+{
+    RecordingHooks hooks;
+    hooks.field.image = "run.png";
+    zr733_controller_class primary;
+    PrimaryGuard guard(&primary);
+    const QString path = dir->filePath("run.cfg733");
+    QVERIFY(primary.write_confDataToFile(path, false));
+    hooks.calls.clear();
+    fake->clear();
+
+    zr733_controller_class temporary;
+    QCOMPARE(temporary.read_confDataFromFile(path), ConfigReadResult::Loaded);
+    QVERIFY(hooks.calls.isEmpty());
+    QCOMPARE(fake->texts(), QStringList {"Data read from file\n    successful!"});
+}
+
+QTEST_MAIN(TestConfigTextPart)
+#include "tst_config_text_part.moc"
