@@ -208,6 +208,8 @@ bool zr733_controller_class::packModel()
     }
     // packPrograms warns by itself when the steps do not fit.
     complete = programList.packPrograms(confData) == 0 && complete;
+    packTimers();
+    writeCouplingTables();
     return complete;
 }
 
@@ -215,6 +217,9 @@ void zr733_controller_class::unpackModel()
 {
     programList.unpackPrograms(confData);
     actionTable.unpackActions(confData);
+    unpackTimers();
+    readCouplingTables();
+    rebuildSequenceLists();
 }
 
 ConfigReadResult zr733_controller_class::failedRead()

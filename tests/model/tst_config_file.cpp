@@ -3,6 +3,7 @@
 // configuration in memory or the file on disk.
 
 #include "model/config_file_format.h"
+#include "model/action_rec.h"
 #include "model/config_file_header.h"
 #include "model/seams/run_hooks.h"
 #include "model/zr733_controller_class.h"
@@ -232,6 +233,17 @@ void TestConfigFile::roundTrip()
     source.actionTable.appendAction(evVirtual + 5);
     source.actionTable.setNumber(evVirtual + 5, 0, 42);
     source.actionTable.appendAction(evInput + 7);
+    // A timer with its pattern, a coupled-scene group and a sequence whose
+    // first delay is 3.
+    source.timers[5].hour = 0x12;
+    source.timers[5].minute = 0x30;
+    source.actionTable.appendAction(evTimer + 5);
+    source.sceneGroups[2] = {10, 11};
+    put32(source.confData, img::delayRec(3), (1u << 20) | 50u);
+    const int start = source.actionTable.appendAction(evSequence + 1);
+    source.actionTable.setType(evSequence + 1, start, act::typeDelay);
+    source.actionTable.setOperation(evSequence + 1, start, act::opStart);
+    source.actionTable.setNumber(evSequence + 1, start, 3);
     QVERIFY(source.write_confDataToFile(dir->filePath("packed.cfg733"), false));
     fake->clear();
     const QByteArray saved = imageOf(source);
@@ -260,6 +272,11 @@ void TestConfigFile::roundTrip()
     QCOMPARE(target.actionTable.count(evVirtual + 5), 1);
     QCOMPARE(target.actionTable.number(evVirtual + 5, 0), 42);
     QCOMPARE(target.actionTable.count(evInput + 7), 1);
+    QCOMPARE(target.timers[5].event, u16(evTimer + 5));
+    QCOMPARE(target.timers[5].hour, u8(0x12));
+    QCOMPARE(target.timers[5].minute, u8(0x30));
+    QCOMPARE(target.sceneGroups[2], (QList<u16> {10, 11}));
+    QCOMPARE(target.sequenceDelays[1], QList<u16> {3});
 }
 
 void TestConfigFile::otherHeaderLengthAccepted()
