@@ -20,15 +20,23 @@ enum Levels { Noise = 0, Runs8 = 1, FewLevels = 2 };
 
 void fillLevels(u8* d, u32 from, u32 to, Levels kind, QRandomGenerator& rng)
 {
-    static const u8 common[] = {0, 255, 128, 64, 200};
+    static const u8 common[] = { 0, 255, 128, 64, 200 };
     u32 i = from;
     while (i < to) {
         u32 run = 1;
         u8 v = 0;
         switch (kind) {
-        case Noise: v = u8(rng.bounded(256)); break;
-        case Runs8: v = u8(rng.bounded(256)); run = 8; break;
-        case FewLevels: v = common[rng.bounded(5)]; run = 1 + rng.bounded(40); break;
+        case Noise:
+            v = u8(rng.bounded(256));
+            break;
+        case Runs8:
+            v = u8(rng.bounded(256));
+            run = 8;
+            break;
+        case FewLevels:
+            v = common[rng.bounded(5)];
+            run = 1 + rng.bounded(40);
+            break;
         }
         run = std::min(run, to - i);
         std::memset(d + i, v, run);

@@ -16,10 +16,7 @@ Format recognise(const QByteArray& bytes)
     return Format::Unknown;
 }
 
-u16 checksum(const char* data, qint64 size)
-{
-    return qChecksum(QByteArrayView(data, size), Qt::ChecksumIso3309);
-}
+u16 checksum(const char* data, qint64 size) { return qChecksum(QByteArrayView(data, size), Qt::ChecksumIso3309); }
 
 QByteArray buildFixedPart(const u8* image, const QByteArray& header)
 {

@@ -23,8 +23,8 @@ constexpr char makerLines[] = "\r\nYVO Lighting Systems"
 constexpr int textLength(bool oldstyle)
 {
     return int(sizeof(release) - 1 + sizeof(modified) - 1 + 19 + sizeof(makerLines) - 1)
-           + int(oldstyle ? sizeof(oldMagic) - 1 + sizeof(oldTitle) - 1
-                          : sizeof(currentMagic) - 1 + sizeof(currentTitle) - 1);
+        + int(oldstyle ? sizeof(oldMagic) - 1 + sizeof(oldTitle) - 1
+                       : sizeof(currentMagic) - 1 + sizeof(currentTitle) - 1);
 }
 
 static_assert(sizeof(makerLines) - 1 == 127, "maker lines give 256-byte headers");

@@ -35,7 +35,7 @@ void writeDescriptions(QTextStream& out, const zr733_controller_class& c)
             const QString& text = c.eventDesc[size_t(s.firstEvent + i)];
             if (!text.isEmpty())
                 writeItem(out, s.itemTag, i / s.perItem + 1,
-                          s.perItem > 1 ? cfgtext::modeWord(s.perItem, i % s.perItem) : nullptr, text);
+                    s.perItem > 1 ? cfgtext::modeWord(s.perItem, i % s.perItem) : nullptr, text);
         }
         out << "</" << s.name << ">\n";
     }
@@ -69,8 +69,8 @@ void writeSection(QTextStream& out, xml_node* projectDesc, const QString& name)
 
 } // namespace
 
-void writeConfigText(QTextStream& out, const zr733_controller_class& c, const QDateTime& when,
-                     const config_text_visual& visual)
+void writeConfigText(
+    QTextStream& out, const zr733_controller_class& c, const QDateTime& when, const config_text_visual& visual)
 {
     out << "\n<project>\n<contents>Light visualisation project description</contents>\n";
     out << "<date>" << when.toString(QStringLiteral("dd.MM.yyyy hh:mm.ss")) << "</date>\n";

@@ -19,5 +19,5 @@ struct config_text_visual
     QString groups; // the groups section as the visual project writes it
 };
 
-void writeConfigText(QTextStream& out, const zr733_controller_class& c, const QDateTime& when,
-                     const config_text_visual& visual);
+void writeConfigText(
+    QTextStream& out, const zr733_controller_class& c, const QDateTime& when, const config_text_visual& visual);

@@ -5,6 +5,7 @@
 
 #include "zr733_controller_class.h"
 
+#include "model/clear_flags.h"
 #include "model/config_file_format.h"
 #include "model/config_file_header.h"
 #include "model/config_text_reader.h"
@@ -13,14 +14,14 @@
 #include "model/seams/prompt.h"
 #include "model/seams/run_hooks.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QTextStream>
 #include "xml/xml_doc.h"
 #include "xml/xml_node.h"
 #include "xml/xml_report.h"
 #include "xml/xml_text_escape.h"
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
 
 namespace {
 const QString boxTitle = QStringLiteral("Orvanta733");
@@ -30,8 +31,7 @@ bool zr733_controller_class::write_confDataToFile(QString fileName, bool oldstyl
 {
     const int headerLength = writeFileHeader(nullptr, oldstyle);
     if (oldstyle) {
-        const auto answer = prompt().box(
-            Prompt::Question, runHooks().dialogParent(), tr("Old-style file format!"),
+        const auto answer = prompt().box(Prompt::Question, runHooks().dialogParent(), tr("Old-style file format!"),
             tr("You have choosen old-style configuration file format!\nSome informations will not be saved into "
                "file, and may get lost!\nContinue anyway?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
@@ -61,11 +61,11 @@ bool zr733_controller_class::write_confDataToFile(QString fileName, bool oldstyl
     const QString shortName = QFileInfo(fileName).fileName();
     if (ok) {
         prompt().information(runHooks().dialogParent(), boxTitle,
-                             tr("Data write to file ") + fileName + QLatin1Char('\n') + tr("successful!"));
+            tr("Data write to file ") + fileName + QLatin1Char('\n') + tr("successful!"));
         setFileTitle(shortName);
     } else {
         prompt().critical(runHooks().dialogParent(), boxTitle,
-                          tr("Data write to file ") + fileName + QLatin1Char('\n') + tr("failed!"));
+            tr("Data write to file ") + fileName + QLatin1Char('\n') + tr("failed!"));
         setFileTitle(QString());
     }
     return ok;
@@ -84,22 +84,24 @@ ConfigReadResult zr733_controller_class::read_confDataFromFile(QString fileName)
         return failedRead();
 
     switch (cfgfile::recognise(bytes)) {
-    case cfgfile::Format::Current: break;
+    case cfgfile::Format::Current:
+        break;
     case cfgfile::Format::Oldest:
         prompt().warning(runHooks().dialogParent(), tr("Older version!"),
-                         tr("The file contains previous version of configuration!\nTo convert it into current "
-                            "format try get\na converting program from YVO website!"));
+            tr("The file contains previous version of configuration!\nTo convert it into current "
+               "format try get\na converting program from YVO website!"));
         lastReadResult = ConfigReadResult::Refused;
         return lastReadResult;
     case cfgfile::Format::OldStyle: // read with its own change; refused until then
-    case cfgfile::Format::Unknown: return failedRead();
+    case cfgfile::Format::Unknown:
+        return failedRead();
     }
 
     const cfgfile::CheckedImage checked = cfgfile::checkCurrent(bytes);
     bytes.clear();
     if (checked.check == cfgfile::Check::Misaligned) {
         prompt().warning(runHooks().dialogParent(), tr("Invalid file!"),
-                         tr("This file is not a valid project description file:\n\"%1\"").arg(fileName));
+            tr("This file is not a valid project description file:\n\"%1\"").arg(fileName));
         lastReadResult = ConfigReadResult::Refused;
         return lastReadResult;
     }
@@ -121,7 +123,7 @@ ConfigReadResult zr733_controller_class::read_confDataFromFile(QString fileName)
         return failedRead();
     }
 
-    fillFromChecked(checked.image);
+    replaceConfiguration(checked.image);
     text.applyDescriptions(*this);
     if (isPrimary()) {
         if (xml_node* settings = text.section(QStringLiteral("settings")))
@@ -144,8 +146,10 @@ ConfigReadResult zr733_controller_class::read_confDataFromFile(QString fileName)
     return lastReadResult;
 }
 
-void zr733_controller_class::fillFromChecked(const QByteArray& image)
+void zr733_controller_class::replaceConfiguration(const QByteArray& image)
 {
+    // Everything the file does not carry starts from its cleared state.
+    ClearConfig(clrAll);
     std::memcpy(confData, image.constData(), img::imageSize);
 }
 
@@ -203,7 +207,7 @@ bool zr733_controller_class::packModel()
     bool complete = true;
     if (actionTable.packActions(confData) != 0) {
         prompt().warning(runHooks().dialogParent(), tr("Warning!"),
-                         tr("Too many actions!\nOnly the first 8190 actions fit into the configuration."));
+            tr("Too many actions!\nOnly the first 8190 actions fit into the configuration."));
         complete = false;
     }
     // packPrograms warns by itself when the steps do not fit.
@@ -228,7 +232,8 @@ ConfigReadResult zr733_controller_class::failedRead()
     // views are told all the same, as after every completed attempt.
     lastReadResult = ConfigReadResult::Failed;
     emit readFileFinished();
-    prompt().critical(runHooks().dialogParent(), boxTitle, tr("Data read from file\n       failed!\n\nFile corrupted."));
+    prompt().critical(
+        runHooks().dialogParent(), boxTitle, tr("Data read from file\n       failed!\n\nFile corrupted."));
     setFileTitle(QString());
     return lastReadResult;
 }
@@ -239,6 +244,6 @@ void zr733_controller_class::setFileTitle(const QString& shortName)
     // reads and writes leave it alone.
     if (!isPrimary())
         return;
-    runHooks().setWindowTitle(shortName.isEmpty() ? tr("Orvanta733") : tr("Orvanta733") + QStringLiteral(" - ")
-                                                                           + shortName);
+    runHooks().setWindowTitle(
+        shortName.isEmpty() ? tr("Orvanta733") : tr("Orvanta733") + QStringLiteral(" - ") + shortName);
 }

@@ -136,7 +136,7 @@ private:
     void clearActionsInModel(u32 flags);
     void clearVisualProject();
     // Configuration files
-    void fillFromChecked(const QByteArray& image);
+    void replaceConfiguration(const QByteArray& image);
     bool packModel();
     bool appendTextPart(QByteArray& bytes, const QString& fileName);
     void applyVisualProject(const config_text_reader& text);

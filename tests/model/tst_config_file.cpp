@@ -2,8 +2,8 @@
 // round trip, and every way a bad file is turned away without touching the
 // configuration in memory or the file on disk.
 
-#include "model/config_file_format.h"
 #include "model/action_rec.h"
+#include "model/config_file_format.h"
 #include "model/config_file_header.h"
 #include "model/seams/run_hooks.h"
 #include "model/zr733_controller_class.h"
@@ -165,10 +165,7 @@ QByteArray TestConfigFile::goodFile()
     return readAll(path);
 }
 
-void TestConfigFile::checksumIsX25()
-{
-    QCOMPARE(cfgfile::checksum("123456789", 9), u16(0x906E));
-}
+void TestConfigFile::checksumIsX25() { QCOMPARE(cfgfile::checksum("123456789", 9), u16(0x906E)); }
 
 void TestConfigFile::headerLayout_data()
 {
@@ -176,8 +173,7 @@ void TestConfigFile::headerLayout_data()
     QTest::addColumn<QByteArray>("opening");
     QTest::addColumn<int>("fill");
     const QByteArray tail = "File written by Orvanta733 rel. 3.4.1.1\r\nLast modification:  07.03.2026 09:05.04";
-    QTest::newRow("current") << false << QByteArray("Zr733v3CFG\r\nZr733 project description file.\r\n") + tail
-                             << 3;
+    QTest::newRow("current") << false << QByteArray("Zr733v3CFG\r\nZr733 project description file.\r\n") + tail << 3;
     QTest::newRow("old style") << true << QByteArray("Zr733v2CFG\r\nZR733 configuration and data file.\r\n") + tail
                                << 0;
 }
@@ -238,7 +234,7 @@ void TestConfigFile::roundTrip()
     source.timers[5].hour = 0x12;
     source.timers[5].minute = 0x30;
     source.actionTable.appendAction(evTimer + 5);
-    source.sceneGroups[2] = {10, 11};
+    source.sceneGroups[2] = { 10, 11 };
     put32(source.confData, img::delayRec(3), (1u << 20) | 50u);
     const int start = source.actionTable.appendAction(evSequence + 1);
     source.actionTable.setType(evSequence + 1, start, act::typeDelay);
@@ -261,7 +257,7 @@ void TestConfigFile::roundTrip()
     QCOMPARE(target.read_confDataFromFile(path), ConfigReadResult::Loaded);
     QCOMPARE(target.lastReadResult, ConfigReadResult::Loaded);
     QCOMPARE(finished.count(), 1);
-    QCOMPARE(fake->texts(), QStringList {"Data read from file\n    successful!"});
+    QCOMPARE(fake->texts(), QStringList { "Data read from file\n    successful!" });
     QCOMPARE(hooks.titles.last(), QStringLiteral("Orvanta733 - show.cfg733"));
     QVERIFY(imageOf(target) == saved);
     QCOMPARE(target.programList.count(), 2);
@@ -275,8 +271,8 @@ void TestConfigFile::roundTrip()
     QCOMPARE(target.timers[5].event, u16(evTimer + 5));
     QCOMPARE(target.timers[5].hour, u8(0x12));
     QCOMPARE(target.timers[5].minute, u8(0x30));
-    QCOMPARE(target.sceneGroups[2], (QList<u16> {10, 11}));
-    QCOMPARE(target.sequenceDelays[1], QList<u16> {3});
+    QCOMPARE(target.sceneGroups[2], (QList<u16> { 10, 11 }));
+    QCOMPARE(target.sequenceDelays[1], QList<u16> { 3 });
 }
 
 void TestConfigFile::otherHeaderLengthAccepted()
@@ -312,7 +308,7 @@ void TestConfigFile::missingTextPartLoadsImage()
     c.sceneDesc[5] = "old";
     QCOMPARE(c.read_confDataFromFile(path), ConfigReadResult::Loaded);
     QVERIFY(c.sceneDesc[5].isEmpty());
-    QCOMPARE(fake->texts(), QStringList {"Data read from file\n    successful!"});
+    QCOMPARE(fake->texts(), QStringList { "Data read from file\n    successful!" });
 }
 
 void TestConfigFile::badFiles_data()
@@ -377,8 +373,8 @@ void TestConfigFile::badFiles_data()
     for (int i = 10; i < garbage.size(); i += 7)
         garbage[i] = char(garbage[i] ^ 0x5A);
     QTest::newRow("checksum right, stream corrupt") << withImage(file, garbage) << Failed << "Orvanta733" << failed;
-    QTest::newRow("image too small") << withImage(file, qCompress(QByteArray(1000, '\0'), 9)) << Failed
-                                     << "Orvanta733" << failed;
+    QTest::newRow("image too small") << withImage(file, qCompress(QByteArray(1000, '\0'), 9)) << Failed << "Orvanta733"
+                                     << failed;
     QTest::newRow("image too large") << withImage(file, qCompress(QByteArray(int(img::imageSize) + 1, '\0'), 9))
                                      << Failed << "Orvanta733" << failed;
     QByteArray bomb = qCompress(QByteArray(8 * 1024 * 1024, '\0'), 9);
@@ -407,15 +403,15 @@ void TestConfigFile::badFiles()
     QSignalSpy finished(&c, &zr733_controller_class::readFileFinished);
 
     QCOMPARE(int(c.read_confDataFromFile(path)), result);
-    QCOMPARE(fake->titles(), QStringList {title});
-    QCOMPARE(fake->texts(), QStringList {text.contains("%1") ? text.arg(path) : text});
+    QCOMPARE(fake->titles(), QStringList { title });
+    QCOMPARE(fake->texts(), QStringList { text.contains("%1") ? text.arg(path) : text });
     QCOMPARE(finished.count(), result == int(ConfigReadResult::Refused) ? 0 : 1);
     QVERIFY(imageOf(c) == before);
     QCOMPARE(c.sceneDesc[7], QStringLiteral("kept"));
     QCOMPARE(c.eventDesc[4975], QStringLiteral("kept too"));
     QCOMPARE(c.programList.stepCount(9), 3); // unsaved edits survive
     QCOMPARE(c.actionTable.count(evTimer + 4), 1);
-    QCOMPARE(hooks.titles, result == int(ConfigReadResult::Refused) ? QStringList() : QStringList {"Orvanta733"});
+    QCOMPARE(hooks.titles, result == int(ConfigReadResult::Refused) ? QStringList() : QStringList { "Orvanta733" });
     QVERIFY(readAll(path) == bytes); // reading never writes
 }
 
@@ -453,9 +449,9 @@ void TestConfigFile::saveFailureReported()
     PrimaryGuard primary(&c);
     const QString path = dir->filePath("no/such/folder/show.cfg733");
     QVERIFY(!c.write_confDataToFile(path, false));
-    QCOMPARE(fake->texts(), QStringList {"Data write to file " + path + "\nfailed!"});
+    QCOMPARE(fake->texts(), QStringList { "Data write to file " + path + "\nfailed!" });
     QCOMPARE(fake->shown[0].kind, QStringLiteral("critical"));
-    QCOMPARE(hooks.titles, QStringList {"Orvanta733"});
+    QCOMPARE(hooks.titles, QStringList { "Orvanta733" });
     QVERIFY(!QFile::exists(path));
 }
 
@@ -523,7 +519,7 @@ void TestConfigFile::temporaryObjectLeavesTitleAlone()
     PrimaryGuard guard(&primary);
     zr733_controller_class temporary;
     QCOMPARE(temporary.read_confDataFromFile(path), ConfigReadResult::Loaded);
-    QCOMPARE(fake->texts(), QStringList {"Data read from file\n    successful!"});
+    QCOMPARE(fake->texts(), QStringList { "Data read from file\n    successful!" });
     QVERIFY(hooks.titles.isEmpty());
     QCOMPARE(get16(temporary.confData, img::startupDelay), u16(1234));
     QCOMPARE(get16(primary.confData, img::startupDelay), u16(0));

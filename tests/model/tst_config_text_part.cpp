@@ -62,8 +62,8 @@ QByteArray fileWithText(const QByteArray& text)
     QByteArray image(int(img::imageSize), '\0');
     writeFullClearImage(reinterpret_cast<u8*>(image.data()));
     return cfgfile::buildFixedPart(reinterpret_cast<const u8*>(image.constData()),
-                                   fileHeader(false, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5))))
-           + text;
+               fileHeader(false, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5))))
+        + text;
 }
 
 QString textPartOf(const zr733_controller_class& c, const config_text_visual& visual = config_text_visual())
@@ -92,11 +92,7 @@ void fillDescriptions(zr733_controller_class& c)
     fill(c.panelDesc.data(), img::panelCount, "panel");
 }
 
-template <typename A>
-bool sameTexts(const A& a, const A& b)
-{
-    return std::equal(a.begin(), a.end(), b.begin());
-}
+template <typename A> bool sameTexts(const A& a, const A& b) { return std::equal(a.begin(), a.end(), b.begin()); }
 
 } // namespace
 
@@ -248,21 +244,20 @@ void TestConfigTextPart::itemsMapToEvents_data()
     QTest::newRow("key repeated") << QByteArray("<RCU>\n<key nr=\"64\" mode=\"rptd\">x</key>\n</RCU>") << 4926;
     QTest::newRow("key word in pairs") << QByteArray("<inputs>\n<input nr=\"2\" mode=\"prsd\">x</input>\n</inputs>")
                                        << 4930;
-    QTest::newRow("released in pairs")
-        << QByteArray("<inputs>\n<input nr=\"24\" mode=\"rlsd\">x</input>\n</inputs>") << -1;
+    QTest::newRow("released in pairs") << QByteArray("<inputs>\n<input nr=\"24\" mode=\"rlsd\">x</input>\n</inputs>")
+                                       << -1;
     QTest::newRow("released in dmx out") << QByteArray("<dmxout>\n<chnl nr=\"1\" mode=\"rlsd\">x</chnl>\n</dmxout>")
                                          << -1;
     QTest::newRow("no mode") << QByteArray("<dmxout>\n<chnl nr=\"1\">x</chnl>\n</dmxout>") << -1;
-    QTest::newRow("mode in other case") << QByteArray("<dmxout>\n<chnl nr=\"1\" mode=\"On\">x</chnl>\n</dmxout>")
-                                        << -1;
+    QTest::newRow("mode in other case") << QByteArray("<dmxout>\n<chnl nr=\"1\" mode=\"On\">x</chnl>\n</dmxout>") << -1;
     QTest::newRow("mode ignored where single")
         << QByteArray("<timers>\n<timer nr=\"1\" mode=\"off\">x</timer>\n</timers>") << 2048;
     QTest::newRow("any item tag") << QByteArray("<delays>\n<thing nr=\"512\">x</thing>\n</delays>") << 4607;
     QTest::newRow("number too high") << QByteArray("<sequences>\n<sequence nr=\"129\">x</sequence>\n</sequences>")
                                      << -1;
     QTest::newRow("number zero") << QByteArray("<virtual>\n<event nr=\"0\">x</event>\n</virtual>") << -1;
-    QTest::newRow("number with trailing text") << QByteArray("<virtual>\n<event nr=\"7th\">x</event>\n</virtual>")
-                                               << 1030;
+    QTest::newRow("number with trailing text")
+        << QByteArray("<virtual>\n<event nr=\"7th\">x</event>\n</virtual>") << 1030;
     QTest::newRow("blank before number") << QByteArray("<virtual>\n<event nr=\" 9\">x</event>\n</virtual>") << 1032;
     QTest::newRow("empty value") << QByteArray("<virtual>\n<event nr=\"1\"></event>\n</virtual>") << -1;
     QTest::newRow("unknown sub-section") << QByteArray("<other>\n<event nr=\"1\">x</event>\n</other>") << -1;
@@ -276,7 +271,8 @@ void TestConfigTextPart::itemsMapToEvents()
     {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(fileWithText("\n<project>\n<descriptions>\n<events>\n" + item + "\n</events>\n</descriptions>\n</project>\n"));
+        f.write(fileWithText(
+            "\n<project>\n<descriptions>\n<events>\n" + item + "\n</events>\n</descriptions>\n</project>\n"));
     }
     zr733_controller_class c;
     QCOMPARE(c.read_confDataFromFile(path), ConfigReadResult::Loaded);
@@ -302,14 +298,15 @@ void TestConfigTextPart::brokenTextPartRefused()
     QSignalSpy finished(&c, &zr733_controller_class::readFileFinished);
     QFile::remove("xml_report.log");
     QCOMPARE(c.read_confDataFromFile(path), ConfigReadResult::Failed);
-    QCOMPARE(fake->titles(), (QStringList {"Errors occured!", "Orvanta733"}));
-    QCOMPARE(fake->texts(), (QStringList {"Errors parsing file\n\"" + path + "\" occured!\nRefer to \"xml_report.log\".",
-                                          "Data read from file\n       failed!\n\nFile corrupted."}));
+    QCOMPARE(fake->titles(), (QStringList { "Errors occured!", "Orvanta733" }));
+    QCOMPARE(fake->texts(),
+        (QStringList { "Errors parsing file\n\"" + path + "\" occured!\nRefer to \"xml_report.log\".",
+            "Data read from file\n       failed!\n\nFile corrupted." }));
     QVERIFY(QFile::exists("xml_report.log"));
     QCOMPARE(finished.count(), 1);
     QCOMPARE(get16(c.confData, img::startupDelay), u16(77));
     QCOMPARE(c.sceneDesc[0], QStringLiteral("mine"));
-    QCOMPARE(hooks.calls, QStringList {"title Orvanta733"});
+    QCOMPARE(hooks.calls, QStringList { "title Orvanta733" });
     QVERIFY(readAll(path) == bytes);
 }
 
@@ -337,8 +334,9 @@ void TestConfigTextPart::textPartWithoutProjectLoadsImage()
     put16(c.confData, img::startupDelay, 77);
     QCOMPARE(c.read_confDataFromFile(path), ConfigReadResult::Loaded);
     QCOMPARE(get16(c.confData, img::startupDelay), u16(0));
-    QCOMPARE(fake->texts(), QStringList {"Data read from file\n    successful!"});
-    QCOMPARE(hooks.calls.filter("field").size(), 0);
+    QCOMPARE(fake->texts(), QStringList { "Data read from file\n    successful!" });
+    // Only the clearing's reset of the page: the file names no project.
+    QCOMPARE(hooks.calls.filter(QRegularExpression("^field ")), QStringList { "field null" });
 }
 
 void TestConfigTextPart::settingsNodeHandedOn()
@@ -375,16 +373,21 @@ void TestConfigTextPart::fieldWrittenAndHandedBack()
     const QString path = dir->filePath("field.cfg733");
     QVERIFY(c.write_confDataToFile(path, false));
     const QByteArray bytes = readAll(path);
-    QVERIFY(bytes.contains("<field>\n<image dark=\"4\">/shows/a&lt;b&gt;&&c.png</image>\n<outline>sketch.png</outline>\n"
-                           "<width>12000</width>\n<height>800</height>\n</field>\n"));
+    QVERIFY(
+        bytes.contains("<field>\n<image dark=\"4\">/shows/a&lt;b&gt;&&c.png</image>\n<outline>sketch.png</outline>\n"
+                       "<width>12000</width>\n<height>800</height>\n</field>\n"));
     hooks.calls.clear();
     QCOMPARE(c.read_confDataFromFile(path), ConfigReadResult::Loaded);
-    // Reset by the missing devices, then the groups' count, then the field.
+    // Reset by the clearing and by the missing devices, then the groups'
+    // count, then the field.
     const QStringList fields = hooks.calls.filter(QRegularExpression("^field "));
-    QCOMPARE(fields.size(), 3);
+    QCOMPARE(fields.size(), 4);
     QCOMPARE(fields[0], QStringLiteral("field null"));
-    QCOMPARE(fields[2], QStringLiteral("field field image=/shows/a<b>&c.png[dark=4] outline=sketch.png width=12000 "
-                                       "height=800"));
+    QCOMPARE(fields[1], QStringLiteral("field null"));
+    QCOMPARE(fields[2], QStringLiteral("field groups"));
+    QCOMPARE(fields[3],
+        QStringLiteral("field field image=/shows/a<b>&c.png[dark=4] outline=sketch.png width=12000 "
+                       "height=800"));
 }
 
 void TestConfigTextPart::temporaryObjectLeavesRunAlone()
@@ -401,7 +404,7 @@ void TestConfigTextPart::temporaryObjectLeavesRunAlone()
     zr733_controller_class temporary;
     QCOMPARE(temporary.read_confDataFromFile(path), ConfigReadResult::Loaded);
     QVERIFY(hooks.calls.isEmpty());
-    QCOMPARE(fake->texts(), QStringList {"Data read from file\n    successful!"});
+    QCOMPARE(fake->texts(), QStringList { "Data read from file\n    successful!" });
 }
 
 QTEST_MAIN(TestConfigTextPart)
