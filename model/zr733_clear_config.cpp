@@ -7,6 +7,7 @@
 
 #include "model/seams/prompt.h"
 #include "model/seams/run_hooks.h"
+#include "visual/project/v_project.h"
 
 #include <algorithm>
 
@@ -263,4 +264,13 @@ void zr733_controller_class::clearActionsInModel(u32 flags)
         actionTable.enablingSource = -1;
 }
 
-void zr733_controller_class::clearVisualProject() { runHooks().setProjectField(nullptr); }
+void zr733_controller_class::clearVisualProject()
+{
+    runHooks().setProjectField(nullptr);
+    // Visual project: its fixtures and groups go (and their stored sections
+    // with them), then the page learns that the project is incomplete.
+    if (vis_project) {
+        vis_project->clearProject();
+        vis_project->checkComplete();
+    }
+}
