@@ -6,6 +6,7 @@
 #include "app/language_list.h"
 #include "app/program_run.h"
 #include "app/widgets/font_substitutes.h"
+#include "link/tcp/tcp_target.h"
 #include "link/usb/t_thread_usb_device.h"
 #include "resources/init_resources.h"
 
@@ -32,6 +33,9 @@ int main(int argc, char* argv[])
 
     // The controller is reached over USB.
     setTransportMaker([] { return new t_threadUsbDevice; });
+    // Trying without hardware: ZR733_TCP=host[:port] reaches a controller
+    // (or the simulator, zr733sim) over TCP instead.
+    installTcpTransportFromEnvironment();
     startModel();
     scanCommandLine(QCoreApplication::arguments());
 

@@ -1,9 +1,61 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and starts it.
+# Installs what is missing, builds the program and starts it. With no
+# controller attached (and ZR733_TCP not set), it first starts the simulated
+# controller zr733sim on a free loopback port, points the program at it
+# through ZR733_TCP, and stops it when the program exits.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 zr_build RelWithDebInfo
+
+# The controller's USB ids, as the program knows them.
+usb_id() {
+  sed -n "s/.*$1 *= *0x\([0-9A-Fa-f]*\);.*/\1/p" "$ROOT/link/transport/zr733_usb_ids.h" | tr 'A-F' 'a-f'
+}
+controller_attached() {
+  local vendor product d
+  vendor="$(usb_id zr733VendorId)"
+  product="$(usb_id zr733ProductId)"
+  if command -v lsusb >/dev/null 2>&1 && lsusb -d "$vendor:$product" >/dev/null 2>&1; then
+    return 0
+  fi
+  for d in /sys/bus/usb/devices/*; do
+    [ -r "$d/idVendor" ] && [ -r "$d/idProduct" ] || continue
+    if [ "$(cat "$d/idVendor")" = "$vendor" ] && [ "$(cat "$d/idProduct")" = "$product" ]; then
+      return 0
+    fi
+  done
+  return 1
+}
+
 # The program finds its translations (Orvanta733_*.qm, built beside it) and
 # its parameters file in the working directory.
 cd "$BUILD/app"
-exec ./Orvanta733 "$@"
+if [ -n "${ZR733_TCP:-}" ] || controller_attached; then
+  exec ./Orvanta733 "$@"
+fi
+
+simlog="$(mktemp)"
+"$BUILD/sim/zr733sim" --listen 127.0.0.1 --port 0 >"$simlog" 2>&1 &
+sim=$!
+stop_sim() {
+  kill "$sim" 2>/dev/null || true
+  wait "$sim" 2>/dev/null || true
+  rm -f "$simlog"
+}
+trap stop_sim EXIT
+port=""
+for _ in $(seq 100); do
+  port="$(sed -n 's/^zr733sim listening on .* port \([0-9]*\)$/\1/p' "$simlog")"
+  [ -n "$port" ] && break
+  kill -0 "$sim" 2>/dev/null || break
+  sleep 0.1
+done
+if [ -z "$port" ]; then
+  echo "The simulated controller did not start:" >&2
+  cat "$simlog" >&2
+  exit 1
+fi
+echo "No controller attached: the program talks to the simulated one on 127.0.0.1:$port"
+rc=0
+ZR733_TCP="127.0.0.1:$port" ./Orvanta733 "$@" || rc=$?
+exit "$rc"

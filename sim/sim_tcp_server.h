@@ -19,6 +19,7 @@
 
 class QTcpServer;
 class QTcpSocket;
+class SimController;
 
 class SimTcpServer : public QObject
 {
@@ -35,6 +36,9 @@ public:
         std::function<int()> deviceType;
         std::function<QString()> serial;
     };
+    // The calls of a simulated controller core (not owned).
+    static Device deviceFor(SimController* controller);
+
     explicit SimTcpServer(Device device, QObject* parent = nullptr);
     ~SimTcpServer() override;
 

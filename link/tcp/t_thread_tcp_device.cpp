@@ -35,7 +35,7 @@ t_threadTcpDevice::~t_threadTcpDevice()
     quit();
     wait();
     t_threadTcpDevice::disconnect();
-    for (QTcpSocket* s : {controlSocket, writeSocket, readSocket})
+    for (QTcpSocket* s : { controlSocket, writeSocket, readSocket })
         QObject::disconnect(s, nullptr, this, nullptr);
     delete controlSocket;
     delete writeSocket;

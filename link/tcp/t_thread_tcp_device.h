@@ -45,6 +45,7 @@ public:
         shortWaitMs = shortMs;
         longWaitMs = longMs;
     }
+    quint16 handshakePortNumber() const { return handshakePort; }
     QString hostName() const { return host; }
     quint16 dataBasePort() const { return basePort; }
     // The state of socket 0 (control), 1 (write) or 2 (read).

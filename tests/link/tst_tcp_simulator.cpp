@@ -1,0 +1,198 @@
+// The configuration object's protocol over the TCP transport against the
+// simulated controller served by the simulator's TCP server: identity,
+// requests, status polling and bulk packets travel as over USB.
+
+#include "link/protocol/bulk_packet_rec.h"
+#include "link/protocol/controller_protocol.h"
+#include "link/tcp/t_thread_tcp_device.h"
+#include "model/zr733_controller_class.h"
+#include "sim/sim_controller.h"
+#include "sim/sim_packet.h"
+#include "sim/sim_tcp_server_thread.h"
+#include "tests/support/fake_prompt.h"
+#include "tests/support/virtual_pacer.h"
+
+#include <QtTest>
+#include <memory>
+
+namespace {
+const QString serialA = QStringLiteral("02DD0733-0005");
+}
+
+class TestTcpSimulator : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void identity();
+    void requestsAndModes();
+    void statusPolling_data();
+    void statusPolling();
+    void failedStatusReadDropsLink();
+    void bulkPackets();
+
+private:
+    template <typename F> auto locked(F f)
+    {
+        QMutexLocker guard(&server->server()->mutex());
+        return f();
+    }
+    t_threadDevice* device() { return object->device; }
+
+    std::unique_ptr<VirtualPacer> clock;
+    std::unique_ptr<FakePrompt> prompts;
+    std::unique_ptr<SimController> sim;
+    std::unique_ptr<SimTcpServerThread> server;
+    std::unique_ptr<zr733_controller_class> object;
+};
+
+void TestTcpSimulator::init()
+{
+    clock = std::make_unique<VirtualPacer>();
+    prompts = std::make_unique<FakePrompt>();
+    sim = std::make_unique<SimController>(serialA);
+    sim->setFirmwareVersion(3, 2, 7);
+    server = std::make_unique<SimTcpServerThread>(SimTcpServer::deviceFor(sim.get()));
+    QVERIFY(server->listen());
+    const quint16 port = server->handshakePort();
+    setTransportMaker([port] {
+        auto* d = new t_threadTcpDevice;
+        d->setHandshakePort(port);
+        d->setHost(QStringLiteral("127.0.0.1"));
+        d->setWaitLimits(500, 2000);
+        return d;
+    });
+    object = std::make_unique<zr733_controller_class>();
+    zr733_controller = object.get();
+    QCOMPARE(device()->transportKind(), 1);
+    QCOMPARE(device()->connect(), 733);
+    object->connected = 1;
+}
+
+void TestTcpSimulator::cleanup()
+{
+    zr733_controller = nullptr;
+    object.reset();
+    setTransportMaker(nullptr);
+    server.reset();
+    sim.reset();
+    prompts.reset();
+    clock.reset();
+}
+
+void TestTcpSimulator::identity()
+{
+    QCOMPARE(device()->readDeviceType(), 733);
+    QCOMPARE(device()->readSerial(), 0);
+    QCOMPARE(device()->serialNumber(), serialA);
+    char version[4] = {};
+    QCOMPARE(device()->controlRead(reqFirmwareVersion, 0, 0, version, 4), 4);
+    QCOMPARE(int(version[0]), 3);
+    QCOMPARE(int(version[1]), 2);
+    QCOMPARE(int(get16(reinterpret_cast<const u8*>(version), 2)), 7);
+}
+
+void TestTcpSimulator::requestsAndModes()
+{
+    using Ctl = zr733_controller_class;
+    // Values arrive as handed to the transport: swapped where the protocol swaps.
+    QCOMPARE(device()->controlWrite(reqSetMode, Ctl::swap16(wmTransfer), 0, nullptr, 0), 12);
+    u32 status = 0;
+    QCOMPARE(object->readStatus(&status), 0);
+    QVERIFY(status & stTransferMode);
+    QCOMPARE(device()->controlWrite(reqFreeze, 0, 0, nullptr, 0), 12);
+    QCOMPARE(object->waitStatusSet(stFrozen, 10), int(stFrozen));
+    // A code nothing uses is refused, and the link stays usable.
+    QCOMPARE(device()->controlWrite(2, 0, 0, nullptr, 0), -1);
+    QVERIFY(device()->isOpen());
+    QCOMPARE(device()->controlWrite(reqGenerateEvent, 0, Ctl::swap16(1234), nullptr, 0), 12);
+    const QList<int> events = locked([&] { return sim->events; });
+    QCOMPARE(events, QList<int> { 1234 });
+    QCOMPARE(locked([&] { return sim->mode(); }), int(wmTransfer));
+}
+
+void TestTcpSimulator::statusPolling_data()
+{
+    QTest::addColumn<int>("busyReads");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("reads");
+    QTest::newRow("never busy") << 0 << 0 << 1;
+    QTest::newRow("busy 3 reads") << 3 << 0 << 4;
+    QTest::newRow("always busy") << -1 << int(stBusy) << 10;
+}
+
+void TestTcpSimulator::statusPolling()
+{
+    QFETCH(int, busyReads);
+    QFETCH(int, result);
+    QFETCH(int, reads);
+    const int before = locked([&] {
+        sim->faults().busyForReads(busyReads);
+        return sim->statusReads;
+    });
+    QCOMPARE(object->waitStatusClear(stBusy, 10), result);
+    QCOMPARE(locked([&] { return sim->statusReads; }) - before, reads);
+    QVERIFY(device()->isOpen());
+}
+
+void TestTcpSimulator::failedStatusReadDropsLink()
+{
+    QSignalSpy lost(object.get(), &zr733_controller_class::setConnectionStatus);
+    locked([&] { sim->faults().failStatusReads(1); });
+    QCOMPARE(object->waitStatusSet(stDone, 5), 0);
+    QCOMPARE(lost.size(), 1);
+    QVERIFY(!device()->isOpen());
+    // The mode request on the way out still reached the controller.
+    QCOMPARE(locked([&] { return sim->requests.last().code; }), int(reqSetMode));
+    QCOMPARE(device()->connect(), 733);
+}
+
+void TestTcpSimulator::bulkPackets()
+{
+    using Ctl = zr733_controller_class;
+    // Out: a 64 KB packet built by the program reaches the core whole.
+    QByteArray payload(65536, '\0');
+    for (int i = 0; i < payload.size(); ++i)
+        payload[i] = char(i * 13);
+    bulk_packet_rec out;
+    out.command = reqWriteBlock;
+    out.sequence = 4;
+    out.lengthMinusOne = 0xFFFF;
+    out.address = 0x62010000;
+    out.payload = reinterpret_cast<const u8*>(payload.constData());
+    int size = 0;
+    const u8* bytes = Ctl::bulkPacketBuild(&out, &size);
+    QCOMPARE(size, 65548);
+    QByteArray received;
+    locked([&] {
+        sim->expectBulkOut([&received](const QByteArray& p) {
+            received = p;
+            return int(p.size());
+        });
+    });
+    QCOMPARE(device()->bulkWrite(reinterpret_cast<const char*>(bytes), size), size);
+    QTRY_COMPARE(locked([&] { return received.size(); }), qsizetype(65548));
+    SimPacket parsed;
+    QVERIFY(locked([&] { return SimPacket::parse(received, &parsed); }));
+    QCOMPARE(parsed.sequence, 4);
+    QCOMPARE(parsed.payload, payload);
+
+    // In: a packet the controller prepared arrives whole and checks.
+    SimPacket prepared;
+    prepared.command = reqWriteBlock;
+    prepared.sequence = 2;
+    prepared.length = 8192;
+    prepared.address = 0x62004000;
+    prepared.payload = payload.left(8192);
+    locked([&] { sim->queueBulkIn(prepared.toBytes()); });
+    bulk_packet_rec in;
+    QCOMPARE(device()->bulkRead(reinterpret_cast<char*>(in.buffer()), 8204), 8204);
+    QCOMPARE(Ctl::bulkPacketVerify(&in), 0);
+    QCOMPARE(int(in.sequence), 2);
+    QCOMPARE(in.address, u32(0x62004000));
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(in.payload), 8192), payload.left(8192));
+}
+
+QTEST_MAIN(TestTcpSimulator)
+#include "tst_tcp_simulator.moc"
