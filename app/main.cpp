@@ -3,7 +3,6 @@
 // closes the main window.
 
 #include "app/command_line.h"
-#include "app/language_list.h"
 #include "app/program_run.h"
 #include "app/widgets/font_substitutes.h"
 #include "link/tcp/tcp_target.h"
@@ -11,7 +10,6 @@
 #include "resources/init_resources.h"
 
 #include <QApplication>
-#include <QDir>
 
 int main(int argc, char* argv[])
 {
@@ -19,17 +17,7 @@ int main(int argc, char* argv[])
     // Icons and fonts, before any window is built.
     initResources();
     installFontSubstitutes();
-    installedLanguage = -1;
-    requestedLanguage = -1;
-    const QDir workDir(QDir::currentPath()); // translation files are looked for here
-
-    QString storedCode;
-    QString storedName;
-    if (storedCode.isEmpty())
-        storedCode = QStringLiteral("pl");
-    const language_list languages = language_list::build(workDir, storedCode, storedName);
-    languageList = languages.entries;
-    requestedLanguage = languages.chosen;
+    chooseStartLanguage();
 
     // The controller is reached over USB.
     setTransportMaker([] { return new t_threadUsbDevice; });

@@ -1,11 +1,26 @@
 #include "program_run.h"
 
 #include "app/gui_class.h"
-#include "app/language_rec.h"
+#include "app/language_list.h"
+#include "app/parameters_file.h"
 #include "model/zr733_controller_class.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTranslator>
+
+void chooseStartLanguage()
+{
+    installedLanguage = -1;
+    requestedLanguage = -1;
+    const QDir workDir(QDir::currentPath());
+    stored_language stored = readParametersFile(QStringLiteral("Zr733.zri"));
+    if (stored.code.isEmpty())
+        stored.code = QStringLiteral("pl");
+    const language_list languages = language_list::build(workDir, stored.code, stored.name);
+    languageList = languages.entries;
+    requestedLanguage = languages.chosen;
+}
 
 void startModel()
 {

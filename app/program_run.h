@@ -3,6 +3,11 @@
 // model objects that outlive every window, the window loop that rebuilds
 // the main window in a new language, and the tear-down. GUI thread only.
 
+// Reads the language stored in "Zr733.zri" of the working directory ("pl"
+// when none), builds `languageList` from the translation files there and
+// leaves the language to start in in `requestedLanguage`.
+void chooseStartLanguage();
+
 // Creates the configuration object and publishes it in `zr733_controller`;
 // it clears itself while no main window exists.
 void startModel();

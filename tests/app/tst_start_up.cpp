@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "app/language_list.h"
+#include "app/parameters_file.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,12 +14,72 @@ class TestStartUp : public QObject
 {
     Q_OBJECT
 private slots:
+    void parametersFile_data();
+    void parametersFile();
     void languages_data();
     void languages();
     void translatorsPerEntry();
     void commandLine_data();
     void commandLine();
 };
+
+void TestStartUp::parametersFile_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("name");
+
+    const QByteArray good = "<ini device=\"Zr733\">\n <desc>Zr733 parameters file</desc>\n <lang>de</lang>\n"
+                            " <lang_name>Deutsch</lang_name>\n</ini>\n";
+    QTest::newRow("missing") << false << QByteArray() << "" << "";
+    QTest::newRow("as the language switch writes it") << true << good << "de" << "Deutsch";
+    QTest::newRow("not a valid document") << true << QByteArray("<ini device=\"Zr733\">\n <lang>de</lang>\n</inx>\n")
+                                          << "" << "";
+    QTest::newRow("invalid line") << true << QByteArray("garbage\n") + good << "" << "";
+    QTest::newRow("no ini") << true << QByteArray("<init device=\"Zr733\">\n <lang>de</lang>\n</init>\n") << ""
+                            << "";
+    QTest::newRow("device differs in case") << true << QByteArray(good).replace("Zr733", "ZR733") << "" << "";
+    QTest::newRow("no device") << true << QByteArray(good).replace(" device=\"Zr733\"", "") << "" << "";
+    QTest::newRow("INI in capitals is not ini") << true << QByteArray(good).replace("ini", "INI") << "" << "";
+    QTest::newRow("LANG in capitals still read")
+        << true << QByteArray(good).replace("<lang>de</lang>", "<LANG>fr</LANG>") << "fr" << "Deutsch";
+    QTest::newRow("lang en") << true << QByteArray(good).replace("<lang>de</lang>", "<lang>en</lang>") << "en"
+                             << "Deutsch";
+    QTest::newRow("no lang_name") << true << QByteArray("<ini device=\"Zr733\">\n <lang>it</lang>\n</ini>\n") << "it"
+                                  << "";
+    QTest::newRow("empty lang") << true << QByteArray("<ini device=\"Zr733\">\n <lang/>\n <x>1</x>\n</ini>\n") << ""
+                                << "";
+    QTest::newRow("first ini counts")
+        << true << good + QByteArray("<ini device=\"Zr733\">\n <lang>ru</lang>\n</ini>\n") << "de" << "Deutsch";
+    QTest::newRow("first ini of another device")
+        << true << QByteArray("<ini device=\"Other\">\n <lang>ru</lang>\n</ini>\n") + good << "" << "";
+    QTest::newRow("declaration and comment skipped")
+        << true << QByteArray("<?xml version=\"1.0\"?>\n<!-- settings -->\n") + good << "de" << "Deutsch";
+    QTest::newRow("empty file") << true << QByteArray() << "" << "";
+}
+
+void TestStartUp::parametersFile()
+{
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, code);
+    QFETCH(QString, name);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Zr733.zri"));
+    if (exists) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    const stored_language stored = readParametersFile(path);
+    QCOMPARE(stored.code, code);
+    QCOMPARE(stored.name, name);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("xml_report.log")))); // never reported
+    QVERIFY(!QFile::exists(QStringLiteral("xml_report.log")));
+}
 
 void TestStartUp::languages_data()
 {

@@ -1,0 +1,101 @@
+// The program's start in a working directory of its own: the parameters
+// file and the translation files there choose the language, the window is
+// built in it with its pages where the editors expect them, and closing it
+// ends the run.
+
+#include "app/gui_class.h"
+#include "app/language_rec.h"
+#include "app/program_run.h"
+#include "model/zr733_controller_class.h"
+#include "tests/support/fake_prompt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+class TestProgramStart : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void startsInStoredLanguage_data();
+    void startsInStoredLanguage();
+
+private:
+    QString startDir;
+};
+
+void TestProgramStart::initTestCase() { startDir = QDir::currentPath(); }
+
+void TestProgramStart::cleanupTestCase() { QDir::setCurrent(startDir); }
+
+void TestProgramStart::startsInStoredLanguage_data()
+{
+    QTest::addColumn<QByteArray>("parameters"); // empty: no file
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("fileMenu"); // "&File" as the window's translator gives it
+
+    QTest::newRow("stored de") << QByteArray("<ini device=\"Zr733\">\n <lang>de</lang>\n</ini>\n") << "de"
+                               << "&Datei";
+    QTest::newRow("no file: last translation") << QByteArray() << "fr" << "&Fichier";
+    QTest::newRow("stored en") << QByteArray("<ini device=\"Zr733\">\n <lang>en</lang>\n</ini>\n") << "en"
+                               << "&File";
+}
+
+void TestProgramStart::startsInStoredLanguage()
+{
+    QFETCH(QByteArray, parameters);
+    QFETCH(QString, language);
+    QFETCH(QString, fileMenu);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const char* code : {"de", "fr"}) {
+        const QString name = QStringLiteral("Orvanta733_%1.qm").arg(QLatin1String(code));
+        QVERIFY(QFile::copy(QStringLiteral(ZR_QM_DIR "/") + name, dir.filePath(name)));
+    }
+    if (!parameters.isEmpty()) {
+        QFile file(dir.filePath(QStringLiteral("Zr733.zri")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(parameters);
+    }
+    QVERIFY(QDir::setCurrent(dir.path()));
+
+    FakePrompt fake;
+    chooseStartLanguage();
+    QCOMPARE(languageList.size(), 3);
+    QCOMPARE(installedLanguage, -1);
+    QVERIFY(requestedLanguage >= 0);
+    QCOMPARE(languageList[requestedLanguage].code, language);
+
+    startModel();
+    QString shownFileMenu;
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        QVERIFY(mainWindow);
+        QVERIFY(mainWindow->isVisible());
+        QCOMPARE(languageList[installedLanguage].code, language);
+        QCOMPARE(mainWindow->tabWidget_main->currentWidget(), mainWindow->tab_scenes);
+        QCOMPARE(mainWindow->tabWidget_main->widget(7), mainWindow->tab_settings);
+        QCOMPARE(mainWindow->tabWidget_settings->widget(5), mainWindow->tab_settings_other);
+        shownFileMenu = QCoreApplication::translate("gui_class", "&File");
+        checked = true;
+        mainWindow->close();
+    });
+    const int result = runWindowLoop();
+    QCOMPARE(result, 0);
+    QVERIFY(checked);
+    QCOMPARE(shownFileMenu, fileMenu);
+    QCOMPARE(requestedLanguage, -1);
+    tearDownModel();
+    QCOMPARE(mainWindow, nullptr);
+    QCOMPARE(zr733_controller, nullptr);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("xml_report.log"))));
+    QVERIFY(QDir::setCurrent(startDir));
+}
+
+QTEST_MAIN(TestProgramStart)
+#include "tst_program_start.moc"
