@@ -1,8 +1,11 @@
 // Saving and opening a full configuration file: every scene and mask level
-// set, 512 programs, 8000 actions, all descriptions filled. Reports the file size with the times.
+// set, 512 programs, 8000 actions, all descriptions filled, a visual project
+// of 200 fixtures. Reports the file size with the times.
 
 #include "model/zr733_controller_class.h"
 #include "tests/support/fake_prompt.h"
+#include "tests/visual/project_text.h"
+#include "visual/project/v_project.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -82,13 +85,44 @@ void fillConfiguration(zr733_controller_class& c, Levels kind)
     }
 }
 
+// 200 fixtures of four library models on a grid, in ten groups of twenty.
+QString projectText()
+{
+    QString t = QStringLiteral("<project>\n <library>\n");
+    for (int m = 0; m < 4; ++m)
+        t += QStringLiteral("  <item nr=\"%1\">\n   <provider>Acme</provider>\n   <model>Model %1</model>\n"
+                            "  </item>\n")
+                 .arg(m + 1);
+    t += QStringLiteral(" </library>\n <devices>\n");
+    for (int f = 1; f <= 200; ++f)
+        t += QStringLiteral("  <device nr=\"%1\">\n   <geometry>\n    <x>%2</x>\n    <y>%3</y>\n   </geometry>\n"
+                            "   <dmx>%4</dmx>\n   <library>%5</library>\n  </device>\n")
+                 .arg(f)
+                 .arg(100 * (f % 20))
+                 .arg(100 * (f / 20))
+                 .arg(1 + 2 * ((f - 1) % 256))
+                 .arg(1 + f % 4);
+    t += QStringLiteral(" </devices>\n <groups>\n");
+    for (int g = 0; g < 10; ++g) {
+        t += QStringLiteral("  <group name=\"Row %1\">\n").arg(g + 1);
+        for (int f = 1 + 20 * g; f <= 20 * (g + 1); ++f)
+            t += QStringLiteral("   <dev nr=\"%1\"></dev>\n").arg(f);
+        t += QStringLiteral("  </group>\n");
+    }
+    return t + QStringLiteral(" </groups>\n</project>\n");
+}
+
 } // namespace
 
 static void BM_SaveConfiguration(benchmark::State& state)
 {
     FakePrompt fake;
     QTemporaryDir dir;
+    v_project project;
+    vis_project = &project;
+    loadProjectText(project, projectText());
     zr733_controller_class c;
+    zr733_controller = &c;
     fillConfiguration(c, Levels(state.range(0)));
     const QString path = dir.filePath("show.cfg733");
     for (auto _ : state) {
@@ -96,6 +130,8 @@ static void BM_SaveConfiguration(benchmark::State& state)
             state.SkipWithError("save failed");
         fake.clear();
     }
+    zr733_controller = nullptr;
+    vis_project = nullptr;
     state.counters["file_bytes"] = double(QFileInfo(path).size());
 }
 BENCHMARK(BM_SaveConfiguration)->Arg(Noise)->Arg(Runs8)->Arg(FewLevels)->Unit(benchmark::kMillisecond);
@@ -105,8 +141,12 @@ static void BM_OpenConfiguration(benchmark::State& state)
     FakePrompt fake;
     QTemporaryDir dir;
     const QString path = dir.filePath("show.cfg733");
+    v_project project;
+    vis_project = &project;
     {
+        loadProjectText(project, projectText());
         zr733_controller_class source;
+        zr733_controller = &source;
         fillConfiguration(source, Levels(state.range(0)));
         source.write_confDataToFile(path, false);
     }
@@ -118,6 +158,9 @@ static void BM_OpenConfiguration(benchmark::State& state)
         fake.clear();
     }
     zr733_controller = nullptr;
+    vis_project = nullptr;
+    if (project.fixtures.size() != 200)
+        state.SkipWithError("visual project not read back");
     state.counters["file_bytes"] = double(QFileInfo(path).size());
 }
 BENCHMARK(BM_OpenConfiguration)->Arg(Noise)->Arg(Runs8)->Arg(FewLevels)->Unit(benchmark::kMillisecond);

@@ -14,6 +14,7 @@
 #include "model/seams/prompt.h"
 #include "model/seams/run_hooks.h"
 
+#include "visual/project/v_project.h"
 #include "xml/xml_doc.h"
 #include "xml/xml_node.h"
 #include "xml/xml_report.h"
@@ -160,6 +161,10 @@ bool zr733_controller_class::appendTextPart(QByteArray& bytes, const QString& fi
     config_text_visual visual;
     if (isPrimary()) {
         visual.field = runHooks().projectField();
+        if (vis_project) {
+            visual.projectDesc = vis_project->projectDesc;
+            visual.groups = vis_project->writeGroups();
+        }
     }
     if (visual.groups.isEmpty())
         visual.groups = QStringLiteral(" <groups>\n  <group name=\"default\">\n  </group>\n </groups>\n");
@@ -189,8 +194,29 @@ bool zr733_controller_class::appendTextPart(QByteArray& bytes, const QString& fi
 
 void zr733_controller_class::applyVisualProject(const config_text_reader& text)
 {
-    runHooks().setProjectField(text.section(QStringLiteral("devices")));
-    runHooks().setProjectField(text.section(QStringLiteral("groups")));
+    // The project keeps copies: the document goes when the read ends.
+    xml_node* devices = text.section(QStringLiteral("devices"));
+    xml_node* groups = text.section(QStringLiteral("groups"));
+    if (vis_project) {
+        v_project& p = *vis_project;
+        p.resetProjectDesc();
+        if (xml_node* library = text.section(QStringLiteral("library")))
+            p.projectDesc->addChildCopy(*library);
+        if (!p.extLibrary) {
+            p.activeLibrary = p.projectLibrary();
+            p.buildHierarchy();
+        }
+        if (devices)
+            p.projectDesc->addChildCopy(*devices);
+        p.readDevices();
+    }
+    runHooks().setProjectField(devices);
+    if (vis_project) {
+        if (groups)
+            vis_project->projectDesc->addChildCopy(*groups);
+        vis_project->readGroups();
+    }
+    runHooks().setProjectField(groups);
     // Last: the calls above with null reset the page.
     if (xml_node* field = text.section(QStringLiteral("field"))) {
         xml_node plain(*field);

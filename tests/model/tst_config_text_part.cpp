@@ -10,6 +10,7 @@
 #include "model/zr733_controller_class.h"
 #include "tests/support/fake_prompt.h"
 #include "tests/support/virtual_pacer.h"
+#include "tests/visual/project_text.h"
 #include "xml/xml_node.h"
 
 #include <QDir>
@@ -43,6 +44,66 @@ public:
     QStringList calls;
     project_field_values field;
 };
+
+// Makes `p` the run's visual project for the lifetime of the guard.
+struct ProjectGuard
+{
+    explicit ProjectGuard(v_project* p) { vis_project = p; }
+    ~ProjectGuard() { vis_project = nullptr; }
+};
+
+const char* const stageProject = R"(<project>
+ <library>
+  <item nr="10">
+   <provider>Acme</provider>
+   <model>Spot</model>
+  </item>
+ </library>
+ <devices>
+  <device nr="2">
+   <geometry>
+    <x>40</x>
+    <y>50</y>
+   </geometry>
+   <dmx>11</dmx>
+   <library>10</library>
+  </device>
+  <device nr="1">
+   <geometry>
+    <x>10</x>
+    <y>20</y>
+   </geometry>
+   <dmx>1</dmx>
+   <library>10</library>
+  </device>
+ </devices>
+ <groups>
+  <group name="default">
+   <dev nr="2"></dev>
+  </group>
+  <group name="Front">
+   <dev nr="1"></dev>
+   <dev nr="2"></dev>
+  </group>
+ </groups>
+</project>
+)";
+
+QString fixtureNumbers(const QList<lightEffect*>& list)
+{
+    QStringList parts;
+    for (const lightEffect* fx : list)
+        parts << QString::number(fx->number);
+    return parts.join(u',');
+}
+
+QStringList childNames(const xml_node* node)
+{
+    QStringList names;
+    for (const auto& c : node->children)
+        names << c->name;
+    return names;
+}
 
 struct PrimaryGuard
 {
@@ -117,6 +178,10 @@ private slots:
     void settingsNodeHandedOn();
     void fieldWrittenAndHandedBack();
     void temporaryObjectLeavesRunAlone();
+    void visualProjectRoundTrip();
+    void projectWithGroupsOnly();
+    void externalLibraryStaysActive();
+    void unreadableProjectNotSaved();
 
 private:
     FakePrompt* fake = nullptr;
@@ -401,10 +466,124 @@ void TestConfigTextPart::temporaryObjectLeavesRunAlone()
     hooks.calls.clear();
     fake->clear();
 
+    v_project project;
+    ProjectGuard projectGuard(&project);
+    loadProjectText(project, stageProject);
+    const xml_node* description = project.projectDesc;
+
     zr733_controller_class temporary;
     QCOMPARE(temporary.read_confDataFromFile(path), ConfigReadResult::Loaded);
     QVERIFY(hooks.calls.isEmpty());
     QCOMPARE(fake->texts(), QStringList { "Data read from file\n    successful!" });
+    QCOMPARE(project.projectDesc, description);
+    QCOMPARE(fixtureNumbers(project.fixtures), QStringLiteral("1,2"));
+    QCOMPARE(project.groups.size(), 1);
+}
+
+void TestConfigTextPart::visualProjectRoundTrip()
+{
+    RecordingHooks hooks;
+    const QString path = dir->filePath("stage.cfg733");
+    {
+        v_project project;
+        ProjectGuard projectGuard(&project);
+        loadProjectText(project, stageProject);
+        // A name holding the document's own syntax must not break the file.
+        project.groups[0]->name = "Front <left> & \"right\"";
+        zr733_controller_class c;
+        PrimaryGuard primary(&c);
+        QVERIFY(c.write_confDataToFile(path, false));
+    }
+    const QByteArray bytes = readAll(path);
+    QVERIFY(bytes.contains(" <library>\n  <item nr=\"10\">\n"));
+    QVERIFY(bytes.contains(" </library>\n\n <devices>\n"));
+    QVERIFY(bytes.contains(" </devices>\n\n <groups>\n"));
+    QVERIFY(bytes.endsWith(" </groups>\n</project>\n"));
+
+    v_project project;
+    ProjectGuard projectGuard(&project);
+    zr733_controller_class c;
+    PrimaryGuard primary(&c);
+    hooks.calls.clear();
+    QCOMPARE(c.read_confDataFromFile(path), ConfigReadResult::Loaded);
+    QCOMPARE(childNames(project.projectDesc), (QStringList { "library", "devices", "groups" }));
+    QCOMPARE(project.activeLibrary, project.projectLibrary());
+    QVERIFY(project.hierarchy != nullptr);
+    QCOMPARE(fixtureNumbers(project.fixtures), QStringLiteral("1,2"));
+    QCOMPARE(project.fixtures[1]->firstChannel, 10);
+    QCOMPARE(project.groups.size(), 1);
+    QCOMPARE(project.groups[0]->name, QStringLiteral("Front <left> & \"right\""));
+    QCOMPARE(fixtureNumbers(project.groups[0]->members), QStringLiteral("1,2"));
+    QCOMPARE(fixtureNumbers(project.defaultGroup.members), QStringLiteral("2"));
+    const QStringList fields = hooks.calls.filter(QRegularExpression("^field "));
+    QCOMPARE(fields.mid(0, 3), (QStringList { "field null", "field devices", "field groups" }));
+    QVERIFY(fields[3].startsWith("field field "));
+}
+
+void TestConfigTextPart::projectWithGroupsOnly()
+{
+    RecordingHooks hooks;
+    const QString path = dir->filePath("groups.cfg733");
+    v_project project;
+    ProjectGuard projectGuard(&project);
+    zr733_controller_class c;
+    PrimaryGuard primary(&c);
+    QVERIFY(c.write_confDataToFile(path, false));
+    QVERIFY(readAll(path).contains("\n<library></library><devices></devices> <groups>\n"));
+
+    loadProjectText(project, stageProject); // replaced by what the file holds
+    hooks.calls.clear();
+    QCOMPARE(c.read_confDataFromFile(path), ConfigReadResult::Loaded);
+    QCOMPARE(childNames(project.projectDesc), QStringList { "groups" });
+    QVERIFY(project.fixtures.isEmpty());
+    QVERIFY(project.activeLibrary == nullptr);
+    const QStringList fields = hooks.calls.filter(QRegularExpression("^field "));
+    QCOMPARE(fields.mid(0, 3), (QStringList { "field null", "field null", "field groups" }));
+    QCOMPARE(fields.size(), 4);
+}
+
+void TestConfigTextPart::externalLibraryStaysActive()
+{
+    const QString path = dir->filePath("extlib.cfg733");
+    {
+        v_project project;
+        ProjectGuard projectGuard(&project);
+        loadProjectText(project, stageProject);
+        zr733_controller_class c;
+        PrimaryGuard primary(&c);
+        QVERIFY(c.write_confDataToFile(path, false));
+    }
+    v_project project;
+    ProjectGuard projectGuard(&project);
+    project.extLibrary = new xml_node(0);
+    project.extLibrary->name = "library";
+    project.activeLibrary = project.extLibrary;
+    zr733_controller_class c;
+    PrimaryGuard primary(&c);
+    QCOMPARE(c.read_confDataFromFile(path), ConfigReadResult::Loaded);
+    QCOMPARE(project.activeLibrary, project.extLibrary);
+    QVERIFY(project.projectLibrary() != nullptr); // the file's own copy is kept beside it
+}
+
+void TestConfigTextPart::unreadableProjectNotSaved()
+{
+    const QString path = dir->filePath("guarded.cfg733");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("the previous show");
+    }
+    v_project project;
+    ProjectGuard projectGuard(&project);
+    loadProjectText(project, stageProject);
+    // A tree the document cannot read back (a marker name written as a tag).
+    project.projectDesc->findChild("devices")->setElement("@error", "x");
+    zr733_controller_class c;
+    PrimaryGuard primary(&c);
+    QVERIFY(!c.write_confDataToFile(path, false));
+    QCOMPARE(fake->titles(), (QStringList { "Errors occured!", "Orvanta733" }));
+    QCOMPARE(fake->shown.last().text, "Data write to file " + path + "\nfailed!");
+    QCOMPARE(readAll(path), QByteArray("the previous show"));
 }
 
 QTEST_MAIN(TestConfigTextPart)
