@@ -84,6 +84,12 @@ bool SimTcpServer::listenData(const QHostAddress& address)
 void SimTcpServer::acceptHandshake()
 {
     while (QTcpSocket* s = shake->nextPendingConnection()) {
+        if (QMutexLocker guard(&lock); absent()) {
+            // Restarting or unplugged: nobody answers.
+            s->abort();
+            s->deleteLater();
+            continue;
+        }
         QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
         QObject::connect(s, &QTcpSocket::readyRead, this, [this, s] { handshakeBytes(s); });
     }
@@ -118,6 +124,13 @@ void SimTcpServer::acceptData(Role role)
         {
             QMutexLocker guard(&lock);
             ++dataConnections;
+            if (absent()) {
+                s->abort();
+                s->deleteLater();
+                continue;
+            }
+            if (role == Control && device.generation)
+                sessionGeneration = device.generation();
         }
         // One client at a time: a new connection replaces the old one.
         if (session[role])
@@ -148,6 +161,10 @@ void SimTcpServer::closeSession()
 
 void SimTcpServer::dropConnections() { closeSession(); }
 
+bool SimTcpServer::absent() { return device.present && !device.present(); }
+
+bool SimTcpServer::sessionGone() { return absent() || (device.generation && device.generation() != sessionGeneration); }
+
 void SimTcpServer::closeDataPort(int nr)
 {
     if (nr >= Control && nr <= Read && data[nr])
@@ -160,6 +177,8 @@ void SimTcpServer::dataBytes(QTcpSocket* s)
     if (it == peers.end())
         return;
     it->in += s->readAll();
+    if (it->in.isEmpty())
+        return;
     if (!it->greeted) {
         // Every data connection opens with one byte 1.
         if (it->in.at(0) != 1) {
@@ -174,6 +193,13 @@ void SimTcpServer::dataBytes(QTcpSocket* s)
         auto p = peers.find(s); // a command may have closed the connection
         if (p == peers.end() || p->in.size() < headerSize)
             return;
+        if (QMutexLocker guard(&lock); sessionGone()) {
+            // The controller restarted or went away: its connections died
+            // with it.
+            guard.unlock();
+            closeSession();
+            return;
+        }
         bool handled = false;
         switch (role) {
         case Control:

@@ -35,6 +35,10 @@ public:
         std::function<int(char* buffer, int length)> bulkIn;
         std::function<int()> deviceType;
         std::function<QString()> serial;
+        // Optional: whether the controller is on the network now, and a
+        // number that changes whenever it restarts (its connections die).
+        std::function<bool()> present;
+        std::function<quint32()> generation;
     };
     // The calls of a simulated controller core (not owned).
     static Device deviceFor(SimController* controller);
@@ -83,6 +87,8 @@ private:
     void answer(QTcpSocket* s, const QByteArray& bytes);
     void closeSession();
     bool listenData(const QHostAddress& address);
+    bool absent(); // under the mutex
+    bool sessionGone(); // under the mutex
 
     Device device;
     QTcpServer* shake = nullptr;
@@ -92,6 +98,7 @@ private:
     QString error;
     QHash<QTcpSocket*, Peer> peers;
     QPointer<QTcpSocket> session[3];
+    quint32 sessionGeneration = 0;
     QMutex lock;
     SimTcpFaults script;
 };

@@ -16,5 +16,7 @@ SimTcpServer::Device SimTcpServer::deviceFor(SimController* c)
     d.bulkIn = [c](char* buffer, int length) { return c->bulkIn(buffer, length); };
     d.deviceType = [c] { return c->deviceType(); };
     d.serial = [c] { return c->serial(); };
+    d.present = [c] { return c->present(); };
+    d.generation = [c] { return c->generation(); };
     return d;
 }

@@ -6,6 +6,7 @@
 #include "link/protocol/controller_protocol.h"
 #include "link/tcp/t_thread_tcp_device.h"
 #include "model/zr733_controller_class.h"
+#include "sim/sim_choices.h"
 #include "sim/sim_controller.h"
 #include "sim/sim_packet.h"
 #include "sim/sim_tcp_server_thread.h"
@@ -31,6 +32,7 @@ private slots:
     void statusPolling();
     void failedStatusReadDropsLink();
     void bulkPackets();
+    void restartDropsTheLink();
 
 private:
     template <typename F> auto locked(F f)
@@ -192,6 +194,21 @@ void TestTcpSimulator::bulkPackets()
     QCOMPARE(int(in.sequence), 2);
     QCOMPARE(in.address, u32(0x62004000));
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(in.payload), 8192), payload.left(8192));
+}
+
+void TestTcpSimulator::restartDropsTheLink()
+{
+    // The restart is taken; the controller's connections die with it.
+    QCOMPARE(device()->controlWrite(reqRestart, restartPlain, 0, nullptr, 0), 12);
+    u32 status = 0;
+    QCOMPARE(object->readStatus(&status), -1);
+    QVERIFY(!device()->isOpen());
+    // While it is away nobody answers the handshake.
+    QCOMPARE(device()->connect(), -1);
+    clock->advance(sim::simRestartAbsentMs);
+    QCOMPARE(device()->connect(), 733);
+    QCOMPARE(object->readStatus(&status), 0);
+    QVERIFY(status & stLoader); // back, the restart still pending
 }
 
 QTEST_MAIN(TestTcpSimulator)
