@@ -21,6 +21,7 @@
 #include "editors/settings/asettings_dmx_widget.h"
 #include "editors/settings/asettings_inputs_widget.h"
 #include "link/panel/right_panel_widget.h"
+#include "visual/project/v_project.h"
 
 #include <QGroupBox>
 #include <QScrollArea>
@@ -95,10 +96,14 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     connect(spinChnlMax, &QSpinBox::valueChanged, maskEditor, &amask_settings_widget::limitChnls);
 
     connect(programEditor, &aprogram_settings_widget::relabelScenes, sceneEditor, &ascene_settings_widget::relabel);
+    // The project details are edited only while no visualisation window is open.
+    connect(vis_project, &v_project::detailsState, projectDetailsGroup, &QWidget::setEnabled);
 
     // The settings pages enable these while the controller's settings use them.
     tabWidget_events->setTabEnabled(evpDmxOut, false);
     tabWidget_events->setTabEnabled(evpRemote, false);
+
+    vis_project->checkComplete();
 
     activeScenesConf = new as_conf_widget(tab_as_settngs);
     activeScenesConf->setGeometry(10, 20, 821, 611);

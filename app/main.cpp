@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
     // (or the simulator, zr733sim) over TCP instead.
     installTcpTransportFromEnvironment();
     startModel();
-    scanCommandLine(QCoreApplication::arguments());
+    applyCommandLine(scanCommandLine(QCoreApplication::arguments()));
 
     const int result = runWindowLoop();
     tearDownModel();

@@ -4,6 +4,7 @@
 #include "app/language_list.h"
 #include "app/parameters_file.h"
 #include "model/zr733_controller_class.h"
+#include "visual/project/v_project.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,7 +28,21 @@ void startModel()
     // The configuration object clears itself in its constructor; it must
     // find no window to update then.
     mainWindow = nullptr;
+    vis_project = nullptr;
     zr733_controller = new zr733_controller_class;
+    vis_project = new v_project;
+}
+
+void applyCommandLine(const QList<command_option>& options)
+{
+    for (const command_option& option : options) {
+        switch (option.letter) {
+        case 'c': zr733_controller->read_confDataFromFile(option.value); break;
+        case 'l': vis_project->libraryPath = option.value; break;
+        case 'p': vis_project->projectPath = option.value; break;
+        default: break;
+        }
+    }
 }
 
 int runWindowLoop()
@@ -59,6 +74,8 @@ void tearDownModel()
     // The last window goes first: its pages point into the model.
     delete mainWindow;
     mainWindow = nullptr;
+    delete vis_project; // closes a visualisation window still open
+    vis_project = nullptr;
     delete zr733_controller;
     zr733_controller = nullptr;
     for (language_rec& rec : languageList) {

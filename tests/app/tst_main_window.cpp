@@ -14,6 +14,7 @@
 #include "model/seams/run_hooks.h"
 #include "model/zr733_controller_class.h"
 #include "tests/support/fake_prompt.h"
+#include "visual/project/v_project.h"
 
 #include <QGroupBox>
 #include <QPointer>
@@ -34,6 +35,7 @@ private slots:
     void groups_data();
     void groups();
     void liveRelay();
+    void projectDetailsFollowVisualisation();
     void channelLimitReachesEditors();
     void runHooksFollowTheWindow();
     void destructionTakesTheEditors();
@@ -49,6 +51,7 @@ void TestMainWindow::init()
     fake = new FakePrompt;
     controller = new zr733_controller_class;
     zr733_controller = controller;
+    vis_project = new v_project;
     w = new gui_class(controller, nullptr);
 }
 
@@ -56,6 +59,8 @@ void TestMainWindow::cleanup()
 {
     delete w;
     w = nullptr;
+    delete vis_project;
+    vis_project = nullptr;
     zr733_controller = nullptr;
     delete controller;
     delete fake;
@@ -197,6 +202,15 @@ void TestMainWindow::liveRelay()
     w->tabWidget_main->setCurrentIndex(1);
     w->turnOnLiveButton();
     QCOMPARE(spy.count(), 2);
+}
+
+void TestMainWindow::projectDetailsFollowVisualisation()
+{
+    QVERIFY(w->projectDetailsGroup->isEnabled());
+    emit vis_project->detailsState(false);
+    QVERIFY(!w->projectDetailsGroup->isEnabled());
+    emit vis_project->detailsState(true);
+    QVERIFY(w->projectDetailsGroup->isEnabled());
 }
 
 void TestMainWindow::channelLimitReachesEditors()

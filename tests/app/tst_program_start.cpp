@@ -8,6 +8,7 @@
 #include "app/program_run.h"
 #include "model/zr733_controller_class.h"
 #include "tests/support/fake_prompt.h"
+#include "visual/project/v_project.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,7 @@ private slots:
     void cleanupTestCase();
     void startsInStoredLanguage_data();
     void startsInStoredLanguage();
+    void commandLineBeforeTheWindow();
 
 private:
     QString startDir;
@@ -95,6 +97,46 @@ void TestProgramStart::startsInStoredLanguage()
     QCOMPARE(zr733_controller, nullptr);
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("xml_report.log"))));
     QVERIFY(QDir::setCurrent(startDir));
+}
+
+
+void TestProgramStart::commandLineBeforeTheWindow()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    FakePrompt fake;
+    const QString first = dir.filePath(QStringLiteral("first.cfg733"));
+    const QString second = dir.filePath(QStringLiteral("second.cfg733"));
+    {
+        zr733_controller_class source;
+        source.confData[img::sceneLevel(7, 3)] = 201;
+        source.sceneDesc[7] = QStringLiteral("opening");
+        QVERIFY(source.write_confDataToFile(first, false));
+        source.confData[img::sceneLevel(7, 3)] = 99;
+        QVERIFY(source.write_confDataToFile(second, false));
+    }
+    fake.clear();
+
+    startModel();
+    QVERIFY(zr733_controller && vis_project);
+    QSignalSpy reads(zr733_controller, &zr733_controller_class::readFileFinished);
+    QTest::ignoreMessage(QtDebugMsg, "Bad parameter : -x");
+    applyCommandLine(scanCommandLine({"prog", "-l", "a.fxl", "-c", first, "-x", "-P", "old.zrp", "-L", "b.fxl"}));
+    QCOMPARE(mainWindow, nullptr); // read with no window at all
+    QCOMPARE(reads.count(), 1);
+    QCOMPARE(zr733_controller->confData[img::sceneLevel(7, 3)], u8(201));
+    QCOMPARE(zr733_controller->sceneDesc[7], QStringLiteral("opening"));
+    QCOMPARE(fake.texts(), QStringList{QStringLiteral("Data read from file\n    successful!")});
+    QCOMPARE(vis_project->libraryPath, QStringLiteral("b.fxl")); // the second -l replaces the first
+    QCOMPARE(vis_project->projectPath, QStringLiteral("old.zrp"));
+
+    // A second -c reads a second file; a file that is not there is reported
+    // and leaves the configuration as it was.
+    applyCommandLine(scanCommandLine({"prog", "-c", second, "-c", dir.filePath(QStringLiteral("none.cfg733"))}));
+    QCOMPARE(zr733_controller->confData[img::sceneLevel(7, 3)], u8(99));
+    QCOMPARE(fake.shown.size(), 3);
+    tearDownModel();
+    QCOMPARE(vis_project, nullptr);
 }
 
 QTEST_MAIN(TestProgramStart)

@@ -7,6 +7,7 @@
 #include "app/program_run.h"
 #include "model/zr733_controller_class.h"
 #include "tests/support/fake_prompt.h"
+#include "visual/project/v_project.h"
 
 #include <QTimer>
 #include <QTranslator>
@@ -55,7 +56,9 @@ void TestWindowLoop::switchesThenClose()
 
     startModel();
     zr733_controller_class* model = zr733_controller;
+    v_project* project = vis_project;
     QVERIFY(model);
+    QVERIFY(project);
     QCOMPARE(mainWindow, nullptr);
     put16(model->confData, img::startupDelay, 1234);
 
@@ -97,6 +100,7 @@ void TestWindowLoop::switchesThenClose()
     QCOMPARE(titles, (QStringList{"Szenen", "Sceny", "Scenes"}));
     QCOMPARE(installed, (QList<int>{1, 2, 0}));
     QCOMPARE(zr733_controller, model);
+    QCOMPARE(vis_project, project);
     QCOMPARE(get16(model->confData, img::startupDelay), u16(1234));
     QVERIFY(!firstWindow); // a replaced window is destroyed, not just hidden
     QVERIFY(seen);
@@ -105,9 +109,11 @@ void TestWindowLoop::switchesThenClose()
 
     QStringList gone;
     QObject::connect(mainWindow, &QObject::destroyed, [&] { gone << "window"; });
+    QObject::connect(project, &QObject::destroyed, [&] { gone << "visual project"; });
     QObject::connect(model, &QObject::destroyed, [&] { gone << "configuration"; });
     tearDownModel();
-    QCOMPARE(gone, (QStringList{"window", "configuration"}));
+    QCOMPARE(gone, (QStringList{"window", "visual project", "configuration"}));
+    QCOMPARE(vis_project, nullptr);
     QCOMPARE(mainWindow, nullptr);
     QCOMPARE(zr733_controller, nullptr);
     QVERIFY(languageList.isEmpty());
