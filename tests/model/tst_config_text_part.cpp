@@ -14,6 +14,7 @@
 #include "xml/xml_node.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -182,6 +183,7 @@ private slots:
     void projectWithGroupsOnly();
     void externalLibraryStaysActive();
     void unreadableProjectNotSaved();
+    void fullConfigurationRoundTrip();
 
 private:
     FakePrompt* fake = nullptr;
@@ -584,6 +586,64 @@ void TestConfigTextPart::unreadableProjectNotSaved()
     QCOMPARE(fake->titles(), (QStringList { "Errors occured!", "Orvanta733" }));
     QCOMPARE(fake->shown.last().text, "Data write to file " + path + "\nfailed!");
     QCOMPARE(readAll(path), QByteArray("the previous show"));
+}
+
+void TestConfigTextPart::fullConfigurationRoundTrip()
+{
+    const QString path = dir->filePath("full.cfg733");
+    v_project sourceProject;
+    ProjectGuard projectGuard(&sourceProject);
+    loadProjectText(sourceProject, stageProject);
+    zr733_controller_class source;
+    {
+        PrimaryGuard primary(&source);
+        // Every byte the editors change in place, the stretches nobody uses
+        // included; the packed regions come from the model below.
+        QRandomGenerator rng(42);
+        u8* d = source.confData;
+        const std::pair<u32, u32> inPlace[] = { { 0, img::timers }, { img::dmxOut, img::couplingByGroup },
+            { img::couplingByScene + 2 * img::couplingEntries, img::programStart },
+            { img::programBreakFade, img::stepRecs }, { img::maskLevels, img::imageSize } };
+        for (const auto& [from, to] : inPlace)
+            for (u32 i = from; i < to; ++i)
+                d[i] = u8(rng.bounded(256));
+        put16(d, img::dmxOutCount, 300);
+        put16(d, img::mbftCode, 50);
+        source.programList.setStepCount(3, 4);
+        source.programList.setScene(3, 2, 3071);
+        put16(d, img::programChain + 2 * 3, u16(evVirtual + 6));
+        source.programList.setStepCount(200, 999);
+        for (int e = 0; e < evCount; e += 7)
+            source.actionTable.setNumber(e, source.actionTable.appendAction(e), e % 3072);
+        source.timers[9].minute = 0x15;
+        source.actionTable.appendAction(evTimer + 9);
+        source.sceneGroups[0] = { 1, 2, 3 };
+        source.sceneGroups[14] = { 3071 };
+        fillDescriptions(source);
+        QVERIFY(source.write_confDataToFile(path, false));
+    }
+
+    v_project project;
+    ProjectGuard targetProject(&project);
+    zr733_controller_class target;
+    PrimaryGuard primary(&target);
+    QCOMPARE(target.read_confDataFromFile(path), ConfigReadResult::Loaded);
+    QVERIFY(std::memcmp(target.confData, source.confData, img::imageSize) == 0);
+    QVERIFY(sameTexts(target.sceneDesc, source.sceneDesc));
+    QVERIFY(sameTexts(target.eventDesc, source.eventDesc));
+    QVERIFY(sameTexts(target.panelDesc, source.panelDesc));
+    QCOMPARE(target.programList.count(), 2);
+    QCOMPARE(target.programList.stepCount(200), 999);
+    QCOMPARE(target.programList.scene(3, 2), 3071);
+    for (int e = 0; e < evCount; ++e) {
+        QCOMPARE(target.actionTable.count(e), source.actionTable.count(e));
+        if (source.actionTable.count(e) > 0)
+            QCOMPARE(target.actionTable.number(e, 0), source.actionTable.number(e, 0));
+    }
+    QCOMPARE(target.timers[9].minute, u8(0x15));
+    QCOMPARE(target.sceneGroups, source.sceneGroups);
+    QCOMPARE(fixtureNumbers(project.fixtures), QStringLiteral("1,2"));
+    QCOMPARE(project.groups.size(), 1);
 }
 
 QTEST_MAIN(TestConfigTextPart)
