@@ -6,6 +6,7 @@
 #include "model/seams/run_hooks.h"
 #include "model/zr733_controller_class.h"
 #include "tests/support/fake_prompt.h"
+#include "visual/project/v_project.h"
 
 #include <QtTest>
 #include <functional>
@@ -265,8 +266,7 @@ const QList<Aspect>& aspects()
                     && c.confData[maskLevel(191, 0)] == 0xFF;
             } },
         // A mask's duration and reserved word only go with a full clear.
-        { "maskKeep",
-            [](C c) { return w(c, maskRec(200) + recLast) == 12 && w(c, maskRec(200) + recReserved) == 14; },
+        { "maskKeep", [](C c) { return w(c, maskRec(200) + recLast) == 12 && w(c, maskRec(200) + recReserved) == 14; },
             [](C c) { return w(c, maskRec(200) + recLast) == 0xFFFF && w(c, maskRec(200) + recReserved) == 0xFFFF; } },
         { "maskDesc", [](C c) { return c.maskDesc[200] == "mk"; }, [](C c) { return c.maskDesc[200].isEmpty(); } },
         { "sun",
@@ -451,18 +451,30 @@ void TestClearConfig::visualProjectOnlyForTheRunsObject()
     QFETCH(int, resets);
     FakePrompt fake;
     RecordingHooks hooks;
+    v_project project;
+    vis_project = &project;
+    QStringList log;
+    connect(&project, &v_project::projectCleared, this, [&log] { log << "cleared"; });
+    connect(&project, &v_project::validated, this, [&log](bool ok) { log << (ok ? "complete" : "incomplete"); });
     zr733_controller_class runs;
     QCOMPARE(hooks.resets, 0); // a new object is no one's yet: building it leaves the page alone
+    QVERIFY(log.isEmpty());
     zr733_controller = &runs;
     {
         zr733_controller_class temporary; // an editor's copy, cleared when built
         QCOMPARE(hooks.resets, 0);
+        QVERIFY(log.isEmpty());
         (primary ? runs : temporary).ClearConfig(flags);
     }
     zr733_controller = nullptr;
+    vis_project = nullptr;
     QCOMPARE(hooks.resets, resets);
-    if (resets)
+    if (resets) {
         QVERIFY(hooks.lastWasNull);
+        QCOMPARE(log, (QStringList { "cleared", "incomplete" })); // emptied, then validated again
+    } else {
+        QVERIFY(log.isEmpty());
+    }
 }
 
 // 9 programs of 911 steps: 8199 steps, seven more than the image holds.
