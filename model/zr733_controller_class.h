@@ -66,11 +66,31 @@ public:
     static int bulkPacketVerify(bulk_packet_rec* packet);
     static u32 bulkPacketChecksum(const bulk_packet_rec* packet);
 
+    // Connection and working modes (link/protocol/).
+    bool isConnected();
+    int readSerialNumber();
+    int readFirmwareVersion();
+    static QString firmwareTextFor(i8 major, i8 minor, i16 build);
+    int restartController();
+    int switchWorkingMode(int mode);
+    int freezeController();
+    int unfreezeController();
+    bool readPanelState();
+
+private:
+    void closeConnection();
+    void dropIfConnected();
+
 signals:
     void setConnectionStatus(bool connected);
     void forceReset();
     void readFileFinished();
     void readZr733Finished();
+
+public slots:
+    // Connection and working modes (link/protocol/).
+    void setConnection(bool connection);
+    void ch_mode(int mode);
 
 public slots:
     void trapSlot(QModelIndex, QModelIndex);

@@ -219,7 +219,7 @@ int SimController::stringDescriptor(int index, char* buffer, int length)
 {
     if (!present())
         return -ENODEV;
-    if (index != sim::simSerialStringIndex && index != 42)
+    if ((index != sim::simSerialStringIndex && index != 42) || script.takeDescriptorRefusal(index))
         return -EPIPE;
     QByteArray d(2 + 2 * serialNumber.size(), '\0');
     d[0] = char(d.size());

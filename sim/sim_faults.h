@@ -31,6 +31,8 @@ public:
     void failPackets(int times) { packetFailures = times; }
     // The next `times` packets the controller sends carry the fault.
     void spoilBulkIn(BulkInFault kind, int times = 1) { bulkInFaults[kind] = times; }
+    // String descriptor `index` (the serial) cannot be read, `times` times.
+    void refuseDescriptor(int index, int times = 1) { descriptorRefusals[index] = times; }
     // Opening: usb_set_configuration fails `times` times.
     void refuseConfiguration(int times = 1) { configurationRefusals = times; }
 
@@ -42,6 +44,7 @@ public:
     quint32 reportStatus(quint32 trueStatus);
     bool takePacketFailure() { return takeCount(packetFailures); }
     void spoilOutgoing(QByteArray* packet);
+    bool takeDescriptorRefusal(int index) { return take(descriptorRefusals, index); }
     bool takeConfigurationRefusal() { return takeCount(configurationRefusals); }
 
 private:
@@ -58,6 +61,7 @@ private:
 
     QMap<int, int> refusals;
     QMap<int, QPair<int, int>> shorts;
+    QMap<int, int> descriptorRefusals;
     int busyReads = 0;
     QList<Delay> setDelays;
     QList<Delay> clearDelays;

@@ -60,22 +60,4 @@ int zr733_controller_class::waitStatusSet(int mask, int count)
     }
 }
 
-void zr733_controller_class::dropConnection()
-{
-    clockValid = 0;
-    // Put the controller back into normal mode while the link may still work;
-    // the answer does not matter.
-    lastRequest = reqSetMode;
-    lastValue = wmNormal;
-    lastIndex = 0;
-    if (device) {
-        device->controlWrite(lastRequest, swap16(lastValue), lastIndex, nullptr, 0);
-        device->disconnect();
-    }
-    serialText = QStringLiteral("S/N ----");
-    firmwareText = QStringLiteral("F/W ----");
-    connected = 0;
-    userMode = umOff;
-    workingMode = wmNone;
-    emit setConnectionStatus(false);
-}
+void zr733_controller_class::dropConnection() { setConnection(false); }
