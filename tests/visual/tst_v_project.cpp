@@ -211,7 +211,9 @@ void TestVProject::deleteFixture()
     p.defaultGroup.addMember(a);
     p.chnlMap = { { 1, a }, { 2, b }, { 3, a } };
     QPointer<QObject> light = new QObject;
+    QPointer<QObject> icon = new QObject;
     a->light = light.data();
+    a->icon = icon.data();
     QSignalSpy spy(&p, &v_project::fixtureRemoved);
     p.deleteFixture(a);
     QCOMPARE(spy.size(), 1);
@@ -220,7 +222,7 @@ void TestVProject::deleteFixture()
     QCOMPARE(numbers(g->members), QString("2"));
     QVERIFY(p.defaultGroup.members.isEmpty());
     QCOMPARE(p.chnlMap.size(), 1);
-    QVERIFY(!light); // the fixture's widgets go with it
+    QVERIFY(!light && !icon); // the fixture's widgets go with it
     lightEffect stranger(9, 0, 0);
     p.deleteFixture(&stranger);
     QCOMPARE(spy.size(), 1);

@@ -17,6 +17,7 @@ lightEffect::lightEffect(int nr, int x, int y, QObject* parent)
 
 lightEffect::~lightEffect()
 {
+    delete icon;
     delete light;
     delete cross;
 }

@@ -38,8 +38,10 @@ public:
     QColor color;
     QString description;
     QString functions = QStringLiteral("-----------");
-    // The window's widgets for this fixture (a light_class and a sel_cross);
-    // owned, deleted with the fixture (guarded: the canvas may go first).
+    // The window's widgets for this fixture (its 21 x 21 icon, a light_class
+    // and a sel_cross); owned, deleted with the fixture (guarded: the canvas
+    // may go first).
+    QPointer<QObject> icon;
     QPointer<QObject> light;
     QPointer<QObject> cross;
     int lightWidth = 10;
