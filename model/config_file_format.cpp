@@ -38,23 +38,35 @@ QByteArray buildFixedPart(const u8* image, const QByteArray& header)
     return out;
 }
 
-bool uncompressImage(const char* data, qint64 size, QByteArray& image)
+bool uncompressBounded(const char* data, qint64 size, qint64 limit, QByteArray& out)
 {
     // qCompress puts the big-endian length before the zlib stream; the
-    // stream itself decides, the output buffer is exactly one image.
-    if (size <= 4)
+    // stream itself decides, the output buffer never grows past `limit`
+    // whatever the length word claims.
+    if (size <= 4 || limit < 0)
         return false;
-    QByteArray out(int(img::imageSize), Qt::Uninitialized);
+    QByteArray buffer(qsizetype(limit), Qt::Uninitialized);
     z_stream zs {};
     zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data + 4));
     zs.avail_in = uInt(size - 4);
-    zs.next_out = reinterpret_cast<Bytef*>(out.data());
-    zs.avail_out = uInt(out.size());
+    zs.next_out = reinterpret_cast<Bytef*>(buffer.data());
+    zs.avail_out = uInt(buffer.size());
     if (inflateInit(&zs) != Z_OK)
         return false;
     const int result = inflate(&zs, Z_FINISH);
     inflateEnd(&zs);
-    if (result != Z_STREAM_END || zs.avail_out != 0)
+    if (result != Z_STREAM_END)
+        return false;
+    buffer.truncate(qsizetype(limit) - qsizetype(zs.avail_out));
+    out = buffer;
+    return true;
+}
+
+bool uncompressImage(const char* data, qint64 size, QByteArray& image)
+{
+    // The output is exactly one image.
+    QByteArray out;
+    if (!uncompressBounded(data, size, img::imageSize, out) || out.size() != qsizetype(img::imageSize))
         return false;
     image = out;
     return true;

@@ -8,6 +8,7 @@
 #include "model/clear_flags.h"
 #include "model/config_file_format.h"
 #include "model/config_file_header.h"
+#include "model/config_file_oldstyle.h"
 #include "model/config_text_reader.h"
 #include "model/config_text_writer.h"
 #include "model/seams/pacer.h"
@@ -44,19 +45,22 @@ bool zr733_controller_class::write_confDataToFile(QString fileName, bool oldstyl
     // store everything (its warning has been shown) stops the save, so no
     // file claims to hold what it lacks.
     bool ok = packModel();
-    if (ok && !oldstyle) {
+    if (ok) {
         // Everything goes into memory first; the file is touched only by the
         // one commit at the end.
         QByteArray header(headerLength, '\0');
-        writeFileHeader(header.data(), false);
-        QByteArray bytes = cfgfile::buildFixedPart(confData, header);
-        ok = appendTextPart(bytes, fileName);
+        writeFileHeader(header.data(), oldstyle);
+        QByteArray bytes;
+        if (oldstyle) {
+            // Image and fixed description fields in one compressed block; no
+            // text part, so the other descriptions stay behind.
+            bytes = cfgfile::buildOldStyleFile(header, cfgfile::oldDataBlock(*this));
+        } else {
+            bytes = cfgfile::buildFixedPart(confData, header);
+            ok = appendTextPart(bytes, fileName);
+        }
         QSaveFile file(fileName);
         ok = ok && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    } else if (oldstyle) {
-        // The old style is not written yet: it reports the failure and
-        // leaves the file alone.
-        ok = false;
     }
 
     const QString shortName = QFileInfo(fileName).fileName();
@@ -93,7 +97,8 @@ ConfigReadResult zr733_controller_class::read_confDataFromFile(QString fileName)
                "format try get\na converting program from YVO website!"));
         lastReadResult = ConfigReadResult::Refused;
         return lastReadResult;
-    case cfgfile::Format::OldStyle: // read with its own change; refused until then
+    case cfgfile::Format::OldStyle:
+        return readOldStyle(bytes, fileName);
     case cfgfile::Format::Unknown:
         return failedRead();
     }
@@ -133,6 +138,25 @@ ConfigReadResult zr733_controller_class::read_confDataFromFile(QString fileName)
             applyVisualProject(text);
     }
 
+    return finishRead(fileName);
+}
+
+ConfigReadResult zr733_controller_class::readOldStyle(QByteArray& bytes, const QString& fileName)
+{
+    // Checksum, end of header and the uncompressed block are all checked
+    // before the configuration is cleared: a bad file changes nothing.
+    QByteArray block;
+    const bool ok = cfgfile::checkOldStyle(bytes, block);
+    bytes.clear();
+    if (!ok)
+        return failedRead();
+    replaceConfiguration(block);
+    cfgfile::loadOldDescriptions(*this, block);
+    return finishRead(fileName);
+}
+
+ConfigReadResult zr733_controller_class::finishRead(const QString& fileName)
+{
     // Settings the controller cannot take are brought into range.
     const u16 outCount = get16(confData, img::dmxOutCount);
     put16(confData, img::dmxOutCount, qBound<u16>(24, outCount, 512));

@@ -162,6 +162,10 @@ private:
     void applyVisualProject(const config_text_reader& text);
     void unpackModel();
     ConfigReadResult failedRead();
+    // Old-style configuration files: the read of their layout, and the tail
+    // both formats share once a file has been taken.
+    ConfigReadResult readOldStyle(QByteArray& bytes, const QString& fileName);
+    ConfigReadResult finishRead(const QString& fileName);
     void setFileTitle(const QString& shortName);
 };
 
