@@ -36,6 +36,15 @@
 // - Panel state (request 24): byte 0 is 1 while the show runs (not frozen),
 //   0 while it is frozen; byte 1 is 0. A test may set the byte outright.
 // - Request 6 (generate event) takes event numbers 0..4975 and records them.
+//
+// Live editing and the clock (sim_live.h, sim_clock.h)
+// - Live scenes (17) and live values (11) are taken only in live mode
+//   (working mode 4); a live scene packet that is not command 17, sequence 0,
+//   512 levels at address 0 with a good checksum is answered stFailed.
+// - Transparency (29) is taken in any firmware mode and lasts until it is
+//   switched off or the controller restarts; meanwhile the output is the input.
+// - The clock keeps running through restarts; byte 7 of a set-clock record is
+//   ignored, and a record that is not a valid BCD date and time is refused.
 
 #include <QtGlobal>
 

@@ -17,6 +17,9 @@ SimController::SimController(const QString& serial)
     , product(zr733ProductId)
 {
     installBasics();
+    // Live output and the clock.
+    liveState.install(this);
+    clockState.install(this);
 }
 
 void SimController::setFirmwareVersion(qint8 major, qint8 minor, qint16 build)

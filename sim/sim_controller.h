@@ -6,7 +6,9 @@
 // tests on the virtual clock run instantly. Used from one thread at a time.
 
 #include "sim_choices.h"
+#include "sim_clock.h"
 #include "sim_faults.h"
+#include "sim_live.h"
 
 #include <QByteArray>
 #include <QList>
@@ -91,6 +93,9 @@ public:
     void setFlags(quint32 bits) { flags |= bits; }
     void clearFlags(quint32 bits) { flags &= ~bits; }
     SimFaults& faults() { return script; }
+    // Live output and transparency (sim_live.cpp); the clock (sim_clock.cpp).
+    SimLive& live() { return liveState; }
+    SimClock& clock() { return clockState; }
     static int unswap(int v) { return ((v & 0xFF) << 8) | ((v >> 8) & 0xFF); }
 
     // What tests look at.
@@ -142,4 +147,7 @@ private:
     BulkOutHandler bulkOutHandler;
     QQueue<QByteArray> bulkInQueue;
     SimFaults script;
+    // Live output and the clock.
+    SimLive liveState;
+    SimClock clockState;
 };
