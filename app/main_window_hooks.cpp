@@ -1,6 +1,7 @@
 #include "main_window_hooks.h"
 
 #include "app/gui_class.h"
+#include "editors/settings/asettings_clock_widget.h"
 
 main_window_hooks::main_window_hooks(gui_class* w)
     : window(w)
@@ -17,3 +18,13 @@ main_window_hooks::~main_window_hooks()
 QWidget* main_window_hooks::dialogParent() { return window; }
 
 void main_window_hooks::setWindowTitle(const QString& title) { window->setWindowTitle(title); }
+
+// Controller clock: the page may not be built yet while the window starts.
+void main_window_hooks::controllerClockRead(bool dst, int calibration)
+{
+    // The page's "DST" box comes with the page itself; until then only the
+    // calibration is shown.
+    Q_UNUSED(dst)
+    if (window->clockSettings)
+        window->clockSettings->showCalibration(calibration);
+}

@@ -14,6 +14,8 @@ public:
 
     QWidget* dialogParent() override;
     void setWindowTitle(const QString& title) override;
+    // Controller clock: the clock settings page shows what was read.
+    void controllerClockRead(bool dst, int calibration) override;
 
 private:
     gui_class* window;

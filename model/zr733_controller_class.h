@@ -9,6 +9,7 @@
 #include "image_layout.h"
 #include "program_list.h"
 #include "timer_rec.h"
+#include "model/seams/pacer.h"
 
 #include <QList>
 #include <QModelIndex>
@@ -81,6 +82,26 @@ private:
     void closeConnection();
     void dropIfConnected();
 
+public:
+    // Live editing and the controller clock (link/protocol/).
+    bool sendTransparency(bool on);
+    QString readClockText();
+    int setClock(const QDateTime& t, bool dst);
+    int sendClockCalibration(int a);
+    static u8 toBcd(int v);
+    static int fromBcd(u8 b);
+    static int clockCalibrationCode(int a);
+
+private:
+    // What the clock text keeps between calls: a running timer, the last
+    // reading, the milliseconds since the controller was last read and the
+    // reading's day of week.
+    PacedTimer clockTimer;
+    QDateTime clockReading;
+    qint64 clockAccumulated = 0;
+    int clockDayOfWeek = 1;
+    QString clockText() const;
+
 signals:
     void setConnectionStatus(bool connected);
     void forceReset();
@@ -91,6 +112,11 @@ public slots:
     // Connection and working modes (link/protocol/).
     void setConnection(bool connection);
     void ch_mode(int mode);
+
+public slots:
+    // Live editing (link/protocol/): 0 when the controller took it.
+    int send_sc_prep(int scene_number);
+    int send_new_val(int sc, int ch);
 
 public slots:
     void trapSlot(QModelIndex, QModelIndex);

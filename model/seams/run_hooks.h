@@ -24,6 +24,9 @@ public:
     // and the file's "settings" node for the window (which ignores it).
     virtual project_field_values projectField() { return project_field_values(); }
     virtual void readSettings(xml_node*) {}
+    // Controller clock: a reading of the controller clock brought its
+    // summer-time flag and calibration (for the clock settings page).
+    virtual void controllerClockRead(bool /*dst*/, int /*calibration*/) {}
 };
 
 RunHooks& runHooks();
