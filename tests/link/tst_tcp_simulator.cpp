@@ -1,6 +1,7 @@
 // The configuration object's protocol over the TCP transport against the
 // simulated controller served by the simulator's TCP server: identity,
-// requests, status polling and bulk packets travel as over USB.
+// requests, status polling, bulk packets, connecting, modes and a restart
+// go as over USB.
 
 #include "link/protocol/bulk_packet_rec.h"
 #include "link/protocol/controller_protocol.h"
@@ -33,6 +34,8 @@ private slots:
     void failedStatusReadDropsLink();
     void bulkPackets();
     void restartDropsTheLink();
+    void connectionAndModes();
+    void restartController();
 
 private:
     template <typename F> auto locked(F f)
@@ -209,6 +212,43 @@ void TestTcpSimulator::restartDropsTheLink()
     QCOMPARE(device()->connect(), 733);
     QCOMPARE(object->readStatus(&status), 0);
     QVERIFY(status & stLoader); // back, the restart still pending
+}
+
+void TestTcpSimulator::connectionAndModes()
+{
+    device()->disconnect();
+    QSignalSpy status(object.get(), &zr733_controller_class::setConnectionStatus);
+    object->setConnection(true);
+    QCOMPARE(status.size(), 1);
+    QCOMPARE(status.at(0).at(0).toBool(), true);
+    QVERIFY(object->isConnected());
+    QCOMPARE(object->serialText, QStringLiteral("S/N DD0733-0005"));
+    QCOMPARE(object->getFirmwareText(), QStringLiteral("F/W ver. 3.02.0007"));
+    QCOMPARE(object->workingMode, int(wmNormal));
+    QVERIFY(object->readPanelState());
+    QCOMPARE(object->switchWorkingMode(wmTransfer), int(wmTransfer));
+    QCOMPARE(locked([&] { return sim->mode(); }), int(wmTransfer));
+    QCOMPARE(object->freezeController(), 0);
+    QVERIFY(locked([&] { return sim->frozen(); }));
+    QCOMPARE(object->unfreezeController(), 0);
+    QVERIFY(!locked([&] { return sim->frozen(); }));
+    object->setConnection(false);
+    QVERIFY(!device()->isOpen());
+    QCOMPARE(locked([&] { return sim->mode(); }), int(wmNormal));
+}
+
+void TestTcpSimulator::restartController()
+{
+    // Away, then back with the restart pending, then running: the program
+    // finds it again over TCP as it does over USB.
+    object->setConnection(true);
+    const int handshakes = locked([&] { return server->server()->handshakes; });
+    QCOMPARE(object->restartController(), 0);
+    QVERIFY(locked([&] { return server->server()->handshakes; }) > handshakes);
+    QVERIFY(object->isConnected());
+    QCOMPARE(object->workingMode, int(wmNormal));
+    QVERIFY(!locked([&] { return sim->restartPending(); }));
+    QVERIFY(locked([&] { return sim->count(reqUnfreeze); }) > 0);
 }
 
 QTEST_MAIN(TestTcpSimulator)
