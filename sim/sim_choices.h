@@ -17,8 +17,9 @@
 // - stFrozen, stLoader and the mode bits follow the state and are visible at
 //   the very next status read. stBusy is only ever set by a fault script.
 // - stDone, stFailed and stBlockReady are cleared when a new announcing
-//   request arrives; stDone stays set while a prepared bulk-in packet waits;
-//   a rejected packet sets stFailed, not stDone.
+//   request arrives (SimController::announced()); stDone stays set while a
+//   prepared bulk-in packet waits; a rejected packet sets stFailed, not
+//   stDone. The functions that take or prepare packets keep to this.
 // - A plain restart: the device is absent for simRestartAbsentMs, then comes
 //   back with stLoader set until simRestartPendingMs after the restart
 //   request; reqUnfreeze and reqSetMode sent meanwhile are accepted and

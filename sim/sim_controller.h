@@ -5,6 +5,7 @@
 // TCP server) are thin adapters over it. Time comes from pacer().nowMs(), so
 // tests on the virtual clock run instantly. Used from one thread at a time.
 
+#include "link/protocol/controller_protocol.h"
 #include "sim_choices.h"
 #include "sim_clock.h"
 #include "sim_faults.h"
@@ -92,6 +93,8 @@ public:
     int bulkInWaiting() const { return int(bulkInQueue.size()); }
     void setFlags(quint32 bits) { flags |= bits; }
     void clearFlags(quint32 bits) { flags &= ~bits; }
+    // A request that announces a transfer starts with a clean slate.
+    void announced() { clearFlags(stDone | stFailed | stBlockReady); }
     SimFaults& faults() { return script; }
     // Live output and transparency (sim_live.cpp); the clock (sim_clock.cpp).
     SimLive& live() { return liveState; }

@@ -63,6 +63,7 @@ private slots:
     void unplugWhileConnected();
     void restart_data();
     void restart();
+    void restartBesideAnotherController();
     void panelState_data();
     void panelState();
     void panelStateDuringEmission();
@@ -603,6 +604,24 @@ void TestConnection::restart()
         // 1 pause between close and open, then 90 passes.
         QCOMPARE(f.clock.nowMs() - t0, qint64(9100));
     }
+}
+
+void TestConnection::restartBesideAnotherController()
+{
+    // While the restarted controller is away the first reopen sees only the
+    // other one and offers it; cancelling still lets the restart finish.
+    LinkFixture f;
+    f.add(serials::a);
+    f.add(serials::b);
+    zr733_controller_class* o = f.object();
+    o->setConnection(true);
+    QCOMPARE(o->device->serialNumber(), serials::a);
+    QCOMPARE(o->restartController(), 0);
+    QCOMPARE(f.prompts.count("exec"), 1);
+    QCOMPARE(f.prompts.titles(), QStringList { "Device not connected!" });
+    QVERIFY(o->isConnected());
+    QCOMPARE(o->device->serialNumber(), serials::a);
+    QCOMPARE(o->workingMode, int(wmNormal));
 }
 
 void TestConnection::panelState_data()

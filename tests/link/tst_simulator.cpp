@@ -324,6 +324,9 @@ void TestSimulator::faultCounts()
     QCOMPARE(statusOf(f.transport()), int(stDone | stFailed | stFrozen));
     s->clearFlags(stFailed);
     QCOMPARE(statusOf(f.transport()), int(stDone | stFrozen));
+    s->setFlags(stBlockReady | stFailed);
+    s->announced();
+    QCOMPARE(statusOf(f.transport()), int(stFrozen));
     s->faults().clear();
     s->faults().busyForReads(2);
     QCOMPARE(statusOf(f.transport()) & int(stBusy), int(stBusy));
