@@ -77,10 +77,17 @@ public:
     int freezeController();
     int unfreezeController();
     bool readPanelState();
+    // Monitoring (link/protocol/monitor_read.cpp): one step of a monitorKinds kind.
+    int monitorRead(u32 kind, u8* buffer);
 
 private:
     void closeConnection();
     void dropIfConnected();
+    // Monitoring: the wait for the data (0, -1 status read refused, -2 never done) and the reads.
+    int monitorDataWait();
+    int monitorReadValues(u8* buffer);
+    int monitorReadInputConfig(u8* buffer);
+    int monitorReadStates(u8* buffer);
 
 public:
     // Live editing and the controller clock (link/protocol/).

@@ -91,6 +91,8 @@ public:
     // A packet waiting for the next bulk-in transfer.
     void queueBulkIn(const QByteArray& packet) { bulkInQueue.enqueue(packet); }
     int bulkInWaiting() const { return int(bulkInQueue.size()); }
+    // A new announcement replaces whatever an earlier one left unread.
+    void clearBulkIn() { bulkInQueue.clear(); }
     void setFlags(quint32 bits) { flags |= bits; }
     void clearFlags(quint32 bits) { flags &= ~bits; }
     // A request that announces a transfer starts with a clean slate.

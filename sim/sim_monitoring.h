@@ -1,0 +1,78 @@
+#pragma once
+// The controller's monitoring sources: its 24 inputs, the DMX input and
+// output levels, the inputs' configuration block and the internal-states
+// block, served through the core's extension points. One per simulated
+// controller; attach it after building the controller.
+//
+// Choices of the stand-in:
+// - After the selection "both" the level reads keep delivering the last
+//   single direction selected (the input at start).
+// - The output levels are the ones set here, or the live levels of an
+//   outputSource when one is installed; with transparency on the output
+//   follows the DMX input.
+// - Level packets: command 28, sequence 0, length 511, address 0.
+// - The internal-states block: its lists padded to a dword boundary and one
+//   checksum dword appended (counted in its length), so that the block's
+//   dwords sum to 0. The block goes out exactly `length` bytes long.
+// - reqRead8k with one block from offset 0x4000 gives the 8 KB block that
+//   holds the input types (image 0x4800); other ranges belong to the
+//   configuration memory.
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <array>
+#include <functional>
+
+class SimController;
+
+class SimMonitoring
+{
+public:
+    explicit SimMonitoring(SimController* controller);
+
+    // Sources.
+    void setInputs(quint32 bits) { inputs = bits & 0xFFFFFF; }
+    void setDmxIn(int channel, int level) { dmxIn[size_t(channel)] = quint8(level); }
+    void setDmxOut(int channel, int level) { dmxOut[size_t(channel)] = quint8(level); }
+    void setTransparency(bool on) { transparent = on; }
+    // Live levels of the output (512 bytes), when live values are simulated.
+    void setOutputSource(std::function<QByteArray()> source) { outputSource = std::move(source); }
+    void setInputType(int input, qint32 type);
+    int selection() const { return selected; }
+    QByteArray outputLevels() const;
+
+    // The internal-states block from its parts: five state words, the lists
+    // (programs as program/step pairs).
+    void setStates(const std::array<quint16, 5>& stateWords, const QList<quint16>& scenes,
+        const QList<QPair<quint16, quint16>>& programs, const QList<quint16>& masks, const QList<quint16>& delays);
+    // A block of words as given (header and lists), padded and checksummed
+    // as the controller does: for hostile offsets and counts.
+    void setRawStates(const QList<quint16>& words);
+    QByteArray statesBlock() const { return states; }
+    static QByteArray checksummedBlock(const QList<quint16>& words);
+
+    // Faults, each for the next `times` reads of its kind.
+    void reportLength(int length, int times = 1) { lengthOverride = { length, times }; } // kind 6 length word
+    void spoilStatesChecksum(int times = 1) { statesChecksumFaults = times; }
+    void spoilValuesChecksum(int times = 1) { valuesChecksumFaults = times; }
+    void shortStates(int times = 1) { statesShortFaults = times; }
+
+private:
+    void install();
+    static bool take(int& count);
+
+    SimController* sim;
+    quint32 inputs = 0;
+    std::array<quint8, 512> dmxIn {};
+    std::array<quint8, 512> dmxOut {};
+    bool transparent = false;
+    std::function<QByteArray()> outputSource;
+    QByteArray configBlock;
+    int selected = 1;
+    QByteArray states;
+    QPair<int, int> lengthOverride { 0, 0 };
+    int statesChecksumFaults = 0;
+    int valuesChecksumFaults = 0;
+    int statesShortFaults = 0;
+};
