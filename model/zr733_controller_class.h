@@ -79,6 +79,7 @@ public:
     bool readPanelState();
     // Monitoring (link/protocol/monitor_read.cpp): one step of a monitorKinds kind.
     int monitorRead(u32 kind, u8* buffer);
+    int monitorStatesLength = 0; // bytes of the last internal-states block read
 
 private:
     void closeConnection();

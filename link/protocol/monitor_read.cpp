@@ -181,11 +181,13 @@ int zr733_controller_class::monitorReadStates(u8* buffer)
     }
     if (monitorDataWait() != 0)
         return -1;
+    monitorStatesLength = 0;
     const int wanted = qMax(length, mon::statesMinRead);
     if (device->bulkRead(reinterpret_cast<char*>(buffer), wanted) < length
         || dwordSum(buffer, length / 4) != 0) {
         warningBox(QT_TRANSLATE_NOOP("zr733_controller_class", "Reading error!"));
         return -1;
     }
+    monitorStatesLength = length;
     return 0;
 }

@@ -1,0 +1,86 @@
+#pragma once
+// "Controller Monitoring": the box on the Other page from which the user
+// opens the live windows on the connected controller (inputs' states, input
+// and output DMX values, internal states) and sets their common refresh
+// rate. While a window is open the ticker thread paces reload(), which reads
+// every open window's data in the GUI thread. Other parts drive the same
+// windows through the show slots, stopSh and refreshSh. GUI thread only.
+
+#include "model/image_layout.h"
+#include "monitor_flags.h"
+#include "pokaz.h"
+#include "time_count_class.h"
+
+#include <QGroupBox>
+#include <QList>
+#include <QPointer>
+#include <array>
+
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QPalette;
+
+class ctrl_monitor : public QGroupBox
+{
+    Q_OBJECT
+public:
+    explicit ctrl_monitor(QWidget* parent);
+    ~ctrl_monitor() override;
+
+    QPushButton* inputsButton;
+    QPushButton* dmxInButton;
+    QPushButton* dmxOutButton;
+    QPushButton* statesButton;
+    QLabel* refreshLabel;
+    QSpinBox* refreshSpin;
+    timeCount_class ticker;
+    u16 shownWindows = 0;
+    std::array<i32, 24> inputConfig {};
+    QPointer<pokaz> inputsWindow;
+    QPointer<pokaz> dmxInWindow;
+    QPointer<pokaz> dmxOutWindow;
+    QPointer<pokaz> statesWindow;
+    QList<QPalette*> valuePalettes;
+
+    void stopSh(u16 flags);
+    void refreshSh(u16 flags);
+    void setupDmxTable(pokaz* window);
+
+    // Firmware texts that name the versions the windows need.
+    static const char* const severalWindowsFirmware; // "F/W ver. 3.00.0003"
+    static const char* const statesFirmware; // "F/W ver. 3.00.0004"
+    // True when the connected controller's firmware text is not older than
+    // `literal`. Texts of the form "... X.YY.ZZZZ" compare by number (a
+    // version 10 is newer than 3); others ("F/W ----", 2.x with a core
+    // letter) compare as strings.
+    static bool firmwareAtLeast(const QString& text, const QString& literal);
+
+signals:
+    void forceRefresh();
+    void clrMenu(u16 flags);
+    void countTick();
+
+public slots:
+    void changeRefresh(int value);
+    void reload();
+    void shInputsClicked();
+    void shDmxInClicked();
+    void shDmxOutClicked();
+    void shStatesClicked();
+    void stopShInputs();
+    void stopShDmxOut();
+    void stopShDmxIn();
+    void stopShStates();
+    void connChange(bool connected);
+
+private:
+    void showWindow(u16 flag);
+    bool prepareInputs(pokaz* w);
+    bool prepareDmx(pokaz* w, u16 flag);
+    void prepareStates(pokaz* w);
+    QPointer<pokaz>& windowFor(u16 flag);
+    QPushButton* buttonFor(u16 flag);
+    bool firmwareAtLeast(const char* literal) const;
+    bool readDmx(u16 flag);
+};

@@ -1,0 +1,59 @@
+#include "pokaz.h"
+
+#include "monitor_flags.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QTableWidget>
+
+pokaz::pokaz(int kind, QWidget* /*parent: every monitor window stands alone*/)
+    : QWidget(nullptr)
+    , kind(kind)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("monitorek"));
+    setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(QIcon(QStringLiteral(":/xl_sh.png")));
+}
+
+pokaz::~pokaz()
+{
+    delete[] valueBuffer;
+    valueBuffer = nullptr;
+    if (kind == shDmxOut)
+        emit closed(false);
+    delete table;
+    table = nullptr;
+}
+
+void pokaz::allocateBuffer(int bytes)
+{
+    delete[] valueBuffer;
+    valueBuffer = new u8[size_t(bytes)]();
+    bufferBytes = bytes;
+}
+
+void pokaz::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int w = width();
+    const int h = height();
+    if (table) {
+        table->resize(w - 2, h - 22);
+        if (kind == shStates) {
+            table->setColumnWidth(1, w - 64);
+            const int rowHeight = (table->height() - 2) / 5;
+            for (int r = 0; r < table->rowCount(); ++r)
+                table->setRowHeight(r, rowHeight);
+        }
+    }
+    pbStop->resize(w - 2, 23);
+}
+
+void pokaz::closeEvent(QCloseEvent* event)
+{
+    // The stop button's click reaches the box's stop slot for this window.
+    pbStop->click();
+    event->accept();
+}

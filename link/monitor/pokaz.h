@@ -1,0 +1,42 @@
+#pragma once
+// One live monitoring window: the inputs' states, the input or output DMX
+// levels, or the controller's internal states. The monitoring box builds
+// its grid and cells and feeds it; closing it by the title bar works like
+// its "Stop monitoring" button. Top-level, deletes itself when closed.
+// GUI thread only.
+
+#include "model/image_layout.h"
+#include "ui_monitorek.h"
+
+#include <QWidget>
+
+class QTableWidget;
+
+class pokaz : public QWidget, public Ui::monitorek
+{
+    Q_OBJECT
+public:
+    pokaz(int kind, QWidget* parent);
+    ~pokaz() override;
+
+    int kind;
+    u8* valueBuffer = nullptr; // owned; sized by the box for the kind
+    QTableWidget* table = nullptr; // owned; made by the box
+    int received = 0; // internal states: bytes of the block in valueBuffer
+
+    // Makes the window's buffer: 24, 512 or 2400 bytes, zeroed.
+    void allocateBuffer(int bytes);
+    int bufferSize() const { return bufferBytes; }
+
+signals:
+    // Emitted once with false when an output DMX window goes (its users
+    // switch their temporary transparency off, or leave with it).
+    void closed(bool state = false);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    int bufferBytes = 0;
+};
