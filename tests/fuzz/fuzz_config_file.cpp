@@ -2,6 +2,7 @@
 // arbitrary bytes.
 
 #include "tests/fuzz/checks/config_file_check.h"
+#include "visual/project/v_project.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -31,6 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static char name[] = "fuzz_config_file";
     static char* argv[] = { name, nullptr };
     static QApplication app(argc, argv);
+    // The run's visual project, so that a file's sections reach its readers.
+    static v_project project;
+    vis_project = &project;
     static std::unique_ptr<zr733_controller_class> controller = freshConfiguration();
     static std::unique_ptr<ConfigSnapshot> before = std::make_unique<ConfigSnapshot>(*controller);
 

@@ -357,10 +357,15 @@ void TestConfigFileOldStyle::corruptBlocks()
     fill(target, 19);
     const QByteArray image = imageOf(target);
     const QStringList descriptions = allDescriptions(target);
+    // An unsaved edit of the program model is not replaced by the image.
+    target.programList.setStepCount(3, 2);
+    target.programList.setScene(3, 1, 77);
     QCOMPARE(target.read_confDataFromFile(path), ConfigReadResult::Failed);
     QCOMPARE(fake->texts(), QStringList { "Data read from file\n       failed!\n\nFile corrupted." });
     QCOMPARE(imageOf(target), image);
     QCOMPARE(allDescriptions(target), descriptions);
+    QCOMPARE(target.programList.stepCount(3), 2);
+    QCOMPARE(target.programList.scene(3, 1), 77);
 }
 
 void TestConfigFileOldStyle::crossFormat()
