@@ -161,6 +161,25 @@ void SimTcpServer::closeSession()
 
 void SimTcpServer::dropConnections() { closeSession(); }
 
+void SimTcpServer::takePendingBulkWrite()
+{
+    // Reads what has arrived on the write connection; its readyRead
+    // handler takes any complete packet. The client sends a control request
+    // only after the whole packet left it, so the rest of a packet begun is
+    // on its way: wait for it (bounded, against a broken client).
+    QTcpSocket* w = session[Write];
+    if (!w || w->state() != QAbstractSocket::ConnectedState)
+        return;
+    w->waitForReadyRead(0);
+    for (int waits = 0; waits < 10; ++waits) {
+        auto p = peers.constFind(w);
+        if (session[Write] != w || p == peers.constEnd() || p->in.isEmpty())
+            return;
+        if (!w->waitForReadyRead(100))
+            return;
+    }
+}
+
 bool SimTcpServer::absent() { return device.present && !device.present(); }
 
 bool SimTcpServer::sessionGone() { return absent() || (device.generation && device.generation() != sessionGeneration); }
@@ -190,6 +209,10 @@ void SimTcpServer::dataBytes(QTcpSocket* s)
     }
     const Role role = it->role;
     for (;;) {
+        // A bulk write the client finished before this control request
+        // must reach the controller first, as it would over USB.
+        if (role == Control)
+            takePendingBulkWrite();
         auto p = peers.find(s); // a command may have closed the connection
         if (p == peers.end() || p->in.size() < headerSize)
             return;

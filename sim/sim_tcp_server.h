@@ -87,6 +87,7 @@ private:
     void answer(QTcpSocket* s, const QByteArray& bytes);
     void closeSession();
     bool listenData(const QHostAddress& address);
+    void takePendingBulkWrite();
     bool absent(); // under the mutex
     bool sessionGone(); // under the mutex
 

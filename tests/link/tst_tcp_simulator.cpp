@@ -36,6 +36,7 @@ private slots:
     void restartDropsTheLink();
     void connectionAndModes();
     void restartController();
+    void liveScenes();
 
 private:
     template <typename F> auto locked(F f)
@@ -249,6 +250,27 @@ void TestTcpSimulator::restartController()
     QCOMPARE(object->workingMode, int(wmNormal));
     QVERIFY(!locked([&] { return sim->restartPending(); }));
     QVERIFY(locked([&] { return sim->count(reqUnfreeze); }) > 0);
+}
+
+void TestTcpSimulator::liveScenes()
+{
+    // Each scene packet reaches the controller before the status read that
+    // follows it on the other connection: one busy check, one answer poll,
+    // no resend.
+    for (int c = 0; c < img::channelCount; ++c)
+        object->confData[img::sceneLevel(9, c)] = u8(c * 5 + 1);
+    object->setConnection(true);
+    object->ch_mode(umLive);
+    QCOMPARE(object->send_sc_prep(9), 0); // switches to live mode first
+    constexpr int scenes = 20;
+    for (int i = 1; i < scenes; ++i) {
+        const int reads = locked([&] { return sim->statusReads; });
+        QCOMPARE(object->send_sc_prep(9), 0);
+        QCOMPARE(locked([&] { return sim->statusReads; }) - reads, 2);
+    }
+    QCOMPARE(locked([&] { return sim->live().scenesTaken; }), scenes);
+    QCOMPARE(locked([&] { return sim->live().output(); }),
+        QByteArray(reinterpret_cast<const char*>(object->confData + img::sceneLevel(9, 0)), img::channelCount));
 }
 
 QTEST_MAIN(TestTcpSimulator)
