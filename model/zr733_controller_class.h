@@ -81,6 +81,10 @@ public:
     int monitorRead(u32 kind, u8* buffer);
     int monitorStatesLength = 0; // bytes of the last internal-states block read
 
+    // Firmware upgrade and verification (link/protocol/).
+    void upgradeFirmware(QString fileName);
+    void verifyFirmware(QString fileName);
+
 private:
     void closeConnection();
     void dropIfConnected();

@@ -46,6 +46,20 @@
 //   switched off or the controller restarts; meanwhile the output is the input.
 // - The clock keeps running through restarts; byte 7 of a set-clock record is
 //   ignored, and a record that is not a valid BCD date and time is refused.
+//
+// Firmware loader and flash (sim_firmware.h)
+// - The flash holds the five blocks of link/protocol/firmware_layout.h,
+//   erased (0xFF) at first. Upgrade and read-back requests are answered in
+//   the loader only; the loader does not tell a restart 21 from a 22.
+// - The upgrade request (count, 128) sets stBlockReady and takes that many
+//   firmware packets (command 21, sequence = block, the block's size and
+//   address); each one taken sets stDone (cleared when the next arrives). A
+//   packet that does not fit is answered stFailed and another one awaited.
+//   Once all are taken the controller has firmware: a blank one starts it at
+//   its next restart.
+// - The read-back request (1, address / 256) queues one packet (command 22,
+//   sequence = block, the block's size and address, the flash contents) and
+//   sets stDone. A reqUnfreeze then ends the loader.
 
 #include <QtGlobal>
 

@@ -2,6 +2,7 @@
 // transfers. The answers of the basic requests are in sim_controller_basics.cpp.
 
 #include "sim_controller.h"
+#include "sim_firmware.h"
 
 #include "link/protocol/controller_protocol.h"
 #include "link/transport/zr733_usb_ids.h"
@@ -20,6 +21,7 @@ SimController::SimController(const QString& serial)
     // Live output and the clock.
     liveState.install(this);
     clockState.install(this);
+    firmwareLoader = std::make_shared<SimFirmware>(this);
 }
 
 void SimController::setFirmwareVersion(qint8 major, qint8 minor, qint16 build)

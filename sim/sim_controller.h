@@ -17,6 +17,9 @@
 #include <QQueue>
 #include <QString>
 #include <functional>
+#include <memory>
+
+class SimFirmware;
 
 // One control request as the device receives it: value and index exactly as
 // the setup packet carries them (swapped numbers stay swapped).
@@ -101,6 +104,13 @@ public:
     // Live output and transparency (sim_live.cpp); the clock (sim_clock.cpp).
     SimLive& live() { return liveState; }
     SimClock& clock() { return clockState; }
+
+    // Called at every status read, before the status word is made.
+    void onStatusRead(std::function<void()> hook) { statusHooks.append(std::move(hook)); }
+
+    // Firmware loader and flash (sim_firmware.h).
+    SimFirmware& firmware() { return *firmwareLoader; }
+    void setFirmwarePresent(bool present) { firmwarePresent = present; }
     static int unswap(int v) { return ((v & 0xFF) << 8) | ((v >> 8) & 0xFF); }
 
     // What tests look at.
@@ -155,4 +165,6 @@ private:
     // Live output and the clock.
     SimLive liveState;
     SimClock clockState;
+    QList<std::function<void()>> statusHooks;
+    std::shared_ptr<SimFirmware> firmwareLoader;
 };

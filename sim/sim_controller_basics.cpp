@@ -37,6 +37,8 @@ void SimController::installBasics()
             if (!noArguments(r))
                 return -EPIPE;
             ++statusReads;
+            for (const auto& hook : statusHooks)
+                hook();
             a->fill('\0', 8);
             qToLittleEndian<quint32>(script.reportStatus(status()), reinterpret_cast<uchar*>(a->data()));
             return 0;
