@@ -15,8 +15,10 @@ SimFirmware::SimFirmware(SimController* controller)
     for (int i = 0; i < fw::blockCount; ++i)
         flash[size_t(i)] = QByteArray(fw::flashBlocks[i].size, char(0xFF));
     using W = SimController::Where;
-    sim->onOut(reqUpgrade, [this](const SimRequest& r) { return announce(r); }, W::Loader);
-    sim->onOut(reqVerifyRead, [this](const SimRequest& r) { return prepareReadBack(r); }, W::Loader);
+    sim->onOut(
+        reqUpgrade, [this](const SimRequest& r) { return announce(r); }, W::Loader);
+    sim->onOut(
+        reqVerifyRead, [this](const SimRequest& r) { return prepareReadBack(r); }, W::Loader);
     sim->onStatusRead([this] { statusRead(); });
 }
 
@@ -30,8 +32,7 @@ void SimFirmware::setBlock(int i, const QByteArray& data)
 int SimFirmware::announce(const SimRequest& r)
 {
     const int count = SimController::unswap(r.value);
-    if (!r.data.isEmpty() || SimController::unswap(r.index) != fw::upgradeIndex || count < 1
-        || count > fw::blockCount)
+    if (!r.data.isEmpty() || SimController::unswap(r.index) != fw::upgradeIndex || count < 1 || count > fw::blockCount)
         return -EPIPE;
     sim->clearFlags(stDone | stFailed | stBlockReady);
     sim->setFlags(stBlockReady);
@@ -47,8 +48,7 @@ int SimFirmware::take(const QByteArray& bytes)
     SimPacket p;
     const bool valid = SimPacket::parse(bytes, &p);
     const int i = valid ? p.sequence : -1;
-    if (!valid || p.command != bulkFirmwareBlock || i >= fw::blockCount
-        || p.length != fw::flashBlocks[i].size
+    if (!valid || p.command != bulkFirmwareBlock || i >= fw::blockCount || p.length != fw::flashBlocks[i].size
         || p.address != proto::firmwareAddressBase + fw::flashBlocks[i].address) {
         // Taken off the bus, refused by the loader; it waits for a good one.
         ++rejected;

@@ -41,8 +41,8 @@ bool releaseAccepted(zr733_controller_class* c, firmware_session& s)
     }
     if (offered < installed) {
         const int answerButton = prompt().choice(Prompt::Question, runHooks().dialogParent(), s.boxTitle(),
-            C::tr("Do you really want to install older firmware release?"), { C::tr("Cancel"), C::tr("Yes, I do!") },
-            0, 0);
+            C::tr("Do you really want to install older firmware release?"), { C::tr("Cancel"), C::tr("Yes, I do!") }, 0,
+            0);
         return answerButton == 1;
     }
     return true;

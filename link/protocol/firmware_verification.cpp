@@ -31,8 +31,8 @@ BlockResult verifyBlock(zr733_controller_class* c, firmware_session& s, int i)
         return BlockResult::End;
     }
     const int size = fw::flashBlocks[i].size;
-    if (c->device->controlWrite(reqVerifyRead, C::swap16(1), C::swap16(int(fw::flashBlocks[i].address / 256)),
-            nullptr, 0)
+    if (c->device->controlWrite(
+            reqVerifyRead, C::swap16(1), C::swap16(int(fw::flashBlocks[i].address / 256)), nullptr, 0)
         < 0) {
         s.linkMessage(Prompt::Warning, C::tr("Writing error!"));
         return BlockResult::End;

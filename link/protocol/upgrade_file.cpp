@@ -121,10 +121,7 @@ QByteArray upgrade_file::descramble(const u8* stored, int n, int size)
     return work;
 }
 
-quint16 upgrade_file::crc(const u8* data, int n)
-{
-    return qChecksum(QByteArrayView(data, n), Qt::ChecksumIso3309);
-}
+quint16 upgrade_file::crc(const u8* data, int n) { return qChecksum(QByteArrayView(data, n), Qt::ChecksumIso3309); }
 
 namespace {
 // One "%d" as the C library reads it: blanks, a sign, at least one digit.

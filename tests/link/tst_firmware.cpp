@@ -244,7 +244,8 @@ void TestFirmware::refusedFiles()
         else
             b.o->verifyFirmware(path);
         QCOMPARE(lines(b.f.prompts),
-            QStringList { line("warning", upgrade ? upgradeTitle : verifyTitle, text.contains("%1") ? text.arg(path) : text) });
+            QStringList {
+                line("warning", upgrade ? upgradeTitle : verifyTitle, text.contains("%1") ? text.arg(path) : text) });
         // Refused before anything reached the controller.
         QCOMPARE(b.requestCodes(), QList<int> {});
         QCOMPARE(b.o->workingMode, before);
@@ -267,8 +268,8 @@ void TestFirmware::notConnected()
     b.o->upgradeFirmware(path);
     b.o->verifyFirmware(path);
     QCOMPARE(lines(b.f.prompts),
-        (QStringList { line("information", upgradeTitle, "Not connected!"),
-            line("information", verifyTitle, "Not connected!") }));
+        (QStringList {
+            line("information", upgradeTitle, "Not connected!"), line("information", verifyTitle, "Not connected!") }));
     QCOMPARE(b.requestCodes(), QList<int> {});
 }
 
@@ -286,11 +287,11 @@ void TestFirmware::release_data()
     const QString older = line("question", upgradeTitle, "Do you really want to install older firmware release?");
     QTest::newRow("newer") << QByteArray("ZR733 v_3.1.6") << QVariantList() << 0 << 0 << QStringList { ok } << true
                            << true;
-    QTest::newRow("newer build counts") << QByteArray("fw v_3.2.0") << QVariantList() << 0 << 0
-                                        << QStringList { ok } << true << true;
+    QTest::newRow("newer build counts") << QByteArray("fw v_3.2.0") << QVariantList() << 0 << 0 << QStringList { ok }
+                                        << true << true;
     QTest::newRow("same") << QByteArray("ZR733 v_3.1.5") << QVariantList() << 0 << 0
-                          << QStringList { line("information", upgradeTitle,
-                                 "This relaese of firmware is already installed!") }
+                          << QStringList { line(
+                                 "information", upgradeTitle, "This relaese of firmware is already installed!") }
                           << false << true;
     QTest::newRow("older, Cancel") << QByteArray("ZR733 v_3.1.4") << QVariantList { 0 } << 0 << 0
                                    << QStringList { older } << false << true;
@@ -302,13 +303,13 @@ void TestFirmware::release_data()
                                 << true << false;
     QTest::newRow("release after a zero is not read")
         << QByteArray("ZR733\0 v_3.1.5", 14) << QVariantList() << 0 << 0 << QStringList { ok } << true << false;
-    QTest::newRow("release read on the 10th try") << QByteArray("ZR733 v_3.1.6") << QVariantList() << 9 << 0
-                                                  << QStringList { ok } << true << true;
+    QTest::newRow("release read on the 10th try")
+        << QByteArray("ZR733 v_3.1.6") << QVariantList() << 9 << 0 << QStringList { ok } << true << true;
     const QString unreadable = line("critical", usb, "Current version reading error!");
     QTest::newRow("release unreadable") << QByteArray("ZR733 v_3.1.6") << QVariantList() << 10 << 0
                                         << QStringList { unreadable } << false << true;
-    QTest::newRow("release answers short") << QByteArray("ZR733 v_3.1.6") << QVariantList() << 0 << 10
-                                           << QStringList { unreadable } << false << true;
+    QTest::newRow("release answers short")
+        << QByteArray("ZR733 v_3.1.6") << QVariantList() << 0 << 10 << QStringList { unreadable } << false << true;
 }
 
 void TestFirmware::release()
@@ -357,8 +358,7 @@ void TestFirmware::upgradeFailures_data()
     const QString ok = line("information", upgradeTitle, "Upgrade successful!");
     const QList<int> all { 0, 1, 2, 3, 4 };
     QTest::newRow("done at read 10") << "late 1 10" << QStringList { ok } << all << true;
-    QTest::newRow("done at read 11") << "late 1 11" << QStringList { protocol, failed } << QList<int> { 0, 1 }
-                                     << true;
+    QTest::newRow("done at read 11") << "late 1 11" << QStringList { protocol, failed } << QList<int> { 0, 1 } << true;
     QTest::newRow("last block done at read 100") << "late 4 100" << QStringList { ok } << all << true;
     QTest::newRow("last block never done") << "late 4 -1" << QStringList { protocol, failed } << all << true;
     QTest::newRow("status read fails after a block")
@@ -367,8 +367,8 @@ void TestFirmware::upgradeFailures_data()
         << "status 4" << QStringList { protocol, failed } << all << true;
     QTest::newRow("packet refused by the transport")
         << "bulk" << QStringList { line("warning", usb, "Writing error!"), failed } << QList<int> {} << true;
-    QTest::newRow("upgrade request refused") << "request" << QStringList { line("warning", usb, "Writing error!") }
-                                             << QList<int> {} << true;
+    QTest::newRow("upgrade request refused")
+        << "request" << QStringList { line("warning", usb, "Writing error!") } << QList<int> {} << true;
     QTest::newRow("never ready") << "ready" << QStringList { protocol } << QList<int> {} << true;
     QTest::newRow("not back after the restart") << "gone" << QStringList { protocol } << QList<int> {} << false;
 }
@@ -448,12 +448,10 @@ void TestFirmware::verifyFailures_data()
         << "checksum" << line("warning", usb, "Incorrect structure of block 0") << QList<int> { 0 };
     QTest::newRow("status read fails") << "status 3" << line("warning", usb, "Control error!")
                                        << QList<int> { 0, 1, 2, 3 };
-    QTest::newRow("done too late") << "late 2 11" << line("warning", usb, "Protocol error!")
-                                   << QList<int> { 0, 1, 2 };
+    QTest::newRow("done too late") << "late 2 11" << line("warning", usb, "Protocol error!") << QList<int> { 0, 1, 2 };
     QTest::newRow("done at read 10") << "late 2 10" << line("information", "Orvanta733", "Verification successful!")
                                      << QList<int> { 0, 1, 2, 3, 4 };
-    QTest::newRow("read-back request refused") << "request" << line("warning", usb, "Writing error!")
-                                               << QList<int> {};
+    QTest::newRow("read-back request refused") << "request" << line("warning", usb, "Writing error!") << QList<int> {};
     QTest::newRow("loader not shown") << "loader" << line("warning", usb, "Protocol error!") << QList<int> {};
 }
 
