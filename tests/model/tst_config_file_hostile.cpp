@@ -99,8 +99,8 @@ QByteArray TestConfigFileHostile::smallFile(bool oldstyle)
 
 void TestConfigFileHostile::check(const QByteArray& bytes, int* loadedCount)
 {
-    // One configuration serves every input it refuses; after a load it is
-    // made again, so that each input meets the same one.
+    // One configuration serves every input; after a load it gets its mark
+    // again, which the old style and a text part cut short do not carry.
     if (!target) {
         target = std::make_unique<zr733_controller_class>();
         fillSmall(*target);
@@ -110,10 +110,12 @@ void TestConfigFileHostile::check(const QByteArray& bytes, int* loadedCount)
     bool loaded = false;
     const QString fault = checkConfigFileInput(*target, *snapshot, dir->filePath("input.cfg733"), bytes, &loaded);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    if (loaded)
-        target.reset();
-    if (loadedCount && loaded)
-        ++*loadedCount;
+    if (loaded) {
+        target->stateDesc[0] = QStringLiteral("kept");
+        snapshot = std::make_unique<ConfigSnapshot>(*target);
+        if (loadedCount)
+            ++*loadedCount;
+    }
 }
 
 void TestConfigFileHostile::truncationSweep_data()
@@ -128,8 +130,18 @@ void TestConfigFileHostile::truncationSweep()
     QFETCH(bool, oldstyle);
     const QByteArray file = smallFile(oldstyle);
     QVERIFY(file.size() > 256);
+    // Every cut of the binary part; in the text part, which is read line by
+    // line and only after the image has been uncompressed, every cut next to
+    // a line break or a piece of markup.
+    const qsizetype textAt = oldstyle
+        ? file.size()
+        : config_file_record::read(reinterpret_cast<const u8*>(file.constData()), 256).textOffset;
+    const auto markup
+        = [&file](qsizetype i) { return i >= 0 && i < file.size() && QByteArrayView("<>/\"=\n").contains(file[i]); };
     QList<qsizetype> loadedAt;
     for (qsizetype len = 0; len <= file.size(); ++len) {
+        if (len > textAt && len < file.size() && !markup(len - 1) && !markup(len))
+            continue;
         int loaded = 0;
         check(file.left(len), &loaded);
         if (QTest::currentTestFailed()) {

@@ -85,8 +85,11 @@ inline QString checkConfigFileInput(zr733_controller_class& c, const ConfigSnaps
     const QByteArray& bytes, bool* loaded = nullptr)
 {
     {
+        // A new file each time: rewriting one in place makes some file
+        // systems flush it to disk on every close.
+        QFile::remove(path);
         QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
             return QStringLiteral("cannot write %1").arg(path);
     }
     FakePrompt boxes;

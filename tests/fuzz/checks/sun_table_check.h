@@ -20,8 +20,11 @@ inline QString checkSunTableInput(
     zr733_controller_class& c, const QByteArray& before, const QString& path, const QByteArray& bytes)
 {
     {
+        // A new file each time: rewriting one in place makes some file
+        // systems flush it to disk on every close.
+        QFile::remove(path);
         QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
             return QStringLiteral("cannot write %1").arg(path);
     }
     if (before.size() != qsizetype(img::imageSize) || std::memcmp(before.constData(), c.confData, img::imageSize) != 0)

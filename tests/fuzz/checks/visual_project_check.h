@@ -48,8 +48,11 @@ inline QString checkVisualProjectInput(v_project& p, const QString& libraryFile,
     }
 
     {
+        // A new file each time: rewriting one in place makes some file
+        // systems flush it to disk on every close.
+        QFile::remove(libraryFile);
         QFile f(libraryFile);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
             return QStringLiteral("cannot write %1").arg(libraryFile);
     }
     const xml_node* library = p.extLibrary;
