@@ -40,6 +40,10 @@ static void upgradeAndVerify(benchmark::State& state)
     for (auto _ : state) {
         o->upgradeFirmware(path);
         o->verifyFirmware(path);
+        if (f.prompts.texts() != QStringList { "Upgrade successful!", "Verification successful!" }) {
+            state.SkipWithError("the upgrade or the verification failed");
+            break;
+        }
         f.prompts.clear();
     }
 }

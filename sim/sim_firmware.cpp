@@ -94,8 +94,11 @@ int SimFirmware::prepareReadBack(const SimRequest& r)
 
 void SimFirmware::done(int i)
 {
-    if (statusFailures.removeOne(i))
-        sim->faults().failStatusReads(1);
+    if (statusFailures.contains(i)) {
+        failCountdown = statusFailures.take(i);
+        if (failCountdown == 0)
+            sim->faults().failStatusReads(1);
+    }
     if (late.contains(i)) {
         const int read = late.take(i);
         doneCountdown = read;
@@ -108,7 +111,10 @@ void SimFirmware::done(int i)
 
 void SimFirmware::statusRead()
 {
-    // Runs before the status word of a read is made.
+    // Runs before the status word of a read is made; a failure armed here
+    // hits the read after this one.
+    if (failCountdown > 0 && --failCountdown == 0)
+        sim->faults().failStatusReads(1);
     if (doneCountdown > 0 && --doneCountdown == 0)
         sim->setFlags(stDone);
 }

@@ -35,8 +35,9 @@ public:
     // stDone shows only from the `read`-th status read after the block was
     // taken or prepared for read-back (-1: never).
     void lateDone(int blockIndex, int read) { late[blockIndex] = read; }
-    // The status read right after the block was taken or prepared fails.
-    void failStatusAfter(int blockIndex) { statusFailures.append(blockIndex); }
+    // A status read after the block was taken or prepared fails: the one
+    // right after it, or the one after `reads` good ones.
+    void failStatusAfter(int blockIndex, int reads = 0) { statusFailures[blockIndex] = reads; }
     // The read-back of the block arrives cut short.
     void shortReadBack(int blockIndex) { shortReads.append(blockIndex); }
     // Writing the block leaves byte `offset` wrong in the flash.
@@ -54,7 +55,8 @@ private:
     int expected = 0; // packets still to come after the upgrade request
     int doneCountdown = 0; // status reads until a late stDone shows
     QMap<int, int> late;
-    QList<int> statusFailures;
+    QMap<int, int> statusFailures;
+    int failCountdown = 0; // good status reads before one fails
     QList<int> shortReads;
     QMap<int, int> corruptions;
 };

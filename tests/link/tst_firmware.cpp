@@ -365,6 +365,8 @@ void TestFirmware::upgradeFailures_data()
         << "status 2" << QStringList { protocol, failed } << QList<int> { 0, 1, 2 } << true;
     QTest::newRow("status read fails after the last block")
         << "status 4" << QStringList { protocol, failed } << all << true;
+    // Block 4 is confirmed at the first read; the read after it fails.
+    QTest::newRow("final status read fails") << "status 4 1" << QStringList { failed } << all << true;
     QTest::newRow("packet refused by the transport")
         << "bulk" << QStringList { line("warning", usb, "Writing error!"), failed } << QList<int> {} << true;
     QTest::newRow("upgrade request refused")
@@ -385,7 +387,7 @@ void TestFirmware::upgradeFailures()
     if (f[0] == "late")
         flash.lateDone(f[1].toInt(), f[2].toInt());
     else if (f[0] == "status")
-        flash.failStatusAfter(f[1].toInt());
+        flash.failStatusAfter(f[1].toInt(), f.value(2).toInt());
     else if (f[0] == "request")
         b.sim->faults().refuse(reqUpgrade);
     else if (f[0] == "ready")
