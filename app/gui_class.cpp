@@ -1,6 +1,8 @@
 #include "gui_class.h"
 
+#include "app/clearconf_dialog.h"
 #include "app/main_window_hooks.h"
+#include "app/timerescale_dlg.h"
 #include "editors/events/aevents_clock_widget.h"
 #include "editors/events/aevents_dlyd_widget.h"
 #include "editors/events/aevents_dmx_widget.h"
@@ -21,6 +23,8 @@
 #include "editors/settings/asettings_dmx_widget.h"
 #include "editors/settings/asettings_inputs_widget.h"
 #include "link/panel/right_panel_widget.h"
+#include "model/seams/prompt.h"
+#include "model/zr733_controller_class.h"
 #include "visual/project/v_project.h"
 
 #include <QGroupBox>
@@ -211,3 +215,34 @@ void gui_class::turnOnLiveButton()
     if (tabWidget_main->currentIndex() == pgScenes)
         emit currentTabChanged();
 }
+
+// Clearing and time rescaling.
+void gui_class::ClearConfig(bool) { ClearConfig(); }
+
+void gui_class::ClearConfig()
+{
+    {
+        clearConf_dialog dialog(this);
+        prompt().exec(&dialog);
+    }
+    // Also after Cancel: the views are shown afresh either way.
+    refresh();
+}
+
+void gui_class::ClearExec(u32 flags)
+{
+    controller->ClearConfig(flags);
+    refresh();
+}
+
+void gui_class::prjTimeRescale()
+{
+    {
+        timeRescaleDlg dialog(nullptr);
+        prompt().exec(&dialog);
+    }
+    timeScaleGroup->setChecked(false);
+    // The page shown may hold times that were just rescaled.
+    refresh();
+}
+

@@ -4,6 +4,7 @@
 // to the configuration object. Reached everywhere through `mainWindow`; its
 // members are public on purpose. GUI thread only.
 
+#include "model/image_layout.h" // u32 of the clear flags
 #include "ui_mainwindow.h"
 
 #include <QMainWindow>
@@ -98,6 +99,13 @@ public slots:
     void tabAScenesChange(int index);
     // Live mode was switched on at the panel.
     void turnOnLiveButton();
+    // Clearing and time rescaling, each through its dialog. ClearConfig runs
+    // the clear dialog (the bool of a button's click is ignored) and reloads
+    // the views whatever the answer; ClearExec clears by a flag word directly.
+    void ClearConfig(bool checked);
+    void ClearConfig();
+    void ClearExec(u32 flags);
+    void prjTimeRescale();
 
 private:
     void buildOtherGroups();
