@@ -2,6 +2,7 @@
 
 #include "app/gui_class.h"
 #include "editors/settings/asettings_clock_widget.h"
+#include "link/monitor/ctrl_monitor.h"
 
 main_window_hooks::main_window_hooks(gui_class* w)
     : window(w)
@@ -28,3 +29,12 @@ void main_window_hooks::controllerClockRead(bool dst, int calibration)
     if (window->clockSettings)
         window->clockSettings->showCalibration(calibration);
 }
+
+// Operation panel: the box may not be built yet while the window starts.
+void main_window_hooks::closeMonitorWindows()
+{
+    if (window->ctrlMonitor)
+        window->ctrlMonitor->stopSh(shAll);
+}
+
+void main_window_hooks::closeAuxWindows() { closeMonitorWindows(); }

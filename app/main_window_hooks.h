@@ -16,6 +16,11 @@ public:
     void setWindowTitle(const QString& title) override;
     // Controller clock: the clock settings page shows what was read.
     void controllerClockRead(bool dst, int calibration) override;
+    // Operation panel: the monitoring box closes its windows; the
+    // auxiliary windows are the monitoring windows (and the visualisation,
+    // once the window has one).
+    void closeMonitorWindows() override;
+    void closeAuxWindows() override;
 
 private:
     gui_class* window;

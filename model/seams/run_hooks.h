@@ -27,6 +27,11 @@ public:
     // Controller clock: a reading of the controller clock brought its
     // summer-time flag and calibration (for the clock settings page).
     virtual void controllerClockRead(bool /*dst*/, int /*calibration*/) {}
+    // Operation panel: a restart closes every monitoring window; reading a
+    // configuration file first closes every auxiliary window (monitoring
+    // windows and the visualisation).
+    virtual void closeMonitorWindows() {}
+    virtual void closeAuxWindows() {}
 };
 
 RunHooks& runHooks();

@@ -10,6 +10,7 @@
 #include "editors/settings/as_edit_widget.h"
 #include "editors/settings/asettings_dmx_set_widget.h"
 #include "editors/settings/asettings_dmx_widget.h"
+#include "link/monitor/ctrl_monitor.h"
 #include "link/panel/right_panel_widget.h"
 #include "model/seams/run_hooks.h"
 #include "model/zr733_controller_class.h"
@@ -18,6 +19,8 @@
 
 #include <QGroupBox>
 #include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QtTest>
@@ -38,6 +41,7 @@ private slots:
     void projectDetailsFollowVisualisation();
     void channelLimitReachesEditors();
     void runHooksFollowTheWindow();
+    void panelClosesMonitorWindows();
     void destructionTakesTheEditors();
 
 private:
@@ -236,6 +240,26 @@ void TestMainWindow::runHooksFollowTheWindow()
     QCOMPARE(mainWindow, nullptr);
     QCOMPARE(runHooks().dialogParent(), nullptr);
     runHooks().setWindowTitle(QStringLiteral("nobody")); // no window: nothing happens
+}
+
+// The operation panel reaches the monitoring box through the window: a
+// restart closes the monitoring windows, opening a file the auxiliary ones.
+void TestMainWindow::panelClosesMonitorWindows()
+{
+    runHooks().closeMonitorWindows(); // no box yet: nothing happens
+    runHooks().closeAuxWindows();
+    w->ctrlMonitor = new ctrl_monitor(w->tab_settings_other);
+    QSignalSpy cleared(w->ctrlMonitor, &ctrl_monitor::clrMenu);
+    runHooks().closeMonitorWindows();
+    QCOMPARE(cleared.count(), 1);
+    QCOMPARE(cleared.last().at(0).value<u16>(), u16(shAll));
+
+    // Opening a file from the panel, even one that cannot be read.
+    fake->answers << QStringLiteral("/nonexistent/show.cfg733");
+    w->rightPanel->readFileButton->click();
+    QCOMPARE(cleared.count(), 2);
+    QCOMPARE(cleared.last().at(0).value<u16>(), u16(shAll));
+    QCOMPARE(controller->lastFile, QStringLiteral("/nonexistent/show.cfg733"));
 }
 
 void TestMainWindow::destructionTakesTheEditors()
