@@ -84,6 +84,12 @@ public:
     // Firmware upgrade and verification (link/protocol/).
     void upgradeFirmware(QString fileName);
     void verifyFirmware(QString fileName);
+    // Remote-control unit requests (link/protocol/).
+    int learnRcKey(int key);
+    int learnRcAddress();
+    int readRcResult();
+    int setRcAddress(int address);
+    int setRcKeyCode(int key, int code);
 
 private:
     void closeConnection();
@@ -113,6 +119,10 @@ private:
     qint64 clockAccumulated = 0;
     int clockDayOfWeek = 1;
     QString clockText() const;
+    // Remote-control unit requests (link/protocol/).
+    int rcRequest(int subCommand, int value, u8* answer);
+    int waitRcResult(int budgetMs);
+    bool rcNotConnected();
 
 signals:
     void setConnectionStatus(bool connected);
@@ -124,6 +134,9 @@ public slots:
     // Connection and working modes (link/protocol/).
     void setConnection(bool connection);
     void ch_mode(int mode);
+    // Remote-control unit requests (link/protocol/).
+    void readRCU();
+    void writeRCU();
 
 public slots:
     // Live editing (link/protocol/): 0 when the controller took it.

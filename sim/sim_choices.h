@@ -15,7 +15,8 @@
 //
 // Status word
 // - stFrozen, stLoader and the mode bits follow the state and are visible at
-//   the very next status read. stBusy is only ever set by a fault script.
+//   the very next status read. stBusy is set by a fault script and by the
+//   remote-control receiver while it writes.
 // - stDone, stFailed and stBlockReady are cleared when a new announcing
 //   request arrives (SimController::announced()); stDone stays set while a
 //   prepared bulk-in packet waits; a rejected packet sets stFailed, not
@@ -72,4 +73,10 @@ constexpr qint8 simDefaultFwMajor = 3;
 constexpr qint8 simDefaultFwMinor = 1;
 constexpr qint16 simDefaultFwBuild = 5;
 constexpr const char* simDefaultSerial = "02DD0733-0001";
+// Remote-control receiver (sim_remote_control.h): the remote control in hand
+// sends this address and is pressed this long after a learning request; a
+// write keeps the receiver busy this long.
+constexpr int simRcRemoteAddress = 5;
+constexpr int simRcPressMs = 600;
+constexpr int simRcWriteBusyMs = 50;
 } // namespace sim

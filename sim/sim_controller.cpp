@@ -22,6 +22,8 @@ SimController::SimController(const QString& serial)
     liveState.install(this);
     clockState.install(this);
     firmwareLoader = std::make_shared<SimFirmware>(this);
+    // Remote-control receiver.
+    receiver.install(this);
 }
 
 void SimController::setFirmwareVersion(qint8 major, qint8 minor, qint16 build)

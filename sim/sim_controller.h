@@ -10,6 +10,7 @@
 #include "sim_clock.h"
 #include "sim_faults.h"
 #include "sim_live.h"
+#include "sim_remote_control.h"
 
 #include <QByteArray>
 #include <QList>
@@ -112,6 +113,8 @@ public:
     SimFirmware& firmware() { return *firmwareLoader; }
     void setFirmwarePresent(bool present) { firmwarePresent = present; }
     static int unswap(int v) { return ((v & 0xFF) << 8) | ((v >> 8) & 0xFF); }
+    // Remote-control receiver (sim_remote_control.cpp).
+    SimRemoteControl& remoteControl() { return receiver; }
 
     // What tests look at.
     QList<SimRequest> requests; // every request that reached the device
@@ -167,4 +170,6 @@ private:
     SimClock clockState;
     QList<std::function<void()>> statusHooks;
     std::shared_ptr<SimFirmware> firmwareLoader;
+    // Remote-control receiver.
+    SimRemoteControl receiver;
 };
