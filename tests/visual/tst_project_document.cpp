@@ -186,6 +186,7 @@ private slots:
     void writeGroupsText();
     void groupsRoundTrip();
     void groupNamesWithMarkup();
+    void emptyGroupsSurvive();
     void missingSections();
     void duplicateAndOddNumbers();
     void storeGeometry();
@@ -337,6 +338,27 @@ void TestProjectDocument::groupsRoundTrip()
     QCOMPARE(groupsText(p), groupsBefore);
     QCOMPARE(numbers(p.defaultGroup.members), QString("1,3"));
     QCOMPARE(p.writeGroups(), before);
+}
+
+void TestProjectDocument::emptyGroupsSurvive()
+{
+    FakePrompt fake;
+    v_project p;
+    loadProjectText(p, sampleProject);
+    const int before = int(p.groups.size());
+    p.groups.append(new efGroup("spare"));
+    auto* full = new efGroup("front");
+    full->addMember(fixtureNr(p, 2));
+    p.groups.append(full);
+    reloadGroups(p, p.writeGroups());
+    QCOMPARE(int(p.groups.size()), before + 2);
+    QStringList names;
+    for (const efGroup* g : p.groups)
+        names << g->name;
+    QVERIFY(names.contains("spare"));
+    QCOMPARE(numbers(p.groups[names.indexOf("spare")]->members), QString());
+    QCOMPARE(numbers(p.groups[names.indexOf("front")]->members), QString("2"));
+    QCOMPARE(fake.shown.size(), 0);
 }
 
 void TestProjectDocument::groupNamesWithMarkup()

@@ -283,6 +283,19 @@ void v_project::readGroups()
                 groups.append(g);
             }
         }
+        // A named group without members is written as an opening and a
+        // closing line only, which reads back as a leaf: keep it as an empty
+        // group rather than losing it on every save and load.
+        for (const auto& leaf : groupsNode->elements) {
+            const QString* nameAttr = leaf->name == QLatin1String("group") ? leaf->attribute(QStringLiteral("name")) : nullptr;
+            if (!nameAttr)
+                continue;
+            const QString name = unescapeAttributeText(*nameAttr);
+            if (name == QLatin1String("default"))
+                defaultGroup.members.clear();
+            else
+                groups.append(new efGroup(name));
+        }
     }
     for (lightEffect* fx : std::as_const(fixtures))
         fx->selected = defaultGroup.contains(fx);
