@@ -26,6 +26,18 @@
 #include <QTextStream>
 
 namespace {
+
+// True when the file's last non-blank text is "</project>".
+bool endsWithProjectClose(QFile& file)
+{
+    constexpr qint64 tail = 256;
+    if (!file.seek(qMax<qint64>(0, file.size() - tail)))
+        return false;
+    QByteArray end = file.read(tail);
+    while (!end.isEmpty() && (end.back() == '\0' || QChar::isSpace(uchar(end.back()))))
+        end.chop(1);
+    return end.endsWith("</project>");
+}
 const QString boxTitle = QStringLiteral("Orvanta733");
 }
 
@@ -128,6 +140,12 @@ ConfigReadResult zr733_controller_class::read_confDataFromFile(QString fileName)
         reportXmlErrors(*text.document(), fileName, runHooks().dialogParent());
         return failedRead();
     }
+    // The reader closes elements left open at the end of the text without
+    // complaint, so a file cut inside its text part would load "successfully"
+    // without the descriptions and project after the cut. A complete text
+    // part always ends with the project's closing tag.
+    if (textStatus == config_text_reader::Status::Valid && text.project() && !endsWithProjectClose(file))
+        return failedRead();
 
     replaceConfiguration(checked.image);
     text.applyDescriptions(*this);

@@ -369,6 +369,12 @@ void TestConfigFile::badFiles_data()
     setRecord(b, 264, 272, 4);
     QTest::newRow("text part inside the image") << b << Failed << "Orvanta733" << failed;
 
+    // Cut between two elements of the text part: every element read so far
+    // parses, but the descriptions and project after the cut are missing.
+    const int settingsAt = int(file.lastIndexOf("<settings>"));
+    QVERIFY(settingsAt > 272 + int(n));
+    QTest::newRow("text part cut between elements") << file.left(settingsAt) << Failed << "Orvanta733" << failed;
+
     QByteArray garbage = file.mid(272, int(n));
     for (int i = 10; i < garbage.size(); i += 7)
         garbage[i] = char(garbage[i] ^ 0x5A);
