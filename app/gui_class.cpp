@@ -93,6 +93,9 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     connect(rightPanel, &right_panel_widget::turnOnSceneLive, this, &gui_class::turnOnLiveButton);
     connect(this, &gui_class::refreshDldEvents, delayedEventsPage, qOverload<>(&aevents_dlyd_widget::refresh));
 
+    // Menus, the Language menu and the clock timer.
+    buildMenus();
+
     // The channel limit of the DMX output settings bounds both level editors,
     // the scene editor's first.
     QSpinBox* spinChnlMax = dmxOutSettings->setWidget->spinChnlMax;

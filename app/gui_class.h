@@ -10,7 +10,9 @@
 #include <QMainWindow>
 #include <memory>
 
+class QAction;
 class QGroupBox;
+class QMenu;
 class QScrollArea;
 class QSignalMapper;
 class QTimer;
@@ -84,6 +86,29 @@ public:
     QGroupBox* projectDetailsGroup = nullptr;
     QGroupBox* oldProjectGroup = nullptr;
 
+    // Menus and their actions (the menus belong to the menu bar).
+    QMenu* fileMenu = nullptr;
+    QMenu* upgradeMenu = nullptr;
+    QMenu* languageMenu = nullptr;
+    QMenu* helpMenu = nullptr;
+    QMenu* viewsMenu = nullptr;
+    QAction* exitAction = nullptr;
+    QAction* openAction = nullptr;
+    QAction* saveAction = nullptr;
+    QAction* clearAction = nullptr;
+    QAction* checkUpgradesAction = nullptr;
+    QAction* upgradeAction = nullptr;
+    QAction* verifyAction = nullptr;
+    QAction* helpAction = nullptr;
+    QAction* aboutAction = nullptr;
+    QAction* viewInputsAction = nullptr;
+    QAction* viewStatesAction = nullptr;
+    QAction* viewDmxOutAction = nullptr;
+    QAction* viewDmxInAction = nullptr;
+    QAction* designModeAction = nullptr;
+    QAction* visModeAction = nullptr;
+    QAction* closeAuxAction = nullptr;
+
 signals:
     // The Scenes page is shown while live mode was switched on.
     void currentTabChanged();
@@ -107,7 +132,26 @@ public slots:
     void ClearExec(u32 flags);
     void prjTimeRescale();
 
+    // Menus, clock and interface language.
+    // Puts the controller's clock text on the operation panel (every second).
+    void timerTimeUpdate();
+    // Extra entries into programs on (Qt::Checked) or off; nothing in the
+    // window is connected to it.
+    void entriesEnable(int state);
+    // Closes the auxiliary windows: the visualisation window when open.
+    void vCloseAll();
+
+private slots:
+    // Menus, clock and interface language.
+    // Stores the language of `languageList` entry `index` and leaves the event
+    // loop so that `main` rebuilds the window in it; the language in use does nothing.
+    void changeUiLanguage(int index);
+    // A menu title under the mouse: its status tip in the status bar.
+    void slotMenuHovered(QAction* action);
+
 private:
+    void buildMenus();
+    void buildLanguageMenu();
     void buildOtherGroups();
     void buildVisualProjectGroups();
     void refreshOtherPage();

@@ -1,26 +1,89 @@
 #include "parameters_file.h"
 
 #include "xml/xml_reader.h"
+#include "xml/xml_writer.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QTextStream>
 
-stored_language readParametersFile(const QString& path)
+namespace {
+const QString deviceName = QStringLiteral("Zr733");
+
+// The "ini" element of the file at `path` when it belongs to this program,
+// as a copy at the top level; otherwise none.
+std::unique_ptr<xml_node> readOwnIni(const QString& path)
 {
-    stored_language stored;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return stored;
+        return nullptr;
     QTextStream stream(&file);
     stream.setEncoding(QStringConverter::System);
     const std::unique_ptr<xml_doc> doc = readXmlDocument(stream);
     if (!doc->isValid())
-        return stored;
+        return nullptr;
     const xml_node* ini = doc->findChild(QStringLiteral("ini"));
     if (!ini)
-        return stored;
+        return nullptr;
     const QString* device = ini->attribute(QStringLiteral("device"));
-    if (!device || *device != QLatin1String("Zr733"))
+    if (!device || *device != deviceName)
+        return nullptr;
+    return xml_node::deepCopyAtLevel(*ini, 0);
+}
+
+// Sets leaf `name` to `value`: the first leaf of that name in any letter case
+// takes the exact name and the value in its place, later ones go.
+void setLeaf(xml_node& node, const QString& name, const QString& value)
+{
+    bool found = false;
+    for (auto it = node.elements.begin(); it != node.elements.end();) {
+        if ((*it)->name.compare(name, Qt::CaseInsensitive) != 0) {
+            ++it;
+        } else if (!found) {
+            (*it)->name = name;
+            (*it)->value = value;
+            found = true;
+            ++it;
+        } else {
+            it = node.elements.erase(it);
+        }
+    }
+    if (!found)
+        node.setElement(name, value);
+}
+} // namespace
+
+bool writeParametersFile(const QString& path, const QString& code, const QString& name)
+{
+    std::unique_ptr<xml_node> ini = readOwnIni(path);
+    if (!ini) {
+        ini = std::make_unique<xml_node>(0);
+        ini->name = QStringLiteral("ini");
+        ini->setAttribute(QStringLiteral("device"), deviceName);
+    }
+    setLeaf(*ini, QStringLiteral("desc"), QStringLiteral("Zr733 parameters file"));
+    setLeaf(*ini, QStringLiteral("lang"), code);
+    setLeaf(*ini, QStringLiteral("lang_name"), name);
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QTextStream stream(&file);
+    stream.setEncoding(QStringConverter::System);
+    writeNode(stream, *ini);
+    stream.flush();
+    if (stream.status() != QTextStream::Ok) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+stored_language readParametersFile(const QString& path)
+{
+    stored_language stored;
+    const std::unique_ptr<xml_node> ini = readOwnIni(path);
+    if (!ini)
         return stored;
     if (const QString* code = ini->elementValue(QStringLiteral("lang")))
         stored.code = *code;

@@ -16,3 +16,13 @@ struct stored_language
 // unreadable or not a valid document, or has no such element, gives empty
 // texts and no message.
 stored_language readParametersFile(const QString& path);
+
+// Stores the chosen language in the parameters file at `path`. The "ini"
+// element of the file is kept (with any other leaves it holds) when the file
+// is a valid document whose first top-level "ini" has "device" exactly
+// "Zr733"; otherwise a new one is made. Its leaves "desc", "lang" and
+// "lang_name" are set (a leaf of the same name in other letter case is
+// replaced, so that the reader at start cannot find an older one first), and
+// the "ini" element alone becomes the file's content. The file is replaced
+// only once the new content is complete; false when it cannot be written.
+bool writeParametersFile(const QString& path, const QString& code, const QString& name);

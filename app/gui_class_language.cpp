@@ -1,0 +1,49 @@
+// The main window's interface-language change, the auxiliary windows it
+// closes first, and the switch of the extra entries into programs.
+
+#include "app/gui_class.h"
+#include "app/language_rec.h"
+#include "app/parameters_file.h"
+#include "model/image_layout.h"
+#include "model/seams/prompt.h"
+#include "model/zr733_controller_class.h"
+#include "visual/project/v_project.h"
+
+#include <QCoreApplication>
+
+void gui_class::changeUiLanguage(int index)
+{
+    if (index == installedLanguage || index < 0 || index >= languageList.size())
+        return;
+    vCloseAll();
+    const language_rec& language = languageList[index];
+    // The choice is also the language of the next start; a file that cannot
+    // be written only loses that, the switch itself goes on.
+    if (!writeParametersFile(QStringLiteral("Zr733.zri"), language.code, language.name))
+        prompt().box(Prompt::Warning, this, tr("Warning!"), tr("Cannot write new language!"));
+    requestedLanguage = index;
+    // Leaves the event loop without closing the windows: `main` takes this
+    // window down and builds the next one in the new language.
+    QCoreApplication::exit(0);
+}
+
+void gui_class::vCloseAll()
+{
+    if (vis_project)
+        if (auto* visWindow = qobject_cast<QWidget*>(vis_project->visWindow.data()))
+            visWindow->close();
+}
+
+void gui_class::entriesEnable(int state)
+{
+    u8* image = controller->confData;
+    if (state == Qt::Checked) {
+        // Above 512 (0xFFFF) the entries were off: on, with none yet.
+        if (get16(image, img::firstExtraProgram) > 512)
+            put16(image, img::firstExtraProgram, 512);
+    } else {
+        qDeleteAll(controller->extraEntries);
+        controller->extraEntries.clear();
+        put16(image, img::firstExtraProgram, 0xFFFF);
+    }
+}
