@@ -138,7 +138,8 @@ public slots:
     // Extra entries into programs on (Qt::Checked) or off; nothing in the
     // window is connected to it.
     void entriesEnable(int state);
-    // Closes the auxiliary windows: the visualisation window when open.
+    // Closes the auxiliary windows: every monitoring window, then the
+    // visualisation window when open.
     void vCloseAll();
 
 private slots:

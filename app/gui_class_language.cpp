@@ -4,6 +4,7 @@
 #include "app/gui_class.h"
 #include "app/language_rec.h"
 #include "app/parameters_file.h"
+#include "link/monitor/ctrl_monitor.h"
 #include "model/image_layout.h"
 #include "model/seams/prompt.h"
 #include "model/zr733_controller_class.h"
@@ -29,6 +30,8 @@ void gui_class::changeUiLanguage(int index)
 
 void gui_class::vCloseAll()
 {
+    if (ctrlMonitor)
+        ctrlMonitor->stopSh(0xFFFF);
     if (vis_project)
         if (auto* visWindow = qobject_cast<QWidget*>(vis_project->visWindow.data()))
             visWindow->close();

@@ -192,6 +192,9 @@ void TestMenus::languageMenu()
     QFETCH(QList<bool>, icons);
     languageList = languages;
     build();
+    // Only the mapping is looked at here: the switch itself would write the
+    // parameters file into the working directory.
+    QObject::disconnect(w->languageMapper, nullptr, w, nullptr);
     QSignalSpy sent(w->languageMapper, &QSignalMapper::mappedInt);
     const QList<QAction*> shown = w->languageMenu->actions();
     QCOMPARE(shown.size(), languages.size());
@@ -208,8 +211,6 @@ void TestMenus::languageMenu()
         QCOMPARE(sent.size(), i + 1);
         QCOMPARE(sent.last().at(0).toInt(), i);
     }
-    // Index 0 is the language in use here: choosing it left the window be.
-    QCOMPARE(requestedLanguage, -1);
 }
 
 void TestMenus::hover_data()
@@ -244,7 +245,6 @@ void TestMenus::clockTimer()
     QCOMPARE(w->clockTimer->interval(), 1000);
     QVERIFY(!w->clockTimer->isSingleShot());
     QVERIFY(w->clockTimer->isActive());
-    QSignalSpy ticks(w->clockTimer, &QTimer::timeout);
     w->timerTimeUpdate();
     QVERIFY(w->rightPanel->clockLabel);
     QCOMPARE(w->rightPanel->clockLabel->text(), dashes); // no controller: dashes
