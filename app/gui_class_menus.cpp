@@ -52,8 +52,9 @@ void gui_class::buildMenus()
     helpAction = newAction(this, tr("&Help"), tr("How to get help"), ":/message.png");
     aboutAction = newAction(this, tr("&About"), tr("Information about application"), ":/xl_sh.png");
 
-    // The file, view, upgrade and help commands are connected by the slots
-    // that carry them out, each where it is built.
+    // The other file, view, upgrade and help commands are connected by the
+    // slots that carry them out, each where it is built.
+    connect(clearAction, &QAction::triggered, this, qOverload<>(&gui_class::ClearConfig));
     connect(closeAuxAction, &QAction::triggered, this, &gui_class::vCloseAll);
 
     fileMenu = menubar->addMenu(tr("&File"));

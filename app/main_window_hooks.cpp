@@ -37,4 +37,5 @@ void main_window_hooks::closeMonitorWindows()
         window->ctrlMonitor->stopSh(shAll);
 }
 
-void main_window_hooks::closeAuxWindows() { closeMonitorWindows(); }
+// Monitoring windows and the visualisation window alike.
+void main_window_hooks::closeAuxWindows() { window->vCloseAll(); }

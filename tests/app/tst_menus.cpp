@@ -53,6 +53,7 @@ private slots:
     void actions();
     void languageMenu_data();
     void languageMenu();
+    void commands();
     void hover_data();
     void hover();
     void clockTimer();
@@ -211,6 +212,21 @@ void TestMenus::languageMenu()
         QCOMPARE(sent.size(), i + 1);
         QCOMPARE(sent.last().at(0).toInt(), i);
     }
+}
+
+// The commands whose work exists reach it: "&Clear" runs the clear dialog,
+// "Close aux. &windows" closes the visualisation window.
+void TestMenus::commands()
+{
+    build();
+    w->clearAction->trigger();
+    QCOMPARE(link->prompts.count(QStringLiteral("exec")), 1);
+    QWidget aux;
+    aux.show();
+    vis_project->visWindow = &aux;
+    w->closeAuxAction->trigger();
+    QVERIFY(!aux.isVisible());
+    vis_project->visWindow = nullptr;
 }
 
 void TestMenus::hover_data()
