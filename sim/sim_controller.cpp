@@ -24,6 +24,8 @@ SimController::SimController(const QString& serial)
     firmwareLoader = std::make_shared<SimFirmware>(this);
     // Remote-control receiver.
     receiver.install(this);
+    // Monitoring sources.
+    monitoringState.install(this);
 }
 
 void SimController::setFirmwareVersion(qint8 major, qint8 minor, qint16 build)

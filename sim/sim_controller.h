@@ -11,6 +11,7 @@
 #include "sim_faults.h"
 #include "sim_live.h"
 #include "sim_remote_control.h"
+#include "sim_monitoring.h"
 
 #include <QByteArray>
 #include <QList>
@@ -112,6 +113,8 @@ public:
     // Firmware loader and flash (sim_firmware.h).
     SimFirmware& firmware() { return *firmwareLoader; }
     void setFirmwarePresent(bool present) { firmwarePresent = present; }
+    // Monitoring sources (sim_monitoring.cpp).
+    SimMonitoring& monitoring() { return monitoringState; }
     static int unswap(int v) { return ((v & 0xFF) << 8) | ((v >> 8) & 0xFF); }
     // Remote-control receiver (sim_remote_control.cpp).
     SimRemoteControl& remoteControl() { return receiver; }
@@ -172,4 +175,6 @@ private:
     std::shared_ptr<SimFirmware> firmwareLoader;
     // Remote-control receiver.
     SimRemoteControl receiver;
+    // Monitoring sources.
+    SimMonitoring monitoringState;
 };

@@ -26,15 +26,14 @@ void announce(SimController* sim, const QByteArray& packet)
 }
 } // namespace
 
-SimMonitoring::SimMonitoring(SimController* controller)
-    : sim(controller)
+SimMonitoring::SimMonitoring()
+    : showLevels(512, '\0')
     , configBlock(configBlockSize, '\0')
 {
     // Every input unused until a test says otherwise.
     for (int i = 0; i < 24; ++i)
         setInputType(i, -1);
     setStates({}, {}, {}, {}, {});
-    install();
 }
 
 bool SimMonitoring::take(int& count)
@@ -51,16 +50,17 @@ void SimMonitoring::setInputType(int input, qint32 type)
     qToLittleEndian<qint32>(type, reinterpret_cast<uchar*>(configBlock.data()) + inputTypesInBlock + 4 * input);
 }
 
-QByteArray SimMonitoring::outputLevels() const
+void SimMonitoring::setDmxIn(int channel, int level)
 {
-    if (transparent)
-        return QByteArray(reinterpret_cast<const char*>(dmxIn.data()), 512);
-    if (outputSource) {
-        QByteArray live = outputSource();
-        live.resize(512, '\0');
-        return live;
-    }
-    return QByteArray(reinterpret_cast<const char*>(dmxOut.data()), 512);
+    QByteArray in = sim->live().input();
+    in[channel] = char(level);
+    sim->live().setInput(in);
+}
+
+void SimMonitoring::setDmxOut(int channel, int level)
+{
+    showLevels[channel] = char(level);
+    sim->live().setShowLevels(showLevels);
 }
 
 QByteArray SimMonitoring::checksummedBlock(const QList<quint16>& words)
@@ -99,8 +99,9 @@ void SimMonitoring::setStates(const std::array<quint16, 5>& stateWords, const QL
 
 void SimMonitoring::setRawStates(const QList<quint16>& words) { states = checksummedBlock(words); }
 
-void SimMonitoring::install()
+void SimMonitoring::install(SimController* core)
 {
+    sim = core;
     sim->onOut(reqMonitor, [this](const SimRequest& r) {
         const int what = SimController::unswap(r.value);
         if (r.index != 0 || !r.data.isEmpty() || what < selectIn || what > selectBoth)
@@ -141,9 +142,7 @@ void SimMonitoring::install()
         SimPacket p;
         p.command = valuesCommand;
         p.length = 512;
-        p.payload = selected == selectOut
-            ? outputLevels()
-            : QByteArray(reinterpret_cast<const char*>(dmxIn.data()), 512);
+        p.payload = selected == selectOut ? sim->live().output() : sim->live().input();
         QByteArray bytes = p.toBytes();
         if (take(valuesChecksumFaults))
             bytes[100] = char(bytes.at(100) ^ 0x10);

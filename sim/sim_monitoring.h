@@ -7,9 +7,8 @@
 // Choices of the stand-in:
 // - After the selection "both" the level reads keep delivering the last
 //   single direction selected (the input at start).
-// - The output levels are the ones set here, or the live levels of an
-//   outputSource when one is installed; with transparency on the output
-//   follows the DMX input.
+// - The output levels are what the controller puts out: the show's, the
+//   live levels in live mode, the input while transparent.
 // - Level packets: command 28, sequence 0, length 511, address 0.
 // - The internal-states block: its lists padded to a dword boundary and one
 //   checksum dword appended (counted in its length), so that the block's
@@ -22,25 +21,23 @@
 #include <QList>
 #include <QPair>
 #include <array>
-#include <functional>
 
 class SimController;
 
 class SimMonitoring
 {
 public:
-    explicit SimMonitoring(SimController* controller);
+    SimMonitoring();
+    // Registers the monitoring requests on `core` (called once by its constructor).
+    void install(SimController* core);
 
     // Sources.
     void setInputs(quint32 bits) { inputs = bits & 0xFFFFFF; }
-    void setDmxIn(int channel, int level) { dmxIn[size_t(channel)] = quint8(level); }
-    void setDmxOut(int channel, int level) { dmxOut[size_t(channel)] = quint8(level); }
-    void setTransparency(bool on) { transparent = on; }
-    // Live levels of the output (512 bytes), when live values are simulated.
-    void setOutputSource(std::function<QByteArray()> source) { outputSource = std::move(source); }
+    // One channel of the DMX input, or of the show's output.
+    void setDmxIn(int channel, int level);
+    void setDmxOut(int channel, int level);
     void setInputType(int input, qint32 type);
     int selection() const { return selected; }
-    QByteArray outputLevels() const;
 
     // The internal-states block from its parts: five state words, the lists
     // (programs as program/step pairs).
@@ -59,15 +56,11 @@ public:
     void shortStates(int times = 1) { statesShortFaults = times; }
 
 private:
-    void install();
     static bool take(int& count);
 
-    SimController* sim;
+    SimController* sim = nullptr;
     quint32 inputs = 0;
-    std::array<quint8, 512> dmxIn {};
-    std::array<quint8, 512> dmxOut {};
-    bool transparent = false;
-    std::function<QByteArray()> outputSource;
+    QByteArray showLevels;
     QByteArray configBlock;
     int selected = 1;
     QByteArray states;

@@ -82,7 +82,7 @@ struct MonitorFixture
     {
         sim = f.add(serials::a);
         sim->setFirmwareVersion(major, minor, build);
-        mon = std::make_unique<SimMonitoring>(sim);
+        mon = &sim->monitoring();
         f.object()->setConnection(true);
         f.prompts.clear();
         box = std::make_unique<ctrl_monitor>(nullptr);
@@ -98,6 +98,6 @@ struct MonitorFixture
     LinkFixture f;
     TickPacer clock; // installed over the fixture's virtual clock
     SimController* sim = nullptr;
-    std::unique_ptr<SimMonitoring> mon;
+    SimMonitoring* mon = nullptr;
     std::unique_ptr<ctrl_monitor> box;
 };

@@ -136,7 +136,6 @@ void TestCtrlMonitor::firmwareGates()
     sim->setFirmwareVersion(qint8(major), 0, qint16(build));
     if (versionUnread)
         sim->faults().refuse(reqFirmwareVersion, 10);
-    SimMonitoring mon(sim);
     TickPacer clock;
     f.object()->setConnection(true);
     QVERIFY(f.object()->isConnected());

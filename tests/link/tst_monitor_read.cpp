@@ -17,14 +17,14 @@ struct Connected
     {
         sim = f.add(serials::a);
         sim->setFirmwareVersion(3, 0, 4);
-        mon = std::make_unique<SimMonitoring>(sim);
+        mon = &sim->monitoring();
         f.object()->setConnection(true);
         f.prompts.clear();
     }
     zr733_controller_class* o() { return f.object(); }
     LinkFixture f;
     SimController* sim = nullptr;
-    std::unique_ptr<SimMonitoring> mon;
+    SimMonitoring* mon = nullptr;
 };
 
 u32 sumDwords(const u8* d, int n)
@@ -198,12 +198,14 @@ void TestMonitorRead::values()
     QCOMPARE(int(packet[8 + 3]), 252);
     QCOMPARE(int(packet[8 + 511]), 0);
     // Transparency: the output follows the input.
-    c.mon->setTransparency(true);
+    QVERIFY(c.sim->controlOut(reqTransparency, 0x0100, 0, {}) >= 0);
     QCOMPARE(c.o()->monitorRead(monReadValues, packet), 0);
     QCOMPARE(int(packet[8 + 3]), 3);
-    // Live levels, when the controller runs live values.
-    c.mon->setTransparency(false);
-    c.mon->setOutputSource([] { return QByteArray(512, char(77)); });
+    // In live mode the output shows the live levels.
+    QVERIFY(c.sim->controlOut(reqTransparency, 0, 0, {}) >= 0);
+    QCOMPARE(c.o()->switchWorkingMode(wmLive), int(wmLive));
+    QVERIFY(c.sim->controlOut(reqLiveValue, zr733_controller_class::swap16(77), zr733_controller_class::swap16(100), {})
+        >= 0);
     QCOMPARE(c.o()->monitorRead(monReadValues, packet), 0);
     QCOMPARE(int(packet[8 + 100]), 77);
     QCOMPARE(c.o()->monitorRead(monSelectDmxIn, nullptr), 0);
