@@ -22,6 +22,7 @@
 #include "editors/settings/asettings_dmx_set_widget.h"
 #include "editors/settings/asettings_dmx_widget.h"
 #include "editors/settings/asettings_inputs_widget.h"
+#include "link/monitor/ctrl_monitor.h"
 #include "link/panel/right_panel_widget.h"
 #include "model/seams/prompt.h"
 #include "model/zr733_controller_class.h"
@@ -92,6 +93,8 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     connect(this, &gui_class::currentTabChanged, sceneEditor, &ascene_settings_widget::sceneLiveOn);
     connect(rightPanel, &right_panel_widget::turnOnSceneLive, this, &gui_class::turnOnLiveButton);
     connect(this, &gui_class::refreshDldEvents, delayedEventsPage, qOverload<>(&aevents_dlyd_widget::refresh));
+    // Controller monitoring: closing a monitor window refreshes the page shown.
+    connect(ctrlMonitor, &ctrl_monitor::forceRefresh, this, &gui_class::refresh);
 
     // Menus, the Language menu and the clock timer.
     buildMenus();
@@ -149,6 +152,9 @@ void gui_class::buildOtherGroups()
     sunEventsGroup->setCheckable(true);
     sunEventsGroup->setChecked(false);
     sunEventsGroup->setGeometry(320, 220, 500, 130);
+    // Controller monitoring.
+    ctrlMonitor = new ctrl_monitor(page);
+    ctrlMonitor->setGeometry(30, 20, 260, 220);
 }
 
 void gui_class::buildVisualProjectGroups()
@@ -203,7 +209,12 @@ void gui_class::refresh()
     }
 }
 
-void gui_class::refreshOtherPage() { clockSettings->refreshPage(); }
+void gui_class::refreshOtherPage()
+{
+    clockSettings->refreshPage();
+    // Controller monitoring: every open monitor window redrawn from its values.
+    ctrlMonitor->refreshSh(shAll);
+}
 
 void gui_class::tabChange(int) { refresh(); }
 

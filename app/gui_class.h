@@ -72,7 +72,7 @@ public:
     asettings_descs_widget* descriptionsPage = nullptr;
     as_conf_widget* activeScenesConf = nullptr;
     as_edit_widget* activeScenesEdit = nullptr;
-    ctrl_monitor* ctrlMonitor = nullptr; // the monitoring box (not built yet)
+    ctrl_monitor* ctrlMonitor = nullptr; // the monitoring box on the Other page
 
     // Group boxes of the Other page.
     QGroupBox* dateTimeGroup = nullptr;

@@ -3,6 +3,7 @@
 #include "app/gui_class.h"
 #include "app/language_list.h"
 #include "app/parameters_file.h"
+#include "link/monitor/ctrl_monitor.h"
 #include "model/zr733_controller_class.h"
 #include "visual/project/v_project.h"
 
@@ -50,7 +51,9 @@ int runWindowLoop()
     int result = 0;
     while (requestedLanguage >= 0) {
         if (mainWindow) {
-            // A language switch: the old window goes while the loop is stopped.
+            // A language switch: the old window goes while the loop is stopped,
+            // its monitor windows first.
+            mainWindow->ctrlMonitor->stopSh(shAll);
             mainWindow->hide();
             delete mainWindow;
             mainWindow = nullptr;

@@ -159,6 +159,8 @@ void TestMainWindow::groups_data()
                                << false << false << true;
     QTest::newRow("sunEventsGroup") << "sunEventsGroup" << "Enable Sunrise / Sunset Events" << "tab_settings_other"
                                     << QRect(320, 220, 500, 130) << true << false << true;
+    QTest::newRow("ctrlMonitor") << "ctrlMonitor" << "Controller Monitoring" << "tab_settings_other"
+                                 << QRect(30, 20, 260, 220) << false << false << true;
     QTest::newRow("projectDetailsGroup") << "projectDetailsGroup" << "Project details" << "tab_settings_visual"
                                          << QRect(40, 40, 741, 331) << false << false << true;
     QTest::newRow("libraryGroup") << "libraryGroup" << "External fixtures library" << "tab_settings_visual"
@@ -181,7 +183,7 @@ void TestMainWindow::groups()
         {"timeScaleGroup", w->timeScaleGroup},     {"eventsGeneratorGroup", w->eventsGeneratorGroup},
         {"miscGroup", w->miscGroup},               {"sunEventsGroup", w->sunEventsGroup},
         {"projectDetailsGroup", w->projectDetailsGroup}, {"libraryGroup", w->libraryGroup},
-        {"oldProjectGroup", w->oldProjectGroup},
+        {"oldProjectGroup", w->oldProjectGroup},      {"ctrlMonitor", w->ctrlMonitor},
     };
     QGroupBox* g = groups.value(member);
     QVERIFY(g);
