@@ -65,6 +65,7 @@ private slots:
     void closingEndsInStopSlot();
     void outputWindowAnnouncesClose();
     void failedSelectionLeavesNoWindow();
+    void reopenedWindowSurvivesOldStop();
 };
 
 void TestMonitorWindows::palettes()
@@ -383,6 +384,24 @@ void TestMonitorWindows::failedSelectionLeavesNoWindow()
     QVERIFY(!m.box->ticker.running);
     QCOMPARE(m.f.prompts.texts(), QStringList { "Cannot establish monitoring!" });
     QCOMPARE(openPokaz(), 0);
+}
+
+void TestMonitorWindows::reopenedWindowSurvivesOldStop()
+{
+    // A window closed by the box and opened again at once: the closing must
+    // not come back later and close the new one.
+    MonitorFixture m;
+    m.box->shDmxOutClicked();
+    QSignalSpy menu(m.box.get(), &ctrl_monitor::clrMenu);
+    m.box->stopSh(shDmxOut);
+    m.box->shDmxOutClicked();
+    QVERIFY(m.box->dmxOutWindow);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(m.box->dmxOutWindow);
+    QCOMPARE(m.box->shownWindows, u16(shDmxOut));
+    QCOMPARE(menu.size(), 1);
+    QCOMPARE(openPokaz(), 1);
 }
 
 QTEST_MAIN(TestMonitorWindows)
