@@ -12,24 +12,16 @@ class TestSunTableFuzzCorpus : public QObject
 {
     Q_OBJECT
 private slots:
-    void replay_data()
-    {
-        QTest::addColumn<QString>("path");
-        const QStringList files = fuzzCorpusFiles(QStringLiteral("sun_table"));
-        QVERIFY2(files.size() >= 2, "the corpus is missing: is ZR_SOURCE_DIR set?");
-        for (const QString& f : files)
-            QTest::newRow(qPrintable(QFileInfo(f).dir().dirName() + u'/' + QFileInfo(f).fileName())) << f;
-    }
+    void replay_data() { ZR_ADD_CORPUS_ROWS("sun_table", 2); }
     void replay()
     {
         QFETCH(QString, path);
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray input = corpusBytes(path);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         zr733_controller_class c;
         const QByteArray before(reinterpret_cast<const char*>(c.confData), img::imageSize);
-        const QString fault = checkSunTableInput(c, before, dir.filePath(QStringLiteral("sheet.csv")), f.readAll());
+        const QString fault = checkSunTableInput(c, before, dir.filePath(QStringLiteral("sheet.csv")), input);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };

@@ -12,19 +12,11 @@ class TestVisualProjectFuzzCorpus : public QObject
 {
     Q_OBJECT
 private slots:
-    void replay_data()
-    {
-        QTest::addColumn<QString>("path");
-        const QStringList files = fuzzCorpusFiles(QStringLiteral("visual_project"));
-        QVERIFY2(files.size() >= 2, "the corpus is missing: is ZR_SOURCE_DIR set?");
-        for (const QString& f : files)
-            QTest::newRow(qPrintable(QFileInfo(f).dir().dirName() + u'/' + QFileInfo(f).fileName())) << f;
-    }
+    void replay_data() { ZR_ADD_CORPUS_ROWS("visual_project", 2); }
     void replay()
     {
         QFETCH(QString, path);
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray input = corpusBytes(path);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         // Error reports go to the working directory.
@@ -32,7 +24,7 @@ private slots:
         QDir::setCurrent(dir.path());
         v_project project;
         const QString fault
-            = checkVisualProjectInput(project, dir.filePath(QStringLiteral("library.fxl")), f.readAll());
+            = checkVisualProjectInput(project, dir.filePath(QStringLiteral("library.fxl")), input);
         QDir::setCurrent(previous);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }

@@ -12,20 +12,12 @@ class TestXmlFuzzCorpus : public QObject
 {
     Q_OBJECT
 private slots:
-    void replay_data()
-    {
-        QTest::addColumn<QString>("path");
-        const QStringList files = fuzzCorpusFiles(QStringLiteral("xml_reader"));
-        QVERIFY2(files.size() >= 5, "the corpus is missing: is ZR_SOURCE_DIR set?");
-        for (const QString& f : files)
-            QTest::newRow(qPrintable(QFileInfo(f).dir().dirName() + u'/' + QFileInfo(f).fileName())) << f;
-    }
+    void replay_data() { ZR_ADD_CORPUS_ROWS("xml_reader", 5); }
     void replay()
     {
         QFETCH(QString, path);
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QString fault = checkXmlReaderInput(f.readAll());
+        const QByteArray input = corpusBytes(path);
+        const QString fault = checkXmlReaderInput(input);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };

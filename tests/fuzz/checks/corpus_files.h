@@ -3,6 +3,8 @@
 // seed corpus and every crasher kept after its fault was fixed.
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 // Paths of every file in tests/fuzz/corpus/<target>/ and
@@ -20,4 +22,23 @@ inline QStringList fuzzCorpusFiles(const QString& target)
             files << dir.filePath(name);
     }
     return files;
+}
+
+// Data rows for a replay test: one row "path" per corpus file, named by its
+// folder and file. Fails the data function when fewer than `minimum` files
+// are found (a missing corpus must not pass as "nothing to replay").
+#define ZR_ADD_CORPUS_ROWS(target, minimum)                                                                  \
+    do {                                                                                                     \
+        QTest::addColumn<QString>("path");                                                                   \
+        const QStringList corpusFiles_ = fuzzCorpusFiles(QStringLiteral(target));                            \
+        QVERIFY2(corpusFiles_.size() >= (minimum), "the corpus is missing: is ZR_SOURCE_DIR set?");          \
+        for (const QString& f_ : corpusFiles_)                                                               \
+            QTest::newRow(qPrintable(QFileInfo(f_).dir().dirName() + u'/' + QFileInfo(f_).fileName())) << f_; \
+    } while (false)
+
+// The bytes of one corpus file (empty when it cannot be read).
+inline QByteArray corpusBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
