@@ -56,6 +56,13 @@ public:
     void unpackTimers();
     void rebuildSequenceLists();
 
+    // Configuration send and read (link/protocol/).
+    int readBlock(int block, bulk_packet_rec* packet);
+    // True while a send or read runs: callers that would talk to the
+    // controller from events processed meanwhile (clock text, monitoring)
+    // skip their turn.
+    bool transferInProgress() const { return transferRunning; }
+
     // Controller requests, status polling and bulk packets (link/protocol/).
     static u16 swap16(int n);
     void waitTick();
@@ -156,6 +163,9 @@ public slots:
     // configuration; the read how it ended (the signal alone does not say).
     bool write_confDataToFile(QString fileName, bool oldstyle);
     ConfigReadResult read_confDataFromFile(QString fileName);
+    // Configuration send and read (link/protocol/).
+    void send_alldata();
+    void read_alldata();
 
 public:
     t_threadDevice* device = nullptr;
@@ -218,6 +228,13 @@ private:
     ConfigReadResult readOldStyle(QByteArray& bytes, const QString& fileName);
     ConfigReadResult finishRead(const QString& fileName);
     void setFileTitle(const QString& shortName);
+    // Configuration send and read (link/protocol/).
+    bool sendBlocks();
+    bool readRun(int firstBlock, int blocks, int* done);
+    bool storeBlock(const bulk_packet_rec& packet);
+    void clampReadSettings();
+    void showProgress(const QString& label, int maximum);
+    bool transferRunning = false;
 };
 
 // The run's one configuration object (null before `main` builds it).

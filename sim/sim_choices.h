@@ -61,6 +61,20 @@
 // - The read-back request (1, address / 256) queues one packet (command 22,
 //   sequence = block, the block's size and address, the flash contents) and
 //   sets stDone. A reqUnfreeze then ends the loader.
+//
+// Configuration memory (sim_config_memory.h)
+// - 2 MB, filled with 0xFF when the controller is made; it keeps its content
+//   across restarts, unplugging and the loader.
+// - Block writes (20) and reads (15, 16) are taken only in transfer mode.
+//   A write packet must be one block of the send plan: command 20, starting
+//   where a block starts, of that block's length, carrying its number as
+//   sequence, with a good checksum; anything else is refused with stFailed.
+//   A taken block clears stBlockReady and sets stDone.
+// - A read request asks for whole blocks of its size (8 KB for 15, 64 KB
+//   for 16) inside the memory, else it is refused. One packet is ready at a
+//   time (command 20, sequence = block number, length and address of the
+//   block); the next is made ready as soon as one has been read, and stDone
+//   stays set meanwhile. A new request drops what the last one left.
 
 #include <QtGlobal>
 

@@ -7,6 +7,7 @@
 #include "link/protocol/controller_protocol.h"
 #include "link/transport/zr733_usb_ids.h"
 #include "model/seams/pacer.h"
+#include "sim_config_memory.h"
 
 #include <QtEndian>
 #include <cerrno>
@@ -16,6 +17,7 @@ SimController::SimController(const QString& serial)
     : serialNumber(serial)
     , vendor(zr733VendorId)
     , product(zr733ProductId)
+    , memory(std::make_unique<SimConfigMemory>(this))
 {
     installBasics();
     // Live output and the clock.
@@ -26,7 +28,11 @@ SimController::SimController(const QString& serial)
     receiver.install(this);
     // Monitoring sources.
     monitoringState.install(this);
+    // Configuration memory.
+    memory->install();
 }
+
+SimController::~SimController() = default;
 
 void SimController::setFirmwareVersion(qint8 major, qint8 minor, qint16 build)
 {
@@ -217,10 +223,13 @@ int SimController::bulkIn(char* buffer, int length)
         return -ENODEV;
     if (bulkInQueue.isEmpty())
         return -ETIMEDOUT;
-    QByteArray packet = bulkInQueue.dequeue();
+    PendingIn next = bulkInQueue.dequeue();
+    QByteArray& packet = next.packet;
     script.spoilOutgoing(&packet);
     const int n = qMin(length, int(packet.size()));
     std::memcpy(buffer, packet.constData(), size_t(n));
+    if (next.whenTaken)
+        next.whenTaken();
     return n;
 }
 

@@ -22,6 +22,7 @@
 #include <memory>
 
 class SimFirmware;
+class SimConfigMemory;
 
 // One control request as the device receives it: value and index exactly as
 // the setup packet carries them (swapped numbers stay swapped).
@@ -38,6 +39,7 @@ class SimController
 {
 public:
     explicit SimController(const QString& serial = QString::fromLatin1(sim::simDefaultSerial));
+    ~SimController();
 
     // Identity.
     QString serial() const { return serialNumber; }
@@ -93,8 +95,12 @@ public:
     void onIn(int code, InHandler handler, Where where = Where::Firmware);
     // The next bulk-out transfer goes to `handler` (one packet).
     void expectBulkOut(BulkOutHandler handler) { bulkOutHandler = std::move(handler); }
-    // A packet waiting for the next bulk-in transfer.
-    void queueBulkIn(const QByteArray& packet) { bulkInQueue.enqueue(packet); }
+    // A packet waiting for the next bulk-in transfer; `whenTaken` (if any)
+    // runs once a transfer has carried it away.
+    void queueBulkIn(const QByteArray& packet, std::function<void()> whenTaken = nullptr)
+    {
+        bulkInQueue.enqueue({ packet, std::move(whenTaken) });
+    }
     int bulkInWaiting() const { return int(bulkInQueue.size()); }
     // A new announcement replaces whatever an earlier one left unread.
     void clearBulkIn() { bulkInQueue.clear(); }
@@ -118,6 +124,9 @@ public:
     static int unswap(int v) { return ((v & 0xFF) << 8) | ((v >> 8) & 0xFF); }
     // Remote-control receiver (sim_remote_control.cpp).
     SimRemoteControl& remoteControl() { return receiver; }
+
+    // Configuration memory (sim_config_memory.h): kept across restarts.
+    SimConfigMemory& configMemory() { return *memory; }
 
     // What tests look at.
     QList<SimRequest> requests; // every request that reached the device
@@ -166,7 +175,13 @@ private:
     QMap<int, Handler> outHandlers;
     QMap<int, Handler> inHandlers;
     BulkOutHandler bulkOutHandler;
-    QQueue<QByteArray> bulkInQueue;
+    struct PendingIn
+    {
+        QByteArray packet;
+        std::function<void()> whenTaken;
+    };
+    QQueue<PendingIn> bulkInQueue;
+    std::unique_ptr<SimConfigMemory> memory;
     SimFaults script;
     // Live output and the clock.
     SimLive liveState;

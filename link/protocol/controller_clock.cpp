@@ -68,6 +68,13 @@ QString zr733_controller_class::readClockText()
         clockReading = clockReading.addMSecs(elapsed);
         return clockText();
     }
+    // Configuration send and read: a call from the events a send processes
+    // between its blocks must not put requests of its own in the middle of
+    // the transfer; the reading runs on and is taken once the send is over.
+    if (transferRunning) {
+        clockReading = clockReading.addMSecs(elapsed);
+        return clockText();
+    }
     if (clockAccumulated >= clockReadPeriodMs)
         clockAccumulated -= clockReadPeriodMs;
 

@@ -1,6 +1,7 @@
 #include "progress_window.h"
 
 #include <QCoreApplication>
+#include <QIcon>
 #include <QProgressDialog>
 #include <memory>
 
@@ -40,6 +41,8 @@ public:
             dlg->setLabelText(label);
             dlg->setRange(lo, hi);
             dlg->setValue(val);
+            if (!icon.isEmpty())
+                dlg->setWindowIcon(QIcon(icon));
         }
         dlg->show();
     }
@@ -48,10 +51,17 @@ public:
         if (dlg)
             dlg->hide();
     }
+    void setWindowIcon(const QString& resource) override
+    {
+        icon = resource;
+        if (dlg)
+            dlg->setWindowIcon(QIcon(resource));
+    }
 
 private:
     std::unique_ptr<QProgressDialog> dlg;
     QString label;
+    QString icon;
     int lo = 0, hi = 100, val = 0;
 };
 

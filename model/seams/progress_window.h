@@ -15,6 +15,8 @@ public:
     virtual int value() const = 0;
     virtual void show() = 0;
     virtual void hide() = 0;
+    // The window's icon, from a resource path (":/name.png").
+    virtual void setWindowIcon(const QString& resource) = 0;
 };
 
 // A progress window of the kind in force (real, or the test prompt's).

@@ -59,8 +59,10 @@ public:
     int value() const override { return val; }
     void show() override { visible = true; ++shows; }
     void hide() override { visible = false; }
+    void setWindowIcon(const QString& resource) override { icon = resource; }
 
     QString label;
+    QString icon;
     int minimum = 0, maximum = 100, val = 0, shows = 0;
     bool visible = false;
     QList<int> values;

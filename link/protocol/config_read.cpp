@@ -1,0 +1,136 @@
+// Reading the configuration image back from the controller and rebuilding
+// the model from it.
+
+#include "bulk_packet_rec.h"
+#include "config_blocks.h"
+#include "controller_protocol.h"
+#include "link/transport/t_thread_device.h"
+#include "model/seams/progress_window.h"
+#include "model/seams/prompt.h"
+#include "model/seams/run_hooks.h"
+#include "model/zr733_controller_class.h"
+
+#include <QByteArray>
+#include <QScopedValueRollback>
+#include <cstring>
+
+namespace {
+const QString boxTitle = QStringLiteral("Orvanta733");
+}
+
+void zr733_controller_class::read_alldata()
+{
+    if (transferRunning)
+        return;
+    QScopedValueRollback<bool> running(transferRunning, true);
+
+    const int previous = workingMode;
+    if (previous != wmTransfer && switchWorkingMode(wmTransfer) != wmTransfer) {
+        dropIfConnected();
+        return;
+    }
+    if (waitStatusClear(stBusy, proto::busyReads) != 0) {
+        dropIfConnected();
+        return;
+    }
+    lastRequest = reqRead8k;
+    lastValue = cfgblocks::run1Blocks;
+    lastIndex = cfgblocks::run1Start;
+    if (device->controlWrite(lastRequest, swap16(lastValue), swap16(lastIndex), nullptr, 0) < 0) {
+        dropIfConnected();
+        return;
+    }
+
+    progress->setWindowIcon(QStringLiteral(":/xl_sh.png"));
+    showProgress(tr("Reading configuration..."), cfgblocks::readProgressMaximum);
+
+    // The blocks land in the image as they arrive; the image as it was comes
+    // back if the read does not complete, so a failed read never leaves the
+    // user half an old and half a new configuration.
+    const QByteArray before(reinterpret_cast<const char*>(confData), int(img::imageSize));
+    int done = 0;
+    bool complete = readRun(0, cfgblocks::run1Blocks, &done);
+    if (complete) {
+        clampReadSettings();
+        lastRequest = reqRead64k;
+        lastValue = firmwareNewerThan(cfgblocks::run2NewFromCore) ? cfgblocks::run2BlocksNew : cfgblocks::run2BlocksOld;
+        lastIndex = cfgblocks::run2Start;
+        if (device->controlWrite(lastRequest, swap16(lastValue), swap16(lastIndex), nullptr, 0) < 0) {
+            dropIfConnected();
+            complete = false;
+        } else {
+            complete = readRun(cfgblocks::firstLargeBlock, lastValue, &done);
+        }
+    }
+    progress->hide();
+
+    if (complete) {
+        unpackModel();
+        emit readZr733Finished();
+        prompt().information(runHooks().dialogParent(), boxTitle, tr("Configuration reading\nsuccessful!"));
+    } else {
+        // Nothing of the model was rebuilt, so with the image restored the
+        // configuration is exactly what it was before the read.
+        std::memcpy(confData, before.constData(), img::imageSize);
+        prompt().critical(runHooks().dialogParent(), boxTitle, tr("Configuration reading\n failed!"));
+    }
+    if (isConnected() && switchWorkingMode(previous) != previous)
+        dropIfConnected();
+}
+
+bool zr733_controller_class::readRun(int firstBlock, int blocks, int* done)
+{
+    for (int i = 0; i < blocks; ++i) {
+        bulk_packet_rec packet;
+        if (waitStatusSet(stDone, 20) != int(stDone) || readBlock(firstBlock + i, &packet) != 0
+            || !storeBlock(packet)) {
+            dropIfConnected();
+            return false;
+        }
+        progress->setValue(++*done);
+    }
+    return true;
+}
+
+int zr733_controller_class::readBlock(int block, bulk_packet_rec* packet)
+{
+    if (block < 0 || block > cfgblocks::lastBlock)
+        return -1;
+    const int expected = cfgblocks::packetSize(block);
+    if (waitStatusClear(stBusy, proto::busyReads) != 0) {
+        dropIfConnected();
+        return -1;
+    }
+    packet->payload = packet->buffer();
+    const int got = device->bulkRead(reinterpret_cast<char*>(packet->buffer()), expected);
+    if (got < expected) {
+        dropIfConnected();
+        return -1;
+    }
+    // A length field that claims more than arrived is as bad as a wrong
+    // checksum: the checksum would be read from bytes that never came.
+    packet->lengthMinusOne = get16(packet->buffer(), 2);
+    if (packet->wireSize() > got)
+        return -1;
+    return bulkPacketVerify(packet) == 0 ? 0 : -1;
+}
+
+bool zr733_controller_class::storeBlock(const bulk_packet_rec& packet)
+{
+    // The packet's address, not its sequence number, says where it belongs;
+    // all of it must land inside the image.
+    const u32 offset = packet.address - proto::configAddressBase;
+    const u32 length = u32(packet.payloadLength());
+    if (packet.address < proto::configAddressBase || offset > img::imageSize || length > img::imageSize - offset)
+        return false;
+    std::memcpy(confData + offset, packet.payload, length);
+    return true;
+}
+
+void zr733_controller_class::clampReadSettings()
+{
+    // Two settings the editors cannot show outside their ranges.
+    put16(confData, img::dmxOutCount, qBound<u16>(24, get16(confData, img::dmxOutCount), 512));
+    const u16 mbft = get16(confData, img::mbftCode);
+    put16(confData, img::mbftCode, mbft == 0xFFFF ? 10 : qMin<u16>(mbft, 90));
+}
