@@ -229,7 +229,7 @@ private:
     ConfigReadResult finishRead(const QString& fileName);
     void setFileTitle(const QString& shortName);
     // Configuration send and read (link/protocol/).
-    bool sendBlocks();
+    bool sendImageBlocks();
     bool readRun(int firstBlock, int blocks, int* done);
     bool storeBlock(const bulk_packet_rec& packet);
     void clampReadSettings();

@@ -48,7 +48,7 @@ void zr733_controller_class::send_alldata()
     }
 
     showProgress(tr("Sending configuration and data..."), cfgblocks::sendProgressMaximum);
-    const bool sent = sendBlocks();
+    const bool sent = sendImageBlocks();
     progress->hide();
 
     if (sent) {
@@ -65,7 +65,7 @@ void zr733_controller_class::send_alldata()
         dropIfConnected();
 }
 
-bool zr733_controller_class::sendBlocks()
+bool zr733_controller_class::sendImageBlocks()
 {
     // One packet buffer serves the whole send.
     bulk_packet_rec packet;
