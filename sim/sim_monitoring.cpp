@@ -1,6 +1,7 @@
 #include "sim_monitoring.h"
 
 #include "link/protocol/controller_protocol.h"
+#include "sim_config_memory.h"
 #include "sim_controller.h"
 #include "sim_packet.h"
 
@@ -12,9 +13,7 @@ constexpr int selectIn = 1;
 constexpr int selectOut = 2;
 constexpr int selectBoth = 3;
 constexpr int statesValue = 6;
-constexpr int configBlockSize = 8192;
-constexpr int inputTypesInBlock = 0x800;
-constexpr int inputConfigStart = 0x4000 / 256;
+constexpr int inputTypesAt = 0x4800; // in the configuration memory
 constexpr int valuesCommand = 28;
 
 void announce(SimController* sim, const QByteArray& packet)
@@ -28,11 +27,7 @@ void announce(SimController* sim, const QByteArray& packet)
 
 SimMonitoring::SimMonitoring()
     : showLevels(512, '\0')
-    , configBlock(configBlockSize, '\0')
 {
-    // Every input unused until a test says otherwise.
-    for (int i = 0; i < 24; ++i)
-        setInputType(i, -1);
     setStates({}, {}, {}, {}, {});
 }
 
@@ -47,7 +42,9 @@ bool SimMonitoring::take(int& count)
 
 void SimMonitoring::setInputType(int input, qint32 type)
 {
-    qToLittleEndian<qint32>(type, reinterpret_cast<uchar*>(configBlock.data()) + inputTypesInBlock + 4 * input);
+    // The input types are part of the configuration: the memory serves them.
+    qToLittleEndian<qint32>(
+        type, reinterpret_cast<uchar*>(sim->configMemory().bytes().data()) + inputTypesAt + 4 * input);
 }
 
 void SimMonitoring::setDmxIn(int channel, int level)
@@ -147,22 +144,6 @@ void SimMonitoring::install(SimController* core)
         if (take(valuesChecksumFaults))
             bytes[100] = char(bytes.at(100) ^ 0x10);
         announce(sim, bytes);
-        return 0;
-    });
-
-    sim->onOut(reqRead8k, [this](const SimRequest& r) {
-        if (!r.data.isEmpty() || sim->mode() != wmTransfer)
-            return -EPIPE;
-        const int count = SimController::unswap(r.value);
-        const int start = SimController::unswap(r.index);
-        if (count != 1 || start != inputConfigStart)
-            return -EPIPE;
-        SimPacket p;
-        p.command = 20;
-        p.length = configBlockSize;
-        p.address = proto::configAddressBase + quint32(start) * 256;
-        p.payload = configBlock;
-        announce(sim, p.toBytes());
         return 0;
     });
 }

@@ -13,9 +13,8 @@
 // - The internal-states block: its lists padded to a dword boundary and one
 //   checksum dword appended (counted in its length), so that the block's
 //   dwords sum to 0. The block goes out exactly `length` bytes long.
-// - reqRead8k with one block from offset 0x4000 gives the 8 KB block that
-//   holds the input types (image 0x4800); other ranges belong to the
-//   configuration memory.
+// - The input types live in the configuration memory (image 0x4800, all
+//   unused at first); its reqRead8k serves them with the block from 0x4000.
 
 #include <QByteArray>
 #include <QList>
@@ -61,7 +60,6 @@ private:
     SimController* sim = nullptr;
     quint32 inputs = 0;
     QByteArray showLevels;
-    QByteArray configBlock;
     int selected = 1;
     QByteArray states;
     QPair<int, int> lengthOverride { 0, 0 };
