@@ -197,6 +197,8 @@ void right_panel_widget::connectWidgets(zr733_controller_class* c)
     connect(this, &right_panel_widget::liveModeCheck, liveButton, &QPushButton::setChecked);
     connect(this, &right_panel_widget::freezeModeCheck, freezeButton, &QPushButton::setChecked);
 
+    connect(sendConfButton, &QPushButton::clicked, this, &right_panel_widget::sendConfClick);
+    connect(readConfButton, &QPushButton::clicked, this, &right_panel_widget::readConfClick);
     connect(normalButton, &QPushButton::toggled, this, &right_panel_widget::normalModeChecked);
     connect(liveButton, &QPushButton::toggled, this, &right_panel_widget::liveModeChecked);
     connect(freezeButton, &QPushButton::toggled, this, &right_panel_widget::freezeModeChecked);
@@ -353,6 +355,34 @@ void right_panel_widget::resetButtonClicked(bool)
 }
 
 void right_panel_widget::resetButtonClicked() { resetButtonClicked(false); }
+
+void right_panel_widget::sendConfClick(bool)
+{
+    emit sendConfClicked();
+    // The image follows the model even when nothing is sent.
+    controller->programList.packPrograms(controller->confData);
+    controller->actionTable.packActions(controller->confData);
+    if (linkOpen()) {
+        if (!normalButton->isChecked())
+            emit normalModeCheck(true);
+        // Switching to normal mode can lose the link; a send would then fail
+        // without a word.
+        if (linkOpen()) {
+            controller->send_alldata();
+            return;
+        }
+    }
+    showError(tr("Configuration not sent!"));
+}
+
+void right_panel_widget::readConfClick(bool)
+{
+    emit readConfClicked();
+    if (linkOpen())
+        controller->read_alldata();
+    else
+        showError(tr("Configuration not read!"));
+}
 
 void right_panel_widget::saveConfToFileClick(bool)
 {

@@ -65,6 +65,8 @@ public slots:
     void disconnectButtonClicked(bool);
     void resetButtonClicked(bool);
     void resetButtonClicked();
+    void sendConfClick(bool);
+    void readConfClick(bool);
     void saveConfToFileClick(bool);
     void saveConfToFileClick();
     void readConfFromFileClick(bool);

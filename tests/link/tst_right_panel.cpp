@@ -8,6 +8,7 @@
 #include "link_fixture.h"
 #include "model/image_layout.h"
 #include "model/seams/run_hooks.h"
+#include "sim/sim_config_memory.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -92,6 +93,11 @@ private slots:
     void restartAndReconnect();
     void restartFailsStillReconnects();
     void restartWhileDisconnected();
+    void sendRestartsAndReconnects();
+    void sendLosingLinkOnModeSwitch();
+    void sendWhileDisconnectedPacks();
+    void readFromController();
+    void readWhileDisconnected();
     void saveName_data();
     void saveName();
     void saveAndOpenFile();
@@ -573,6 +579,102 @@ void TestRightPanel::restartWhileDisconnected()
     QCOMPARE(connection.count(), 0);
     QCOMPARE(s->count(reqRestart), 0);
     QVERIFY(f.hooks.log.isEmpty());
+}
+
+// A send switches to normal mode first; once the controller has the
+// configuration it is restarted and the panel reconnects.
+void TestRightPanel::sendRestartsAndReconnects()
+{
+    PanelFixture f;
+    SimController* s = f.attach();
+    right_panel_widget* p = f.panel.get();
+    zr733_controller_class* o = f.object();
+    p->connectButton->click();
+    o->programList.setStepCount(9, 1);
+    QCOMPARE(o->programList.setScene(9, 0, 40), 0);
+    put16(o->confData, img::sceneLevel(100, 3), 0xA55A);
+    f.modeSpy = std::make_unique<QSignalSpy>(p, &right_panel_widget::setWorkingMode);
+    QSignalSpy connection(p, &right_panel_widget::setConnection);
+
+    p->sendConfButton->click();
+    QCOMPARE(f.modes(), QList<int> { 1 });
+    QCOMPARE(s->configMemory().written.size(), 39);
+    QVERIFY(s->configMemory().bytes() == QByteArray(reinterpret_cast<const char*>(o->confData), int(img::imageSize)));
+    QCOMPARE(f.link.prompts.texts(), QStringList { "Config and data writing\n     successful!" });
+    // The restart the send asked for, and the reconnection.
+    QCOMPARE(s->count(reqRestart), 1);
+    QCOMPARE(f.hooks.log, QStringList { "monitors" });
+    QVERIFY(connection.count() >= 2);
+    QCOMPARE(connection.first().at(0).toBool(), false);
+    QCOMPARE(connection.last().at(0).toBool(), true);
+    QVERIFY(o->isConnected());
+    QCOMPARE(f.statusText(), QStringLiteral("Connected"));
+}
+
+// Switching to normal mode before the send can lose the link: the send is
+// then reported as not done, and nothing reaches the controller.
+void TestRightPanel::sendLosingLinkOnModeSwitch()
+{
+    PanelFixture f;
+    SimController* s = f.attach();
+    right_panel_widget* p = f.panel.get();
+    p->connectButton->click();
+    f.object()->workingMode = wmLive; // a live scene switched it
+    s->faults().refuse(reqSetMode, -1);
+    p->sendConfButton->click();
+    QVERIFY(!f.object()->isConnected());
+    QCOMPARE(f.link.prompts.texts(), QStringList { "Configuration not sent!" });
+    QVERIFY(s->configMemory().written.isEmpty());
+    QCOMPARE(f.statusText(), QStringLiteral("Disconnected"));
+}
+
+// Even with nothing to send to, the button brings the image up to date.
+void TestRightPanel::sendWhileDisconnectedPacks()
+{
+    PanelFixture f;
+    zr733_controller_class* o = f.object();
+    const QByteArray before(reinterpret_cast<const char*>(o->confData), int(img::imageSize));
+    o->programList.setStepCount(5, 1);
+    QCOMPARE(o->programList.setScene(5, 0, 7), 0);
+    QVERIFY(o->actionTable.appendAction(evVirtual) >= 0);
+    // What packing the model gives, worked out on a copy of the image.
+    QByteArray expected = before;
+    QCOMPARE(o->programList.packPrograms(reinterpret_cast<u8*>(expected.data())), 0);
+    QCOMPARE(o->actionTable.packActions(reinterpret_cast<u8*>(expected.data())), 0);
+    QVERIFY(expected != before);
+
+    f.panel->sendConfButton->click();
+    QCOMPARE(f.link.prompts.texts(), QStringList { "Configuration not sent!" });
+    QCOMPARE(f.link.prompts.shown.first().kind, QStringLiteral("critical"));
+    QCOMPARE(f.link.prompts.shown.first().title, title);
+    const QByteArray after(reinterpret_cast<const char*>(o->confData), int(img::imageSize));
+    QVERIFY(after == expected);
+}
+
+void TestRightPanel::readFromController()
+{
+    PanelFixture f;
+    SimController* s = f.attach();
+    zr733_controller_class* o = f.object();
+    QByteArray& memory = s->configMemory().bytes();
+    memory[int(img::sceneLevel(7, 11))] = char(0x5C);
+    memory[int(img::sceneLevel(3071, 511))] = char(0x77);
+    f.panel->connectButton->click();
+    QSignalSpy read(o, &zr733_controller_class::readZr733Finished);
+    f.panel->readConfButton->click();
+    QCOMPARE(read.count(), 1);
+    QCOMPARE(o->confData[img::sceneLevel(7, 11)], u8(0x5C));
+    QCOMPARE(o->confData[img::sceneLevel(3071, 511)], u8(0x77));
+    QCOMPARE(f.link.prompts.texts(), QStringList { "Configuration reading\nsuccessful!" });
+    QVERIFY(o->isConnected());
+}
+
+void TestRightPanel::readWhileDisconnected()
+{
+    PanelFixture f;
+    f.panel->readConfButton->click();
+    QCOMPARE(f.link.prompts.texts(), QStringList { "Configuration not read!" });
+    QCOMPARE(f.link.prompts.shown.first().title, title);
 }
 
 void TestRightPanel::saveName_data()
