@@ -374,6 +374,11 @@ void ctrl_monitor::reload()
         stopSh(shAll);
         return;
     }
+    // A configuration send or read processes events between its blocks; a
+    // monitoring request then would break into the transfer. Skip this tick:
+    // the windows stay and the next tick after the transfer refreshes them.
+    if (zr733_controller->transferInProgress())
+        return;
     ticker.paused = true;
     if ((shownWindows & shInputs) && inputsWindow) {
         u8 value[4] = {};

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -53,6 +54,7 @@ private slots:
     void failedSelectionInCycle();
     void inputsWindowFailsToOpen();
     void destroyedWhileTicking();
+    void noMonitoringDuringSend();
 };
 
 void TestCtrlMonitor::construction()
@@ -373,6 +375,27 @@ void TestCtrlMonitor::destroyedWhileTicking()
     m.clock.release();
     m.box.reset(); // stops and joins the loop, closes the windows
     QCOMPARE(openPokaz(), 0);
+}
+
+
+// A tick that lands while a send processes events between its blocks must
+// not put monitoring requests into the transfer, nor close the window.
+void TestCtrlMonitor::noMonitoringDuringSend()
+{
+    MonitorFixture m;
+    m.box->shDmxOutClicked();
+    QVERIFY(m.box->dmxOutWindow);
+    const int before = m.sim->count(reqMonitor) + m.sim->count(reqMonitorRead);
+    bool during = false;
+    QTimer::singleShot(0, m.box.get(), [&m, &during] {
+        during = m.o()->transferInProgress();
+        m.box->reload();
+    });
+    m.o()->send_alldata();
+    QVERIFY(during);
+    QCOMPARE(m.sim->count(reqMonitor) + m.sim->count(reqMonitorRead), before);
+    QCOMPARE(m.sim->count(reqWriteBlock), 39);
+    QVERIFY(m.box->dmxOutWindow);
 }
 
 QTEST_MAIN(TestCtrlMonitor)
