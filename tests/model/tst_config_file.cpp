@@ -7,6 +7,7 @@
 #include "model/config_file_header.h"
 #include "model/seams/run_hooks.h"
 #include "model/zr733_controller_class.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/fake_prompt.h"
 #include "tests/support/virtual_pacer.h"
 
@@ -33,24 +34,6 @@ struct PrimaryGuard
     explicit PrimaryGuard(zr733_controller_class* c) { zr733_controller = c; }
     ~PrimaryGuard() { zr733_controller = nullptr; }
 };
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray imageOf(const zr733_controller_class& c)
-{
-    return QByteArray(reinterpret_cast<const char*>(c.confData), int(img::imageSize));
-}
 
 // Scene and mask levels, times, settings and the unused stretches all set to
 // something a cleared image does not hold.

@@ -9,6 +9,7 @@
 #include "model/config_file_oldstyle.h"
 #include "tests/fuzz/checks/config_file_check.h"
 #include "tests/fuzz/checks/corpus_files.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/virtual_pacer.h"
 
 #include <QFileInfo>
@@ -18,12 +19,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A small configuration: a few levels and descriptions, so that the text
 // part stays short and a sweep over every byte stays quick.

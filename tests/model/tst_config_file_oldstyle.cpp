@@ -6,6 +6,7 @@
 #include "model/config_file_header.h"
 #include "model/config_file_oldstyle.h"
 #include "model/zr733_controller_class.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/fake_prompt.h"
 #include "tests/support/virtual_pacer.h"
 
@@ -15,24 +16,6 @@
 #include <QtTest>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray imageOf(const zr733_controller_class& c)
-{
-    return QByteArray(reinterpret_cast<const char*>(c.confData), int(img::imageSize));
-}
 
 // Scene and mask levels and a few settings a cleared image does not hold, and
 // a description in every group (the old style keeps only four of them).

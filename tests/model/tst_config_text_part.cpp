@@ -8,6 +8,7 @@
 #include "model/config_text_writer.h"
 #include "model/seams/run_hooks.h"
 #include "model/zr733_controller_class.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/fake_prompt.h"
 #include "tests/support/virtual_pacer.h"
 #include "tests/visual/project_text.h"
@@ -111,12 +112,6 @@ struct PrimaryGuard
     explicit PrimaryGuard(zr733_controller_class* c) { zr733_controller = c; }
     ~PrimaryGuard() { zr733_controller = nullptr; }
 };
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A valid fixed part (cleared image) followed by the given text part.
 QByteArray fileWithText(const QByteArray& text)
