@@ -29,6 +29,7 @@
 #include "visual/project/v_project.h"
 
 #include <QGroupBox>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
 
@@ -38,7 +39,6 @@ namespace {
 // Indexes of the form's pages that the window dispatches on.
 enum MainPage { pgEvents, pgScenes, pgPrograms, pgSequences, pgMasks, pgVisual, pgActives, pgSettings };
 enum EventsPage { evpInputs, evpDmxIn, evpClock, evpInternal, evpDelayed, evpRemote, evpDmxOut };
-enum SettingsPage { stpInputs, stpDmxOut, stpDmxIn, stpRemote, stpDescriptions, stpOther };
 
 QGroupBox* makeGroup(const QString& title, QWidget* page, const QRect& geometry)
 {
@@ -92,6 +92,8 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     connect(tabWidget_events, &QTabWidget::currentChanged, this, &gui_class::tabEventsChange);
     connect(this, &gui_class::currentTabChanged, sceneEditor, &ascene_settings_widget::sceneLiveOn);
     connect(rightPanel, &right_panel_widget::turnOnSceneLive, this, &gui_class::turnOnLiveButton);
+    // Reload: after the panel's and the monitoring box's own handlers.
+    connect(controller, &zr733_controller_class::setConnectionStatus, this, &gui_class::connectionStatusChange);
     connect(this, &gui_class::refreshDldEvents, delayedEventsPage, qOverload<>(&aevents_dlyd_widget::refresh));
     // Controller monitoring: closing a monitor window refreshes the page shown.
     connect(ctrlMonitor, &ctrl_monitor::forceRefresh, this, &gui_class::refresh);
@@ -99,13 +101,21 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     // Menus, the Language menu and the clock timer.
     buildMenus();
 
+    // Reload: after the event pages' own handlers, which were connected as they were built.
+    connect(controller, &zr733_controller_class::readZr733Finished, this, &gui_class::deviceRead);
+    connect(controller, &zr733_controller_class::readFileFinished, this, &gui_class::fileRead);
+
     // The channel limit of the DMX output settings bounds both level editors,
     // the scene editor's first.
     QSpinBox* spinChnlMax = dmxOutSettings->setWidget->spinChnlMax;
     connect(spinChnlMax, &QSpinBox::valueChanged, sceneEditor, &ascene_settings_widget::limitChnls);
     connect(spinChnlMax, &QSpinBox::valueChanged, maskEditor, &amask_settings_widget::limitChnls);
 
+    // Reload: the panel's "Clear config" button.
+    connect(rightPanel->clearConfButton, &QPushButton::clicked, this, qOverload<bool>(&gui_class::ClearConfig));
     connect(programEditor, &aprogram_settings_widget::relabelScenes, sceneEditor, &ascene_settings_widget::relabel);
+    // Reload: from a program step to its scene.
+    connect(programEditor->editSceneButton, &QPushButton::clicked, this, &gui_class::switchToScene);
     // The project details are edited only while no visualisation window is open.
     connect(vis_project, &v_project::detailsState, projectDetailsGroup, &QWidget::setEnabled);
 
@@ -168,47 +178,6 @@ void gui_class::buildVisualProjectGroups()
     oldProjectGroup->hide();
 }
 
-void gui_class::refresh()
-{
-    switch (tabWidget_main->currentIndex()) {
-    case pgEvents:
-        switch (tabWidget_events->currentIndex()) {
-        case evpInputs: inputEventsPage->refreshPage(); break;
-        case evpDmxIn: dmxInEventsPage->refreshPage(); break;
-        case evpClock: clockEventsPage->refreshPage(); break;
-        case evpInternal: internalEventsPage->refreshPage(); break;
-        case evpDelayed: delayedEventsPage->refresh(nullptr); break;
-        case evpRemote: rcEventsPage->refreshPage(); break;
-        case evpDmxOut: dmxOutEventsPage->refreshPage(); break;
-        default: break;
-        }
-        break;
-    case pgScenes: sceneEditor->refresh(); break;
-    case pgPrograms: programEditor->refresh(); break;
-    case pgSequences: sequenceEditor->refresh(); break;
-    case pgMasks: maskEditor->refresh(); break;
-    case pgVisual: break; // nothing there shows the configuration
-    case pgActives:
-        if (tabWidget_actives->currentIndex() == 0)
-            activeScenesConf->refresh();
-        else if (tabWidget_actives->currentIndex() == 1)
-            activeScenesEdit->refresh();
-        break;
-    case pgSettings:
-        switch (tabWidget_settings->currentIndex()) {
-        case stpInputs: inputsSettings->refresh(); break;
-        case stpDmxOut: dmxOutSettings->refreshPage(); break;
-        case stpDmxIn: dmxInSettings->refreshPage(); break;
-        case stpRemote: tab_settings_ired->refreshPage(); break;
-        case stpDescriptions: descriptionsPage->fillTable(); break;
-        case stpOther: refreshOtherPage(); break;
-        default: break;
-        }
-        break;
-    default: break;
-    }
-}
-
 void gui_class::refreshOtherPage()
 {
     clockSettings->refreshPage();
@@ -239,14 +208,14 @@ void gui_class::ClearConfig()
         clearConf_dialog dialog(this);
         prompt().exec(&dialog);
     }
-    // Also after Cancel: the views are shown afresh either way.
-    refresh();
+    // Also after Cancel: every view is reloaded either way.
+    fileRead();
 }
 
 void gui_class::ClearExec(u32 flags)
 {
     controller->ClearConfig(flags);
-    refresh();
+    fileRead();
 }
 
 void gui_class::prjTimeRescale()

@@ -4,6 +4,7 @@
 // to the configuration object. Reached everywhere through `mainWindow`; its
 // members are public on purpose. GUI thread only.
 
+#include "app/reload_step.h"
 #include "model/image_layout.h" // u32 of the clear flags
 #include "ui_mainwindow.h"
 
@@ -142,6 +143,20 @@ public slots:
     // visualisation window when open.
     void vCloseAll();
 
+    // Reload after a read: the window's own controls and the state that spans pages.
+    // After a configuration file was read (and after the clear dialog).
+    void fileRead();
+    // After the controller's configuration was read: descriptions, program
+    // count and the current sequence stay as they are.
+    void deviceRead();
+    // Shows on the Scenes page the scene of the program editor's current step.
+    void switchToScene();
+    // The controller's serial number and firmware on the operation panel.
+    void displaySN();
+    // The link came or went: the panel's labels, and "Normal" checked again
+    // while the controller reports its normal working mode.
+    void connectionStatusChange(bool connectionStatus);
+
 private slots:
     // Menus, clock and interface language.
     // Stores the language of `languageList` entry `index` and leaves the event
@@ -156,6 +171,10 @@ private:
     void buildOtherGroups();
     void buildVisualProjectGroups();
     void refreshOtherPage();
+    // Reload after a read.
+    void runReload(reload_source source);
+    void showChannelLimit();
+    void showEventGeneration();
 
     std::unique_ptr<main_window_hooks> hooks;
 };

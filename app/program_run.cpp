@@ -11,6 +11,12 @@
 #include <QDir>
 #include <QTranslator>
 
+namespace {
+// A configuration was read before the first window existed: that window
+// must load it into its controls like any later read.
+bool configReadAtStart = false;
+} // namespace
+
 void chooseStartLanguage()
 {
     installedLanguage = -1;
@@ -30,6 +36,7 @@ void startModel()
     // find no window to update then.
     mainWindow = nullptr;
     vis_project = nullptr;
+    configReadAtStart = false;
     zr733_controller = new zr733_controller_class;
     vis_project = new v_project;
 }
@@ -38,7 +45,10 @@ void applyCommandLine(const QList<command_option>& options)
 {
     for (const command_option& option : options) {
         switch (option.letter) {
-        case 'c': zr733_controller->read_confDataFromFile(option.value); break;
+        case 'c':
+            zr733_controller->read_confDataFromFile(option.value);
+            configReadAtStart = true;
+            break;
         case 'l': vis_project->libraryPath = option.value; break;
         case 'p': vis_project->projectPath = option.value; break;
         default: break;
@@ -50,7 +60,8 @@ int runWindowLoop()
 {
     int result = 0;
     while (requestedLanguage >= 0) {
-        if (mainWindow) {
+        const bool rebuild = mainWindow != nullptr;
+        if (rebuild) {
             // A language switch: the old window goes while the loop is stopped,
             // its monitor windows first.
             mainWindow->ctrlMonitor->stopSh(shAll);
@@ -65,6 +76,10 @@ int runWindowLoop()
             QCoreApplication::installTranslator(languageList[installedLanguage].translator);
 
         mainWindow = new gui_class(zr733_controller, nullptr);
+        // A window built over a configuration already read shows it as
+        // after a read, not the defaults of its controls.
+        if (rebuild || configReadAtStart)
+            mainWindow->fileRead();
         mainWindow->show();
         requestedLanguage = -1;
         result = QApplication::exec();

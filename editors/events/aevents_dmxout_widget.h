@@ -12,6 +12,11 @@ class aevents_dmxout_widget : public QWidget
 public:
     explicit aevents_dmxout_widget(QWidget* parent);
 
+    // Listed DMX output channels, 1-based; written from outside after a read
+    // and by the DMX output settings (the list itself is the page's later work).
+    int fromChannel = 512;
+    int toChannel = 512;
+
 public slots:
     // Reloads the page from the configuration.
     void refreshPage();

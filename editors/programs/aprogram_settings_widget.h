@@ -19,8 +19,8 @@ public:
     ~aprogram_settings_widget() override;
 
     zr733_controller_class* tmpDev = nullptr; // configuration read for copying, or none
-    QPushButton* editSceneButton = nullptr; // "Edit current scene" (none yet)
-    QTableView* stepTable = nullptr; // steps of the current program (none yet)
+    QPushButton* editSceneButton = nullptr; // "Edit current scene"
+    QTableView* stepTable = nullptr; // steps of the current program, one row each
     int currentProgram = 0; // 0-based
     int programCount = 512; // rows of the program list
 

@@ -22,7 +22,7 @@ public:
     ~ascene_settings_widget() override;
 
     zr733_controller_class* tmpDev = nullptr; // configuration read for copying, or none
-    QTableWidget* sceneList = nullptr; // the 3072 scenes (none yet)
+    QTableWidget* sceneList = nullptr; // the 3072 scenes, one row each
     QTabWidget* sceneTabs = nullptr; // index 0 is the single-channel tab (none yet)
 
 signals:

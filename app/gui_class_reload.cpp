@@ -1,0 +1,193 @@
+// Keeping the main window in step with the configuration: the reload of the
+// page shown, the reloads after a file or the controller was read, the jump
+// from a program step to its scene and the panel's connection labels.
+
+#include "app/gui_class.h"
+#include "app/shown_page.h"
+#include "editors/events/aevents_clock_widget.h"
+#include "editors/events/aevents_dlyd_widget.h"
+#include "editors/events/aevents_dmx_widget.h"
+#include "editors/events/aevents_dmxout_widget.h"
+#include "editors/events/aevents_inputs_widget.h"
+#include "editors/events/aevents_ired_widget.h"
+#include "editors/events/aevents_vkeys_widget.h"
+#include "editors/programs/aprogram_settings_widget.h"
+#include "editors/programs/aseq_settings_widget.h"
+#include "editors/scenes/amask_settings_widget.h"
+#include "editors/scenes/ascene_settings_widget.h"
+#include "editors/settings/as_conf_widget.h"
+#include "editors/settings/as_edit_widget.h"
+#include "editors/settings/asettings_descs_widget.h"
+#include "editors/settings/asettings_dmx_in_widget.h"
+#include "editors/settings/asettings_dmx_set_widget.h"
+#include "editors/settings/asettings_dmx_widget.h"
+#include "editors/settings/asettings_inputs_widget.h"
+#include "link/panel/right_panel_widget.h"
+#include "model/zr733_controller_class.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTableWidget>
+
+void gui_class::refresh()
+{
+    const int outer = tabWidget_main->currentIndex();
+    const QTabWidget* inner = outer == mtEvents ? tabWidget_events
+        : outer == mtActives                    ? tabWidget_actives
+        : outer == mtSettings                   ? tabWidget_settings
+                                                : nullptr;
+    switch (pageToRefresh(outer, inner ? inner->currentIndex() : -1)) {
+    case shown_page::none:
+        break;
+    case shown_page::inputEvents:
+        inputEventsPage->refreshPage();
+        break;
+    case shown_page::dmxInEvents:
+        dmxInEventsPage->refreshPage();
+        break;
+    case shown_page::clockEvents:
+        clockEventsPage->refreshPage();
+        break;
+    case shown_page::internalEvents:
+        internalEventsPage->refreshPage();
+        break;
+    case shown_page::delayedEvents:
+        delayedEventsPage->refresh(nullptr);
+        break;
+    case shown_page::rcEvents:
+        rcEventsPage->refreshPage();
+        break;
+    case shown_page::dmxOutEvents:
+        dmxOutEventsPage->refreshPage();
+        break;
+    case shown_page::scenes:
+        sceneEditor->refresh();
+        break;
+    case shown_page::programs:
+        programEditor->refresh();
+        break;
+    case shown_page::sequences:
+        sequenceEditor->refresh();
+        break;
+    case shown_page::masks:
+        maskEditor->refresh();
+        break;
+    case shown_page::activeScenesConf:
+        activeScenesConf->refresh();
+        break;
+    case shown_page::activeScenesEdit:
+        activeScenesEdit->refresh();
+        break;
+    case shown_page::inputsSettings:
+        inputsSettings->refresh();
+        break;
+    case shown_page::dmxOutSettings:
+        dmxOutSettings->refreshPage();
+        break;
+    case shown_page::dmxInSettings:
+        dmxInSettings->refreshPage();
+        break;
+    case shown_page::rcSettings:
+        tab_settings_ired->refreshPage();
+        break;
+    case shown_page::descriptions:
+        descriptionsPage->fillTable();
+        break;
+    case shown_page::otherSettings:
+        refreshOtherPage();
+        break;
+    }
+}
+
+void gui_class::fileRead() { runReload(reload_source::file); }
+
+void gui_class::deviceRead() { runReload(reload_source::controller); }
+
+void gui_class::runReload(reload_source source)
+{
+    for (const reload_step step : reloadSteps(source)) {
+        switch (step) {
+        case reload_step::relabelScenes:
+            sceneEditor->relabel();
+            break;
+        case reload_step::programCount:
+            programEditor->programCount = 512 - int(controller->extraEntries.size());
+            break;
+        case reload_step::relabelPrograms:
+            programEditor->relabel();
+            break;
+        case reload_step::channelLimit:
+            showChannelLimit();
+            break;
+        case reload_step::eventGeneration:
+            showEventGeneration();
+            break;
+        case reload_step::firstSequence:
+            sequenceEditor->seqNumberChange(0, 0, 0, 0);
+            break;
+        case reload_step::stepGrid: {
+            const int program = qMax(0, programEditor->currentProgram);
+            programEditor->sceneCountChange(qMax(0, controller->programList.stepCount(program)), true);
+            break;
+        }
+        case reload_step::refresh:
+            refresh();
+            break;
+        }
+    }
+}
+
+// A change reaches both level editors. A count the box cannot show is
+// replaced in the image by the one it shows, so that the configuration
+// says what the user sees.
+void gui_class::showChannelLimit()
+{
+    QSpinBox* spinChnlMax = dmxOutSettings->setWidget->spinChnlMax;
+    const int stored = get16(controller->confData, img::dmxOutCount);
+    spinChnlMax->setValue(stored);
+    if (spinChnlMax->value() != stored)
+        put16(controller->confData, img::dmxOutCount, u16(spinChnlMax->value()));
+}
+
+// The DMX output events page gets its range first, so that switching
+// generation on lists the right channels. The words are unsigned: an unset
+// 0xFFFF becomes 65536, never 0.
+void gui_class::showEventGeneration()
+{
+    const u16 from = get16(controller->confData, img::evGenFrom);
+    const u16 to = get16(controller->confData, img::evGenTo);
+    dmxOutEventsPage->fromChannel = int(unsigned(from) + 1u);
+    dmxOutEventsPage->toChannel = int(unsigned(to) + 1u);
+    dmxOutSettings->setWidget->eventGenEnable(from <= 511);
+}
+
+void gui_class::switchToScene()
+{
+    const int row = programEditor->stepTable->currentIndex().row();
+    if (row < 0)
+        return;
+    const int scene = controller->programList.scene(programEditor->currentProgram, row);
+    if (scene < 0)
+        return;
+    sceneEditor->sceneList->setCurrentCell(scene, 0);
+    if (sceneEditor->sceneTabs)
+        sceneEditor->sceneTabs->setCurrentIndex(0);
+    tabWidget_main->setCurrentIndex(mtScenes);
+    refresh();
+}
+
+void gui_class::displaySN()
+{
+    rightPanel->serialLabel->setText(controller->serialText);
+    rightPanel->firmwareLabel->setText(controller->firmwareText);
+}
+
+void gui_class::connectionStatusChange(bool)
+{
+    displaySN();
+    // Checking it again makes the panel ask for normal mode once more.
+    if (controller->workingMode == 1)
+        rightPanel->normalButton->setChecked(true);
+}

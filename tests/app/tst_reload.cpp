@@ -1,0 +1,378 @@
+// The main window kept in step with the configuration: which page a refresh
+// reloads, what a file read redoes beyond a controller read, the controls
+// that follow the model after either read, the jump from a program step to
+// its scene, the "Normal" button after a connection change, the first window
+// after a start-up read and after a language switch, and the clear dialog's
+// reload.
+
+#include "app/gui_class.h"
+#include "app/language_rec.h"
+#include "app/program_run.h"
+#include "app/reload_step.h"
+#include "app/shown_page.h"
+#include "editors/events/aevents_dmxout_widget.h"
+#include "editors/programs/aprogram_settings_widget.h"
+#include "editors/scenes/ascene_settings_widget.h"
+#include "editors/settings/asettings_dmx_set_widget.h"
+#include "editors/settings/asettings_dmx_widget.h"
+#include "link/panel/right_panel_widget.h"
+#include "tests/link/link_fixture.h"
+#include "visual/project/v_project.h"
+
+#include <QLabel>
+#include <QMap>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(shown_page)
+
+namespace {
+// A configuration file holding the given channel limit and events range.
+QString writeConfig(const QTemporaryDir& dir, int outCount, int genFrom, int genTo)
+{
+    zr733_controller_class source;
+    put16(source.confData, img::dmxOutCount, u16(outCount));
+    put16(source.confData, img::evGenFrom, u16(genFrom));
+    put16(source.confData, img::evGenTo, u16(genTo));
+    const QString path = dir.filePath(QStringLiteral("show.cfg733"));
+    if (!source.write_confDataToFile(path, false))
+        return QString();
+    return path;
+}
+
+QSpinBox* channelLimit(const gui_class* w) { return w->dmxOutSettings->setWidget->spinChnlMax; }
+} // namespace
+
+class TestReload : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void dispatch_data();
+    void dispatch();
+    void fileReadDoesMoreThanDeviceRead();
+    void readsShowTheModel_data();
+    void readsShowTheModel();
+    void unsetRangeAndClampedLimit();
+    void fileReadOnFile();
+    void deviceReadOnController();
+    void switchToScene_data();
+    void switchToScene();
+    void normalAfterConnection_data();
+    void normalAfterConnection();
+    void windowLoopReloads();
+    void clearReloadsAfterCancel();
+
+private:
+    gui_class* build();
+    LinkFixture* link = nullptr;
+    gui_class* w = nullptr;
+};
+
+void TestReload::init()
+{
+    link = new LinkFixture;
+    vis_project = new v_project;
+}
+
+gui_class* TestReload::build()
+{
+    w = new gui_class(link->object(), nullptr);
+    return w;
+}
+
+void TestReload::cleanup()
+{
+    delete w;
+    w = nullptr;
+    delete vis_project;
+    vis_project = nullptr;
+    delete link;
+    link = nullptr;
+}
+
+// Every outer index with every inner index, -1 and one past the last included.
+void TestReload::dispatch_data()
+{
+    using p = shown_page;
+    const QMap<QPair<int, int>, shown_page> inner {
+        { { 0, 0 }, p::inputEvents },
+        { { 0, 1 }, p::dmxInEvents },
+        { { 0, 2 }, p::clockEvents },
+        { { 0, 3 }, p::internalEvents },
+        { { 0, 4 }, p::delayedEvents },
+        { { 0, 5 }, p::rcEvents },
+        { { 0, 6 }, p::dmxOutEvents },
+        { { 6, 0 }, p::activeScenesConf },
+        { { 6, 1 }, p::activeScenesEdit },
+        { { 7, 0 }, p::inputsSettings },
+        { { 7, 1 }, p::dmxOutSettings },
+        { { 7, 2 }, p::dmxInSettings },
+        { { 7, 3 }, p::rcSettings },
+        { { 7, 4 }, p::descriptions },
+        { { 7, 5 }, p::otherSettings },
+    };
+    // Pages without inner tabs whatever the inner index says.
+    const QMap<int, shown_page> plain { { 1, p::scenes }, { 2, p::programs }, { 3, p::sequences }, { 4, p::masks } };
+
+    QTest::addColumn<int>("outer");
+    QTest::addColumn<int>("innerIndex");
+    QTest::addColumn<shown_page>("page");
+    for (int outer = -1; outer <= 8; ++outer)
+        for (int in = -1; in <= 7; ++in)
+            QTest::addRow("%d/%d", outer, in)
+                << outer << in << plain.value(outer, inner.value(qMakePair(outer, in), p::none));
+}
+
+void TestReload::dispatch()
+{
+    QFETCH(int, outer);
+    QFETCH(int, innerIndex);
+    QFETCH(shown_page, page);
+    QCOMPARE(pageToRefresh(outer, innerIndex), page);
+}
+
+// A file brings its own descriptions, extra entries and sequences; the
+// controller's memory does not, so its read leaves those views alone.
+void TestReload::fileReadDoesMoreThanDeviceRead()
+{
+    using s = reload_step;
+    QCOMPARE(reloadSteps(reload_source::file),
+        (QList<s> { s::relabelScenes, s::programCount, s::relabelPrograms, s::channelLimit, s::eventGeneration,
+            s::firstSequence, s::stepGrid, s::refresh }));
+    QCOMPARE(reloadSteps(reload_source::controller),
+        (QList<s> { s::channelLimit, s::eventGeneration, s::stepGrid, s::refresh }));
+
+    // The program count is a file's alone.
+    zr733_controller_class* c = link->object();
+    c->extraEntries.append(new extra_entry);
+    c->extraEntries.append(new extra_entry);
+    build();
+    w->programEditor->programCount = 99;
+    w->deviceRead();
+    QCOMPARE(w->programEditor->programCount, 99);
+    w->fileRead();
+    QCOMPARE(w->programEditor->programCount, 510);
+}
+
+void TestReload::readsShowTheModel_data()
+{
+    QTest::addColumn<bool>("fromFile");
+    QTest::newRow("file") << true;
+    QTest::newRow("controller") << false;
+}
+
+// Either read: the channel limit (and with it the level editors) and the DMX
+// output events range follow the image.
+void TestReload::readsShowTheModel()
+{
+    QFETCH(bool, fromFile);
+    zr733_controller_class* c = link->object();
+    build();
+    w->tabWidget_main->setCurrentIndex(mtSettings);
+    w->tabWidget_settings->setCurrentIndex(1); // DMX Output: the limit is on the page shown
+    put16(c->confData, img::dmxOutCount, 100);
+    put16(c->confData, img::evGenFrom, 9);
+    put16(c->confData, img::evGenTo, 19);
+    if (fromFile)
+        emit c->readFileFinished();
+    else
+        emit c->readZr733Finished();
+    QCOMPARE(channelLimit(w)->value(), 100);
+    QCOMPARE(dmxChannelCount, 100);
+    QCOMPARE(w->dmxOutEventsPage->fromChannel, 10);
+    QCOMPARE(w->dmxOutEventsPage->toChannel, 20);
+    QCOMPARE(get16(c->confData, img::dmxOutCount), u16(100));
+}
+
+// Unset words stay unsigned (0xFFFF + 1 is 65536, not 0); a limit the box
+// cannot show is replaced in the image by the one it shows.
+void TestReload::unsetRangeAndClampedLimit()
+{
+    zr733_controller_class* c = link->object();
+    build();
+    put16(c->confData, img::evGenFrom, 0xFFFF);
+    put16(c->confData, img::evGenTo, 0xFFFF);
+    put16(c->confData, img::dmxOutCount, 600);
+    w->fileRead();
+    QCOMPARE(w->dmxOutEventsPage->fromChannel, 65536);
+    QCOMPARE(w->dmxOutEventsPage->toChannel, 65536);
+    QCOMPARE(channelLimit(w)->value(), 512);
+    QCOMPARE(get16(c->confData, img::dmxOutCount), u16(512));
+}
+
+// The road of a real file: the reader's finished signal reaches the window.
+void TestReload::fileReadOnFile()
+{
+    QTemporaryDir dir;
+    const QString path = writeConfig(dir, 64, 2, 3);
+    QVERIFY(!path.isEmpty());
+    build();
+    w->programEditor->programCount = 99;
+    QCOMPARE(link->object()->read_confDataFromFile(path), ConfigReadResult::Loaded);
+    QCOMPARE(channelLimit(w)->value(), 64);
+    QCOMPARE(w->dmxOutEventsPage->fromChannel, 3);
+    QCOMPARE(w->dmxOutEventsPage->toChannel, 4);
+    QCOMPARE(w->programEditor->programCount, 512);
+}
+
+// The road of a controller read from the simulator.
+void TestReload::deviceReadOnController()
+{
+    link->add(serials::a);
+    zr733_controller_class* c = link->object();
+    put16(c->confData, img::dmxOutCount, 200);
+    put16(c->confData, img::evGenFrom, 31);
+    put16(c->confData, img::evGenTo, 40);
+    c->setConnection(true);
+    c->send_alldata(); // the controller now holds these values
+    c->setConnection(false);
+    put16(c->confData, img::dmxOutCount, 512);
+    put16(c->confData, img::evGenFrom, 0xFFFF);
+    build();
+    w->programEditor->programCount = 99;
+    QCOMPARE(channelLimit(w)->value(), 512);
+    c->setConnection(true);
+    c->read_alldata();
+    QCOMPARE(get16(c->confData, img::dmxOutCount), u16(200));
+    QCOMPARE(channelLimit(w)->value(), 200);
+    QCOMPARE(dmxChannelCount, 200);
+    QCOMPARE(w->dmxOutEventsPage->fromChannel, 32);
+    QCOMPARE(w->dmxOutEventsPage->toChannel, 41);
+    QCOMPARE(w->programEditor->programCount, 99);
+}
+
+void TestReload::switchToScene_data()
+{
+    QTest::addColumn<int>("row"); // step row made current, -1 none
+    QTest::addColumn<int>("program"); // the editor's current program
+    QTest::addColumn<int>("tab"); // main tab afterwards
+    QTest::addColumn<int>("sceneRow"); // scene list's current row afterwards
+    QTest::newRow("no row") << -1 << 4 << int(mtPrograms) << -1;
+    QTest::newRow("program without steps") << 1 << 5 << int(mtPrograms) << -1;
+    QTest::newRow("step with a scene") << 1 << 4 << int(mtScenes) << 77;
+    QTest::newRow("first step") << 0 << 4 << int(mtScenes) << 12;
+}
+
+void TestReload::switchToScene()
+{
+    QFETCH(int, row);
+    QFETCH(int, program);
+    QFETCH(int, tab);
+    QFETCH(int, sceneRow);
+    zr733_controller_class* c = link->object();
+    c->programList.setStepCount(4, 2);
+    c->programList.setScene(4, 0, 12);
+    c->programList.setScene(4, 1, 77);
+    build();
+    w->programEditor->currentProgram = 4;
+    w->fileRead(); // the step table gets the current program's two rows
+    w->programEditor->currentProgram = program;
+    w->tabWidget_main->setCurrentIndex(mtPrograms);
+    QTableView* steps = w->programEditor->stepTable;
+    if (row >= 0)
+        steps->setCurrentIndex(steps->model()->index(row, 0));
+    w->programEditor->editSceneButton->click();
+    QCOMPARE(w->tabWidget_main->currentIndex(), tab);
+    QCOMPARE(w->sceneEditor->sceneList->currentRow(), sceneRow);
+}
+
+void TestReload::normalAfterConnection_data()
+{
+    QTest::addColumn<bool>("blank"); // no firmware: the controller stays in its loader
+    QTest::addColumn<bool>("normal");
+    QTest::newRow("normal working mode") << false << true;
+    QTest::newRow("firmware loader") << true << false;
+}
+
+void TestReload::normalAfterConnection()
+{
+    QFETCH(bool, blank);
+    QFETCH(bool, normal);
+    SimController* s = link->add(serials::a);
+    if (blank)
+        s->makeBlank();
+    zr733_controller_class* c = link->object();
+    build();
+    QVERIFY(!w->rightPanel->normalButton->isChecked());
+    c->setConnection(true);
+    QVERIFY(c->isConnected());
+    QCOMPARE(c->workingMode == 1, normal);
+    QCOMPARE(w->rightPanel->normalButton->isChecked(), normal);
+    QCOMPARE(w->rightPanel->serialLabel->text(), c->serialText);
+    QCOMPARE(w->rightPanel->firmwareLabel->text(), c->firmwareText);
+    QVERIFY(c->serialText.endsWith(blank ? serials::factory.mid(2) : serials::a.mid(2)));
+
+    // Gone again: the labels say so and "Normal" is not checked anew.
+    c->setConnection(false);
+    QVERIFY(!w->rightPanel->normalButton->isChecked());
+    QCOMPARE(w->rightPanel->serialLabel->text(), QStringLiteral("S/N ----"));
+    QCOMPARE(w->rightPanel->firmwareLabel->text(), QStringLiteral("F/W ----"));
+}
+
+// A configuration read with "-c" before any window, and one changed while a
+// window stood, both show in the next window without another read.
+void TestReload::windowLoopReloads()
+{
+    delete vis_project; // the loop's own model is used here
+    vis_project = nullptr;
+    QTemporaryDir dir;
+    const QString path = writeConfig(dir, 48, 0xFFFF, 0xFFFF);
+    QVERIFY(!path.isEmpty());
+    languageList = { language_rec { QStringLiteral("English"), QStringLiteral("en"), nullptr, nullptr } };
+    requestedLanguage = 0;
+    installedLanguage = -1;
+    startModel();
+    applyCommandLine({ command_option { 'c', path } });
+    QCOMPARE(get16(zr733_controller->confData, img::dmxOutCount), u16(48));
+
+    QList<int> shown;
+    QPointer<gui_class> seen;
+    QTimer driver;
+    driver.setInterval(0);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (!mainWindow || !mainWindow->isVisible() || mainWindow == seen.data())
+            return;
+        seen = mainWindow;
+        shown << channelLimit(mainWindow)->value();
+        if (shown.size() == 1) {
+            // Changed behind the window's back, then the language switch.
+            put16(zr733_controller->confData, img::dmxOutCount, 300);
+            requestedLanguage = 0;
+            QCoreApplication::exit(0);
+        } else {
+            mainWindow->close();
+        }
+    });
+    driver.start();
+    runWindowLoop();
+    driver.stop();
+    tearDownModel();
+
+    QCOMPARE(shown, (QList<int> { 48, 300 }));
+}
+
+// The image changed under the window (as a clear would); the dialog, left
+// with "Cancel", still ends in a reload. The panel's button goes that way.
+void TestReload::clearReloadsAfterCancel()
+{
+    zr733_controller_class* c = link->object();
+    build();
+    put16(c->confData, img::dmxOutCount, 150);
+    link->prompts.answers.enqueue(int(QDialog::Rejected));
+    w->rightPanel->clearConfButton->click();
+    QCOMPARE(link->prompts.count("exec"), 1);
+    QCOMPARE(link->prompts.shown.last().title, QStringLiteral("Clear configuration"));
+    QCOMPARE(channelLimit(w)->value(), 150);
+    QCOMPARE(get16(c->confData, img::dmxOutCount), u16(150)); // nothing cleared
+}
+
+QTEST_MAIN(TestReload)
+#include "tst_reload.moc"
