@@ -14,7 +14,7 @@ struct event_kind
 };
 
 // In the order of the type combo.
-constexpr event_kind eventKinds[] = {
+inline constexpr event_kind eventKinds[] = {
     { QT_TRANSLATE_NOOP("gui_class", "Input"), 4928, 2, 24 },
     { QT_TRANSLATE_NOOP("gui_class", "Seq. start"), 4608, 1, 128 },
     { QT_TRANSLATE_NOOP("gui_class", "Delay"), 4096, 1, 512 },
@@ -24,7 +24,6 @@ constexpr event_kind eventKinds[] = {
     { QT_TRANSLATE_NOOP("gui_class", "Timer"), 2048, 1, 1024 },
     { QT_TRANSLATE_NOOP("gui_class", "R. C. Key"), 4736, 3, 64 },
 };
-constexpr int eventKindCount = int(sizeof(eventKinds) / sizeof(eventKinds[0]));
 
 // The kind whose first event number is `base`, or null.
 const event_kind* eventKindByBase(int base);
