@@ -111,6 +111,9 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     connect(spinChnlMax, &QSpinBox::valueChanged, sceneEditor, &ascene_settings_widget::limitChnls);
     connect(spinChnlMax, &QSpinBox::valueChanged, maskEditor, &amask_settings_widget::limitChnls);
 
+    // The Other page's controls, connected only once their values are set.
+    buildOtherControls();
+
     // Reload: the panel's "Clear config" button.
     connect(rightPanel->clearConfButton, &QPushButton::clicked, this, qOverload<bool>(&gui_class::ClearConfig));
     connect(programEditor, &aprogram_settings_widget::relabelScenes, sceneEditor, &ascene_settings_widget::relabel);
@@ -176,13 +179,6 @@ void gui_class::buildVisualProjectGroups()
     oldProjectGroup = makeGroup(tr("Old style project definition file"), page, QRect(40, 500, 741, 91));
     oldProjectGroup->setEnabled(false);
     oldProjectGroup->hide();
-}
-
-void gui_class::refreshOtherPage()
-{
-    clockSettings->refreshPage();
-    // Controller monitoring: every open monitor window redrawn from its values.
-    ctrlMonitor->refreshSh(shAll);
 }
 
 void gui_class::tabChange(int) { refresh(); }

@@ -9,14 +9,21 @@
 #include "ui_mainwindow.h"
 
 #include <QMainWindow>
+#include <QTime>
 #include <memory>
 
 class QAction;
+class QCheckBox;
+class QComboBox;
 class QGroupBox;
+class QLabel;
 class QMenu;
+class QPushButton;
 class QScrollArea;
 class QSignalMapper;
+class QSpinBox;
 class QTimer;
+class MyTimeEdit;
 class ascene_settings_widget;
 class amask_settings_widget;
 class aprogram_settings_widget;
@@ -82,6 +89,27 @@ public:
     QGroupBox* miscGroup = nullptr;
     QGroupBox* eventsGeneratorGroup = nullptr;
     QGroupBox* timeScaleGroup = nullptr;
+    // Controls of the Other page; each writes its setting into the image at once.
+    QCheckBox* extPanelsCheck = nullptr;
+    QLabel* startupLabel = nullptr; // "Start-up Time"
+    QLabel* shutdownLabel = nullptr; // "Shut-down Time"
+    MyTimeEdit* startupTimeEdit = nullptr;
+    MyTimeEdit* shutdownTimeEdit = nullptr;
+    QLabel* latitudeLabel = nullptr; // "Location latitude:"
+    QLabel* longitudeLabel = nullptr; // "Location longitude:"
+    QLabel* timeZoneLabel = nullptr; // "Time zone:"
+    QSpinBox* evNumberSpin = nullptr;
+    QSpinBox* latitudeSpin = nullptr;
+    QSpinBox* longitudeSpin = nullptr;
+    QSpinBox* timeZoneSpin = nullptr;
+    QPushButton* generateButton = nullptr;
+    QPushButton* calculateButton = nullptr;
+    QPushButton* readSunButton = nullptr;
+    QPushButton* saveSunButton = nullptr;
+    QPushButton* pbRescale = nullptr; // in the hidden "Time scale" group
+    QLabel* chooseEventLabel = nullptr; // "Choose event:"
+    QComboBox* evTypeCombo = nullptr;
+    QComboBox* evModeCombo = nullptr;
     // Group boxes of the Visual Project page.
     QGroupBox* libraryGroup = nullptr;
     QGroupBox* projectDetailsGroup = nullptr;
@@ -165,16 +193,45 @@ private slots:
     // A menu title under the mouse: its status tip in the status bar.
     void slotMenuHovered(QAction* action);
 
+private slots:
+    // Other page settings: each writes its image word at once.
+    void saveLatit(int lat);
+    void saveLongit(int longitude);
+    // Also switches the prefix so that a negative zone shows one sign only.
+    void saveTZone(int zone);
+    // The sunrise and sunset table for the place and zone the page shows.
+    void recalculate();
+    // The table from and to a CSV sheet, through file dialogs.
+    void getSunEventsTimes();
+    void saveSunEventsTimes();
+    // Off marks the sun events disabled; on keeps delays already set.
+    void sunEventsEnable(bool on);
+    void extPanelEnable(int state);
+    void enableTimeChanged(QTime time);
+    void disableTimeChanged(QTime time);
+
+    // Events generator: the modes of a kind, a change of kind, and raising
+    // the chosen event on the connected controller.
+    void prepEvMode(int modes);
+    void evTypeChanged(int index);
+    void Wygeneruj();
+
 private:
     void buildMenus();
     void buildLanguageMenu();
     void buildOtherGroups();
     void buildVisualProjectGroups();
+    void buildOtherControls();
+    void buildDelayTimes();
+    void buildSunSettings();
+    void buildEventGenerator();
     void refreshOtherPage();
+    void showSunLocation(QSpinBox* spin, u32 offset, int fallback);
     // Reload after a read.
     void runReload(reload_source source);
     void showChannelLimit();
     void showEventGeneration();
+    void showDelayTimes();
 
     std::unique_ptr<main_window_hooks> hooks;
 };

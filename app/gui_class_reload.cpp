@@ -4,6 +4,7 @@
 
 #include "app/gui_class.h"
 #include "app/shown_page.h"
+#include "app/widgets/my_time_edit.h"
 #include "editors/events/aevents_clock_widget.h"
 #include "editors/events/aevents_dlyd_widget.h"
 #include "editors/events/aevents_dmx_widget.h"
@@ -17,14 +18,18 @@
 #include "editors/scenes/ascene_settings_widget.h"
 #include "editors/settings/as_conf_widget.h"
 #include "editors/settings/as_edit_widget.h"
+#include "editors/settings/asettings_clock_widget.h"
 #include "editors/settings/asettings_descs_widget.h"
 #include "editors/settings/asettings_dmx_in_widget.h"
 #include "editors/settings/asettings_dmx_set_widget.h"
 #include "editors/settings/asettings_dmx_widget.h"
 #include "editors/settings/asettings_inputs_widget.h"
+#include "link/monitor/ctrl_monitor.h"
 #include "link/panel/right_panel_widget.h"
 #include "model/zr733_controller_class.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -121,6 +126,9 @@ void gui_class::runReload(reload_source source)
         case reload_step::channelLimit:
             showChannelLimit();
             break;
+        case reload_step::delayTimes:
+            showDelayTimes();
+            break;
         case reload_step::eventGeneration:
             showEventGeneration();
             break;
@@ -161,6 +169,37 @@ void gui_class::showEventGeneration()
     dmxOutEventsPage->fromChannel = int(unsigned(from) + 1u);
     dmxOutEventsPage->toChannel = int(unsigned(to) + 1u);
     dmxOutSettings->setWidget->eventGenEnable(from <= 511);
+}
+
+// A change reaches the edits' slots, which store the same tenths again.
+void gui_class::showDelayTimes()
+{
+    startupTimeEdit->setTime(tenthsToTime(get16(controller->confData, img::startupDelay)));
+    shutdownTimeEdit->setTime(tenthsToTime(get16(controller->confData, img::shutdownDelay)));
+}
+
+void gui_class::refreshOtherPage()
+{
+    clockSettings->refreshPage();
+    // Controller monitoring: every open monitor window redrawn from its values.
+    ctrlMonitor->refreshSh(shAll);
+    extPanelsCheck->setChecked(get16(controller->confData, img::extPanels) == 0);
+    sunEventsGroup->setChecked(get16(controller->confData, img::sunDelays) != 0xFFFF);
+    showSunLocation(latitudeSpin, img::latitude, 50);
+    showSunLocation(longitudeSpin, img::longitude, 20);
+    showSunLocation(timeZoneSpin, img::timeZone, 1);
+}
+
+// A value the box cannot show is shown as its default, and the default is
+// stored: when the box already showed it, setting it again emits nothing and
+// the image would keep a value the page does not show.
+void gui_class::showSunLocation(QSpinBox* spin, u32 offset, int fallback)
+{
+    const i32 stored = geti32(controller->confData, offset);
+    const bool fits = stored >= spin->minimum() && stored <= spin->maximum();
+    spin->setValue(fits ? int(stored) : fallback);
+    if (!fits)
+        puti32(controller->confData, offset, spin->value());
 }
 
 void gui_class::switchToScene()

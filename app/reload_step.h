@@ -11,6 +11,7 @@ enum class reload_step {
     programCount, // program list rows: 512 less the extra entries
     relabelPrograms, // program descriptions into the program list
     channelLimit, // "Output Channels Limit" := dmxOutCount
+    delayTimes, // start-up and shut-down time edits := their tenths
     eventGeneration, // DMX output events range, then generation on or off
     firstSequence, // the first sequence becomes current
     stepGrid, // the current program's step count, every cell redone

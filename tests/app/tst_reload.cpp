@@ -10,6 +10,7 @@
 #include "app/program_run.h"
 #include "app/reload_step.h"
 #include "app/shown_page.h"
+#include "app/widgets/my_time_edit.h"
 #include "editors/events/aevents_dmxout_widget.h"
 #include "editors/programs/aprogram_settings_widget.h"
 #include "editors/scenes/ascene_settings_widget.h"
@@ -145,10 +146,10 @@ void TestReload::fileReadDoesMoreThanDeviceRead()
 {
     using s = reload_step;
     QCOMPARE(reloadSteps(reload_source::file),
-        (QList<s> { s::relabelScenes, s::programCount, s::relabelPrograms, s::channelLimit, s::eventGeneration,
-            s::firstSequence, s::stepGrid, s::refresh }));
+        (QList<s> { s::relabelScenes, s::programCount, s::relabelPrograms, s::channelLimit, s::delayTimes,
+            s::eventGeneration, s::firstSequence, s::stepGrid, s::refresh }));
     QCOMPARE(reloadSteps(reload_source::controller),
-        (QList<s> { s::channelLimit, s::eventGeneration, s::stepGrid, s::refresh }));
+        (QList<s> { s::channelLimit, s::delayTimes, s::eventGeneration, s::stepGrid, s::refresh }));
 
     // The program count is a file's alone.
     zr733_controller_class* c = link->object();
@@ -169,8 +170,9 @@ void TestReload::readsShowTheModel_data()
     QTest::newRow("controller") << false;
 }
 
-// Either read: the channel limit (and with it the level editors) and the DMX
-// output events range follow the image.
+// Either read: the channel limit (and with it the level editors), the
+// start-up and shut-down delays and the DMX output events range follow the
+// image.
 void TestReload::readsShowTheModel()
 {
     QFETCH(bool, fromFile);
@@ -181,6 +183,8 @@ void TestReload::readsShowTheModel()
     put16(c->confData, img::dmxOutCount, 100);
     put16(c->confData, img::evGenFrom, 9);
     put16(c->confData, img::evGenTo, 19);
+    put16(c->confData, img::startupDelay, 12);
+    put16(c->confData, img::shutdownDelay, 0xFFFF);
     if (fromFile)
         emit c->readFileFinished();
     else
@@ -190,6 +194,10 @@ void TestReload::readsShowTheModel()
     QCOMPARE(w->dmxOutEventsPage->fromChannel, 10);
     QCOMPARE(w->dmxOutEventsPage->toChannel, 20);
     QCOMPARE(get16(c->confData, img::dmxOutCount), u16(100));
+    QCOMPARE(w->startupTimeEdit->time(), QTime(0, 0, 1, 200));
+    QCOMPARE(w->shutdownTimeEdit->time(), QTime(1, 49, 13, 500));
+    QCOMPARE(get16(c->confData, img::startupDelay), u16(12));
+    QCOMPARE(get16(c->confData, img::shutdownDelay), u16(0xFFFF));
 }
 
 // Unset words stay unsigned (0xFFFF + 1 is 65536, not 0); a limit the box
@@ -231,11 +239,13 @@ void TestReload::deviceReadOnController()
     put16(c->confData, img::dmxOutCount, 200);
     put16(c->confData, img::evGenFrom, 31);
     put16(c->confData, img::evGenTo, 40);
+    put16(c->confData, img::startupDelay, 600);
     c->setConnection(true);
     c->send_alldata(); // the controller now holds these values
     c->setConnection(false);
     put16(c->confData, img::dmxOutCount, 512);
     put16(c->confData, img::evGenFrom, 0xFFFF);
+    put16(c->confData, img::startupDelay, 0);
     build();
     w->programEditor->programCount = 99;
     QCOMPARE(channelLimit(w)->value(), 512);
@@ -246,6 +256,7 @@ void TestReload::deviceReadOnController()
     QCOMPARE(dmxChannelCount, 200);
     QCOMPARE(w->dmxOutEventsPage->fromChannel, 32);
     QCOMPARE(w->dmxOutEventsPage->toChannel, 41);
+    QCOMPARE(w->startupTimeEdit->time(), QTime(0, 1, 0, 0));
     QCOMPARE(w->programEditor->programCount, 99);
 }
 

@@ -1,0 +1,96 @@
+// The Other page's settings: place and time zone of the sunrise and sunset
+// table, the table itself (computed, or read from and written to a CSV
+// sheet), the sun events and external panels switches and the start-up and
+// shut-down delays. Each slot writes the image at once; there is no apply.
+
+#include "app/gui_class.h"
+#include "app/sun_offset.h"
+#include "model/seams/prompt.h"
+#include "model/zr733_controller_class.h"
+
+#include <QFileInfo>
+#include <QSpinBox>
+
+namespace {
+constexpr u16 sunEventsOff = 0xFFFF;
+constexpr u16 extPanelsOn = 0;
+constexpr u16 extPanelsOff = 0xFFFF;
+} // namespace
+
+void gui_class::saveLatit(int lat) { puti32(controller->confData, img::latitude, lat); }
+
+void gui_class::saveLongit(int longitude) { puti32(controller->confData, img::longitude, longitude); }
+
+void gui_class::saveTZone(int zone)
+{
+    puti32(controller->confData, img::timeZone, zone);
+    // A negative zone brings its own minus sign.
+    timeZoneSpin->setPrefix(zone >= 0 ? QStringLiteral("GMT +") : QStringLiteral("GMT "));
+}
+
+void gui_class::recalculate()
+{
+    // What the page shows, not the image: they agree once the page was refreshed.
+    const int offset = sunOffsetMinutes(longitudeSpin->value(), timeZoneSpin->value());
+    controller->calculateSunEvents(latitudeSpin->value(), offset);
+}
+
+void gui_class::getSunEventsTimes()
+{
+    const QString start = controller->lastFile.isEmpty() ? QStringLiteral("./") : controller->lastFile;
+    const QString fileName = prompt().openFileName(nullptr, tr("Choose a file containing sunrise and sunset times"),
+        start, tr("CSV sheets (*.csv)") + QStringLiteral(";;") + tr("All files (*)"));
+    if (fileName.isEmpty())
+        return;
+    const int r = controller->importSunTable(fileName);
+    if (r == 0 || r == -2) // done, or the user cancelled an incomplete sheet
+        return;
+    if (r == -1)
+        prompt().critical(this, tr("Orvanta733"), tr("Cannot open file %1!").arg(fileName));
+    else
+        prompt().critical(this, tr("Orvanta733"), tr("Cannot read times!"));
+}
+
+void gui_class::saveSunEventsTimes()
+{
+    const QString start = controller->lastFile.isEmpty() ? QStringLiteral("./") : controller->lastFile;
+    const QString csvFilter = tr("CSV sheets (*.csv)");
+    QString chosenFilter;
+    QString fileName = prompt().saveFileName(nullptr, tr("Choose a file to save sunrise and sunset times"), start,
+        csvFilter + QStringLiteral(";;") + tr("All files (*)"), &chosenFilter);
+    if (fileName.isEmpty())
+        return;
+    if (chosenFilter == csvFilter && !fileName.endsWith(QStringLiteral(".csv")))
+        fileName += QStringLiteral(".csv");
+    controller->lastFile = QFileInfo(fileName).filePath();
+    const int r = controller->exportSunTable(fileName);
+    if (r == 0)
+        return;
+    if (r == -1)
+        prompt().critical(this, tr("Orvanta733"), tr("Cannot open file \"%1\" to write!").arg(fileName));
+    else
+        prompt().critical(this, tr("Orvanta733"), tr("Cannot save times!"));
+}
+
+void gui_class::sunEventsEnable(bool on)
+{
+    if (!on)
+        put16(controller->confData, img::sunDelays, sunEventsOff);
+    else if (get16(controller->confData, img::sunDelays) == sunEventsOff)
+        put16(controller->confData, img::sunDelays, 0); // both delays zero; delays set earlier stay
+}
+
+void gui_class::extPanelEnable(int state)
+{
+    put16(controller->confData, img::extPanels, state == Qt::Checked ? extPanelsOn : extPanelsOff);
+}
+
+void gui_class::enableTimeChanged(QTime time)
+{
+    put16(controller->confData, img::startupDelay, u16(timeToTenths(time)));
+}
+
+void gui_class::disableTimeChanged(QTime time)
+{
+    put16(controller->confData, img::shutdownDelay, u16(timeToTenths(time)));
+}
