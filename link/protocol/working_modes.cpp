@@ -7,8 +7,10 @@
 void zr733_controller_class::dropIfConnected()
 {
     // A poll whose status read failed has dropped the link already; a second
-    // drop would only announce the loss again.
-    if (isConnected())
+    // drop would only announce the loss again. A transport that lost its
+    // link by itself (the TCP one closes with its control connection) is
+    // dropped all the same, or nobody would learn the link is gone.
+    if (connected || isConnected())
         dropConnection();
 }
 

@@ -1,8 +1,10 @@
 // zr733sim: a simulated ZR733 controller reached over TCP, for trying the
 // program without hardware. Listens until it is stopped (Ctrl+C or a
-// signal) and prints the address and handshake port it listens on.
+// signal) and prints the address and handshake port it listens on. With
+// --config it starts holding the configuration of a file, as if sent to it.
 
 #include "sim/sim_choices.h"
+#include "sim/sim_config_file.h"
 #include "sim/sim_controller.h"
 #include "sim/sim_tcp_server.h"
 
@@ -38,7 +40,11 @@ int main(int argc, char* argv[])
     const QCommandLineOption firmwareOption(QStringLiteral("firmware"), tr("Firmware version as major.minor.build."),
         tr("version"),
         QStringLiteral("%1.%2.%3").arg(sim::simDefaultFwMajor).arg(sim::simDefaultFwMinor).arg(sim::simDefaultFwBuild));
-    parser.addOptions({ listenOption, portOption, serialOption, firmwareOption });
+    const QCommandLineOption configOption(QStringLiteral("config"),
+        tr("Start with the configuration of this file (.cfg733, .zrg or old-style .cfg) in the controller, as if it "
+           "had been sent."),
+        tr("file"));
+    parser.addOptions({ listenOption, portOption, serialOption, firmwareOption, configOption });
     parser.process(app);
 
     QHostAddress address;
@@ -62,6 +68,12 @@ int main(int argc, char* argv[])
     SimController controller(serial);
     controller.setFirmwareVersion(
         qint8(version.captured(1).toInt()), qint8(version.captured(2).toInt()), qint16(version.captured(3).toInt()));
+    if (parser.isSet(configOption)) {
+        const QString file = parser.value(configOption);
+        QString why;
+        if (!loadSimConfigFile(&controller, file, &why))
+            return fail(tr("cannot start with the configuration file %1: %2").arg(file, why));
+    }
     SimTcpServer server(SimTcpServer::deviceFor(&controller));
     if (!server.listen(address, quint16(port)))
         return fail(tr("cannot listen on %1 port %2: %3").arg(address.toString()).arg(port).arg(server.errorText()));

@@ -5,14 +5,9 @@
 
 #include "link/protocol/bulk_packet_rec.h"
 #include "link/protocol/controller_protocol.h"
-#include "link/tcp/t_thread_tcp_device.h"
-#include "model/zr733_controller_class.h"
 #include "sim/sim_choices.h"
-#include "sim/sim_controller.h"
 #include "sim/sim_packet.h"
-#include "sim/sim_tcp_server_thread.h"
-#include "tests/support/fake_prompt.h"
-#include "tests/support/virtual_pacer.h"
+#include "tcp_link_fixture.h"
 
 #include <QtTest>
 #include <memory>
@@ -39,38 +34,23 @@ private slots:
     void liveScenes();
 
 private:
-    template <typename F> auto locked(F f)
-    {
-        QMutexLocker guard(&server->server()->mutex());
-        return f();
-    }
-    t_threadDevice* device() { return object->device; }
+    template <typename F> auto locked(F f) { return link->locked(f); }
+    t_threadDevice* device() { return link->device(); }
 
-    std::unique_ptr<VirtualPacer> clock;
-    std::unique_ptr<FakePrompt> prompts;
-    std::unique_ptr<SimController> sim;
-    std::unique_ptr<SimTcpServerThread> server;
-    std::unique_ptr<zr733_controller_class> object;
+    std::unique_ptr<TcpLinkFixture> link;
+    SimController* sim = nullptr;
+    SimTcpServerThread* server = nullptr;
+    zr733_controller_class* object = nullptr;
 };
 
 void TestTcpSimulator::init()
 {
-    clock = std::make_unique<VirtualPacer>();
-    prompts = std::make_unique<FakePrompt>();
-    sim = std::make_unique<SimController>(serialA);
-    sim->setFirmwareVersion(3, 2, 7);
-    server = std::make_unique<SimTcpServerThread>(SimTcpServer::deviceFor(sim.get()));
-    QVERIFY(server->listen());
-    const quint16 port = server->handshakePort();
-    setTransportMaker([port] {
-        auto* d = new t_threadTcpDevice;
-        d->setHandshakePort(port);
-        d->setHost(QStringLiteral("127.0.0.1"));
-        d->setWaitLimits(500, 2000);
-        return d;
-    });
-    object = std::make_unique<zr733_controller_class>();
-    zr733_controller = object.get();
+    link = std::make_unique<TcpLinkFixture>(serialA);
+    QVERIFY(link->listening());
+    sim = link->sim.get();
+    server = link->server.get();
+    locked([&] { sim->setFirmwareVersion(3, 2, 7); });
+    object = link->object();
     QCOMPARE(device()->transportKind(), 1);
     QCOMPARE(device()->connect(), 733);
     object->connected = 1;
@@ -78,13 +58,10 @@ void TestTcpSimulator::init()
 
 void TestTcpSimulator::cleanup()
 {
-    zr733_controller = nullptr;
-    object.reset();
-    setTransportMaker(nullptr);
-    server.reset();
-    sim.reset();
-    prompts.reset();
-    clock.reset();
+    object = nullptr;
+    server = nullptr;
+    sim = nullptr;
+    link.reset();
 }
 
 void TestTcpSimulator::identity()
@@ -144,7 +121,7 @@ void TestTcpSimulator::statusPolling()
 
 void TestTcpSimulator::failedStatusReadDropsLink()
 {
-    QSignalSpy lost(object.get(), &zr733_controller_class::setConnectionStatus);
+    QSignalSpy lost(object, &zr733_controller_class::setConnectionStatus);
     locked([&] { sim->faults().failStatusReads(1); });
     QCOMPARE(object->waitStatusSet(stDone, 5), 0);
     QCOMPARE(lost.size(), 1);
@@ -209,7 +186,7 @@ void TestTcpSimulator::restartDropsTheLink()
     QVERIFY(!device()->isOpen());
     // While it is away nobody answers the handshake.
     QCOMPARE(device()->connect(), -1);
-    clock->advance(sim::simRestartAbsentMs);
+    link->clock.advance(sim::simRestartAbsentMs);
     QCOMPARE(device()->connect(), 733);
     QCOMPARE(object->readStatus(&status), 0);
     QVERIFY(status & stLoader); // back, the restart still pending
@@ -218,7 +195,7 @@ void TestTcpSimulator::restartDropsTheLink()
 void TestTcpSimulator::connectionAndModes()
 {
     device()->disconnect();
-    QSignalSpy status(object.get(), &zr733_controller_class::setConnectionStatus);
+    QSignalSpy status(object, &zr733_controller_class::setConnectionStatus);
     object->setConnection(true);
     QCOMPARE(status.size(), 1);
     QCOMPARE(status.at(0).at(0).toBool(), true);
