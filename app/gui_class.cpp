@@ -95,7 +95,9 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     // Reload: after the panel's and the monitoring box's own handlers.
     connect(controller, &zr733_controller_class::setConnectionStatus, this, &gui_class::connectionStatusChange);
     connect(this, &gui_class::refreshDldEvents, delayedEventsPage, qOverload<>(&aevents_dlyd_widget::refresh));
-    // Controller monitoring: closing a monitor window refreshes the page shown.
+    // Controller monitoring: a monitor window closed unchecks its View action,
+    // then the page shown is refreshed.
+    connect(ctrlMonitor, &ctrl_monitor::clrMenu, this, &gui_class::vMenuClr);
     connect(ctrlMonitor, &ctrl_monitor::forceRefresh, this, &gui_class::refresh);
 
     // Menus, the Language menu and the clock timer.

@@ -45,6 +45,7 @@ class as_conf_widget;
 class as_edit_widget;
 class ctrl_monitor;
 class main_window_hooks;
+class xml_node;
 class zr733_controller_class;
 
 class gui_class : public QMainWindow, public Ui::MainWindow
@@ -171,6 +172,23 @@ public slots:
     // visualisation window when open.
     void vCloseAll();
 
+    // Auxiliary windows: the Views menu opens (true) or closes (false) one
+    // monitoring window; an action whose window did not open ends unchecked.
+    void vInputs(bool on);
+    void vStates(bool on);
+    void vDmxOut(bool on);
+    void vDmxIn(bool on);
+    // Unchecks the View actions of the monitoring windows in `flags` that
+    // the monitoring box closed, without opening or closing anything.
+    void vMenuClr(u16 flags);
+    // Releases the one configuration an editor read for copying, so that a
+    // second editor can read its own.
+    void destTmpDev();
+    // The "settings" element of a configuration file: nothing in it is used.
+    void readSettings(xml_node* settings);
+    // "&Exit": closes every top-level window, this one last of all.
+    void slotMenuFileQuit();
+
     // Reload after a read: the window's own controls and the state that spans pages.
     // After a configuration file was read (and after the clear dialog).
     void fileRead();
@@ -192,6 +210,21 @@ private slots:
     void changeUiLanguage(int index);
     // A menu title under the mouse: its status tip in the status bar.
     void slotMenuHovered(QAction* action);
+    // Menu commands: files through the operation panel, the maker's update
+    // page, firmware upgrade and verification from a chosen file, and the
+    // Help, About and About Qt boxes.
+    void slotMenuFileOpen();
+    void slotMenuFileSave();
+    void slotMenuUpgradeUpgradeSearch();
+    void slotMenuUpgradeUpgradeZr733();
+    void slotMenuUpgradeVerify();
+    void slotMenuHelpHelp();
+    void slotMenuHelpAbout();
+    void slotMenuHelpAboutQT();
+
+protected:
+    // Every auxiliary window goes before the main window itself.
+    void closeEvent(QCloseEvent* event) override;
 
 private slots:
     // Other page settings: each writes its image word at once.

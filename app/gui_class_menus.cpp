@@ -52,10 +52,21 @@ void gui_class::buildMenus()
     helpAction = newAction(this, tr("&Help"), tr("How to get help"), ":/message.png");
     aboutAction = newAction(this, tr("&About"), tr("Information about application"), ":/xl_sh.png");
 
-    // The other file, view, upgrade and help commands are connected by the
-    // slots that carry them out, each where it is built.
+    // Every activation reaches one slot; the View actions pass their new check state.
+    connect(exitAction, &QAction::triggered, this, &gui_class::slotMenuFileQuit);
+    connect(openAction, &QAction::triggered, this, &gui_class::slotMenuFileOpen);
+    connect(saveAction, &QAction::triggered, this, &gui_class::slotMenuFileSave);
     connect(clearAction, &QAction::triggered, this, qOverload<>(&gui_class::ClearConfig));
+    connect(viewInputsAction, &QAction::triggered, this, &gui_class::vInputs);
+    connect(viewStatesAction, &QAction::triggered, this, &gui_class::vStates);
+    connect(viewDmxOutAction, &QAction::triggered, this, &gui_class::vDmxOut);
+    connect(viewDmxInAction, &QAction::triggered, this, &gui_class::vDmxIn);
     connect(closeAuxAction, &QAction::triggered, this, &gui_class::vCloseAll);
+    connect(checkUpgradesAction, &QAction::triggered, this, &gui_class::slotMenuUpgradeUpgradeSearch);
+    connect(upgradeAction, &QAction::triggered, this, &gui_class::slotMenuUpgradeUpgradeZr733);
+    connect(verifyAction, &QAction::triggered, this, &gui_class::slotMenuUpgradeVerify);
+    connect(helpAction, &QAction::triggered, this, &gui_class::slotMenuHelpHelp);
+    connect(aboutAction, &QAction::triggered, this, &gui_class::slotMenuHelpAbout);
 
     fileMenu = menubar->addMenu(tr("&File"));
     fileMenu->addAction(openAction);

@@ -30,6 +30,8 @@ void main_window_hooks::controllerClockRead(bool dst, int calibration)
         window->clockSettings->showCalibration(calibration);
 }
 
+void main_window_hooks::readSettings(xml_node* settings) { window->readSettings(settings); }
+
 // Operation panel: the box may not be built yet while the window starts.
 void main_window_hooks::closeMonitorWindows()
 {

@@ -16,6 +16,8 @@ public:
     void setWindowTitle(const QString& title) override;
     // Controller clock: the clock settings page shows what was read.
     void controllerClockRead(bool dst, int calibration) override;
+    // Configuration files: the file's "settings" element goes to the window.
+    void readSettings(xml_node* settings) override;
     // Operation panel: the monitoring box closes its windows; the
     // auxiliary windows are the monitoring windows (and the visualisation,
     // once the window has one).

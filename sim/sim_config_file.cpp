@@ -44,6 +44,8 @@ public:
         return QString();
     }
     int exec(QDialog*) override { return QDialog::Rejected; }
+    void about(QWidget*, const QString&, const QString&) override {}
+    void aboutQt(QWidget*, const QString&) override {}
 
 private:
     void note(Kind kind, const QString& text)

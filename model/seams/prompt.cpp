@@ -60,6 +60,13 @@ public:
     }
 
     int exec(QDialog* dialog) override { return dialog->exec(); }
+
+    void about(QWidget* parent, const QString& title, const QString& text) override
+    {
+        QMessageBox::about(parent, title, text);
+    }
+
+    void aboutQt(QWidget* parent, const QString& title) override { QMessageBox::aboutQt(parent, title); }
 };
 
 Prompt* installed = nullptr;

@@ -40,6 +40,10 @@ public:
     // Runs a modal dialog and returns its result code (QDialog::Accepted...).
     virtual int exec(QDialog* dialog) = 0;
 
+    // The program's about box, and Qt's own about box under a title of ours.
+    virtual void about(QWidget* parent, const QString& title, const QString& text) = 0;
+    virtual void aboutQt(QWidget* parent, const QString& title) = 0;
+
     // Convenience wrappers used everywhere.
     void information(QWidget* p, const QString& t, const QString& x) { box(Information, p, t, x); }
     void warning(QWidget* p, const QString& t, const QString& x) { box(Warning, p, t, x); }

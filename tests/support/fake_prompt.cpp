@@ -87,14 +87,16 @@ int FakePrompt::choice(Kind kind, QWidget*, const QString& title, const QString&
     return defaultButton;
 }
 
-QString FakePrompt::openFileName(QWidget*, const QString& caption, const QString& dir, const QString&, QString*)
+QString FakePrompt::openFileName(QWidget*, const QString& caption, const QString& dir, const QString& filter, QString*)
 {
+    filters << filter;
     shown << Shown{QStringLiteral("open"), caption, dir, {}};
     return answers.isEmpty() ? QString() : answers.dequeue().toString();
 }
 
-QString FakePrompt::saveFileName(QWidget*, const QString& caption, const QString& dir, const QString&, QString*)
+QString FakePrompt::saveFileName(QWidget*, const QString& caption, const QString& dir, const QString& filter, QString*)
 {
+    filters << filter;
     shown << Shown{QStringLiteral("save"), caption, dir, {}};
     return answers.isEmpty() ? QString() : answers.dequeue().toString();
 }
@@ -103,4 +105,14 @@ int FakePrompt::exec(QDialog* dialog)
 {
     shown << Shown{QStringLiteral("exec"), dialog ? dialog->windowTitle() : QString(), QString(), {}};
     return answers.isEmpty() ? int(QDialog::Rejected) : answers.dequeue().toInt();
+}
+
+void FakePrompt::about(QWidget*, const QString& title, const QString& text)
+{
+    shown << Shown { QStringLiteral("about"), title, text, {} };
+}
+
+void FakePrompt::aboutQt(QWidget*, const QString& title)
+{
+    shown << Shown { QStringLiteral("aboutQt"), title, QString(), {} };
 }

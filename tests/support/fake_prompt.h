@@ -14,7 +14,7 @@ class FakePrompt : public Prompt
 public:
     struct Shown
     {
-        QString kind; // "information", "warning", "critical", "question", "open", "save", "exec"
+        QString kind; // "information", "warning", "critical", "question", "open", "save", "exec", "about", "aboutQt"
         QString title;
         QString text;
         QStringList buttons;
@@ -29,11 +29,17 @@ public:
     // its default, a file dialog "" and exec QDialog::Rejected.
     QQueue<QVariant> answers;
     QList<Shown> shown;
+    // The filter list each file dialog offered, in order.
+    QStringList filters;
 
     QStringList titles() const;
     QStringList texts() const;
     int count(const QString& kind) const;
-    void clear() { shown.clear(); }
+    void clear()
+    {
+        shown.clear();
+        filters.clear();
+    }
 
     QMessageBox::StandardButton box(Kind kind, QWidget* parent, const QString& title, const QString& text,
                                     QMessageBox::StandardButtons buttons,
@@ -45,6 +51,8 @@ public:
     QString saveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
                          QString* selectedFilter) override;
     int exec(QDialog* dialog) override;
+    void about(QWidget* parent, const QString& title, const QString& text) override;
+    void aboutQt(QWidget* parent, const QString& title) override;
 };
 
 // The progress window tests see: records what the transfer showed.
