@@ -5,7 +5,9 @@
 # through ZR733_TCP, and stops it when the program exits.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
-zr_build RelWithDebInfo
+# Without debug information: a fresh build on a small machine takes a
+# quarter less time.
+zr_build Release
 
 # The controller's USB ids, as the program knows them.
 usb_id() {

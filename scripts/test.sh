@@ -2,6 +2,8 @@
 # Installs what is missing, builds everything and runs every test headless.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
-zr_build RelWithDebInfo
+# Without debug information: a fresh build on a small machine takes a
+# quarter less time.
+zr_build Release
 cd "$BUILD"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS"
