@@ -5,7 +5,7 @@
 #include "app/event_number.h"
 #include "app/gui_class.h"
 #include "link/protocol/controller_protocol.h"
-#include "tests/link/link_fixture.h"
+#include "tests/app/main_window_test.h"
 #include "visual/project/v_project.h"
 
 #include <QComboBox>
@@ -35,7 +35,7 @@ void eventTable()
 }
 } // namespace
 
-class TestEventGenerator : public QObject
+class TestEventGenerator : public MainWindowTest
 {
     Q_OBJECT
 private slots:
@@ -57,30 +57,16 @@ private slots:
 private:
     SimController* connect();
     void choose(int kind, int number, int mode);
-    LinkFixture* link = nullptr;
-    gui_class* w = nullptr;
 };
 
-void TestEventGenerator::init()
-{
-    link = new LinkFixture;
-    vis_project = new v_project;
-}
+void TestEventGenerator::init() { openBench(); }
 
-void TestEventGenerator::cleanup()
-{
-    delete w;
-    w = nullptr;
-    delete vis_project;
-    vis_project = nullptr;
-    delete link;
-    link = nullptr;
-}
+void TestEventGenerator::cleanup() { closeBench(); }
 
 SimController* TestEventGenerator::connect()
 {
     SimController* s = link->add(serials::a);
-    w = new gui_class(link->object(), nullptr);
+    build();
     link->object()->setConnection(true);
     return s;
 }

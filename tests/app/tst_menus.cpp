@@ -8,7 +8,7 @@
 #include "link/panel/right_panel_widget.h"
 #include "model/zr733_controller_class.h"
 #include "resources/init_resources.h"
-#include "tests/link/link_fixture.h"
+#include "tests/app/main_window_test.h"
 #include "visual/project/v_project.h"
 
 #include <QAction>
@@ -27,7 +27,7 @@ const QString dashes = QStringLiteral("------,  --.--.----  --:--:--");
 
 language_rec language(const char* name, const char* code)
 {
-    return language_rec{QString::fromUtf8(name), QString::fromLatin1(code), nullptr, nullptr};
+    return language_rec { QString::fromUtf8(name), QString::fromLatin1(code), nullptr, nullptr };
 }
 
 // What a menu shows: entry texts, a separator as "-".
@@ -40,7 +40,7 @@ QStringList entries(const QMenu* menu)
 }
 } // namespace
 
-class TestMenus : public QObject
+class TestMenus : public MainWindowTest
 {
     Q_OBJECT
 private slots:
@@ -58,32 +58,19 @@ private slots:
     void hover();
     void clockTimer();
     void clockFollowsSimulator();
-
-private:
-    void build();
-    LinkFixture* link = nullptr;
-    gui_class* w = nullptr;
 };
 
 void TestMenus::init()
 {
-    link = new LinkFixture;
-    languageList = {language("English", "en")};
+    openBench();
+    languageList = { language("English", "en") };
     installedLanguage = 0;
     requestedLanguage = -1;
-    vis_project = new v_project;
 }
-
-void TestMenus::build() { w = new gui_class(link->object(), nullptr); }
 
 void TestMenus::cleanup()
 {
-    delete w;
-    w = nullptr;
-    delete vis_project;
-    vis_project = nullptr;
-    delete link;
-    link = nullptr;
+    closeBench();
     languageList.clear();
     installedLanguage = -1;
 }
@@ -94,17 +81,18 @@ void TestMenus::menuBar_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QString>("statusTip");
-    QTest::newRow("file") << 0 << "&File" << QStringList{"&Open file", "&Save file", "&Clear", "&Exit"}
+    QTest::newRow("file") << 0 << "&File" << QStringList { "&Open file", "&Save file", "&Clear", "&Exit" }
                           << "Operations on files and exit";
-    QTest::newRow("language") << 1 << "&Language" << QStringList{"English"} << "Change application language";
+    QTest::newRow("language") << 1 << "&Language" << QStringList { "English" } << "Change application language";
     QTest::newRow("views") << 2 << "&Views"
-                           << QStringList{"View &Inputs", "View &States", "View &DMX output", "View DM&X input", "-",
-                                          "Design mode", "Visualisation mode", "-", "Close aux. &windows"}
+                           << QStringList { "View &Inputs", "View &States", "View &DMX output", "View DM&X input", "-",
+                                  "Design mode", "Visualisation mode", "-", "Close aux. &windows" }
                            << "Auxiliary windows control";
     QTest::newRow("upgrade") << 3 << "&Upgrade"
-                             << QStringList{"C&heck upgrades", "&Upgrade ZR733", "&Verify firmware"}
+                             << QStringList { "C&heck upgrades", "&Upgrade ZR733", "&Verify firmware" }
                              << "Firmware version management";
-    QTest::newRow("help") << 4 << "&Help" << QStringList{"&Help", "&About"} << "Short informations about application";
+    QTest::newRow("help") << 4 << "&Help" << QStringList { "&Help", "&About" }
+                          << "Short informations about application";
 }
 
 void TestMenus::menuBar()
@@ -121,7 +109,7 @@ void TestMenus::menuBar()
     QCOMPARE(menu->title(), title);
     QCOMPARE(entries(menu), shown);
     QCOMPARE(menu->statusTip(), statusTip);
-    const QList<QMenu*> members{w->fileMenu, w->languageMenu, w->viewsMenu, w->upgradeMenu, w->helpMenu};
+    const QList<QMenu*> members { w->fileMenu, w->languageMenu, w->viewsMenu, w->upgradeMenu, w->helpMenu };
     QCOMPARE(members[position], menu);
 }
 
@@ -131,22 +119,54 @@ void TestMenus::actions_data()
     QTest::addColumn<QString>("statusTip");
     QTest::addColumn<QString>("icon");
     QTest::addColumn<bool>("checkable");
-    QTest::newRow("exit") << "&Exit" << "Close application" << ":/exit.png" << false;
-    QTest::newRow("open") << "&Open file" << "Open configuration file" << ":/fileopen.png" << false;
-    QTest::newRow("save") << "&Save file" << "Save configuration file" << ":/filesave.png" << false;
-    QTest::newRow("clear") << "&Clear" << "Clear current configuration" << ":/filenew.png" << false;
-    QTest::newRow("inputs") << "View &Inputs" << "Show inputs' state in another window" << "" << true;
-    QTest::newRow("states") << "View &States" << "Show internal states in another window" << "" << true;
-    QTest::newRow("dmx out") << "View &DMX output" << "Show DMX output channels in another window" << "" << true;
-    QTest::newRow("dmx in") << "View DM&X input" << "Show DMX input channels in another window" << "" << true;
-    QTest::newRow("design") << "Design mode" << "Check or modify your visualisation project" << "" << true;
-    QTest::newRow("vis") << "Visualisation mode" << "Visualise your show on the screen" << "" << true;
-    QTest::newRow("close aux") << "Close aux. &windows" << "Close all auxiliary windows" << "" << false;
-    QTest::newRow("check") << "C&heck upgrades" << "Search for updates at YVO website" << ":/szukaj.png" << false;
-    QTest::newRow("upgrade") << "&Upgrade ZR733" << "Send upgrade to ZR733 controller" << ":/wrench.png" << false;
-    QTest::newRow("verify") << "&Verify firmware" << "Verify firmware" << ":/verify.png" << false;
-    QTest::newRow("help") << "&Help" << "How to get help" << ":/message.png" << false;
-    QTest::newRow("about") << "&About" << "Information about application" << ":/xl_sh.png" << false;
+    QTest::newRow("exit") << "&Exit"
+                          << "Close application"
+                          << ":/exit.png" << false;
+    QTest::newRow("open") << "&Open file"
+                          << "Open configuration file"
+                          << ":/fileopen.png" << false;
+    QTest::newRow("save") << "&Save file"
+                          << "Save configuration file"
+                          << ":/filesave.png" << false;
+    QTest::newRow("clear") << "&Clear"
+                           << "Clear current configuration"
+                           << ":/filenew.png" << false;
+    QTest::newRow("inputs") << "View &Inputs"
+                            << "Show inputs' state in another window"
+                            << "" << true;
+    QTest::newRow("states") << "View &States"
+                            << "Show internal states in another window"
+                            << "" << true;
+    QTest::newRow("dmx out") << "View &DMX output"
+                             << "Show DMX output channels in another window"
+                             << "" << true;
+    QTest::newRow("dmx in") << "View DM&X input"
+                            << "Show DMX input channels in another window"
+                            << "" << true;
+    QTest::newRow("design") << "Design mode"
+                            << "Check or modify your visualisation project"
+                            << "" << true;
+    QTest::newRow("vis") << "Visualisation mode"
+                         << "Visualise your show on the screen"
+                         << "" << true;
+    QTest::newRow("close aux") << "Close aux. &windows"
+                               << "Close all auxiliary windows"
+                               << "" << false;
+    QTest::newRow("check") << "C&heck upgrades"
+                           << "Search for updates at YVO website"
+                           << ":/szukaj.png" << false;
+    QTest::newRow("upgrade") << "&Upgrade ZR733"
+                             << "Send upgrade to ZR733 controller"
+                             << ":/wrench.png" << false;
+    QTest::newRow("verify") << "&Verify firmware"
+                            << "Verify firmware"
+                            << ":/verify.png" << false;
+    QTest::newRow("help") << "&Help"
+                          << "How to get help"
+                          << ":/message.png" << false;
+    QTest::newRow("about") << "&About"
+                           << "Information about application"
+                           << ":/xl_sh.png" << false;
 }
 
 void TestMenus::actions()
@@ -156,10 +176,9 @@ void TestMenus::actions()
     QFETCH(QString, icon);
     QFETCH(bool, checkable);
     build();
-    const QList<QAction*> all{w->exitAction,       w->openAction,       w->saveAction,       w->clearAction,
-                              w->viewInputsAction, w->viewStatesAction, w->viewDmxOutAction, w->viewDmxInAction,
-                              w->designModeAction, w->visModeAction,    w->closeAuxAction,   w->checkUpgradesAction,
-                              w->upgradeAction,    w->verifyAction,     w->helpAction,       w->aboutAction};
+    const QList<QAction*> all { w->exitAction, w->openAction, w->saveAction, w->clearAction, w->viewInputsAction,
+        w->viewStatesAction, w->viewDmxOutAction, w->viewDmxInAction, w->designModeAction, w->visModeAction,
+        w->closeAuxAction, w->checkUpgradesAction, w->upgradeAction, w->verifyAction, w->helpAction, w->aboutAction };
     QAction* action = nullptr;
     for (QAction* a : all)
         if (a && a->text() == text && a->statusTip() == statusTip)
@@ -181,10 +200,10 @@ void TestMenus::languageMenu_data()
 {
     QTest::addColumn<QList<language_rec>>("languages");
     QTest::addColumn<QList<bool>>("icons");
-    QTest::newRow("English only") << QList<language_rec>{language("English", "en")} << QList<bool>{true};
+    QTest::newRow("English only") << QList<language_rec> { language("English", "en") } << QList<bool> { true };
     QTest::newRow("three, one without icon")
-        << QList<language_rec>{language("English", "en"), language("Deutsch", "de"), language("unknown", "xx")}
-        << QList<bool>{true, true, false};
+        << QList<language_rec> { language("English", "en"), language("Deutsch", "de"), language("unknown", "xx") }
+        << QList<bool> { true, true, false };
 }
 
 void TestMenus::languageMenu()

@@ -5,7 +5,7 @@
 #include "app/gui_class.h"
 #include "app/shown_page.h"
 #include "app/widgets/my_time_edit.h"
-#include "tests/link/link_fixture.h"
+#include "tests/app/main_window_test.h"
 #include "visual/project/v_project.h"
 
 #include <QCheckBox>
@@ -36,7 +36,7 @@ QString captionOf(QWidget* widget)
 }
 } // namespace
 
-class TestOtherPage : public QObject
+class TestOtherPage : public MainWindowTest
 {
     Q_OBJECT
 private slots:
@@ -55,33 +55,12 @@ private slots:
     void switchesOnRefresh();
 
 private:
-    gui_class* build();
     void showOtherPage();
-    LinkFixture* link = nullptr;
-    gui_class* w = nullptr;
 };
 
-void TestOtherPage::init()
-{
-    link = new LinkFixture;
-    vis_project = new v_project;
-}
+void TestOtherPage::init() { openBench(); }
 
-void TestOtherPage::cleanup()
-{
-    delete w;
-    w = nullptr;
-    delete vis_project;
-    vis_project = nullptr;
-    delete link;
-    link = nullptr;
-}
-
-gui_class* TestOtherPage::build()
-{
-    w = new gui_class(link->object(), nullptr);
-    return w;
-}
+void TestOtherPage::cleanup() { closeBench(); }
 
 void TestOtherPage::showOtherPage()
 {

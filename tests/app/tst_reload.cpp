@@ -17,7 +17,7 @@
 #include "editors/settings/asettings_dmx_set_widget.h"
 #include "editors/settings/asettings_dmx_widget.h"
 #include "link/panel/right_panel_widget.h"
-#include "tests/link/link_fixture.h"
+#include "tests/app/main_window_test.h"
 #include "visual/project/v_project.h"
 
 #include <QLabel>
@@ -50,7 +50,7 @@ QString writeConfig(const QTemporaryDir& dir, int outCount, int genFrom, int gen
 QSpinBox* channelLimit(const gui_class* w) { return w->dmxOutSettings->setWidget->spinChnlMax; }
 } // namespace
 
-class TestReload : public QObject
+class TestReload : public MainWindowTest
 {
     Q_OBJECT
 private slots:
@@ -72,32 +72,11 @@ private slots:
     void clearReloadsAfterCancel();
 
 private:
-    gui_class* build();
-    LinkFixture* link = nullptr;
-    gui_class* w = nullptr;
 };
 
-void TestReload::init()
-{
-    link = new LinkFixture;
-    vis_project = new v_project;
-}
+void TestReload::init() { openBench(); }
 
-gui_class* TestReload::build()
-{
-    w = new gui_class(link->object(), nullptr);
-    return w;
-}
-
-void TestReload::cleanup()
-{
-    delete w;
-    w = nullptr;
-    delete vis_project;
-    vis_project = nullptr;
-    delete link;
-    link = nullptr;
-}
+void TestReload::cleanup() { closeBench(); }
 
 // Every outer index with every inner index, -1 and one past the last included.
 void TestReload::dispatch_data()

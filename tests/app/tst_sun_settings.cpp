@@ -6,7 +6,7 @@
 #include "app/gui_class.h"
 #include "app/sun_offset.h"
 #include "app/widgets/my_time_edit.h"
-#include "tests/link/link_fixture.h"
+#include "tests/app/main_window_test.h"
 #include "visual/project/v_project.h"
 
 #include <QCheckBox>
@@ -20,30 +20,6 @@
 #include <cstring>
 
 namespace {
-// Also records the filters offered and answers the filter the user picked.
-class FilterPrompt : public FakePrompt
-{
-public:
-    QStringList filters;
-    QString picked = QStringLiteral("CSV sheets (*.csv)");
-    QString openFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
-        QString* selectedFilter) override
-    {
-        filters << filter;
-        if (selectedFilter)
-            *selectedFilter = picked;
-        return FakePrompt::openFileName(parent, caption, dir, filter, selectedFilter);
-    }
-    QString saveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
-        QString* selectedFilter) override
-    {
-        filters << filter;
-        if (selectedFilter)
-            *selectedFilter = picked;
-        return FakePrompt::saveFileName(parent, caption, dir, filter, selectedFilter);
-    }
-};
-
 const QString sheetFilter = QStringLiteral("CSV sheets (*.csv);;All files (*)");
 const QString readCaption = QStringLiteral("Choose a file containing sunrise and sunset times");
 const QString saveCaption = QStringLiteral("Choose a file to save sunrise and sunset times");
@@ -56,7 +32,7 @@ QByteArray sunTable(const zr733_controller_class* c)
 void clearSunTable(zr733_controller_class* c) { std::memset(c->confData + img::sunTable, 0xFF, 4 * img::sunEntries); }
 } // namespace
 
-class TestSunSettings : public QObject
+class TestSunSettings : public MainWindowTest
 {
     Q_OBJECT
 private slots:
@@ -84,40 +60,32 @@ private slots:
     void saveFailures();
 
 private:
-    void build();
-    LinkFixture* link = nullptr;
-    FilterPrompt* prompts = nullptr;
-    gui_class* w = nullptr;
+    void buildWithSunEvents();
+    FakePrompt* prompts = nullptr;
     zr733_controller_class* c = nullptr;
     QTemporaryDir* dir = nullptr;
 };
 
 void TestSunSettings::init()
 {
-    link = new LinkFixture;
-    prompts = new FilterPrompt; // in place of the fixture's own
-    vis_project = new v_project;
+    openBench();
+    prompts = &link->prompts;
+    prompts->pickedFilter = QStringLiteral("CSV sheets (*.csv)");
     dir = new QTemporaryDir;
     c = link->object();
 }
 
 void TestSunSettings::cleanup()
 {
-    delete w;
-    w = nullptr;
-    delete vis_project;
-    vis_project = nullptr;
-    delete prompts;
+    closeBench();
     prompts = nullptr;
-    delete link;
-    link = nullptr;
     delete dir;
     dir = nullptr;
 }
 
-void TestSunSettings::build()
+void TestSunSettings::buildWithSunEvents()
 {
-    w = new gui_class(c, nullptr);
+    build();
     w->sunEventsGroup->setChecked(true);
 }
 
@@ -141,7 +109,7 @@ void TestSunSettings::timeZonePrefix()
     QFETCH(int, zone);
     QFETCH(QString, prefix);
     QFETCH(QString, text);
-    build();
+    buildWithSunEvents();
     w->timeZoneSpin->setValue(zone);
     QCOMPARE(w->timeZoneSpin->prefix(), prefix);
     QCOMPARE(w->timeZoneSpin->text(), text);
@@ -150,7 +118,7 @@ void TestSunSettings::timeZonePrefix()
 
 void TestSunSettings::placeWritten()
 {
-    build();
+    buildWithSunEvents();
     puti32(c->confData, img::latitude, 99);
     w->latitudeSpin->setValue(-60);
     QCOMPARE(geti32(c->confData, img::latitude), -60);
@@ -210,7 +178,7 @@ void TestSunSettings::calculate()
     QFETCH(int, minutes);
     zr733_controller_class reference;
     reference.calculateSunEvents(latitude, minutes);
-    build();
+    buildWithSunEvents();
     clearSunTable(c);
     w->latitudeSpin->setValue(latitude);
     w->longitudeSpin->setValue(longitude);
@@ -310,8 +278,8 @@ void TestSunSettings::saveNames()
     QFETCH(QString, typed);
     QFETCH(QString, filter);
     QFETCH(QString, written);
-    build();
-    prompts->picked = filter;
+    buildWithSunEvents();
+    prompts->pickedFilter = filter;
     prompts->answers << dir->filePath(typed);
     w->saveSunButton->click();
     QVERIFY(QFile::exists(dir->filePath(written)));
@@ -325,7 +293,7 @@ void TestSunSettings::saveNames()
 // file was, and reading does not move that place.
 void TestSunSettings::sheetRoundTrip()
 {
-    build();
+    buildWithSunEvents();
     c->calculateSunEvents(50, 20);
     const QByteArray table = sunTable(c);
     prompts->answers << dir->filePath(QStringLiteral("times"));
@@ -351,7 +319,7 @@ void TestSunSettings::sheetRoundTrip()
 
 void TestSunSettings::cancelledDialogs()
 {
-    build();
+    buildWithSunEvents();
     c->lastFile = QStringLiteral("/somewhere/show.cfg733");
     const QByteArray image(reinterpret_cast<const char*>(c->confData), int(img::imageSize));
     w->readSunButton->click();
@@ -390,7 +358,7 @@ void TestSunSettings::readFailures()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(contents);
     }
-    build();
+    buildWithSunEvents();
     c->calculateSunEvents(45, 0);
     const QByteArray table = sunTable(c);
     prompts->answers << path;
@@ -410,7 +378,7 @@ void TestSunSettings::readFailures()
 // suffix, and the place is already remembered.
 void TestSunSettings::saveFailures()
 {
-    build();
+    buildWithSunEvents();
     const QString typed = dir->filePath(QStringLiteral("no/such/dir/times"));
     prompts->answers << typed;
     w->saveSunButton->click();

@@ -17,10 +17,14 @@ ProgressWindow* makeFakeProgress() { return new FakeProgressWindow; }
 QString kindName(Prompt::Kind k)
 {
     switch (k) {
-    case Prompt::Information: return QStringLiteral("information");
-    case Prompt::Warning: return QStringLiteral("warning");
-    case Prompt::Critical: return QStringLiteral("critical");
-    case Prompt::Question: return QStringLiteral("question");
+    case Prompt::Information:
+        return QStringLiteral("information");
+    case Prompt::Warning:
+        return QStringLiteral("warning");
+    case Prompt::Critical:
+        return QStringLiteral("critical");
+    case Prompt::Question:
+        return QStringLiteral("question");
     }
     return QString();
 }
@@ -63,10 +67,9 @@ int FakePrompt::count(const QString& kind) const
 }
 
 QMessageBox::StandardButton FakePrompt::box(Kind kind, QWidget*, const QString& title, const QString& text,
-                                            QMessageBox::StandardButtons buttons,
-                                            QMessageBox::StandardButton defaultButton)
+    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
-    shown << Shown{kindName(kind), title, text, {}};
+    shown << Shown { kindName(kind), title, text, {} };
     if (!answers.isEmpty())
         return static_cast<QMessageBox::StandardButton>(answers.dequeue().toInt());
     if (defaultButton != QMessageBox::NoButton)
@@ -78,32 +81,40 @@ QMessageBox::StandardButton FakePrompt::box(Kind kind, QWidget*, const QString& 
     return QMessageBox::NoButton;
 }
 
-int FakePrompt::choice(Kind kind, QWidget*, const QString& title, const QString& text, const QStringList& buttons,
-                       int defaultButton, int)
+int FakePrompt::choice(
+    Kind kind, QWidget*, const QString& title, const QString& text, const QStringList& buttons, int defaultButton, int)
 {
-    shown << Shown{kindName(kind), title, text, buttons};
+    shown << Shown { kindName(kind), title, text, buttons };
     if (!answers.isEmpty())
         return answers.dequeue().toInt();
     return defaultButton;
 }
 
-QString FakePrompt::openFileName(QWidget*, const QString& caption, const QString& dir, const QString& filter, QString*)
+QString FakePrompt::openFileName(
+    QWidget*, const QString& caption, const QString& dir, const QString& filter, QString* selectedFilter)
 {
-    filters << filter;
-    shown << Shown{QStringLiteral("open"), caption, dir, {}};
-    return answers.isEmpty() ? QString() : answers.dequeue().toString();
+    return fileDialog(QStringLiteral("open"), caption, dir, filter, selectedFilter);
 }
 
-QString FakePrompt::saveFileName(QWidget*, const QString& caption, const QString& dir, const QString& filter, QString*)
+QString FakePrompt::saveFileName(
+    QWidget*, const QString& caption, const QString& dir, const QString& filter, QString* selectedFilter)
+{
+    return fileDialog(QStringLiteral("save"), caption, dir, filter, selectedFilter);
+}
+
+QString FakePrompt::fileDialog(
+    const QString& kind, const QString& caption, const QString& dir, const QString& filter, QString* selectedFilter)
 {
     filters << filter;
-    shown << Shown{QStringLiteral("save"), caption, dir, {}};
+    shown << Shown { kind, caption, dir, {} };
+    if (selectedFilter && !pickedFilter.isEmpty())
+        *selectedFilter = pickedFilter;
     return answers.isEmpty() ? QString() : answers.dequeue().toString();
 }
 
 int FakePrompt::exec(QDialog* dialog)
 {
-    shown << Shown{QStringLiteral("exec"), dialog ? dialog->windowTitle() : QString(), QString(), {}};
+    shown << Shown { QStringLiteral("exec"), dialog ? dialog->windowTitle() : QString(), QString(), {} };
     return answers.isEmpty() ? int(QDialog::Rejected) : answers.dequeue().toInt();
 }
 

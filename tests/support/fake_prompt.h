@@ -31,6 +31,8 @@ public:
     QList<Shown> shown;
     // The filter list each file dialog offered, in order.
     QStringList filters;
+    // The filter the user picks in a file dialog (none when empty).
+    QString pickedFilter;
 
     QStringList titles() const;
     QStringList texts() const;
@@ -42,17 +44,20 @@ public:
     }
 
     QMessageBox::StandardButton box(Kind kind, QWidget* parent, const QString& title, const QString& text,
-                                    QMessageBox::StandardButtons buttons,
-                                    QMessageBox::StandardButton defaultButton) override;
+        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) override;
     int choice(Kind kind, QWidget* parent, const QString& title, const QString& text, const QStringList& buttons,
-               int defaultButton, int escapeButton) override;
+        int defaultButton, int escapeButton) override;
     QString openFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
-                         QString* selectedFilter) override;
+        QString* selectedFilter) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
-                         QString* selectedFilter) override;
+        QString* selectedFilter) override;
     int exec(QDialog* dialog) override;
     void about(QWidget* parent, const QString& title, const QString& text) override;
     void aboutQt(QWidget* parent, const QString& title) override;
+
+private:
+    QString fileDialog(const QString& kind, const QString& caption, const QString& dir, const QString& filter,
+        QString* selectedFilter);
 };
 
 // The progress window tests see: records what the transfer showed.
@@ -62,10 +67,22 @@ public:
     FakeProgressWindow();
     ~FakeProgressWindow() override;
     void setLabelText(const QString& t) override { label = t; }
-    void setRange(int lo, int hi) override { minimum = lo; maximum = hi; }
-    void setValue(int v) override { val = v; values << v; }
+    void setRange(int lo, int hi) override
+    {
+        minimum = lo;
+        maximum = hi;
+    }
+    void setValue(int v) override
+    {
+        val = v;
+        values << v;
+    }
     int value() const override { return val; }
-    void show() override { visible = true; ++shows; }
+    void show() override
+    {
+        visible = true;
+        ++shows;
+    }
     void hide() override { visible = false; }
     void setWindowIcon(const QString& resource) override { icon = resource; }
 
