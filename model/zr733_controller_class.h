@@ -7,9 +7,9 @@
 #include "action_table.h"
 #include "config_read_result.h"
 #include "image_layout.h"
+#include "model/seams/pacer.h"
 #include "program_list.h"
 #include "timer_rec.h"
-#include "model/seams/pacer.h"
 
 #include <QList>
 #include <QModelIndex>
@@ -80,6 +80,11 @@ public:
     int readFirmwareVersion();
     static QString firmwareTextFor(i8 major, i8 minor, i16 build);
     int restartController();
+    // Polls the status (up to 90 passes, 100 ms apart; a failed read reopens
+    // the transport) until stLoader clears: 0, or -1 when the controller
+    // stays in its loader or restart state. `unfreeze` asks for unfreezing on
+    // every pass that still finds stLoader.
+    int waitControllerStarted(bool unfreeze);
     int switchWorkingMode(int mode);
     int freezeController();
     int unfreezeController();

@@ -123,6 +123,11 @@ void firmware_session::leaveLoader()
     owner->waitTick();
     owner->setConnection(false);
     reopen(true);
+    // The controller is back on the bus before its firmware runs: connecting
+    // meanwhile would find it starting, take it for the loader and leave it
+    // out of normal mode, so the first request of another mode (monitoring,
+    // transfers) would fail and drop the link. Wait until it has started.
+    owner->waitControllerStarted(false);
     owner->setConnection(false);
     owner->setConnection(true);
 }

@@ -34,7 +34,7 @@ public:
     bool reopen(bool anyResult);
     // Up to `reads` status reads, 100 ms after each one without `bit`.
     Wait waitStatus(quint32 bit, int reads);
-    // Leaves the loader and rebuilds the link.
+    // Leaves the loader and rebuilds the link once the firmware has started.
     void leaveLoader();
 
     void message(int kind, const QString& title, const QString& text);

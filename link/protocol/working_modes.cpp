@@ -95,9 +95,17 @@ int zr733_controller_class::restartController()
     setConnection(false);
     waitTick();
     setConnection(true);
+    // Unfreezing is asked for on every pass while the controller starts.
+    if (waitControllerStarted(true) < 0)
+        return -1;
+    setConnection(true);
+    return 0;
+}
 
+int zr733_controller_class::waitControllerStarted(bool unfreeze)
+{
     // The controller may be away for a while and then report stLoader until
-    // it has started; unfreezing is asked for on every pass meanwhile.
+    // its firmware has started.
     u32 status = 0xFFFFFFFF;
     for (int pass = 0; pass < 90; ++pass) {
         waitTick();
@@ -110,12 +118,10 @@ int zr733_controller_class::restartController()
         status = word;
         if (!(status & stLoader))
             break;
-        device->controlWrite(reqUnfreeze, 0, 0, nullptr, 0);
+        if (unfreeze)
+            device->controlWrite(reqUnfreeze, 0, 0, nullptr, 0);
     }
-    if (status & stLoader)
-        return -1;
-    setConnection(true);
-    return 0;
+    return status & stLoader ? -1 : 0;
 }
 
 bool zr733_controller_class::readPanelState()

@@ -240,11 +240,17 @@ void TestMenuCommands::verifyKeepsWindows()
     const QString path = dir.filePath(QStringLiteral("fw.upg"));
     const UpgradeFileWriter file = firmwareFile();
     file.save(path);
-    for (int i = 0; i < fw::blockCount; ++i) // the controller already runs this firmware
-        b.sim->firmware().setBlock(i, file.images[size_t(i)]);
+    // Install the firmware first, through the menu; the windows opened right
+    // after the upgrade find the controller running it.
+    b.link.prompts.answers << path;
+    b.w->upgradeAction->trigger();
+    QVERIFY(b.link.prompts.texts().contains(QStringLiteral("Upgrade successful!")));
+    b.link.prompts.clear();
     b.w->viewInputsAction->trigger();
     b.w->viewDmxOutAction->trigger();
     QCOMPARE(b.box()->shownWindows, u16(shInputs | shDmxOut));
+    QCOMPARE(b.checkMarks(), (QList<bool> { true, false, true, false }));
+    QVERIFY(b.link.prompts.shown.isEmpty());
     b.link.prompts.clear();
     b.sim->requests.clear();
     qsizetype closedAt = -1;

@@ -3,6 +3,7 @@
 
 #include "link/protocol/controller_protocol.h"
 #include "link_fixture.h"
+#include "monitor_fixture.h"
 #include "sim/sim_firmware.h"
 #include "upgrade_file_writer.h"
 
@@ -112,6 +113,8 @@ private slots:
     void verifyFailures_data();
     void verifyFailures();
     void blankController();
+    void monitoringAfterwards_data();
+    void monitoringAfterwards();
 };
 
 void TestFirmware::upgradeThenVerify()
@@ -520,6 +523,57 @@ void TestFirmware::blankController()
     // Once upgraded, the controller starts its firmware when restarted.
     QCOMPARE(b.o->restartController(), 0);
     QVERIFY(!b.sim->inLoader());
+}
+
+void TestFirmware::monitoringAfterwards_data()
+{
+    QTest::addColumn<bool>("upgrade");
+    QTest::newRow("upgrade") << true;
+    QTest::newRow("verification") << false;
+}
+
+// Both operations end with the controller restarting into its firmware; the
+// link must come back to a controller that has started, so that a
+// monitoring window opened right afterwards can switch modes and read.
+void TestFirmware::monitoringAfterwards()
+{
+    QFETCH(bool, upgrade);
+    MonitorFixture m;
+    QTemporaryDir dir;
+    const UpgradeFileWriter w = fullFile();
+    const QString path = dir.filePath(QStringLiteral("fw.upg"));
+    w.save(path);
+    if (!upgrade) // the controller already runs this firmware
+        for (int i = 0; i < fw::blockCount; ++i)
+            m.sim->firmware().setBlock(i, w.images[size_t(i)]);
+    m.mon->setInputType(0, 1); // normally closed
+    m.mon->setInputs(0x4);
+
+    if (upgrade)
+        m.o()->upgradeFirmware(path);
+    else
+        m.o()->verifyFirmware(path);
+    QCOMPARE(m.f.prompts.texts(),
+        QStringList { upgrade ? QStringLiteral("Upgrade successful!") : QStringLiteral("Verification successful!") });
+    QVERIFY(m.o()->isConnected());
+    QVERIFY(!m.sim->inLoader());
+    QVERIFY(!m.sim->restartPending());
+    QCOMPARE(m.o()->workingMode, int(wmNormal));
+    QCOMPARE(m.sim->mode(), int(wmNormal));
+
+    m.f.prompts.clear();
+    m.box->shInputsClicked(); // reads the inputs' configuration in transfer mode
+    QVERIFY(m.box->inputsWindow);
+    QCOMPARE(m.box->inputConfig[0], 1);
+    m.box->shDmxOutClicked();
+    QVERIFY(m.box->dmxOutWindow);
+    m.mon->setInputs(0x3);
+    m.box->reload();
+    QCOMPARE(int(m.box->inputsWindow->valueBuffer[1]), 1);
+    QCOMPARE(m.box->shownWindows, u16(shInputs | shDmxOut));
+    QCOMPARE(m.f.prompts.texts(), QStringList {});
+    QVERIFY(m.o()->isConnected());
+    QCOMPARE(m.sim->mode(), int(wmNormal));
 }
 
 QTEST_MAIN(TestFirmware)
