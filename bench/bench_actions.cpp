@@ -47,5 +47,3 @@ void unpackActions(benchmark::State& state)
 BENCHMARK(unpackActions)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

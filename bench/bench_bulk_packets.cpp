@@ -39,5 +39,3 @@ static void verifyPacket64k(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * 65548);
 }
 BENCHMARK(verifyPacket64k);
-
-BENCHMARK_MAIN();

@@ -164,13 +164,3 @@ static void BM_OpenConfiguration(benchmark::State& state)
     state.counters["file_bytes"] = double(QFileInfo(path).size());
 }
 BENCHMARK(BM_OpenConfiguration)->Arg(Noise)->Arg(Runs8)->Arg(FewLevels)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -16,13 +16,3 @@ static void BM_ConstructConfigurationObject(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ConstructConfigurationObject)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

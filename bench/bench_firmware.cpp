@@ -22,10 +22,6 @@ BENCHMARK(descrambleBlock64k);
 
 static void upgradeAndVerify(benchmark::State& state)
 {
-    int argc = 1;
-    char name[] = "bench";
-    char* argv[] = { name, nullptr };
-    QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     UpgradeFileWriter w;
     for (int i = 0; i < fw::blockCount; ++i)
@@ -48,5 +44,3 @@ static void upgradeAndVerify(benchmark::State& state)
     }
 }
 BENCHMARK(upgradeAndVerify)->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();

@@ -91,13 +91,3 @@ static void fullRead(benchmark::State& state)
     report(state, before, countsOf(f, s), bytes);
 }
 BENCHMARK(fullRead)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -86,12 +86,3 @@ static void bulkRead64k(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * 65548);
 }
 BENCHMARK(bulkRead64k);
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
