@@ -18,19 +18,6 @@
 
 namespace {
 // A prompt that works the dialog it is asked to run, as a user would.
-class ScriptedPrompt : public FakePrompt
-{
-public:
-    std::function<void(QDialog*)> onExec;
-    int exec(QDialog* dialog) override
-    {
-        FakePrompt::exec(dialog);
-        if (onExec)
-            onExec(dialog);
-        return dialog->result();
-    }
-};
-
 QList<QCheckBox*> boxesTopDown(const QDialog& d)
 {
     QList<QCheckBox*> boxes = d.findChildren<QCheckBox*>();
@@ -64,13 +51,13 @@ private slots:
     void clearExecCarriesHighFlags();
 
 private:
-    ScriptedPrompt* fake = nullptr;
+    FakePrompt* fake = nullptr;
     zr733_controller_class* controller = nullptr;
 };
 
 void TestClearConfDialog::init()
 {
-    fake = new ScriptedPrompt;
+    fake = new FakePrompt;
     controller = new zr733_controller_class;
     zr733_controller = controller;
 }
@@ -90,10 +77,9 @@ void TestClearConfDialog::freshDialog()
     QCOMPARE(d.cancelButton->text(), QStringLiteral("Cancel"));
     QCOMPARE(d.label_2->text(), QStringLiteral("Are you sure?"));
     QCOMPARE(d.label->text(), QStringLiteral("Clear settings:"));
-    const QStringList expected { "All", "Scenes", "Programs", "Chained Events", "Descriptions", "Timers",
-                                 "Inputs", "DMX Inputs", "DMX Outputs", "Internal Events",
-                                 "State && Daytime Limits", "Delays && Sequences", "Masks",
-                                 "Sun Related Events", "Visual Project", "Active Scenes" };
+    const QStringList expected { "All", "Scenes", "Programs", "Chained Events", "Descriptions", "Timers", "Inputs",
+        "DMX Inputs", "DMX Outputs", "Internal Events", "State && Daytime Limits", "Delays && Sequences", "Masks",
+        "Sun Related Events", "Visual Project", "Active Scenes" };
     const QList<QCheckBox*> boxes = boxesTopDown(d);
     QCOMPARE(boxes.size(), 16);
     for (int r = 0; r < boxes.size(); ++r) {
@@ -134,8 +120,7 @@ void TestClearConfDialog::flags_data()
     QTest::newRow("Programs and Descriptions") << QStringList { "cbPrograms", "cbDescr" } << 0x2801Eu;
     QTest::newRow("Scenes ticked and unticked") << QStringList { "cbScenes", "cbScenes" } << 0x16u;
     QTest::newRow("every box but All") << QStringList { "cbScenes", "cbDescr", "cbTimers", "cbInputs", "cbDMXin",
-                                                        "cbDMXout", "cbVKeys", "cbLimits", "cbDelays", "cbMasks",
-                                                        "cbSunTimes", "cbVProject", "cbAScenes" }
+        "cbDMXout", "cbVKeys", "cbLimits", "cbDelays", "cbMasks", "cbSunTimes", "cbVProject", "cbAScenes" }
                                        << (0xFFFFFu & ~uint(clrRcu));
 }
 

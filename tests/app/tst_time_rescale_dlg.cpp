@@ -14,19 +14,6 @@
 #include <functional>
 
 namespace {
-class ScriptedPrompt : public FakePrompt
-{
-public:
-    std::function<void(QDialog*)> onExec;
-    int exec(QDialog* dialog) override
-    {
-        FakePrompt::exec(dialog);
-        if (onExec)
-            onExec(dialog);
-        return dialog->result();
-    }
-};
-
 void press(timeRescaleDlg& d, QDialogButtonBox::StandardButton which) { d.buttonBox->button(which)->click(); }
 
 u16 sceneRise(const zr733_controller_class& c, int s) { return get16(c.confData, img::sceneRec(s) + img::recRise); }
@@ -48,13 +35,13 @@ private slots:
     void windowRunsIt();
 
 private:
-    ScriptedPrompt* fake = nullptr;
+    FakePrompt* fake = nullptr;
     zr733_controller_class* controller = nullptr;
 };
 
 void TestTimeRescaleDlg::init()
 {
-    fake = new ScriptedPrompt;
+    fake = new FakePrompt;
     controller = new zr733_controller_class;
     zr733_controller = controller;
 }
@@ -79,7 +66,7 @@ void TestTimeRescaleDlg::form()
     QCOMPARE(d.hsScale->tickPosition(), QSlider::TicksBelow);
     QCOMPARE(d.lbRate->text(), QStringLiteral("No change"));
     const QStringList marks { d.lbFx100->text(), d.lbFx10->text(), d.lbNoRescale->text(), d.lbSx10->text(),
-                              d.lbSx100->text() };
+        d.lbSx100->text() };
     QCOMPARE(marks, (QStringList { "100x", "10x", "1x", "10x", "100x" }));
     QCOMPARE(d.lbFaster->text(), QStringLiteral("Faster"));
     QCOMPARE(d.lbSlower->text(), QStringLiteral("Slower"));

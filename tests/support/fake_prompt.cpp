@@ -115,7 +115,13 @@ QString FakePrompt::fileDialog(
 int FakePrompt::exec(QDialog* dialog)
 {
     shown << Shown { QStringLiteral("exec"), dialog ? dialog->windowTitle() : QString(), QString(), {} };
-    return answers.isEmpty() ? int(QDialog::Rejected) : answers.dequeue().toInt();
+    const int answer = answers.isEmpty() ? int(QDialog::Rejected) : answers.dequeue().toInt();
+    if (onExec && dialog) {
+        // The test plays the user inside the dialog, which answers itself.
+        onExec(dialog);
+        return dialog->result();
+    }
+    return answer;
 }
 
 void FakePrompt::about(QWidget*, const QString& title, const QString& text)

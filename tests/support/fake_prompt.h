@@ -8,6 +8,7 @@
 #include <QList>
 #include <QQueue>
 #include <QVariant>
+#include <functional>
 
 class FakePrompt : public Prompt
 {
@@ -33,6 +34,9 @@ public:
     QStringList filters;
     // The filter the user picks in a file dialog (none when empty).
     QString pickedFilter;
+    // When set, a dialog run hands the dialog to this (clicking its buttons,
+    // say) and answers with the dialog's own result.
+    std::function<void(QDialog*)> onExec;
 
     QStringList titles() const;
     QStringList texts() const;
