@@ -6,8 +6,10 @@
 #include "model/action_rec.h"
 #include "model/zr733_controller_class.h"
 #include "sim/sim_config_memory.h"
+#include "tests/support/fake_prompt.h"
 
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QtTest>
 
 // What the send and the read report.
@@ -75,6 +77,22 @@ inline void checkShowModel(const zr733_controller_class* c, bool rebuilt)
         QCOMPARE(c->timers[5].event, u16(evTimer + 5));
         QCOMPARE(c->sequenceDelays[1], QList<u16> { 3 });
     }
+}
+
+// A read that succeeded: one box saying so, the finished signal once, the
+// blocks the read asks for as they were sent, what it never asks for as
+// this run held it (`own`), and the model rebuilt from the image.
+inline void checkReadBack(const FakePrompt& prompts, const QSignalSpy& finished, const zr733_controller_class* target,
+    const QByteArray& sent, const QByteArray& own)
+{
+    QCOMPARE(prompts.texts(), QStringList { readOk });
+    QCOMPARE(prompts.shown[0].kind, QStringLiteral("information"));
+    QCOMPARE(finished.count(), 1);
+    const QByteArray got = imageOf(target);
+    QVERIFY(got.left(int(notRead)) == sent.left(int(notRead)));
+    QVERIFY(got.mid(0x10000) == sent.mid(0x10000));
+    QVERIFY(got.mid(int(notRead), 0x10000 - int(notRead)) == own.mid(int(notRead), 0x10000 - int(notRead)));
+    checkShowModel(target, true);
 }
 
 inline QList<int> range(int from, int to)

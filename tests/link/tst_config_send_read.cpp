@@ -144,15 +144,9 @@ void TestConfigSendRead::sendThenReadBack()
 
     target->read_alldata();
 
-    QCOMPARE(f.prompts.texts(), QStringList { readOk });
-    QCOMPARE(f.prompts.shown[0].kind, QStringLiteral("information"));
-    QCOMPARE(finished.count(), 1);
-    const QByteArray got = imageOf(target);
-    QVERIFY(got.left(int(notRead)) == sent.left(int(notRead)));
-    QVERIFY(got.mid(0x10000) == sent.mid(0x10000));
-    // What the read never asks for keeps what this run held.
-    QVERIFY(got.mid(int(notRead), 0x10000 - int(notRead)) == own.mid(int(notRead), 0x10000 - int(notRead)));
-    checkShowModel(target, true);
+    checkReadBack(f.prompts, finished, target, sent, own);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(target->sceneDesc[7], QStringLiteral("kept"));
     QCOMPARE(target->workingMode, int(wmNormal));
     QCOMPARE(s->mode(), int(wmNormal));
