@@ -41,14 +41,11 @@ struct WindowBench
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    // Monitoring windows still standing.
+    // Monitoring windows still standing, after queued stop clicks ran.
     static int openMonitorWindows()
     {
-        settle();
-        int n = 0;
-        for (QWidget* t : QApplication::topLevelWidgets())
-            n += qobject_cast<pokaz*>(t) != nullptr;
-        return n;
+        QCoreApplication::processEvents();
+        return ::openMonitorWindows();
     }
     // The View actions in the order of their flags' table.
     QList<QAction*> viewActions() const

@@ -4,14 +4,26 @@
 // ticker thread sleeps until the test advances time far enough.
 
 #include "link/monitor/ctrl_monitor.h"
+#include "link/monitor/pokaz.h"
 #include "link_fixture.h"
 #include "sim/sim_monitoring.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QThread>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+
+// Monitoring windows still standing, once windows closed are deleted.
+inline int openMonitorWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        n += qobject_cast<pokaz*>(w) != nullptr;
+    return n;
+}
 
 class TickPacer : public Pacer
 {

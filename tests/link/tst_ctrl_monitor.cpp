@@ -23,14 +23,6 @@ QList<int> clrMenus(const QSignalSpy& spy)
     return out;
 }
 
-int openPokaz()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    int n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        n += qobject_cast<pokaz*>(w) != nullptr;
-    return n;
-}
 } // namespace
 
 class TestCtrlMonitor : public QObject
@@ -110,7 +102,7 @@ void TestCtrlMonitor::notConnected()
     QCOMPARE(m.f.prompts.texts(), QStringList { "Not connected!" });
     QCOMPARE(m.f.prompts.count("information"), 1);
     QVERIFY(!m.box->dmxOutWindow);
-    QCOMPARE(openPokaz(), 0);
+    QCOMPARE(openMonitorWindows(), 0);
 }
 
 void TestCtrlMonitor::firmwareGates_data()
@@ -180,7 +172,7 @@ void TestCtrlMonitor::firmwareGates()
             QCOMPARE(box.shownWindows, u16(15));
         }
     }
-    QCOMPARE(openPokaz(), 0);
+    QCOMPARE(openMonitorWindows(), 0);
 }
 
 void TestCtrlMonitor::showSlotClosesOpenWindow()
@@ -195,7 +187,7 @@ void TestCtrlMonitor::showSlotClosesOpenWindow()
     QVERIFY(!m.box->dmxInWindow);
     QVERIFY(m.box->dmxInButton->isEnabled());
     QCOMPARE(clrMenus(menu), QList<int> { shDmxIn });
-    QCOMPARE(openPokaz(), 0);
+    QCOMPARE(openMonitorWindows(), 0);
 }
 
 void TestCtrlMonitor::stopShNothing()
@@ -293,7 +285,7 @@ void TestCtrlMonitor::disconnectionClosesAll()
     QVERIFY(!m.box->inputsWindow && !m.box->dmxOutWindow && !m.box->statesWindow);
     QVERIFY(m.box->inputsButton->isEnabled() && m.box->dmxOutButton->isEnabled() && m.box->statesButton->isEnabled());
     QVERIFY(!m.box->ticker.running);
-    QCOMPARE(openPokaz(), 0);
+    QCOMPARE(openMonitorWindows(), 0);
 }
 
 void TestCtrlMonitor::failedStatesReadClosesOnlyIt()
@@ -349,7 +341,7 @@ void TestCtrlMonitor::failedSelectionInCycle()
     QCOMPARE(m.box->shownWindows, u16(0));
     QVERIFY(clrMenus(menu).contains(0xFFFF));
     QVERIFY(!m.box->ticker.paused);
-    QCOMPARE(openPokaz(), 0);
+    QCOMPARE(openMonitorWindows(), 0);
 }
 
 void TestCtrlMonitor::inputsWindowFailsToOpen()
@@ -362,7 +354,7 @@ void TestCtrlMonitor::inputsWindowFailsToOpen()
     QVERIFY(m.box->inputsButton->isEnabled());
     QVERIFY(!m.box->ticker.running);
     QCOMPARE(m.f.prompts.texts(), QStringList { "Cannot read inputs' configuration!" });
-    QCOMPARE(openPokaz(), 0);
+    QCOMPARE(openMonitorWindows(), 0);
 }
 
 void TestCtrlMonitor::destroyedWhileTicking()
@@ -374,9 +366,8 @@ void TestCtrlMonitor::destroyedWhileTicking()
     QVERIFY(m.box->ticker.isRunning());
     m.clock.release();
     m.box.reset(); // stops and joins the loop, closes the windows
-    QCOMPARE(openPokaz(), 0);
+    QCOMPARE(openMonitorWindows(), 0);
 }
-
 
 // A tick that lands while a send processes events between its blocks must
 // not put monitoring requests into the transfer, nor close the window.

@@ -34,14 +34,6 @@ Texts textsOf(const QByteArray& block, const Descr& d = {}, const zr733_controll
 
 QString paneText(pokaz* w, int row) { return qobject_cast<QTextEdit*>(w->table->cellWidget(row, 1))->toPlainText(); }
 
-int openPokaz()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    int n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        n += qobject_cast<pokaz*>(w) != nullptr;
-    return n;
-}
 } // namespace
 
 class TestMonitorWindows : public QObject
@@ -130,10 +122,18 @@ void TestMonitorWindows::dmxTooltip_data()
     QTest::addColumn<QString>("on");
     QTest::addColumn<QString>("off");
     QTest::addColumn<QString>("text");
-    QTest::newRow("both") << false << "up" << "down" << "On: up\nOff: down";
-    QTest::newRow("only off") << false << "" << "down" << "Off: down";
-    QTest::newRow("only on") << true << "up" << "" << "On: up";
-    QTest::newRow("neither") << true << "" << "" << "no description...";
+    QTest::newRow("both") << false << "up"
+                          << "down"
+                          << "On: up\nOff: down";
+    QTest::newRow("only off") << false << ""
+                              << "down"
+                              << "Off: down";
+    QTest::newRow("only on") << true << "up"
+                             << ""
+                             << "On: up";
+    QTest::newRow("neither") << true << ""
+                             << ""
+                             << "no description...";
 }
 
 void TestMonitorWindows::dmxTooltip()
@@ -160,10 +160,9 @@ void TestMonitorWindows::statesTexts_data()
     // scenes 4, 11 at offset 0; program 2 step 0 at 2; mask 6 at 4; delay 0 at 5.
     QTest::newRow("one of each") << blockOf({ 2, 0, 1, 2, 1, 4, 1, 5, 0x0001, 0x0100, 0, 0, 0, 4, 11, 2, 0, 6, 0 })
                                  << QStringList { "A1 C1 ", "Sc5 Sc12 ", "Pr3-1 ", "Msk7  ", "Dly1  " };
-    QTest::newRow("sorted by number") << blockOf({ 3, 0, 2, 3, 2, 7, 2, 9, 0, 0, 0x8000, 0, 0x0080, 99, 1, 10, 11, 2, 0, 0,
-                                                   100, 9, 1, 20 })
-                                      << QStringList { "E8 H8 ", "Sc2 Sc11 Sc100 ", "Pr1-1 Pr12-3 ", "Msk10  Msk101  ",
-                                                         "Dly2  Dly21  " };
+    QTest::newRow("sorted by number") << blockOf(
+        { 3, 0, 2, 3, 2, 7, 2, 9, 0, 0, 0x8000, 0, 0x0080, 99, 1, 10, 11, 2, 0, 0, 100, 9, 1,
+            20 }) << QStringList { "E8 H8 ", "Sc2 Sc11 Sc100 ", "Pr1-1 Pr12-3 ", "Msk10  Msk101  ", "Dly2  Dly21  " };
     QTest::newRow("every state letter") << blockOf({ 0, 0, 0, 0, 0, 0, 0, 0, 0x0008, 0x0101, 0x8001, 0x0180, 0x8080 })
                                         << QStringList { "A4 B1 C1 D1 E8 F8 G1 H8 I8 ", none, none, none, none };
 }
@@ -199,17 +198,16 @@ void TestMonitorWindows::hostileBlocks_data()
     QTest::addColumn<QByteArray>("block");
     QTest::addColumn<QStringList>("texts");
     const QString none = QStringLiteral("none");
-    QTest::newRow("counts past the end") << blockOf({ 60000, 0, 30000, 1, 9, 1, 65535, 0, 0, 0, 0, 0, 0, 1, 2, 3 })
-                                         << QStringList { none, "Sc2 Sc3 Sc4 ", "Pr3-4 ", "Msk3  Msk4  ",
-                                                            "Dly2  Dly3  Dly4  " };
+    QTest::newRow("counts past the end") << blockOf({ 60000, 0, 30000, 1, 9, 1, 65535, 0, 0, 0, 0, 0, 0, 1, 2,
+        3 }) << QStringList { none, "Sc2 Sc3 Sc4 ", "Pr3-4 ", "Msk3  Msk4  ", "Dly2  Dly3  Dly4  " };
     QTest::newRow("offsets past the end") << blockOf({ 1, 65535, 1, 40000, 1, 3, 1, 2, 0, 0, 0, 0, 0, 7, 8, 9 })
                                           << QStringList { none, none, none, none, "Dly10  " };
     QTest::newRow("a program cut in half") << blockOf({ 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 5 })
                                            << QStringList { none, none, "Pr2-2 ", none, none };
-    QTest::newRow("bits that name no state") << blockOf({ 0, 0, 0, 0, 0, 0, 0, 0, 0xFFF0, 0, 0, 0, 0 })
-                                             << QStringList { none, none, none, none, none };
-    QTest::newRow("shorter than its header") << blockOf({ 5, 0, 5, 0, 5, 0, 5, 0, 1 })
-                                             << QStringList { none, none, none, none, none };
+    QTest::newRow("bits that name no state")
+        << blockOf({ 0, 0, 0, 0, 0, 0, 0, 0, 0xFFF0, 0, 0, 0, 0 }) << QStringList { none, none, none, none, none };
+    QTest::newRow("shorter than its header")
+        << blockOf({ 5, 0, 5, 0, 5, 0, 5, 0, 1 }) << QStringList { none, none, none, none, none };
 }
 
 void TestMonitorWindows::hostileBlocks()
@@ -280,9 +278,8 @@ void TestMonitorWindows::dmxWindows()
     QCOMPARE(t->verticalHeaderItem(51)->text(), QStringLiteral("510"));
     QVERIFY(t->cellWidget(51, 1));
     QVERIFY(!t->cellWidget(51, 2));
-    auto value = [](pokaz* w, int ch) {
-        return qobject_cast<dmx_value_class*>(w->table->cellWidget(ch / 10, ch % 10));
-    };
+    auto value
+        = [](pokaz* w, int ch) { return qobject_cast<dmx_value_class*>(w->table->cellWidget(ch / 10, ch % 10)); };
     QCOMPARE(value(out, 511)->channel, 511);
     QVERIFY(value(out, 511)->isOutput);
     QVERIFY(!value(in, 3)->isOutput);
@@ -352,7 +349,7 @@ void TestMonitorWindows::closingEndsInStopSlot()
     QCOMPARE(m.box->shownWindows, u16(shInputs));
     QVERIFY(!m.box->dmxInWindow);
     QVERIFY(m.box->dmxInButton->isEnabled());
-    QCOMPARE(openPokaz(), 1);
+    QCOMPARE(openMonitorWindows(), 1);
 }
 
 void TestMonitorWindows::outputWindowAnnouncesClose()
@@ -361,14 +358,14 @@ void TestMonitorWindows::outputWindowAnnouncesClose()
     m.box->shDmxOutClicked();
     QSignalSpy closedSpy(m.box->dmxOutWindow.data(), &pokaz::closed);
     m.box->stopSh(shDmxOut);
-    QCOMPARE(openPokaz(), 0);
+    QCOMPARE(openMonitorWindows(), 0);
     QCOMPARE(closedSpy.size(), 1);
     QCOMPARE(closedSpy.at(0).at(0).toBool(), false);
     // An input window says nothing.
     m.box->shDmxInClicked();
     QSignalSpy inSpy(m.box->dmxInWindow.data(), &pokaz::closed);
     m.box->stopSh(shDmxIn);
-    QCOMPARE(openPokaz(), 0);
+    QCOMPARE(openMonitorWindows(), 0);
     QCOMPARE(inSpy.size(), 0);
 }
 
@@ -383,7 +380,7 @@ void TestMonitorWindows::failedSelectionLeavesNoWindow()
     QVERIFY(m.box->dmxOutButton->isEnabled());
     QVERIFY(!m.box->ticker.running);
     QCOMPARE(m.f.prompts.texts(), QStringList { "Cannot establish monitoring!" });
-    QCOMPARE(openPokaz(), 0);
+    QCOMPARE(openMonitorWindows(), 0);
 }
 
 void TestMonitorWindows::reopenedWindowSurvivesOldStop()
@@ -401,7 +398,7 @@ void TestMonitorWindows::reopenedWindowSurvivesOldStop()
     QVERIFY(m.box->dmxOutWindow);
     QCOMPARE(m.box->shownWindows, u16(shDmxOut));
     QCOMPARE(menu.size(), 1);
-    QCOMPARE(openPokaz(), 1);
+    QCOMPARE(openMonitorWindows(), 1);
 }
 
 QTEST_MAIN(TestMonitorWindows)
