@@ -9,6 +9,7 @@
 #include "app/program_run.h"
 #include "model/extra_entry.h"
 #include "model/zr733_controller_class.h"
+#include "tests/app/window_loop_driver.h"
 #include "tests/support/fake_prompt.h"
 #include "visual/project/v_project.h"
 
@@ -72,8 +73,8 @@ void TestLanguageChange::init()
     fake = new FakePrompt;
     german = new QTranslator;
     QVERIFY(german->load(QStringLiteral(ZR_TEST_QM)));
-    languageList = {language_rec{QStringLiteral("English"), QStringLiteral("en"), nullptr, nullptr},
-                    language_rec{QStringLiteral("Deutsch"), QStringLiteral("de"), german, nullptr}};
+    languageList = { language_rec { QStringLiteral("English"), QStringLiteral("en"), nullptr, nullptr },
+        language_rec { QStringLiteral("Deutsch"), QStringLiteral("de"), german, nullptr } };
     installedLanguage = 0;
     requestedLanguage = -1;
 }
@@ -170,8 +171,8 @@ void TestLanguageChange::unwritableFileStillSwitches()
     buildWindow();
     languageList[1].action->trigger();
     QCOMPARE(fake->count(QStringLiteral("warning")), 1);
-    QCOMPARE(fake->titles(), QStringList{QStringLiteral("Warning!")});
-    QCOMPARE(fake->texts(), QStringList{QStringLiteral("Cannot write new language!")});
+    QCOMPARE(fake->titles(), QStringList { QStringLiteral("Warning!") });
+    QCOMPARE(fake->texts(), QStringList { QStringLiteral("Cannot write new language!") });
     QCOMPARE(requestedLanguage, 1);
 }
 
@@ -200,15 +201,9 @@ void TestLanguageChange::loopRebuildsTranslatedWindow()
     QStringList tabTitles;
     QStringList menuTitles;
     QList<QByteArray> files;
-    QPointer<gui_class> seen;
-    int pass = 0;
-    QTimer driver;
-    driver.setInterval(0);
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        if (!mainWindow || !mainWindow->isVisible() || mainWindow == seen.data())
-            return;
-        seen = mainWindow;
-        ++pass;
+    int passes = 0;
+    const int result = driveWindowLoop([&](int pass) {
+        passes = pass;
         tabTitles << mainWindow->tabWidget_main->tabText(1);
         menuTitles << mainWindow->languageMenu->title();
         if (pass == 1) {
@@ -226,18 +221,15 @@ void TestLanguageChange::loopRebuildsTranslatedWindow()
             });
         }
     });
-    driver.start();
-    const int result = runWindowLoop();
-    driver.stop();
 
     QCOMPARE(result, 0);
-    QCOMPARE(pass, 2);
-    QCOMPARE(tabTitles, (QStringList{"Scenes", "Szenen"}));
-    QCOMPARE(menuTitles, (QStringList{"&Language", "&Sprache"}));
+    QCOMPARE(passes, 2);
+    QCOMPARE(tabTitles, (QStringList { "Scenes", "Szenen" }));
+    QCOMPARE(menuTitles, (QStringList { "&Language", "&Sprache" }));
     QCOMPARE(installedLanguage, 1);
     const QByteArray german = "<ini device=\"Zr733\">\n <lang>de</lang>\n <lang_name>Deutsch</lang_name>\n"
                               " <desc>Zr733 parameters file</desc>\n</ini>\n";
-    QCOMPARE(files, (QList<QByteArray>{german, "untouched"}));
+    QCOMPARE(files, (QList<QByteArray> { german, "untouched" }));
     QCOMPARE(zr733_controller, model);
     QCOMPARE(get16(model->confData, img::startupDelay), u16(4321));
 }

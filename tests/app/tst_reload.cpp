@@ -18,6 +18,7 @@
 #include "editors/settings/asettings_dmx_widget.h"
 #include "link/panel/right_panel_widget.h"
 #include "tests/app/main_window_test.h"
+#include "tests/app/window_loop_driver.h"
 #include "visual/project/v_project.h"
 
 #include <QLabel>
@@ -324,13 +325,7 @@ void TestReload::windowLoopReloads()
     QCOMPARE(get16(zr733_controller->confData, img::dmxOutCount), u16(48));
 
     QList<int> shown;
-    QPointer<gui_class> seen;
-    QTimer driver;
-    driver.setInterval(0);
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        if (!mainWindow || !mainWindow->isVisible() || mainWindow == seen.data())
-            return;
-        seen = mainWindow;
+    driveWindowLoop([&](int) {
         shown << channelLimit(mainWindow)->value();
         if (shown.size() == 1) {
             // Changed behind the window's back, then the language switch.
@@ -341,9 +336,6 @@ void TestReload::windowLoopReloads()
             mainWindow->close();
         }
     });
-    driver.start();
-    runWindowLoop();
-    driver.stop();
     tearDownModel();
 
     QCOMPARE(shown, (QList<int> { 48, 300 }));

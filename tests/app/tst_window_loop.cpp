@@ -6,6 +6,7 @@
 #include "app/language_rec.h"
 #include "app/program_run.h"
 #include "model/zr733_controller_class.h"
+#include "tests/app/window_loop_driver.h"
 #include "tests/support/fake_prompt.h"
 #include "visual/project/v_project.h"
 
@@ -46,11 +47,11 @@ void TestWindowLoop::switchesThenClose()
 {
     FakePrompt fake;
     languageList.clear();
-    languageList << language_rec{QStringLiteral("English"), QStringLiteral("en"), nullptr, nullptr};
-    languageList << language_rec{QStringLiteral("Deutsch"), QStringLiteral("de"), new MarkerTranslator("Szenen"),
-                                 nullptr};
-    languageList << language_rec{QStringLiteral("Polski"), QStringLiteral("pl"), new MarkerTranslator("Sceny"),
-                                 nullptr};
+    languageList << language_rec { QStringLiteral("English"), QStringLiteral("en"), nullptr, nullptr };
+    languageList << language_rec { QStringLiteral("Deutsch"), QStringLiteral("de"), new MarkerTranslator("Szenen"),
+        nullptr };
+    languageList << language_rec { QStringLiteral("Polski"), QStringLiteral("pl"), new MarkerTranslator("Sceny"),
+        nullptr };
     requestedLanguage = 1;
     installedLanguage = -1;
 
@@ -65,22 +66,18 @@ void TestWindowLoop::switchesThenClose()
     // Each pass: note what the window shows, then switch or close as a user would.
     QStringList titles;
     QList<int> installed;
-    QPointer<gui_class> seen; // the window already handled (null once destroyed)
+    QPointer<gui_class> seen; // the window last handled (null once destroyed)
     QPointer<gui_class> firstWindow;
-    int pass = 0;
-    QTimer driver;
-    driver.setInterval(0);
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        if (!mainWindow || !mainWindow->isVisible() || mainWindow == seen.data())
-            return;
+    int passes = 0;
+    const int result = driveWindowLoop([&](int pass) {
         seen = mainWindow;
-        if (pass == 0)
+        if (pass == 1)
             firstWindow = mainWindow;
         titles << mainWindow->tabWidget_main->tabText(1);
         installed << installedLanguage;
         QCOMPARE(requestedLanguage, -1);
         QCOMPARE(mainWindow->controller, model);
-        ++pass;
+        passes = pass;
         if (pass == 1) {
             requestedLanguage = 2;
             QCoreApplication::exit(0);
@@ -91,14 +88,11 @@ void TestWindowLoop::switchesThenClose()
             mainWindow->close(); // the last window: the event loop ends
         }
     });
-    driver.start();
-    const int result = runWindowLoop();
-    driver.stop();
 
     QCOMPARE(result, 0);
-    QCOMPARE(pass, 3);
-    QCOMPARE(titles, (QStringList{"Szenen", "Sceny", "Scenes"}));
-    QCOMPARE(installed, (QList<int>{1, 2, 0}));
+    QCOMPARE(passes, 3);
+    QCOMPARE(titles, (QStringList { "Szenen", "Sceny", "Scenes" }));
+    QCOMPARE(installed, (QList<int> { 1, 2, 0 }));
     QCOMPARE(zr733_controller, model);
     QCOMPARE(vis_project, project);
     QCOMPARE(get16(model->confData, img::startupDelay), u16(1234));
@@ -112,7 +106,7 @@ void TestWindowLoop::switchesThenClose()
     QObject::connect(project, &QObject::destroyed, [&] { gone << "visual project"; });
     QObject::connect(model, &QObject::destroyed, [&] { gone << "configuration"; });
     tearDownModel();
-    QCOMPARE(gone, (QStringList{"window", "visual project", "configuration"}));
+    QCOMPARE(gone, (QStringList { "window", "visual project", "configuration" }));
     QCOMPARE(vis_project, nullptr);
     QCOMPARE(mainWindow, nullptr);
     QCOMPARE(zr733_controller, nullptr);

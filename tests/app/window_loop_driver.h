@@ -1,0 +1,30 @@
+#pragma once
+// Runs the program's window loop as a user would meet it: `onWindow(pass)`
+// is called once for each new main window, as soon as it is shown (pass
+// counts from 1), and switches the language or closes the window. Returns
+// what the loop returns.
+
+#include "app/gui_class.h"
+#include "app/program_run.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+
+inline int driveWindowLoop(const std::function<void(int pass)>& onWindow)
+{
+    QPointer<gui_class> seen; // the window already handled (null once destroyed)
+    int pass = 0;
+    QTimer driver;
+    driver.setInterval(0);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (!mainWindow || !mainWindow->isVisible() || mainWindow == seen.data())
+            return;
+        seen = mainWindow;
+        onWindow(++pass);
+    });
+    driver.start();
+    const int result = runWindowLoop();
+    driver.stop();
+    return result;
+}
