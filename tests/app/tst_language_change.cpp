@@ -11,6 +11,7 @@
 #include "model/zr733_controller_class.h"
 #include "tests/app/window_loop_driver.h"
 #include "tests/support/fake_prompt.h"
+#include "tests/support/file_bytes.h"
 #include "visual/project/v_project.h"
 
 #include <QAction>
@@ -22,19 +23,6 @@
 
 namespace {
 const QString fileName = QStringLiteral("Zr733.zri");
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
-void putFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 const QByteArray fresh = "<ini device=\"Zr733\">\n <desc>Zr733 parameters file</desc>\n <lang>de</lang>\n"
                          " <lang_name>Deutsch</lang_name>\n</ini>\n";
@@ -132,9 +120,9 @@ void TestLanguageChange::parametersFile()
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, after);
     if (!before.isEmpty())
-        putFile(fileName, before);
+        writeAll(fileName, before);
     QVERIFY(writeParametersFile(fileName, QStringLiteral("de"), QStringLiteral("Deutsch")));
-    QCOMPARE(contents(fileName), after);
+    QCOMPARE(readAll(fileName), after);
     const stored_language stored = readParametersFile(fileName);
     QCOMPARE(stored.code, QStringLiteral("de"));
     QCOMPARE(stored.name, QStringLiteral("Deutsch"));
@@ -151,14 +139,14 @@ void TestLanguageChange::parametersFileNotWritable()
 void TestLanguageChange::languageInUseChangesNothing()
 {
     const QByteArray stored = "<ini device=\"Zr733\">\n <lang>en</lang>\n</ini>\n";
-    putFile(fileName, stored);
+    writeAll(fileName, stored);
     buildWindow();
     QWidget aux;
     aux.show();
     vis_project->visWindow = &aux;
     languageList[0].action->trigger();
     QCOMPARE(requestedLanguage, -1);
-    QCOMPARE(contents(fileName), stored);
+    QCOMPARE(readAll(fileName), stored);
     QVERIFY(aux.isVisible());
     QVERIFY(mainWindow->isVisible());
     QVERIFY(fake->shown.isEmpty());
@@ -185,13 +173,13 @@ void TestLanguageChange::auxiliaryWindowsCloseFirst()
     languageList[1].action->trigger();
     QVERIFY(!aux.isVisible());
     QCOMPARE(requestedLanguage, 1);
-    QCOMPARE(contents(fileName), fresh);
+    QCOMPARE(readAll(fileName), fresh);
     vis_project->visWindow = nullptr;
 }
 
 void TestLanguageChange::loopRebuildsTranslatedWindow()
 {
-    putFile(fileName, "<ini device=\"Zr733\">\n <lang>en</lang>\n <lang_name>English</lang_name>\n</ini>\n");
+    writeAll(fileName, "<ini device=\"Zr733\">\n <lang>en</lang>\n <lang_name>English</lang_name>\n</ini>\n");
     requestedLanguage = 0;
     installedLanguage = -1;
     startModel();
@@ -208,13 +196,13 @@ void TestLanguageChange::loopRebuildsTranslatedWindow()
         menuTitles << mainWindow->languageMenu->title();
         if (pass == 1) {
             languageList[1].action->trigger(); // to German: the loop ends, a new window comes
-            files << contents(fileName);
+            files << readAll(fileName);
         } else {
             // German again, now in use: the window stays and the file too.
-            putFile(fileName, "untouched");
+            writeAll(fileName, "untouched");
             languageList[1].action->trigger();
             QCOMPARE(requestedLanguage, -1);
-            files << contents(fileName);
+            files << readAll(fileName);
             QTimer::singleShot(0, mainWindow, [] {
                 if (mainWindow->isVisible())
                     mainWindow->close(); // the last window: the loop ends

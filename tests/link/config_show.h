@@ -7,6 +7,7 @@
 #include "model/zr733_controller_class.h"
 #include "sim/sim_config_memory.h"
 #include "tests/support/fake_prompt.h"
+#include "tests/support/file_bytes.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -18,11 +19,6 @@ inline const QString sendFailed = QStringLiteral("Config and data writing\n     
 inline const QString readOk = QStringLiteral("Configuration reading\nsuccessful!");
 inline const QString readFailed = QStringLiteral("Configuration reading\n failed!");
 constexpr u32 notRead = 0x6000; // the read skips 0x6000-0xFFFF
-
-inline QByteArray imageOf(const zr733_controller_class* c)
-{
-    return QByteArray(reinterpret_cast<const char*>(c->confData), int(img::imageSize));
-}
 
 // Levels, times, settings and the unused stretches set to what a cleared
 // image does not hold, and a model of every derived kind.
@@ -88,7 +84,7 @@ inline void checkReadBack(const FakePrompt& prompts, const QSignalSpy& finished,
     QCOMPARE(prompts.texts(), QStringList { readOk });
     QCOMPARE(prompts.shown[0].kind, QStringLiteral("information"));
     QCOMPARE(finished.count(), 1);
-    const QByteArray got = imageOf(target);
+    const QByteArray got = imageOf(*target);
     QVERIFY(got.left(int(notRead)) == sent.left(int(notRead)));
     QVERIFY(got.mid(0x10000) == sent.mid(0x10000));
     QVERIFY(got.mid(int(notRead), 0x10000 - int(notRead)) == own.mid(int(notRead), 0x10000 - int(notRead)));

@@ -101,7 +101,7 @@ void TestConfigSendRead::sendWritesTheWholeImage()
     }
     QCOMPARE(s->configMemory().rejected, 0);
     // The controller holds the packed image, unused stretches included.
-    QVERIFY(s->configMemory().bytes() == imageOf(o));
+    QVERIFY(s->configMemory().bytes() == imageOf(*o));
     QCOMPARE(f.prompts.shown.size(), 1);
     QCOMPARE(f.prompts.shown[0].kind, QStringLiteral("information"));
     QCOMPARE(f.prompts.shown[0].title, QStringLiteral("Orvanta733"));
@@ -130,13 +130,13 @@ void TestConfigSendRead::sendThenReadBack()
     buildShow(source, 2);
     source->setConnection(true);
     source->send_alldata();
-    const QByteArray sent = imageOf(source);
+    const QByteArray sent = imageOf(*source);
     QVERIFY(s->configMemory().bytes() == sent);
 
     // Another run of the program reads it back.
     f.release();
     zr733_controller_class* target = f.object();
-    const QByteArray own = imageOf(target);
+    const QByteArray own = imageOf(*target);
     target->sceneDesc[7] = QStringLiteral("kept");
     target->setConnection(true);
     QSignalSpy finished(target, &zr733_controller_class::readZr733Finished);
@@ -164,7 +164,7 @@ void TestConfigSendRead::sendThenReadBack()
     const QByteArray again = s->configMemory().bytes();
     QVERIFY(again.left(int(notRead)) == sent.left(int(notRead)));
     QVERIFY(again.mid(0x10000) == sent.mid(0x10000));
-    QVERIFY(again == imageOf(target));
+    QVERIFY(again == imageOf(*target));
 }
 
 void TestConfigSendRead::readRunsByFirmware_data()
@@ -188,7 +188,7 @@ void TestConfigSendRead::readRunsByFirmware()
     fillMemory(s, 3);
     zr733_controller_class* o = f.object();
     o->setConnection(true);
-    const QByteArray before = imageOf(o);
+    const QByteArray before = imageOf(*o);
     s->requests.clear();
 
     o->read_alldata();
@@ -205,7 +205,7 @@ void TestConfigSendRead::readRunsByFirmware()
     QCOMPARE(f.prompts.texts(), QStringList { readOk });
 
     const QByteArray& m = s->configMemory().bytes();
-    const QByteArray got = imageOf(o);
+    const QByteArray got = imageOf(*o);
     const int end = 0x10000 + largeBlocks * 0x10000;
     QVERIFY(got.mid(0x10000, end - 0x10000) == m.mid(0x10000, end - 0x10000));
     QVERIFY(got.mid(end) == before.mid(end));
@@ -277,7 +277,7 @@ void TestConfigSendRead::readFailureRestoresConfiguration()
         s->faults().refuse(reqRead64k);
     else
         s->configMemory().failRead(block, fault);
-    const QByteArray before = imageOf(o);
+    const QByteArray before = imageOf(*o);
     QSignalSpy finished(o, &zr733_controller_class::readZr733Finished);
     QSignalSpy status(o, &zr733_controller_class::setConnectionStatus);
 
@@ -293,7 +293,7 @@ void TestConfigSendRead::readFailureRestoresConfiguration()
     QCOMPARE(o->workingMode, int(wmNone));
     QCOMPARE(s->mode(), int(wmNormal));
     QCOMPARE(finished.count(), 0);
-    QVERIFY(imageOf(o) == before);
+    QVERIFY(imageOf(*o) == before);
     checkShowModel(o, false);
     FakeProgressWindow* p = FakeProgressWindow::last;
     QCOMPARE(p->values, QList<int> { 0 } + range(1, blocksTaken));
@@ -318,7 +318,7 @@ void TestConfigSendRead::readNotStarted()
     fillMemory(s, 6);
     zr733_controller_class* o = f.object();
     o->setConnection(true);
-    const QByteArray before = imageOf(o);
+    const QByteArray before = imageOf(*o);
     if (refused)
         s->faults().refuse(refused);
     s->faults().busyForReads(busyReads);
@@ -332,7 +332,7 @@ void TestConfigSendRead::readNotStarted()
     QCOMPARE(status.count(), 1);
     QVERIFY(!o->isConnected());
     QCOMPARE(finished.count(), 0);
-    QVERIFY(imageOf(o) == before);
+    QVERIFY(imageOf(*o) == before);
     QVERIFY(s->configMemory().served.isEmpty());
     QCOMPARE(FakeProgressWindow::last->shows, 0);
 }
@@ -387,7 +387,7 @@ void TestConfigSendRead::sendFailure()
     // model is untouched by the failure.
     QCOMPARE(sequencesOf(s->configMemory().written), range(0, blocksStored - 1));
     const int heldUpTo = blocksStored <= 8 ? blocksStored * 0x2000 : 0x10000 + (blocksStored - 8) * 0x10000;
-    QVERIFY(s->configMemory().bytes().left(heldUpTo) == imageOf(o).left(heldUpTo));
+    QVERIFY(s->configMemory().bytes().left(heldUpTo) == imageOf(*o).left(heldUpTo));
     QVERIFY(s->configMemory().bytes().mid(heldUpTo) == QByteArray(int(img::imageSize) - heldUpTo, char(0xFF)));
     checkShowModel(o, false);
     QVERIFY(!FakeProgressWindow::last->visible);
@@ -516,7 +516,7 @@ void TestConfigSendRead::restartBeforeModeSwitchBack()
     QCOMPARE(s->requests[lastModeAt].value, 0x0100);
     QCOMPARE(lastModeAt, s->requests.size() - 2);
     QCOMPARE(s->requests.last().code, int(reqStatus));
-    QVERIFY(s->configMemory().bytes() == imageOf(o));
+    QVERIFY(s->configMemory().bytes() == imageOf(*o));
     QVERIFY(o->isConnected());
     QCOMPARE(o->workingMode, int(wmNormal));
     QCOMPARE(s->mode(), int(wmNormal));

@@ -103,7 +103,7 @@ void TestSimConfigFile::loadedAsSent()
     target->setConnection(true);
     target->read_alldata();
     QCOMPARE(f.prompts.texts(), QStringList { readOk });
-    const QByteArray got = imageOf(target);
+    const QByteArray got = imageOf(*target);
     QVERIFY(got.left(int(notRead)) == sent.left(int(notRead)));
     QVERIFY(got.mid(0x10000) == sent.mid(0x10000));
     checkShowModel(target, true);

@@ -53,7 +53,7 @@ void TestTcpConfigSendRead::sendThenReadBack()
     QCOMPARE(f.prompts.texts(), QStringList { sendOk });
     QCOMPARE(f.prompts.shown[0].kind, QStringLiteral("information"));
     QCOMPARE(reset.count(), 1);
-    const QByteArray sent = imageOf(source);
+    const QByteArray sent = imageOf(*source);
     f.locked([&] {
         const SimConfigMemory& m = f.sim->configMemory();
         QCOMPARE(f.server->server()->bulkWritePackets, sendPacketSizes());
@@ -71,7 +71,7 @@ void TestTcpConfigSendRead::sendThenReadBack()
     f.release();
     f.prompts.clear();
     zr733_controller_class* target = f.object();
-    const QByteArray own = imageOf(target);
+    const QByteArray own = imageOf(*target);
     target->setConnection(true);
     QVERIFY(target->isConnected());
     QSignalSpy finished(target, &zr733_controller_class::readZr733Finished);
@@ -129,7 +129,7 @@ void TestTcpConfigSendRead::failureLeavesConfiguration()
     }
     o->setConnection(true);
     QVERIFY(o->isConnected());
-    const QByteArray before = imageOf(o);
+    const QByteArray before = imageOf(*o);
     f.locked([&] {
         if (!send)
             f.sim->configMemory().bytes().fill('\x5A');
@@ -159,7 +159,7 @@ void TestTcpConfigSendRead::failureLeavesConfiguration()
     QCOMPARE(reset.count(), 0);
     QCOMPARE(finished.count(), 0);
     // The configuration is exactly as it was.
-    QVERIFY(imageOf(o) == before);
+    QVERIFY(imageOf(*o) == before);
     checkShowModel(o, false);
     QCOMPARE(o->sceneDesc[3], QStringLiteral("kept"));
     QVERIFY(!FakeProgressWindow::last->visible);

@@ -7,10 +7,10 @@
 
 #include "model/config_file_format.h"
 #include "model/zr733_controller_class.h"
+#include "tests/fuzz/checks/input_file.h"
 #include "tests/support/fake_prompt.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 #include <cstring>
 #include <vector>
@@ -84,14 +84,8 @@ inline QByteArray resealedConfigFile(QByteArray file)
 inline QString checkConfigFileInput(zr733_controller_class& c, const ConfigSnapshot& before, const QString& path,
     const QByteArray& bytes, bool* loaded = nullptr)
 {
-    {
-        // A new file each time: rewriting one in place makes some file
-        // systems flush it to disk on every close.
-        QFile::remove(path);
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            return QStringLiteral("cannot write %1").arg(path);
-    }
+    if (const QString fault = writeInputFile(path, bytes); !fault.isEmpty())
+        return fault;
     FakePrompt boxes;
     const ConfigReadResult result = c.read_confDataFromFile(path);
     if (loaded)

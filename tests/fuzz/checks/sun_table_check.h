@@ -9,24 +9,18 @@
 // an empty string when all went well, else what failed.
 
 #include "model/zr733_controller_class.h"
+#include "tests/fuzz/checks/input_file.h"
 #include "tests/support/fake_prompt.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 #include <cstring>
 
 inline QString checkSunTableInput(
     zr733_controller_class& c, const QByteArray& before, const QString& path, const QByteArray& bytes)
 {
-    {
-        // A new file each time: rewriting one in place makes some file
-        // systems flush it to disk on every close.
-        QFile::remove(path);
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            return QStringLiteral("cannot write %1").arg(path);
-    }
+    if (const QString fault = writeInputFile(path, bytes); !fault.isEmpty())
+        return fault;
     if (before.size() != qsizetype(img::imageSize) || std::memcmp(before.constData(), c.confData, img::imageSize) != 0)
         return QStringLiteral("the image does not match the one given before the import");
 

@@ -6,6 +6,7 @@
 // as a fixtures library file, which leaves the project alone when refused.
 // Returns an empty string when all went well, else what failed.
 
+#include "tests/fuzz/checks/input_file.h"
 #include "tests/support/fake_prompt.h"
 #include "visual/project/v_project.h"
 #include "xml/xml_doc.h"
@@ -13,7 +14,6 @@
 #include "xml/xml_reader.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QIODevice>
 #include <QString>
 #include <QTextStream>
@@ -47,14 +47,8 @@ inline QString checkVisualProjectInput(v_project& p, const QString& libraryFile,
             return QStringLiteral("the groups written do not read again: %1").arg(groups.left(200));
     }
 
-    {
-        // A new file each time: rewriting one in place makes some file
-        // systems flush it to disk on every close.
-        QFile::remove(libraryFile);
-        QFile f(libraryFile);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            return QStringLiteral("cannot write %1").arg(libraryFile);
-    }
+    if (const QString fault = writeInputFile(libraryFile, bytes); !fault.isEmpty())
+        return fault;
     const xml_node* library = p.extLibrary;
     const QString path = p.libraryPath;
     const qsizetype fixtures = p.fixtures.size();
