@@ -16,7 +16,8 @@ private slots:
     void replay()
     {
         QFETCH(QString, path);
-        const QByteArray input = corpusBytes(path);
+        QByteArray input;
+        QVERIFY2(readCorpusFile(path, &input), qPrintable(path));
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         zr733_controller_class c;

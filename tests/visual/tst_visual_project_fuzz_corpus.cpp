@@ -16,7 +16,8 @@ private slots:
     void replay()
     {
         QFETCH(QString, path);
-        const QByteArray input = corpusBytes(path);
+        QByteArray input;
+        QVERIFY2(readCorpusFile(path, &input), qPrintable(path));
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         // Error reports go to the working directory.

@@ -16,7 +16,8 @@ private slots:
     void replay()
     {
         QFETCH(QString, path);
-        const QByteArray input = corpusBytes(path);
+        QByteArray input;
+        QVERIFY2(readCorpusFile(path, &input), qPrintable(path));
         const QString fault = checkXmlReaderInput(input);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }

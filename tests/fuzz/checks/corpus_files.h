@@ -36,9 +36,13 @@ inline QStringList fuzzCorpusFiles(const QString& target)
             QTest::newRow(qPrintable(QFileInfo(f_).dir().dirName() + u'/' + QFileInfo(f_).fileName())) << f_; \
     } while (false)
 
-// The bytes of one corpus file (empty when it cannot be read).
-inline QByteArray corpusBytes(const QString& path)
+// Reads one corpus file into `bytes`; false when it cannot be read, which
+// a replay must report rather than take as an empty input.
+inline bool readCorpusFile(const QString& path, QByteArray* bytes)
 {
     QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    *bytes = f.readAll();
+    return true;
 }
