@@ -19,7 +19,7 @@ clearConf_dialog::clearConf_dialog(QWidget* parent)
     connect(okButton, &QPushButton::clicked, this, &clearConf_dialog::clearExec);
     if (zr733_controller)
         connect(this, &clearConf_dialog::clearByFlags, zr733_controller,
-                qOverload<u32>(&zr733_controller_class::ClearConfig));
+            qOverload<u32>(&zr733_controller_class::ClearConfig));
 }
 
 u32 clearConf_dialog::flags() const
@@ -58,7 +58,7 @@ u32 clearConf_dialog::flags() const
 void clearConf_dialog::chgAll(int state)
 {
     QCheckBox* const others[] = { cbScenes, cbPrograms, cbChains, cbDescr, cbTimers, cbInputs, cbDMXin, cbDMXout,
-                                  cbVKeys, cbLimits, cbDelays, cbMasks, cbSunTimes, cbVProject, cbAScenes };
+        cbVKeys, cbLimits, cbDelays, cbMasks, cbSunTimes, cbVProject, cbAScenes };
     for (QCheckBox* box : others) {
         if (state != Qt::Unchecked) {
             box->setChecked(true);

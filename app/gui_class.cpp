@@ -2,6 +2,7 @@
 
 #include "app/clearconf_dialog.h"
 #include "app/main_window_hooks.h"
+#include "app/shown_page.h"
 #include "app/timerescale_dlg.h"
 #include "editors/events/aevents_clock_widget.h"
 #include "editors/events/aevents_dlyd_widget.h"
@@ -36,8 +37,7 @@
 gui_class* mainWindow = nullptr;
 
 namespace {
-// Indexes of the form's pages that the window dispatches on.
-enum MainPage { pgEvents, pgScenes, pgPrograms, pgSequences, pgMasks, pgVisual, pgActives, pgSettings };
+// Indexes of the Events page's tabs (those of the main tabs are `main_tab`).
 enum EventsPage { evpInputs, evpDmxIn, evpClock, evpInternal, evpDelayed, evpRemote, evpDmxOut };
 
 QGroupBox* makeGroup(const QString& title, QWidget* page, const QRect& geometry)
@@ -193,7 +193,7 @@ void gui_class::tabAScenesChange(int) { refresh(); }
 
 void gui_class::turnOnLiveButton()
 {
-    if (tabWidget_main->currentIndex() == pgScenes)
+    if (tabWidget_main->currentIndex() == mtScenes)
         emit currentTabChanged();
 }
 
@@ -226,4 +226,3 @@ void gui_class::prjTimeRescale()
     // The page shown may hold times that were just rescaled.
     refresh();
 }
-

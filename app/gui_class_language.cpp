@@ -31,7 +31,7 @@ void gui_class::changeUiLanguage(int index)
 void gui_class::vCloseAll()
 {
     if (ctrlMonitor)
-        ctrlMonitor->stopSh(0xFFFF);
+        ctrlMonitor->stopSh(shAll);
     if (vis_project)
         if (auto* visWindow = qobject_cast<QWidget*>(vis_project->visWindow.data()))
             visWindow->close();

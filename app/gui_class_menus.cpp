@@ -17,8 +17,8 @@
 #include <QTimer>
 
 namespace {
-QAction* newAction(QObject* parent, const QString& text, const QString& statusTip, const char* icon = nullptr,
-                   bool checkable = false)
+QAction* newAction(
+    QObject* parent, const QString& text, const QString& statusTip, const char* icon = nullptr, bool checkable = false)
 {
     auto* action = new QAction(text, parent);
     action->setStatusTip(statusTip);
@@ -37,16 +37,16 @@ void gui_class::buildMenus()
     clearAction = newAction(this, tr("&Clear"), tr("Clear current configuration"), ":/filenew.png");
     viewInputsAction = newAction(this, tr("View &Inputs"), tr("Show inputs' state in another window"), nullptr, true);
     viewStatesAction = newAction(this, tr("View &States"), tr("Show internal states in another window"), nullptr, true);
-    viewDmxOutAction =
-        newAction(this, tr("View &DMX output"), tr("Show DMX output channels in another window"), nullptr, true);
-    viewDmxInAction =
-        newAction(this, tr("View DM&X input"), tr("Show DMX input channels in another window"), nullptr, true);
-    designModeAction =
-        newAction(this, tr("Design mode"), tr("Check or modify your visualisation project"), nullptr, true);
+    viewDmxOutAction
+        = newAction(this, tr("View &DMX output"), tr("Show DMX output channels in another window"), nullptr, true);
+    viewDmxInAction
+        = newAction(this, tr("View DM&X input"), tr("Show DMX input channels in another window"), nullptr, true);
+    designModeAction
+        = newAction(this, tr("Design mode"), tr("Check or modify your visualisation project"), nullptr, true);
     visModeAction = newAction(this, tr("Visualisation mode"), tr("Visualise your show on the screen"), nullptr, true);
     closeAuxAction = newAction(this, tr("Close aux. &windows"), tr("Close all auxiliary windows"));
-    checkUpgradesAction =
-        newAction(this, tr("C&heck upgrades"), tr("Search for updates at YVO website"), ":/szukaj.png");
+    checkUpgradesAction
+        = newAction(this, tr("C&heck upgrades"), tr("Search for updates at YVO website"), ":/szukaj.png");
     upgradeAction = newAction(this, tr("&Upgrade ZR733"), tr("Send upgrade to ZR733 controller"), ":/wrench.png");
     verifyAction = newAction(this, tr("&Verify firmware"), tr("Verify firmware"), ":/verify.png");
     helpAction = newAction(this, tr("&Help"), tr("How to get help"), ":/message.png");

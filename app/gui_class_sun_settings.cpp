@@ -15,6 +15,12 @@ namespace {
 constexpr u16 sunEventsOff = 0xFFFF;
 constexpr u16 extPanelsOn = 0;
 constexpr u16 extPanelsOff = 0xFFFF;
+
+// Both file dialogs open where the last file was, else in the working folder.
+QString sunFileStart(const zr733_controller_class* controller)
+{
+    return controller->lastFile.isEmpty() ? QStringLiteral("./") : controller->lastFile;
+}
 } // namespace
 
 void gui_class::saveLatit(int lat) { puti32(controller->confData, img::latitude, lat); }
@@ -37,9 +43,8 @@ void gui_class::recalculate()
 
 void gui_class::getSunEventsTimes()
 {
-    const QString start = controller->lastFile.isEmpty() ? QStringLiteral("./") : controller->lastFile;
     const QString fileName = prompt().openFileName(nullptr, tr("Choose a file containing sunrise and sunset times"),
-        start, tr("CSV sheets (*.csv)") + QStringLiteral(";;") + tr("All files (*)"));
+        sunFileStart(controller), tr("CSV sheets (*.csv)") + QStringLiteral(";;") + tr("All files (*)"));
     if (fileName.isEmpty())
         return;
     const int r = controller->importSunTable(fileName);
@@ -53,11 +58,10 @@ void gui_class::getSunEventsTimes()
 
 void gui_class::saveSunEventsTimes()
 {
-    const QString start = controller->lastFile.isEmpty() ? QStringLiteral("./") : controller->lastFile;
     const QString csvFilter = tr("CSV sheets (*.csv)");
     QString chosenFilter;
-    QString fileName = prompt().saveFileName(nullptr, tr("Choose a file to save sunrise and sunset times"), start,
-        csvFilter + QStringLiteral(";;") + tr("All files (*)"), &chosenFilter);
+    QString fileName = prompt().saveFileName(nullptr, tr("Choose a file to save sunrise and sunset times"),
+        sunFileStart(controller), csvFilter + QStringLiteral(";;") + tr("All files (*)"), &chosenFilter);
     if (fileName.isEmpty())
         return;
     if (chosenFilter == csvFilter && !fileName.endsWith(QStringLiteral(".csv")))

@@ -13,10 +13,7 @@ timeRescaleDlg::timeRescaleDlg(QWidget* parent)
     connect(buttonBox, &QDialogButtonBox::accepted, this, &timeRescaleDlg::doRescale);
 }
 
-float timeRescaleDlg::rate(int v)
-{
-    return std::pow(10.0f, std::log10(100.0f) * float(std::abs(v)) / 50.0f);
-}
+float timeRescaleDlg::rate(int v) { return std::pow(10.0f, std::log10(100.0f) * float(std::abs(v)) / 50.0f); }
 
 float timeRescaleDlg::factor(int v)
 {

@@ -287,7 +287,8 @@ void v_project::readGroups()
         // closing line only, which reads back as a leaf: keep it as an empty
         // group rather than losing it on every save and load.
         for (const auto& leaf : groupsNode->elements) {
-            const QString* nameAttr = leaf->name == QLatin1String("group") ? leaf->attribute(QStringLiteral("name")) : nullptr;
+            const QString* nameAttr
+                = leaf->name == QLatin1String("group") ? leaf->attribute(QStringLiteral("name")) : nullptr;
             if (!nameAttr)
                 continue;
             const QString name = unescapeAttributeText(*nameAttr);
