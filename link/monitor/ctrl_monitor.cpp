@@ -24,7 +24,6 @@ namespace {
 constexpr int dmxChannels = 512;
 constexpr int dmxRows = 52;
 constexpr int dmxColumns = 10;
-constexpr int statesBufferSize = 2400;
 
 bool connectedNow() { return zr733_controller && zr733_controller->isConnected(); }
 } // namespace
@@ -154,8 +153,8 @@ void ctrl_monitor::showWindow(u16 flag)
     }
     if (flag == shStates) {
         if (!firmwareAtLeast(statesFirmware)) {
-            prompt().information(this, tr("Improper version"),
-                tr("This feature requests firmware version 3.00.0004 or higher!"));
+            prompt().information(
+                this, tr("Improper version"), tr("This feature requests firmware version 3.00.0004 or higher!"));
             return;
         }
     } else if (!firmwareAtLeast(severalWindowsFirmware)) {
@@ -259,7 +258,7 @@ bool ctrl_monitor::prepareDmx(pokaz* w, u16 flag)
 
 void ctrl_monitor::prepareStates(pokaz* w)
 {
-    w->allocateBuffer(statesBufferSize); // zeroed: reads as empty until a block arrives
+    w->allocateBuffer(mon::statesMaxLength); // zeroed: reads as empty until a block arrives
     w->received = 0;
     w->table = new QTableWidget(5, 2, w);
     QTableWidget* t = w->table;

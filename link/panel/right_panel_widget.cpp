@@ -359,19 +359,21 @@ void right_panel_widget::resetButtonClicked() { resetButtonClicked(false); }
 void right_panel_widget::sendConfClick(bool)
 {
     emit sendConfClicked();
-    // The image follows the model even when nothing is sent.
-    controller->programList.packPrograms(controller->confData);
-    controller->actionTable.packActions(controller->confData);
     if (linkOpen()) {
         if (!normalButton->isChecked())
             emit normalModeCheck(true);
         // Switching to normal mode can lose the link; a send would then fail
         // without a word.
         if (linkOpen()) {
+            // The send packs the model itself: packing here as well would
+            // show an overflow's warning twice.
             controller->send_alldata();
             return;
         }
     }
+    // The image follows the model even when nothing is sent.
+    controller->programList.packPrograms(controller->confData);
+    controller->actionTable.packActions(controller->confData);
     showError(tr("Configuration not sent!"));
 }
 

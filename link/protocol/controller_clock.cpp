@@ -64,14 +64,11 @@ QString zr733_controller_class::readClockText()
         clockTimer.start();
     }
     clockAccumulated += elapsed;
-    if (clockAccumulated <= clockReadPeriodMs && clockValid) {
-        clockReading = clockReading.addMSecs(elapsed);
-        return clockText();
-    }
-    // Configuration send and read: a call from the events a send processes
-    // between its blocks must not put requests of its own in the middle of
-    // the transfer; the reading runs on and is taken once the send is over.
-    if (transferRunning) {
+    // During a configuration send or read, a call from the events the send
+    // processes between its blocks must not put requests of its own in the
+    // middle of the transfer; the reading runs on and is taken once the send
+    // is over.
+    if ((clockAccumulated <= clockReadPeriodMs && clockValid) || transferRunning) {
         clockReading = clockReading.addMSecs(elapsed);
         return clockText();
     }

@@ -18,14 +18,14 @@ QString usbTitle() { return QCoreApplication::translate("zr733_controller_class"
 
 void criticalBox(const char* text)
 {
-    prompt().critical(runHooks().dialogParent(), usbTitle(),
-        QCoreApplication::translate("zr733_controller_class", text));
+    prompt().critical(
+        runHooks().dialogParent(), usbTitle(), QCoreApplication::translate("zr733_controller_class", text));
 }
 
 void warningBox(const char* text)
 {
-    prompt().warning(runHooks().dialogParent(), usbTitle(),
-        QCoreApplication::translate("zr733_controller_class", text));
+    prompt().warning(
+        runHooks().dialogParent(), usbTitle(), QCoreApplication::translate("zr733_controller_class", text));
 }
 
 // The 32-bit sum of `dwords` little-endian dwords; 0 for an intact packet.
@@ -131,8 +131,7 @@ int zr733_controller_class::monitorReadInputConfig(u8* buffer)
     }
     bool asked = false;
     for (int t = 0; t < mon::tries && !asked; ++t)
-        asked = device->controlWrite(reqRead8k, swap16(1), swap16(mon::inputConfigImageOffset / 256), nullptr, 0)
-            >= 0;
+        asked = device->controlWrite(reqRead8k, swap16(1), swap16(mon::inputConfigImageOffset / 256), nullptr, 0) >= 0;
     if (!asked) {
         dropConnection();
         criticalBox(QT_TRANSLATE_NOOP("zr733_controller_class", "Cannot read inputs' configuration!"));
@@ -171,7 +170,7 @@ int zr733_controller_class::monitorReadStates(u8* buffer)
     int length = -1;
     for (int t = 0; t < mon::tries && length < 0; ++t) {
         char answer[2] = {};
-        if (device->controlRead(reqMonitor, swap16(6), 0, answer, 2) == 2)
+        if (device->controlRead(reqMonitor, swap16(int(monInternalStates)), 0, answer, 2) == 2)
             length = get16(reinterpret_cast<const u8*>(answer), 0);
     }
     if (length < mon::statesMinLength || length > mon::statesMaxLength) {
@@ -183,8 +182,7 @@ int zr733_controller_class::monitorReadStates(u8* buffer)
         return -1;
     monitorStatesLength = 0;
     const int wanted = qMax(length, mon::statesMinRead);
-    if (device->bulkRead(reinterpret_cast<char*>(buffer), wanted) < length
-        || dwordSum(buffer, length / 4) != 0) {
+    if (device->bulkRead(reinterpret_cast<char*>(buffer), wanted) < length || dwordSum(buffer, length / 4) != 0) {
         warningBox(QT_TRANSLATE_NOOP("zr733_controller_class", "Reading error!"));
         return -1;
     }
