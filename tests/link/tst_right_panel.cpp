@@ -95,6 +95,7 @@ private slots:
     void restartWhileDisconnected();
     void sendRestartsAndReconnects();
     void sendLosingLinkOnModeSwitch();
+    void sendOverflowWarnsOnce();
     void sendWhileDisconnectedPacks();
     void readFromController();
     void readWhileDisconnected();
@@ -626,6 +627,24 @@ void TestRightPanel::sendLosingLinkOnModeSwitch()
     QCOMPARE(f.link.prompts.texts(), QStringList { "Configuration not sent!" });
     QVERIFY(s->configMemory().written.isEmpty());
     QCOMPARE(f.statusText(), QStringLiteral("Disconnected"));
+}
+
+// A model past the step limit: the send refuses with one warning, not one
+// from the panel and another from the send, and nothing is written.
+void TestRightPanel::sendOverflowWarnsOnce()
+{
+    PanelFixture f;
+    SimController* s = f.attach();
+    right_panel_widget* p = f.panel.get();
+    zr733_controller_class* o = f.object();
+    p->connectButton->click();
+    for (int program = 0; program < 9; ++program)
+        o->programList.setStepCount(program, 999);
+    f.link.prompts.clear();
+    p->sendConfButton->click();
+    QCOMPARE(f.link.prompts.texts(),
+        (QStringList { "Program steps limit exceed!", "Config and data writing\n     failed!" }));
+    QVERIFY(s->configMemory().written.isEmpty());
 }
 
 // Even with nothing to send to, the button brings the image up to date.
