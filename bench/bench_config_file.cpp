@@ -7,7 +7,6 @@
 #include "tests/visual/project_text.h"
 #include "visual/project/v_project.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>

@@ -4,7 +4,6 @@
 #include "model/zr733_controller_class.h"
 #include "tests/support/fake_prompt.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 static void BM_ConstructConfigurationObject(benchmark::State& state)

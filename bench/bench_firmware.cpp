@@ -6,7 +6,6 @@
 #include "tests/link/link_fixture.h"
 #include "tests/link/upgrade_file_writer.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,6 @@
 #include "model/zr733_controller_class.h"
 #include "tests/support/fake_prompt.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {

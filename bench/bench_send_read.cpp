@@ -7,7 +7,6 @@
 #include "sim/sim_config_memory.h"
 #include "tests/link/link_fixture.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {

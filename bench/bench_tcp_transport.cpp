@@ -7,7 +7,6 @@
 #include "sim/sim_controller.h"
 #include "sim/sim_tcp_server_thread.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 

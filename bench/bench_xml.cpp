@@ -4,7 +4,6 @@
 #include "xml/xml_reader.h"
 #include "xml/xml_writer.h"
 
-#include <QCoreApplication>
 #include <QTextStream>
 #include <benchmark/benchmark.h>
 

@@ -3,6 +3,7 @@
 #include "sim_controller.h"
 #include "sim_packet.h"
 
+#include "link/protocol/config_blocks.h"
 #include "link/protocol/controller_protocol.h"
 
 #include <QtEndian>
@@ -11,7 +12,6 @@
 
 namespace {
 constexpr quint32 base = proto::configAddressBase;
-constexpr quint32 largeFrom = 0x10000; // 64 KB blocks from here on
 constexpr quint32 farAway = 0x00400000; // where a wrong address points: past the end
 
 // The fault aimed at `block`, used up by taking it.
@@ -36,16 +36,22 @@ int SimConfigMemory::blockNumber(quint32 offset)
 {
     if (offset >= quint32(memorySize))
         return -1;
+    using namespace cfgblocks;
     if (offset < largeFrom)
-        return offset % 0x2000 ? -1 : int(offset / 0x2000);
-    return offset % 0x10000 ? -1 : int(8 + (offset - largeFrom) / 0x10000);
+        return offset % smallBlock ? -1 : int(offset / smallBlock);
+    return offset % largeBlock ? -1 : firstLargeBlock + int((offset - largeFrom) / largeBlock);
+}
+
+int SimConfigMemory::blockLength(quint32 offset)
+{
+    return int(offset < cfgblocks::largeFrom ? cfgblocks::smallBlock : cfgblocks::largeBlock);
 }
 
 void SimConfigMemory::install()
 {
     owner->onOut(reqWriteBlock, [this](const SimRequest& r) { return announceWrite(r); });
-    owner->onOut(reqRead8k, [this](const SimRequest& r) { return announceRead(r, 0x2000); });
-    owner->onOut(reqRead64k, [this](const SimRequest& r) { return announceRead(r, 0x10000); });
+    owner->onOut(reqRead8k, [this](const SimRequest& r) { return announceRead(r, int(cfgblocks::smallBlock)); });
+    owner->onOut(reqRead64k, [this](const SimRequest& r) { return announceRead(r, int(cfgblocks::largeBlock)); });
 }
 
 int SimConfigMemory::announceWrite(const SimRequest& r)

@@ -4,6 +4,8 @@
 // for as checksummed packets, one ready at a time. Carries its own faults,
 // each aimed at one block. Part of a SimController, same thread as it.
 
+#include "model/image_layout.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -15,7 +17,7 @@ struct SimRequest;
 class SimConfigMemory
 {
 public:
-    static constexpr int memorySize = 0x200000;
+    static constexpr int memorySize = int(img::imageSize);
 
     // What one block gets wrong. Blocks are numbered as the configuration
     // travels: 0-7 the 8 KB blocks from offset 0, 8-38 the 64 KB blocks
@@ -53,7 +55,7 @@ public:
     // The block number of an offset, -1 when no block starts there.
     static int blockNumber(quint32 offset);
     // The length of the block that starts at `offset`.
-    static int blockLength(quint32 offset) { return offset < 0x10000 ? 0x2000 : 0x10000; }
+    static int blockLength(quint32 offset);
 
 private:
     int announceWrite(const SimRequest& r);

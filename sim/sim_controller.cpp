@@ -23,7 +23,7 @@ SimController::SimController(const QString& serial)
     // Live output and the clock.
     liveState.install(this);
     clockState.install(this);
-    firmwareLoader = std::make_shared<SimFirmware>(this);
+    firmwareLoader = std::make_unique<SimFirmware>(this);
     // Remote-control receiver.
     receiver.install(this);
     // Monitoring sources.

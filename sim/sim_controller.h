@@ -10,8 +10,8 @@
 #include "sim_clock.h"
 #include "sim_faults.h"
 #include "sim_live.h"
-#include "sim_remote_control.h"
 #include "sim_monitoring.h"
+#include "sim_remote_control.h"
 
 #include <QByteArray>
 #include <QList>
@@ -187,7 +187,7 @@ private:
     SimLive liveState;
     SimClock clockState;
     QList<std::function<void()>> statusHooks;
-    std::shared_ptr<SimFirmware> firmwareLoader;
+    std::unique_ptr<SimFirmware> firmwareLoader;
     // Remote-control receiver.
     SimRemoteControl receiver;
     // Monitoring sources.

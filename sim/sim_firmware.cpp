@@ -34,7 +34,7 @@ int SimFirmware::announce(const SimRequest& r)
     const int count = SimController::unswap(r.value);
     if (!r.data.isEmpty() || SimController::unswap(r.index) != fw::upgradeIndex || count < 1 || count > fw::blockCount)
         return -EPIPE;
-    sim->clearFlags(stDone | stFailed | stBlockReady);
+    sim->announced();
     sim->setFlags(stBlockReady);
     expected = count;
     doneCountdown = 0;
@@ -77,7 +77,7 @@ int SimFirmware::prepareReadBack(const SimRequest& r)
     const int i = fw::blockAt(quint32(SimController::unswap(r.index)) * 256);
     if (!r.data.isEmpty() || SimController::unswap(r.value) != 1 || i < 0)
         return -EPIPE;
-    sim->clearFlags(stDone | stFailed | stBlockReady);
+    sim->announced();
     SimPacket p;
     p.command = bulkFirmwareReadBack;
     p.sequence = i;

@@ -18,7 +18,7 @@ constexpr int valuesCommand = 28;
 
 void announce(SimController* sim, const QByteArray& packet)
 {
-    sim->clearFlags(stDone | stFailed | stBlockReady);
+    sim->announced();
     sim->clearBulkIn();
     sim->queueBulkIn(packet);
     sim->setFlags(stDone);

@@ -66,7 +66,7 @@ void SimRemoteControl::poll()
     }
 }
 
-int SimRemoteControl::startLearning(int subCommand, int key)
+void SimRemoteControl::startLearning(int subCommand, int key)
 {
     if (presses.isEmpty()) {
         current = Press();
@@ -82,20 +82,18 @@ int SimRemoteControl::startLearning(int subCommand, int key)
     learning = true;
     learnStarted = pacer().nowMs();
     sim->announced();
-    return 0;
 }
 
-int SimRemoteControl::startWrite()
+void SimRemoteControl::startWrite()
 {
     sim->announced();
     if (writeBusyMs == 0) {
         sim->setFlags(stDone);
-        return 0;
+        return;
     }
     busy = true;
     busyUntil = writeBusyMs < 0 ? -1 : pacer().nowMs() + writeBusyMs;
     sim->setFlags(stBusy);
-    return 0;
 }
 
 void SimRemoteControl::answerResult(QByteArray* answer) const

@@ -71,15 +71,15 @@ public:
     void setRemote(int address, int pressAfterMs);
     // How long a write keeps the receiver busy; -1: for ever.
     void setWriteBusyMs(int ms) { writeBusyMs = ms; }
-    bool listening() { return learning; }
+    bool listening() const { return learning; }
     // Fault: sub-command `sub` is refused once `accepted` of them have been
     // taken (for a read or write that breaks off half-way).
     void refuseAfter(int sub, int accepted) { refusals[sub] = accepted; }
 
 private:
     int handle(const SimRequest& r, QByteArray* answer);
-    int startLearning(int subCommand, int key);
-    int startWrite();
+    void startLearning(int subCommand, int key);
+    void startWrite();
     void poll();
     void followRestarts();
     void answerResult(QByteArray* answer) const;
