@@ -216,6 +216,11 @@ public:
     // Configuration files: outcome of the last read, for readFileFinished() receivers.
     ConfigReadResult lastReadResult = ConfigReadResult::Loaded;
 
+    // Packs the model (actions, programs, timers, coupled scenes) into the
+    // image, as a save or a send does first; false, after a warning, when
+    // the actions or program steps do not all fit.
+    bool packModel();
+
 private:
     // Clearing: the parts of a clear applied to the model in place.
     void clearStepEventsInModel();
@@ -223,7 +228,6 @@ private:
     void clearVisualProject();
     // Configuration files
     void replaceConfiguration(const QByteArray& image);
-    bool packModel();
     bool appendTextPart(QByteArray& bytes, const QString& fileName);
     void applyVisualProject(const config_text_reader& text);
     void unpackModel();

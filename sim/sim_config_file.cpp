@@ -44,8 +44,8 @@ public:
         return QString();
     }
     int exec(QDialog*) override { return QDialog::Rejected; }
-    void about(QWidget*, const QString&, const QString&) override {}
-    void aboutQt(QWidget*, const QString&) override {}
+    void about(QWidget*, const QString&, const QString&) override { }
+    void aboutQt(QWidget*, const QString&) override { }
 
 private:
     void note(Kind kind, const QString& text)
@@ -106,16 +106,13 @@ bool loadSimConfigFile(SimController* controller, const QString& fileName, QStri
         return refuse(reason.isEmpty() ? QStringLiteral("not a configuration file") : reason);
     }
 
-    // A send packs the model into the image first (in this order) and then
-    // writes all of the image: the memory ends up holding exactly that.
-    u8* image = config->confData;
-    const bool packed = config->actionTable.packActions(image) == 0 && config->programList.packPrograms(image) == 0;
-    if (!packed) {
+    // A send packs the model into the image first and then writes all of
+    // the image: the memory ends up holding exactly that.
+    if (!config->packModel()) {
         const QString reason = complaints.complaints.join(QStringLiteral("; "));
         return refuse(reason.isEmpty() ? QStringLiteral("its configuration does not fit the controller") : reason);
     }
-    config->packTimers();
-    config->writeCouplingTables();
-    controller->configMemory().bytes() = QByteArray(reinterpret_cast<const char*>(image), int(img::imageSize));
+    controller->configMemory().bytes()
+        = QByteArray(reinterpret_cast<const char*>(config->confData), int(img::imageSize));
     return true;
 }
