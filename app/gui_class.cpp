@@ -25,7 +25,7 @@
 #include "editors/settings/asettings_inputs_widget.h"
 #include "link/monitor/ctrl_monitor.h"
 #include "link/panel/right_panel_widget.h"
-#include "model/seams/prompt.h"
+#include "seams/prompt.h"
 #include "model/zr733_controller_class.h"
 #include "visual/project/v_project.h"
 

@@ -6,7 +6,7 @@
 #include "app/launcher.h"
 #include "app/maker_info.h"
 #include "link/panel/right_panel_widget.h"
-#include "model/seams/prompt.h"
+#include "seams/prompt.h"
 #include "model/zr733_controller_class.h"
 
 namespace {

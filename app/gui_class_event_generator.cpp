@@ -6,7 +6,7 @@
 #include "app/gui_class.h"
 #include "link/protocol/controller_protocol.h"
 #include "link/transport/t_thread_device.h"
-#include "model/seams/prompt.h"
+#include "seams/prompt.h"
 #include "model/zr733_controller_class.h"
 
 #include <QComboBox>

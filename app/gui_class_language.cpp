@@ -6,7 +6,7 @@
 #include "app/parameters_file.h"
 #include "link/monitor/ctrl_monitor.h"
 #include "model/image_layout.h"
-#include "model/seams/prompt.h"
+#include "seams/prompt.h"
 #include "model/zr733_controller_class.h"
 #include "visual/project/v_project.h"
 

@@ -5,7 +5,7 @@
 
 #include "app/gui_class.h"
 #include "app/sun_offset.h"
-#include "model/seams/prompt.h"
+#include "seams/prompt.h"
 #include "model/zr733_controller_class.h"
 
 #include <QFileInfo>

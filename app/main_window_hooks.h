@@ -2,7 +2,7 @@
 // What the configuration model may do to the main window, done to a
 // `gui_class`: installed while the window lives. GUI thread only.
 
-#include "model/seams/run_hooks.h"
+#include "seams/run_hooks.h"
 
 class gui_class;
 

@@ -1,6 +1,6 @@
 #include "timerescale_dlg.h"
 
-#include "model/seams/prompt.h"
+#include "seams/prompt.h"
 #include "model/zr733_controller_class.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "config_file_header.h"
 
-#include "model/seams/pacer.h"
+#include "seams/pacer.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 // configuration object, an empty settings element, the Visual Project
 // page's field and the visual project's library, devices and groups.
 
-#include "model/seams/project_field_values.h"
+#include "seams/project_field_values.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "model/program_list.h"
 
-#include "model/seams/prompt.h"
-#include "model/seams/run_hooks.h"
+#include "seams/prompt.h"
+#include "seams/run_hooks.h"
 #include "model/zr733_controller_class.h"
 
 #include <array>

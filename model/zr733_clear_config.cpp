@@ -5,8 +5,8 @@
 #include "clear_flags.h"
 #include "zr733_controller_class.h"
 
-#include "model/seams/prompt.h"
-#include "model/seams/run_hooks.h"
+#include "seams/prompt.h"
+#include "seams/run_hooks.h"
 #include "visual/project/v_project.h"
 
 #include <algorithm>

@@ -11,9 +11,9 @@
 #include "model/config_file_oldstyle.h"
 #include "model/config_text_reader.h"
 #include "model/config_text_writer.h"
-#include "model/seams/pacer.h"
-#include "model/seams/prompt.h"
-#include "model/seams/run_hooks.h"
+#include "seams/pacer.h"
+#include "seams/prompt.h"
+#include "seams/run_hooks.h"
 
 #include "visual/project/v_project.h"
 #include "xml/xml_doc.h"

@@ -2,9 +2,9 @@
 
 #include "link/transport/t_thread_device.h"
 #include "link/transport/zr733_usb_ids.h"
-#include "model/seams/progress_window.h"
-#include "model/seams/prompt.h"
-#include "model/seams/run_hooks.h"
+#include "seams/progress_window.h"
+#include "seams/prompt.h"
+#include "seams/run_hooks.h"
 
 #include <QDebug>
 #include <cstdlib>

@@ -7,7 +7,7 @@
 #include "action_table.h"
 #include "config_read_result.h"
 #include "image_layout.h"
-#include "model/seams/pacer.h"
+#include "seams/pacer.h"
 #include "program_list.h"
 #include "timer_rec.h"
 

@@ -5,7 +5,7 @@
 #include "coupling_rec.h"
 #include "zr733_controller_class.h"
 
-#include "model/seams/prompt.h"
+#include "seams/prompt.h"
 
 #include <algorithm>
 

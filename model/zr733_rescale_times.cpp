@@ -4,8 +4,8 @@
 #include "scale_time.h"
 #include "zr733_controller_class.h"
 
-#include "model/seams/prompt.h"
-#include "model/seams/run_hooks.h"
+#include "seams/prompt.h"
+#include "seams/run_hooks.h"
 
 #include <cmath>
 

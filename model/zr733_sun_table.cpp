@@ -4,9 +4,9 @@
 #include "sun_table_text.h"
 #include "zr733_controller_class.h"
 
-#include "model/seams/pacer.h"
-#include "model/seams/prompt.h"
-#include "model/seams/run_hooks.h"
+#include "seams/pacer.h"
+#include "seams/prompt.h"
+#include "seams/run_hooks.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "sim_clock.h"
 
 #include "link/protocol/controller_protocol.h"
-#include "model/seams/pacer.h"
+#include "seams/pacer.h"
 #include "sim_controller.h"
 
 #include <cerrno>

@@ -4,7 +4,7 @@
 #include "sim_controller.h"
 
 #include "model/image_layout.h"
-#include "model/seams/prompt.h"
+#include "seams/prompt.h"
 #include "model/zr733_controller_class.h"
 
 #include <QDialog>

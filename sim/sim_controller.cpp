@@ -6,7 +6,7 @@
 
 #include "link/protocol/controller_protocol.h"
 #include "link/transport/zr733_usb_ids.h"
-#include "model/seams/pacer.h"
+#include "seams/pacer.h"
 #include "sim_config_memory.h"
 
 #include <QtEndian>

@@ -2,7 +2,7 @@
 
 #include "link/protocol/controller_protocol.h"
 #include "link/protocol/remote_control_protocol.h"
-#include "model/seams/pacer.h"
+#include "seams/pacer.h"
 #include "sim_controller.h"
 
 #include <QByteArray>

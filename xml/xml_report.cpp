@@ -1,6 +1,6 @@
 #include "xml/xml_report.h"
 
-#include "model/seams/prompt.h"
+#include "seams/prompt.h"
 #include "xml/xml_node.h"
 #include "xml/xml_writer.h"
 

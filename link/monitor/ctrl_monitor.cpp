@@ -5,7 +5,7 @@
 #include "in_key_class.h"
 #include "internal_states_texts.h"
 #include "link/protocol/monitor_kinds.h"
-#include "model/seams/prompt.h"
+#include "seams/prompt.h"
 #include "model/zr733_controller_class.h"
 
 #include <QHeaderView>

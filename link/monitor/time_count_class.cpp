@@ -1,6 +1,6 @@
 #include "time_count_class.h"
 
-#include "model/seams/pacer.h"
+#include "seams/pacer.h"
 
 namespace {
 // Sleeps are taken in slices so that a stop or the box's destruction never

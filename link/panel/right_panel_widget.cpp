@@ -1,9 +1,9 @@
 #include "right_panel_widget.h"
 
 #include "config_file_choice.h"
-#include "model/seams/pacer.h"
-#include "model/seams/prompt.h"
-#include "model/seams/run_hooks.h"
+#include "seams/pacer.h"
+#include "seams/prompt.h"
+#include "seams/run_hooks.h"
 #include "model/zr733_controller_class.h"
 
 #include <QCoreApplication>

@@ -4,9 +4,9 @@
 #include "config_blocks.h"
 #include "controller_protocol.h"
 #include "link/transport/t_thread_device.h"
-#include "model/seams/progress_window.h"
-#include "model/seams/prompt.h"
-#include "model/seams/run_hooks.h"
+#include "seams/progress_window.h"
+#include "seams/prompt.h"
+#include "seams/run_hooks.h"
 #include "model/zr733_controller_class.h"
 
 #include <QCoreApplication>

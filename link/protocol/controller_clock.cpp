@@ -5,7 +5,7 @@
 #include "clock_record.h"
 #include "controller_protocol.h"
 #include "link/transport/t_thread_device.h"
-#include "model/seams/run_hooks.h"
+#include "seams/run_hooks.h"
 #include "model/zr733_controller_class.h"
 
 #include <QDebug>

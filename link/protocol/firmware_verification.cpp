@@ -4,8 +4,8 @@
 #include "controller_protocol.h"
 #include "firmware_session.h"
 #include "link/transport/t_thread_device.h"
-#include "model/seams/prompt.h"
-#include "model/seams/run_hooks.h"
+#include "seams/prompt.h"
+#include "seams/run_hooks.h"
 #include "model/zr733_controller_class.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include "controller_protocol.h"
 #include "link/transport/t_thread_device.h"
-#include "model/seams/pacer.h"
-#include "model/seams/prompt.h"
-#include "model/seams/run_hooks.h"
+#include "seams/pacer.h"
+#include "seams/prompt.h"
+#include "seams/run_hooks.h"
 #include "model/zr733_controller_class.h"
 #include "remote_control_protocol.h"
 

@@ -2,7 +2,7 @@
 
 #include "controller_protocol.h"
 #include "link/transport/t_thread_device.h"
-#include "model/seams/pacer.h"
+#include "seams/pacer.h"
 #include "model/zr733_controller_class.h"
 
 #include <QDebug>

@@ -2,7 +2,7 @@
 
 #include "lib_usb_backend.h"
 #include "link/transport/zr733_usb_ids.h"
-#include "model/seams/pacer.h"
+#include "seams/pacer.h"
 #include "model/zr733_controller_class.h"
 
 #include <cstring>

@@ -12,7 +12,7 @@
 #include "editors/settings/asettings_dmx_widget.h"
 #include "link/monitor/ctrl_monitor.h"
 #include "link/panel/right_panel_widget.h"
-#include "model/seams/run_hooks.h"
+#include "seams/run_hooks.h"
 #include "model/zr733_controller_class.h"
 #include "tests/support/fake_prompt.h"
 #include "visual/project/v_project.h"

@@ -5,7 +5,7 @@
 
 #include "link/protocol/controller_protocol.h"
 #include "link_fixture.h"
-#include "model/seams/run_hooks.h"
+#include "seams/run_hooks.h"
 
 #include <QLocale>
 #include <QSignalSpy>

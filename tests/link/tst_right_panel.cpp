@@ -7,7 +7,7 @@
 #include "link/protocol/controller_protocol.h"
 #include "link_fixture.h"
 #include "model/image_layout.h"
-#include "model/seams/run_hooks.h"
+#include "seams/run_hooks.h"
 #include "sim/sim_config_memory.h"
 
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 
 #include "model/builtin_sun_table.h"
 #include "model/clear_flags.h"
-#include "model/seams/run_hooks.h"
+#include "seams/run_hooks.h"
 #include "model/zr733_controller_class.h"
 #include "tests/support/fake_prompt.h"
 #include "visual/project/v_project.h"

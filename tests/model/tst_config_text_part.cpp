@@ -6,7 +6,7 @@
 #include "model/config_file_format.h"
 #include "model/config_file_header.h"
 #include "model/config_text_writer.h"
-#include "model/seams/run_hooks.h"
+#include "seams/run_hooks.h"
 #include "model/zr733_controller_class.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/fake_prompt.h"

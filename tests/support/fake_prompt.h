@@ -2,8 +2,8 @@
 // A scripted stand-in for every modal thing: records each box and dialog
 // (kind, title, text) and answers from a queue, so no test ever blocks.
 
-#include "model/seams/progress_window.h"
-#include "model/seams/prompt.h"
+#include "seams/progress_window.h"
+#include "seams/prompt.h"
 
 #include <QList>
 #include <QQueue>

@@ -3,7 +3,7 @@
 // time at once, so time-outs of seconds pass instantly and deterministically.
 // Safe to call from any thread.
 
-#include "model/seams/pacer.h"
+#include "seams/pacer.h"
 
 #include <QDateTime>
 #include <atomic>

@@ -1,7 +1,7 @@
 #include "visual/project/v_project.h"
 
-#include "model/seams/prompt.h"
-#include "model/seams/run_hooks.h"
+#include "seams/prompt.h"
+#include "seams/run_hooks.h"
 #include "visual/project/fixture_model.h"
 #include "visual/project/light_effect.h"
 #include "xml/xml_doc.h"

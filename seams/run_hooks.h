@@ -3,7 +3,7 @@
 // model knowing the window: the window installs itself while it lives, and
 // with no window (start-up, tests) every hook does nothing. GUI thread only.
 
-#include "model/seams/project_field_values.h"
+#include "seams/project_field_values.h"
 
 #include <QString>
 
