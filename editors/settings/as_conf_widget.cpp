@@ -60,7 +60,8 @@ as_conf_widget::as_conf_widget(QWidget* parent)
         connect(zr733_controller, &zr733_controller_class::readFileFinished, this, &as_conf_widget::configRead);
     // Nothing is set yet, so the box starts unchecked.
     setChecked(sceneSpin->value() != 0 || eventSpin->value() != 1 || controlSpin->value() != 0);
-    refresh();
+    // Building the page shows the image and writes nothing into it.
+    refreshView(false);
 }
 
 void as_conf_widget::build()
@@ -112,21 +113,30 @@ void as_conf_widget::build()
 
 void as_conf_widget::refresh(bool) { refresh(); }
 
-// A stored value its spin box cannot show is replaced by the one it shows,
-// so that the image says what the page shows. The saves that loading the
-// boxes runs are folded into this refresh.
-void as_conf_widget::refresh()
+void as_conf_widget::refresh() { refreshView(true); }
+
+// A stored value its spin box cannot show is replaced by the one it shows
+// (unless `normalize` is false), so that the image says what the page
+// shows. The saves that loading the boxes runs are folded into this refresh.
+void as_conf_widget::refreshView(bool normalize)
 {
     if (refreshing || !zr733_controller)
         return;
     refreshing = true;
     const u8* d = zr733_controller->confData;
-    sceneSpin->setValue(shown(get16(d, img::asFirstScene)));
-    eventSpin->setValue(shown(get16(d, img::asFirstEvent)));
-    controlSpin->setValue(shown(get16(d, img::asControlChannel)));
-    storeScene(sceneSpin->value());
-    storeEvent(eventSpin->value());
-    storeControl(controlSpin->value());
+    {
+        const QSignalBlocker blockScene(normalize ? nullptr : sceneSpin);
+        const QSignalBlocker blockEvent(normalize ? nullptr : eventSpin);
+        const QSignalBlocker blockControl(normalize ? nullptr : controlSpin);
+        sceneSpin->setValue(shown(get16(d, img::asFirstScene)));
+        eventSpin->setValue(shown(get16(d, img::asFirstEvent)));
+        controlSpin->setValue(shown(get16(d, img::asControlChannel)));
+    }
+    if (normalize) {
+        storeScene(sceneSpin->value());
+        storeEvent(eventSpin->value());
+        storeControl(controlSpin->value());
+    }
     refreshing = false;
 
     const bool allSet = sceneSpin->value() != 0 && eventSpin->value() != 1 && controlSpin->value() != 0;

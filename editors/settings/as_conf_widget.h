@@ -68,6 +68,7 @@ public slots:
 
 private:
     void build();
+    void refreshView(bool normalize);
     void showSectors();
     // The three numbers as their spin boxes show them (1-based, 0 or 1 "not set").
     void storeScene(int v);

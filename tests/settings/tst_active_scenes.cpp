@@ -291,7 +291,10 @@ void TestActiveScenes::numbersAsStored()
     QFETCH(QString, shown);
     QFETCH(int, storedAfter);
     put16(obj()->confData, u32(offset), u16(stored));
-    page->refresh();
+    // Building a page only shows the image; showing it again stores what it shows.
+    page = std::make_unique<as_conf_widget>(nullptr);
+    QCOMPARE(int(get16(obj()->confData, u32(offset))), stored);
+    page->setChecked(true);
     QSpinBox* spin = offset == int(img::asFirstScene) ? page->sceneSpin
         : offset == int(img::asFirstEvent)            ? page->eventSpin
                                                       : page->controlSpin;
