@@ -148,6 +148,9 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
         [this](bool on) { tabWidget_actives->setTabEnabled(1, on); });
     connect(activeScenesConf, &as_conf_widget::levelSetsComposed, this, &gui_class::refresh);
     tabWidget_actives->setTabEnabled(1, false);
+    // The control channel is one of the DMX input channels in use.
+    connect(dmxInSettings, &asettings_dmx_in_widget::inputLimitChanged, activeScenesConf,
+        &as_conf_widget::setControlChannelMax);
     connect(tabWidget_actives, &QTabWidget::currentChanged, this, &gui_class::tabAScenesChange);
 
     refresh();

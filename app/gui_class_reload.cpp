@@ -86,7 +86,7 @@ void gui_class::refresh()
         activeScenesEdit->refresh();
         break;
     case shown_page::inputsSettings:
-        inputsSettings->refresh();
+        inputsSettings->refreshPage();
         break;
     case shown_page::dmxOutSettings:
         dmxOutSettings->refreshPage();

@@ -7,6 +7,8 @@
 #include "editors/settings/as_conf_widget.h"
 #include "editors/settings/asettings_clock_widget.h"
 #include "editors/settings/asettings_descs_widget.h"
+#include "editors/settings/asettings_dmx_in_widget.h"
+#include "editors/settings/asettings_inputs_widget.h"
 #include "editors/settings/asettings_ired_tab.h"
 #include "editors/settings/rcu_settings_file.h"
 #include "model/zr733_controller_class.h"
@@ -14,6 +16,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
@@ -225,5 +228,61 @@ void BM_ClockPageBuildAndRefresh(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ClockPageBuildAndRefresh)->Unit(benchmark::kMillisecond);
+
+// The DMX input page with a control channel and half the channels allowed.
+class dmx_input
+{
+public:
+    dmx_input()
+    {
+        zr733_controller = &c;
+        put16(c.confData, img::asControlChannel, 40);
+        for (int w = 0; w < 16; ++w)
+            put32(c.confData, img::dmxInMask + 4u * u32(w), 0xAAAAAAAAu);
+    }
+    ~dmx_input() { zr733_controller = nullptr; }
+    FakePrompt fake;
+    zr733_controller_class c;
+};
+
+void BM_DmxInBuild(benchmark::State& state)
+{
+    dmx_input in;
+    for (auto _ : state) {
+        asettings_dmx_in_widget page(nullptr);
+        benchmark::DoNotOptimize(page.grid);
+    }
+}
+BENCHMARK(BM_DmxInBuild)->Unit(benchmark::kMillisecond);
+
+void BM_DmxInRefresh(benchmark::State& state)
+{
+    dmx_input in;
+    asettings_dmx_in_widget page(nullptr);
+    for (auto _ : state)
+        page.refreshPage();
+}
+BENCHMARK(BM_DmxInRefresh)->Unit(benchmark::kMillisecond);
+
+// "Execute!" inverting all 512 boxes, each writing its bit.
+void BM_DmxInInvertAll(benchmark::State& state)
+{
+    dmx_input in;
+    asettings_dmx_in_widget page(nullptr);
+    page.invertRadio->setChecked(true);
+    for (auto _ : state)
+        page.executeButton->click();
+}
+BENCHMARK(BM_DmxInInvertAll)->Unit(benchmark::kMillisecond);
+
+void BM_InputsBuildAndRefresh(benchmark::State& state)
+{
+    dmx_input in;
+    for (auto _ : state) {
+        asettings_inputs_widget page(nullptr);
+        page.refreshPage();
+    }
+}
+BENCHMARK(BM_InputsBuildAndRefresh)->Unit(benchmark::kMillisecond);
 
 } // namespace
