@@ -229,7 +229,9 @@ void TestOtherPage::buildingWritesNothing()
     put16(c->confData, img::shutdownDelay, 0x8765);
     const QByteArray before(reinterpret_cast<const char*>(c->confData), int(img::imageSize));
     build();
-    w->tabWidget_main->setCurrentIndex(mtPrograms);
+    // A page with no view of the configuration: the program editor corrects chained
+    // events it cannot show when it is shown.
+    w->tabWidget_main->setCurrentIndex(mtVisual);
     const QByteArray after(reinterpret_cast<const char*>(c->confData), int(img::imageSize));
     QVERIFY(before == after);
     QCOMPARE(w->latitudeSpin->value(), 50); // not loaded by construction
