@@ -4,6 +4,10 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${ZR_BUILD_DIR:-$ROOT/build}"
+case "$BUILD" in
+/*) ;;
+*) BUILD="$PWD/$BUILD" ;;
+esac
 JOBS="$(nproc)"
 # When zr_build_quietly last built, and what.
 QUIET_STAMP="$BUILD/.quiet_build_stamp"
@@ -12,18 +16,25 @@ export CCACHE_BASEDIR="$ROOT"
 PKGS=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libusb-dev libbenchmark-dev
       cmake g++ make ccache xvfb xauth fonts-liberation)
 
-# One query for all of them: a start with everything in place stays quick.
-missing=()
-installed=$'\n'"$(dpkg-query -W -f='${Package} ${Status}\n' "${PKGS[@]}" 2>/dev/null || true)"$'\n'
-for p in "${PKGS[@]}"; do
-  [[ "$installed" == *$'\n'"$p install ok installed"$'\n'* ]] || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-  echo "Installing: ${missing[*]}"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+# Asked only when the package database or this list changed since all of
+# them were last found: a start with everything in place stays quick.
+PKG_STAMP="$BUILD/.packages_found"
+if [ ! -f "$PKG_STAMP" ] || [ /var/lib/dpkg/status -nt "$PKG_STAMP" ] \
+  || [ "${BASH_SOURCE[0]}" -nt "$PKG_STAMP" ]; then
+  missing=()
+  installed=$'\n'"$(dpkg-query -W -f='${Package} ${Status}\n' "${PKGS[@]}" 2>/dev/null || true)"$'\n'
+  for p in "${PKGS[@]}"; do
+    [[ "$installed" == *$'\n'"$p install ok installed"$'\n'* ]] || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    SUDO=""
+    [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+    echo "Installing: ${missing[*]}"
+    $SUDO apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+  fi
+  mkdir -p "$BUILD"
+  touch "$PKG_STAMP"
 fi
 
 # Configures and builds everything, showing the build as it goes.
