@@ -55,6 +55,22 @@ private:
     QString mark;
 };
 
+// The first `count` of English, Deutsch and Polski, the last two marked by
+// their "Scenes", the window loop to start in entry `start`.
+void setLanguages(int count, int start)
+{
+    languageList.clear();
+    languageList << language_rec { QStringLiteral("English"), QStringLiteral("en"), nullptr, nullptr };
+    languageList << language_rec { QStringLiteral("Deutsch"), QStringLiteral("de"), new MarkerTranslator("Szenen"),
+        nullptr };
+    languageList << language_rec { QStringLiteral("Polski"), QStringLiteral("pl"), new MarkerTranslator("Sceny"),
+        nullptr };
+    while (languageList.size() > count)
+        delete languageList.takeLast().translator;
+    requestedLanguage = start;
+    installedLanguage = -1;
+}
+
 // What the operation panel shows: every text but the running clock, the
 // colours of the status and of the information box, and each button's
 // checked and enabled state.
@@ -84,14 +100,7 @@ QList<int> changingRequests(const SimController* s)
 void TestWindowLoop::switchesThenClose()
 {
     FakePrompt fake;
-    languageList.clear();
-    languageList << language_rec { QStringLiteral("English"), QStringLiteral("en"), nullptr, nullptr };
-    languageList << language_rec { QStringLiteral("Deutsch"), QStringLiteral("de"), new MarkerTranslator("Szenen"),
-        nullptr };
-    languageList << language_rec { QStringLiteral("Polski"), QStringLiteral("pl"), new MarkerTranslator("Sceny"),
-        nullptr };
-    requestedLanguage = 1;
-    installedLanguage = -1;
+    setLanguages(3, 1);
 
     startModel();
     zr733_controller_class* model = zr733_controller;
@@ -175,12 +184,7 @@ void TestWindowLoop::rebuildShowsTheLink()
     SimController* sim = link.add(serials::a);
     sim->setFirmwareVersion(3, 1, 7);
     sim->setPanelByte(panelByte);
-    languageList.clear();
-    languageList << language_rec { QStringLiteral("English"), QStringLiteral("en"), nullptr, nullptr };
-    languageList << language_rec { QStringLiteral("Deutsch"), QStringLiteral("de"), new MarkerTranslator("Szenen"),
-        nullptr };
-    requestedLanguage = 0;
-    installedLanguage = -1;
+    setLanguages(2, 0);
     startModel();
     zr733_controller_class* model = zr733_controller;
     // The model before the simulated bus it talks over; the working directory back.
