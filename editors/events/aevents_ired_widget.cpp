@@ -40,13 +40,18 @@ aevents_ired_widget::aevents_ired_widget(QWidget* parent)
 
 void aevents_ired_widget::afterReload() { reselect(); }
 
+// The event's own description, else the key's.
+QString aevents_ired_widget::shownDescription(int row) const
+{
+    const QString d = eventDescription(row);
+    return d.isEmpty() ? zr733_controller->rcKeyDesc[size_t(row / 3)] : d;
+}
+
 QString aevents_ired_widget::rowText(int row) const
 {
     const int key = row / 3;
     const int m = row % 3;
-    QString d = eventDescription(row);
-    if (d.isEmpty())
-        d = zr733_controller->rcKeyDesc[size_t(key)];
+    const QString d = shownDescription(row);
     // The number and name go in before the description, shown as written.
     if (!d.isEmpty())
         return tr("Btn %1 %2 - ").arg(key + 1).arg(text(shortNames[m])) + d;
@@ -55,14 +60,10 @@ QString aevents_ired_widget::rowText(int row) const
 
 QString aevents_ired_widget::editedRowText(int row) const
 {
-    const int key = row / 3;
-    const int m = row % 3;
-    QString d = eventDescription(row);
-    if (d.isEmpty())
-        d = zr733_controller->rcKeyDesc[size_t(key)];
+    const QString d = shownDescription(row);
     if (!d.isEmpty())
-        return text(shortPrefixes[m]).arg(key + 1) + d;
-    return text(longPrefixes[m]).arg(key + 1) + tr("no description");
+        return text(shortPrefixes[row % 3]).arg(row / 3 + 1) + d;
+    return text(longPrefixes[row % 3]).arg(row / 3 + 1) + tr("no description");
 }
 
 QString aevents_ired_widget::titleText(int row) const

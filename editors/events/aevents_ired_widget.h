@@ -22,4 +22,7 @@ protected:
     QString titleText(int row) const override;
     bool rowUnusable(int row) const override;
     QString descFallback(int row) const override;
+
+private:
+    QString shownDescription(int row) const;
 };
