@@ -1,11 +1,15 @@
 // Cost of the controller settings pages at their largest: building each
-// page, its refresh from a full configuration, and its slowest single edit.
+// page, its refresh from a full configuration, and its slowest single edit
+// (for the descriptions browser: choosing the 3072 scenes).
 
+#include "editors/settings/asettings_clock_widget.h"
+#include "editors/settings/asettings_descs_widget.h"
 #include "editors/settings/asettings_ired_tab.h"
 #include "editors/settings/rcu_settings_file.h"
 #include "model/zr733_controller_class.h"
 #include "tests/support/fake_prompt.h"
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -81,5 +85,62 @@ void BM_RcuFileWriteRead(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RcuFileWriteRead)->Unit(benchmark::kMillisecond);
+
+// A configuration whose 3072 scene descriptions are all set, for the
+// descriptions browser and the clock page.
+struct Configuration
+{
+    zr733_controller_class o;
+    Configuration()
+    {
+        zr733_controller = &o;
+        for (size_t i = 0; i < o.sceneDesc.size(); ++i)
+            o.sceneDesc[i] = QStringLiteral("Scene %1, front wash and back light").arg(i + 1);
+    }
+    ~Configuration() { zr733_controller = nullptr; }
+};
+
+void BM_DescriptionsBuild(benchmark::State& state)
+{
+    Configuration c;
+    for (auto _ : state) {
+        asettings_descs_widget page(nullptr);
+        benchmark::DoNotOptimize(&page);
+    }
+}
+BENCHMARK(BM_DescriptionsBuild)->Unit(benchmark::kMillisecond);
+
+void BM_DescriptionsChooseScenes(benchmark::State& state)
+{
+    Configuration c;
+    asettings_descs_widget page(nullptr);
+    for (auto _ : state) {
+        page.categoryCombo->setCurrentIndex(4);
+        state.PauseTiming();
+        page.categoryCombo->setCurrentIndex(0);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DescriptionsChooseScenes)->Unit(benchmark::kMillisecond);
+
+void BM_DescriptionsFillScenes(benchmark::State& state)
+{
+    Configuration c;
+    asettings_descs_widget page(nullptr);
+    page.categoryCombo->setCurrentIndex(4);
+    for (auto _ : state)
+        page.fillTable();
+}
+BENCHMARK(BM_DescriptionsFillScenes)->Unit(benchmark::kMillisecond);
+
+void BM_ClockPageBuildAndRefresh(benchmark::State& state)
+{
+    Configuration c;
+    for (auto _ : state) {
+        asettings_clock_widget page(nullptr);
+        page.refreshPage();
+    }
+}
+BENCHMARK(BM_ClockPageBuildAndRefresh)->Unit(benchmark::kMillisecond);
 
 } // namespace
