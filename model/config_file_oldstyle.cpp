@@ -1,6 +1,7 @@
 #include "config_file_oldstyle.h"
 
 #include "config_file_format.h"
+#include "deflate_block.h"
 #include "zr733_controller_class.h"
 
 #include <QStringDecoder>
@@ -93,7 +94,10 @@ void loadOldDescriptions(zr733_controller_class& c, const QByteArray& block)
 
 QByteArray buildOldStyleFile(const QByteArray& header, const QByteArray& block)
 {
-    QByteArray file = header + qCompress(block, 9);
+    const QByteArray packed = deflateBlock(block);
+    if (packed.isEmpty())
+        return QByteArray();
+    QByteArray file = header + packed;
     const u16 sum = checksum(file.constData(), file.size());
     file += char(sum & 0xFF);
     file += char(sum >> 8);

@@ -36,7 +36,8 @@ QByteArray oldDataBlock(const zr733_controller_class& c);
 // object; the groups it does not hold are left alone.
 void loadOldDescriptions(zr733_controller_class& c, const QByteArray& block);
 
-// Header, the compressed block and the checksum over both.
+// Header, the compressed block and the checksum over both; empty when
+// memory for it cannot be had.
 QByteArray buildOldStyleFile(const QByteArray& header, const QByteArray& block);
 
 // Checks the bytes read from an old-style file (checksum over all before

@@ -67,9 +67,10 @@ bool zr733_controller_class::write_confDataToFile(QString fileName, bool oldstyl
             // Image and fixed description fields in one compressed block; no
             // text part, so the other descriptions stay behind.
             bytes = cfgfile::buildOldStyleFile(header, cfgfile::oldDataBlock(*this));
+            ok = !bytes.isEmpty();
         } else {
             bytes = cfgfile::buildFixedPart(confData, header);
-            ok = appendTextPart(bytes, fileName);
+            ok = !bytes.isEmpty() && appendTextPart(bytes, fileName);
         }
         QSaveFile file(fileName);
         ok = ok && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();

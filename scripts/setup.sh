@@ -8,7 +8,7 @@ JOBS="$(nproc)"
 export CCACHE_BASEDIR="$ROOT"
 
 PKGS=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libusb-dev libbenchmark-dev
-      cmake g++ make ccache xvfb xauth fonts-liberation)
+      libdeflate-dev cmake g++ make ccache xvfb xauth fonts-liberation)
 
 missing=()
 for p in "${PKGS[@]}"; do
