@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <zlib.h>
 
 namespace {
 
@@ -45,6 +44,12 @@ QString projectText()
     return t + QStringLiteral(" </groups>\n</project>\n");
 }
 
+void everyShow(benchmark::internal::Benchmark* b)
+{
+    for (ShowImage image : { ShowImage::Noise, ShowImage::Runs8, ShowImage::FewLevels, ShowImage::SmallShow })
+        b->Arg(int(image));
+}
+
 } // namespace
 
 static void BM_SaveConfiguration(benchmark::State& state)
@@ -68,13 +73,7 @@ static void BM_SaveConfiguration(benchmark::State& state)
     state.counters["file_bytes"] = double(QFileInfo(path).size());
 }
 // The image compresses on a second thread: wall time is what counts.
-BENCHMARK(BM_SaveConfiguration)
-    ->Arg(int(ShowImage::Noise))
-    ->Arg(int(ShowImage::Runs8))
-    ->Arg(int(ShowImage::FewLevels))
-    ->Arg(int(ShowImage::SmallShow))
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveConfiguration)->Apply(everyShow)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The floor of a save: the same image, packed as a save packs it, only
 // compressed. The counters give the compressed size and, for comparison,
@@ -93,20 +92,10 @@ static void BM_SaveFloor(benchmark::State& state)
         packed = cfgfile::deflateBlock(image).size();
         benchmark::DoNotOptimize(packed);
     }
-    uLongf zlibSize = compressBound(uLong(image.size()));
-    QByteArray zlibOut(qsizetype(zlibSize), Qt::Uninitialized);
-    compress2(reinterpret_cast<Bytef*>(zlibOut.data()), &zlibSize, reinterpret_cast<const Bytef*>(image.data()),
-        uLong(image.size()), 9);
     state.counters["image_bytes"] = double(packed);
-    state.counters["zlib9_bytes"] = double(zlibSize + 4);
+    state.counters["zlib9_bytes"] = double(zlibLevel9Size(image));
 }
-BENCHMARK(BM_SaveFloor)
-    ->Arg(int(ShowImage::Noise))
-    ->Arg(int(ShowImage::Runs8))
-    ->Arg(int(ShowImage::FewLevels))
-    ->Arg(int(ShowImage::SmallShow))
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveFloor)->Apply(everyShow)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 static void BM_OpenConfiguration(benchmark::State& state)
 {
@@ -135,9 +124,4 @@ static void BM_OpenConfiguration(benchmark::State& state)
         state.SkipWithError("visual project not read back");
     state.counters["file_bytes"] = double(QFileInfo(path).size());
 }
-BENCHMARK(BM_OpenConfiguration)
-    ->Arg(int(ShowImage::Noise))
-    ->Arg(int(ShowImage::Runs8))
-    ->Arg(int(ShowImage::FewLevels))
-    ->Arg(int(ShowImage::SmallShow))
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenConfiguration)->Apply(everyShow)->Unit(benchmark::kMillisecond);

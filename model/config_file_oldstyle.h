@@ -26,7 +26,8 @@ constexpr qint64 oldBlockFull = oldBlockSequences + 256 * oldFieldSize;
 // The text in the system's 8-bit encoding, cut to at most 100 bytes without
 // splitting a character, and zero-padded to 100 bytes.
 QByteArray oldDescriptionField(const QString& text);
-// A field read back: up to its first zero byte, or all 100 bytes.
+// A field read back: up to its first zero byte, or all 100 bytes, decoded
+// with decodeText.
 QString oldDescriptionText(const char* field);
 
 // The data block of a configuration: its image and the scene, program,

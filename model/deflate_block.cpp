@@ -17,8 +17,7 @@ struct CompressorDeleter
 // thread, not once per save.
 libdeflate_compressor* compressor()
 {
-    thread_local std::unique_ptr<libdeflate_compressor, CompressorDeleter> c(
-        libdeflate_alloc_compressor(deflateLevel));
+    thread_local std::unique_ptr<libdeflate_compressor, CompressorDeleter> c(libdeflate_alloc_compressor(deflateLevel));
     return c.get();
 }
 
@@ -32,8 +31,7 @@ QByteArray deflateBlock(QByteArrayView data)
     const size_t bound = libdeflate_zlib_compress_bound(c, size_t(data.size()));
     QByteArray out(qsizetype(4 + bound), Qt::Uninitialized);
     qToBigEndian<quint32>(quint32(data.size()), out.data());
-    const size_t packed
-        = libdeflate_zlib_compress(c, data.data(), size_t(data.size()), out.data() + 4, bound);
+    const size_t packed = libdeflate_zlib_compress(c, data.data(), size_t(data.size()), out.data() + 4, bound);
     // Within the bound the compressor always succeeds; a zero would mean a
     // broken library, and an empty result fails the save.
     if (packed == 0)

@@ -7,8 +7,8 @@
 #include "action_table.h"
 #include "config_read_result.h"
 #include "image_layout.h"
-#include "seams/pacer.h"
 #include "program_list.h"
+#include "seams/pacer.h"
 #include "timer_rec.h"
 
 #include <QList>
@@ -228,7 +228,10 @@ private:
     void clearVisualProject();
     // Configuration files
     void replaceConfiguration(const QByteArray& image);
-    bool appendTextPart(QByteArray& bytes, const QString& fileName);
+    // The text part in the system's encoding, read back into `check`: false
+    // when the stream failed, or when it does not read back (then `check`
+    // holds the document for the report).
+    bool buildTextPart(QByteArray& text, config_text_reader& check);
     void applyVisualProject(const config_text_reader& text);
     void unpackModel();
     ConfigReadResult failedRead();

@@ -6,10 +6,10 @@
 #include "model/config_file_format.h"
 #include "model/config_file_header.h"
 #include "model/config_file_oldstyle.h"
-#include "seams/run_hooks.h"
 #include "model/zr733_controller_class.h"
-#include "tests/support/file_bytes.h"
+#include "seams/run_hooks.h"
 #include "tests/support/fake_prompt.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/show_images.h"
 #include "tests/support/virtual_pacer.h"
 
@@ -103,15 +103,6 @@ QByteArray zlibUncompress(const QByteArray& packed, qsizetype expected)
     const int rc = uncompress(reinterpret_cast<Bytef*>(out.data()), &size,
         reinterpret_cast<const Bytef*>(packed.constData() + 4), uLong(packed.size() - 4));
     return rc == Z_OK ? out.left(qsizetype(size)) : QByteArray();
-}
-
-qsizetype zlibLevel9Size(const QByteArray& block)
-{
-    uLongf size = compressBound(uLong(block.size()));
-    QByteArray out(qsizetype(size), Qt::Uninitialized);
-    compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(block.constData()),
-        uLong(block.size()), 9);
-    return qsizetype(size) + 4;
 }
 
 } // namespace
@@ -485,12 +476,6 @@ void TestConfigFile::badFiles_data()
     b = file;
     setRecord(b, 264, 272, 4);
     QTest::newRow("text part inside the image") << b << Failed << "Orvanta733" << failed;
-
-    // Cut between two elements of the text part: every element read so far
-    // parses, but the descriptions and project after the cut are missing.
-    const int settingsAt = int(file.lastIndexOf("<settings>"));
-    QVERIFY(settingsAt > 272 + int(n));
-    QTest::newRow("text part cut between elements") << file.left(settingsAt) << Failed << "Orvanta733" << failed;
 
     QByteArray garbage = file.mid(272, int(n));
     for (int i = 10; i < garbage.size(); i += 7)

@@ -7,9 +7,11 @@
 
 #include "model/zr733_controller_class.h"
 
+#include <QByteArrayView>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cstring>
+#include <zlib.h>
 
 // Level patterns. The time zlib takes at level 9 depends much on the data:
 // noise it gives up on quickly, few distinct levels in runs of varied
@@ -108,3 +110,13 @@ inline void fillConfiguration(zr733_controller_class& c, ShowImage kind)
     }
 }
 
+// The size qCompress's form takes at zlib's own level 9: the length word
+// and the stream.
+inline qsizetype zlibLevel9Size(QByteArrayView block)
+{
+    uLongf size = compressBound(uLong(block.size()));
+    QByteArray out(qsizetype(size), Qt::Uninitialized);
+    compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(block.data()),
+        uLong(block.size()), 9);
+    return qsizetype(size) + 4;
+}
