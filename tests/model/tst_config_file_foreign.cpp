@@ -5,6 +5,7 @@
 
 #include "model/config_file_oldstyle.h"
 #include "model/zr733_controller_class.h"
+#include "tests/fuzz/checks/config_file_check.h"
 #include "tests/support/fake_prompt.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/virtual_pacer.h"
@@ -170,20 +171,8 @@ QStringList groupNames(const v_project& p)
 // Every description the text part can carry, in one list.
 QStringList allDescriptions(const zr733_controller_class& c)
 {
-    QStringList all;
-    const auto add = [&all](const auto& list) {
-        for (const QString& s : list)
-            all << s;
-    };
-    add(c.sceneDesc);
-    add(c.maskDesc);
-    add(c.programDesc);
-    add(c.eventDesc);
-    add(c.stateDesc);
-    add(c.inputDesc);
-    add(c.rcKeyDesc);
-    add(c.panelDesc);
-    return all;
+    const ConfigSnapshot snapshot(c);
+    return QStringList(snapshot.texts.begin(), snapshot.texts.end());
 }
 
 } // namespace
