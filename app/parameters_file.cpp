@@ -1,5 +1,6 @@
 #include "parameters_file.h"
 
+#include "xml/text_decoding.h"
 #include "xml/xml_reader.h"
 #include "xml/xml_writer.h"
 
@@ -17,8 +18,8 @@ std::unique_ptr<xml_node> readOwnIni(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
-    QTextStream stream(&file);
-    stream.setEncoding(QStringConverter::System);
+    QString text = readDecodedText(file);
+    QTextStream stream(&text, QIODevice::ReadOnly);
     const std::unique_ptr<xml_doc> doc = readXmlDocument(stream);
     if (!doc->isValid())
         return nullptr;

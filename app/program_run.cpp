@@ -6,6 +6,7 @@
 #include "link/monitor/ctrl_monitor.h"
 #include "model/zr733_controller_class.h"
 #include "visual/project/v_project.h"
+#include "xml/text_decoding.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,6 +29,9 @@ void chooseStartLanguage()
     const language_list languages = language_list::build(workDir, stored.code, stored.name);
     languageList = languages.entries;
     requestedLanguage = languages.chosen;
+    // Files opened from the command line are read in this language's code
+    // page already.
+    setTextLanguage(languageList[requestedLanguage].code);
 }
 
 void startModel()
@@ -72,6 +76,7 @@ int runWindowLoop()
         if (installedLanguage > 0)
             QCoreApplication::removeTranslator(languageList[installedLanguage].translator);
         installedLanguage = requestedLanguage;
+        setTextLanguage(languageList[installedLanguage].code);
         if (installedLanguage > 0)
             QCoreApplication::installTranslator(languageList[installedLanguage].translator);
 

@@ -1,88 +1,21 @@
-// Saving and opening a full configuration file: every scene and mask level
-// set, 512 programs, 8000 actions, all descriptions filled, a visual project
-// of 200 fixtures. Reports the file size with the times.
+// Saving and opening a configuration file. The full shows have every scene
+// and mask level set, 512 programs, 8000 actions, all descriptions filled
+// and a visual project of 200 fixtures; the small show has 64 scenes, a few
+// programs and actions. Beside each save stands its floor, the compression
+// of the same image alone, and the size zlib's level 9 would give it.
 
+#include "model/deflate_block.h"
 #include "model/zr733_controller_class.h"
 #include "tests/support/fake_prompt.h"
+#include "tests/support/show_images.h"
 #include "tests/visual/project_text.h"
 #include "visual/project/v_project.h"
 
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Level patterns. The time zlib takes at level 9 depends much on the data:
-// noise it gives up on quickly, few distinct levels in runs of varied
-// length make it search long match chains.
-enum Levels { Noise = 0, Runs8 = 1, FewLevels = 2 };
-
-void fillLevels(u8* d, u32 from, u32 to, Levels kind, QRandomGenerator& rng)
-{
-    static const u8 common[] = { 0, 255, 128, 64, 200 };
-    u32 i = from;
-    while (i < to) {
-        u32 run = 1;
-        u8 v = 0;
-        switch (kind) {
-        case Noise:
-            v = u8(rng.bounded(256));
-            break;
-        case Runs8:
-            v = u8(rng.bounded(256));
-            run = 8;
-            break;
-        case FewLevels:
-            v = common[rng.bounded(5)];
-            run = 1 + rng.bounded(40);
-            break;
-        }
-        run = std::min(run, to - i);
-        std::memset(d + i, v, run);
-        i += run;
-    }
-}
-
-void fillConfiguration(zr733_controller_class& c, Levels kind)
-{
-    QRandomGenerator rng(1);
-    u8* d = c.confData;
-    fillLevels(d, img::sceneLevels, img::sceneRecs, kind, rng);
-    fillLevels(d, img::maskLevels, img::imageSize, kind, rng);
-    for (int s = 0; s < img::sceneCount; ++s) {
-        put16(d, img::sceneRec(s) + img::recRise, u16(rng.bounded(600)));
-        put16(d, img::sceneRec(s) + img::recLast, u16(rng.bounded(600)));
-        c.sceneDesc[size_t(s)] = QStringLiteral("Scene %1 <stage> & wings").arg(s + 1);
-    }
-    for (int m = 0; m < img::maskCount; ++m)
-        c.maskDesc[size_t(m)] = QStringLiteral("Mask %1").arg(m + 1);
-    for (int p = 0; p < img::programCount; ++p)
-        c.programDesc[size_t(p)] = QStringLiteral("Program %1").arg(p + 1);
-    for (int e = 0; e < evCount; ++e)
-        c.eventDesc[size_t(e)] = QStringLiteral("Event %1").arg(e);
-    for (auto& s : c.stateDesc)
-        s = QStringLiteral("State");
-    for (auto& s : c.inputDesc)
-        s = QStringLiteral("Input");
-    for (auto& s : c.rcKeyDesc)
-        s = QStringLiteral("Key");
-    for (auto& s : c.panelDesc)
-        s = QStringLiteral("Panel");
-    // 512 programs of 16 steps fill the step records.
-    for (unsigned p = 0; p < unsigned(img::programCount); ++p) {
-        c.programList.setStepCount(p, 16);
-        for (int i = 0; i < 16; ++i)
-            c.programList.setScene(int(p), i, u16(rng.bounded(img::sceneCount)));
-    }
-    for (int a = 0; a < 8000; ++a) {
-        const int event = evVirtual + a % 1024;
-        const int i = c.actionTable.appendAction(event);
-        c.actionTable.setNumber(event, i, int(rng.bounded(img::sceneCount)));
-    }
-}
 
 // 200 fixtures of four library models on a grid, in ten groups of twenty.
 QString projectText()
@@ -111,6 +44,12 @@ QString projectText()
     return t + QStringLiteral(" </groups>\n</project>\n");
 }
 
+void everyShow(benchmark::internal::Benchmark* b)
+{
+    for (ShowImage image : { ShowImage::Noise, ShowImage::Runs8, ShowImage::FewLevels, ShowImage::SmallShow })
+        b->Arg(int(image));
+}
+
 } // namespace
 
 static void BM_SaveConfiguration(benchmark::State& state)
@@ -122,7 +61,7 @@ static void BM_SaveConfiguration(benchmark::State& state)
     loadProjectText(project, projectText());
     zr733_controller_class c;
     zr733_controller = &c;
-    fillConfiguration(c, Levels(state.range(0)));
+    fillConfiguration(c, ShowImage(state.range(0)));
     const QString path = dir.filePath("show.cfg733");
     for (auto _ : state) {
         if (!c.write_confDataToFile(path, false))
@@ -133,7 +72,30 @@ static void BM_SaveConfiguration(benchmark::State& state)
     vis_project = nullptr;
     state.counters["file_bytes"] = double(QFileInfo(path).size());
 }
-BENCHMARK(BM_SaveConfiguration)->Arg(Noise)->Arg(Runs8)->Arg(FewLevels)->Unit(benchmark::kMillisecond);
+// The image compresses on a second thread: wall time is what counts.
+BENCHMARK(BM_SaveConfiguration)->Apply(everyShow)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The floor of a save: the same image, packed as a save packs it, only
+// compressed. The counters give the compressed size and, for comparison,
+// the size zlib's own level 9 makes of it.
+static void BM_SaveFloor(benchmark::State& state)
+{
+    FakePrompt fake;
+    QTemporaryDir dir;
+    zr733_controller_class c;
+    fillConfiguration(c, ShowImage(state.range(0)));
+    if (!c.write_confDataToFile(dir.filePath("show.cfg733"), false))
+        state.SkipWithError("save failed");
+    const QByteArrayView image(reinterpret_cast<const char*>(c.confData), qsizetype(img::imageSize));
+    qsizetype packed = 0;
+    for (auto _ : state) {
+        packed = cfgfile::deflateBlock(image).size();
+        benchmark::DoNotOptimize(packed);
+    }
+    state.counters["image_bytes"] = double(packed);
+    state.counters["zlib9_bytes"] = double(zlibLevel9Size(image));
+}
+BENCHMARK(BM_SaveFloor)->Apply(everyShow)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 static void BM_OpenConfiguration(benchmark::State& state)
 {
@@ -146,7 +108,7 @@ static void BM_OpenConfiguration(benchmark::State& state)
         loadProjectText(project, projectText());
         zr733_controller_class source;
         zr733_controller = &source;
-        fillConfiguration(source, Levels(state.range(0)));
+        fillConfiguration(source, ShowImage(state.range(0)));
         source.write_confDataToFile(path, false);
     }
     zr733_controller_class c;
@@ -162,4 +124,4 @@ static void BM_OpenConfiguration(benchmark::State& state)
         state.SkipWithError("visual project not read back");
     state.counters["file_bytes"] = double(QFileInfo(path).size());
 }
-BENCHMARK(BM_OpenConfiguration)->Arg(Noise)->Arg(Runs8)->Arg(FewLevels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenConfiguration)->Apply(everyShow)->Unit(benchmark::kMillisecond);

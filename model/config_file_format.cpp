@@ -1,6 +1,9 @@
 #include "config_file_format.h"
 
+#include "deflate_block.h"
+
 #include <QByteArrayView>
+#include <array>
 #include <zlib.h>
 
 namespace cfgfile {
@@ -16,11 +19,53 @@ Format recognise(const QByteArray& bytes)
     return Format::Unknown;
 }
 
-u16 checksum(const char* data, qint64 size) { return qChecksum(QByteArrayView(data, size), Qt::ChecksumIso3309); }
+namespace {
+
+// CRC-16/X-25 eight bytes at a time: table k gives a byte's effect k bytes
+// further on. The same result as qChecksum's byte-wise loop at several
+// times its speed; a save checksums up to two megabytes.
+using CrcTables = std::array<std::array<u16, 256>, 8>;
+
+constexpr CrcTables makeCrcTables()
+{
+    CrcTables t {};
+    for (unsigned b = 0; b < 256; ++b) {
+        unsigned c = b;
+        for (int i = 0; i < 8; ++i)
+            c = (c & 1) ? (c >> 1) ^ 0x8408u : c >> 1;
+        t[0][b] = u16(c);
+    }
+    for (size_t k = 1; k < t.size(); ++k)
+        for (unsigned b = 0; b < 256; ++b)
+            t[k][b] = u16((t[k - 1][b] >> 8) ^ t[0][t[k - 1][b] & 0xFF]);
+    return t;
+}
+
+constexpr CrcTables crcTables = makeCrcTables();
+
+} // namespace
+
+u16 checksum(const char* data, qint64 size)
+{
+    const auto& t = crcTables;
+    const auto* d = reinterpret_cast<const u8*>(data);
+    unsigned crc = 0xFFFF;
+    for (; size >= 8; size -= 8, d += 8) {
+        const unsigned c = crc ^ (unsigned(d[0]) | unsigned(d[1]) << 8);
+        crc = t[7][c & 0xFF] ^ t[6][c >> 8] ^ t[5][d[2]] ^ t[4][d[3]] ^ t[3][d[4]] ^ t[2][d[5]] ^ t[1][d[6]]
+            ^ t[0][d[7]];
+    }
+    for (; size > 0; --size, ++d)
+        crc = (crc >> 8) ^ t[0][(crc ^ *d) & 0xFF];
+    return u16(~crc);
+}
 
 QByteArray buildFixedPart(const u8* image, const QByteArray& header)
 {
-    const QByteArray packed = qCompress(image, int(img::imageSize), 9);
+    const QByteArray packed
+        = deflateBlock(QByteArrayView(reinterpret_cast<const char*>(image), qsizetype(img::imageSize)));
+    if (packed.isEmpty())
+        return QByteArray();
     const qint64 h = header.size();
     QByteArray out;
     out.reserve(h + config_file_record::size + packed.size() + 16);

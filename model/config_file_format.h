@@ -19,11 +19,12 @@ enum class Format { Current, OldStyle, Oldest, Unknown };
 // By the first bytes, case-sensitively: "Zr733v3CFG", "Zr733v2CFG", "Zr733CFG".
 Format recognise(const QByteArray& bytes);
 
-// CRC-16/X-25, as the record stores it.
+// CRC-16/X-25 (qChecksum's Qt::ChecksumIso3309), as the record stores it.
 u16 checksum(const char* data, qint64 size);
 
-// Header, record, the image compressed at level 9 and zeros up to a multiple
-// of 16; the text part goes on from the end of the result.
+// Header, record, the image compressed at level 9 (deflateBlock) and zeros
+// up to a multiple of 16; the text part goes on from the end of the result.
+// Empty when memory for it cannot be had.
 QByteArray buildFixedPart(const u8* image, const QByteArray& header);
 
 // Uncompresses a qCompress'ed image into `image`, which must come out at

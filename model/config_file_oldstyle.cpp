@@ -1,9 +1,10 @@
 #include "config_file_oldstyle.h"
 
 #include "config_file_format.h"
+#include "deflate_block.h"
+#include "xml/text_decoding.h"
 #include "zr733_controller_class.h"
 
-#include <QStringDecoder>
 #include <QStringEncoder>
 #include <cstring>
 
@@ -61,8 +62,9 @@ QString oldDescriptionText(const char* field)
 {
     const void* zero = std::memchr(field, 0, size_t(oldFieldSize));
     const qsizetype len = zero ? static_cast<const char*>(zero) - field : oldFieldSize;
-    QStringDecoder decode(QStringConverter::System);
-    return decode(QByteArrayView(field, len));
+    // Field by field: a file may mix fields written in UTF-8 with ones
+    // written in an 8-bit code page.
+    return decodeText(QByteArrayView(field, len));
 }
 
 QByteArray oldDataBlock(const zr733_controller_class& c)
@@ -93,7 +95,10 @@ void loadOldDescriptions(zr733_controller_class& c, const QByteArray& block)
 
 QByteArray buildOldStyleFile(const QByteArray& header, const QByteArray& block)
 {
-    QByteArray file = header + qCompress(block, 9);
+    const QByteArray packed = deflateBlock(block);
+    if (packed.isEmpty())
+        return QByteArray();
+    QByteArray file = header + packed;
     const u16 sum = checksum(file.constData(), file.size());
     file += char(sum & 0xFF);
     file += char(sum >> 8);

@@ -26,7 +26,8 @@ constexpr qint64 oldBlockFull = oldBlockSequences + 256 * oldFieldSize;
 // The text in the system's 8-bit encoding, cut to at most 100 bytes without
 // splitting a character, and zero-padded to 100 bytes.
 QByteArray oldDescriptionField(const QString& text);
-// A field read back: up to its first zero byte, or all 100 bytes.
+// A field read back: up to its first zero byte, or all 100 bytes, decoded
+// with decodeText.
 QString oldDescriptionText(const char* field);
 
 // The data block of a configuration: its image and the scene, program,
@@ -36,7 +37,8 @@ QByteArray oldDataBlock(const zr733_controller_class& c);
 // object; the groups it does not hold are left alone.
 void loadOldDescriptions(zr733_controller_class& c, const QByteArray& block);
 
-// Header, the compressed block and the checksum over both.
+// Header, the compressed block and the checksum over both; empty when
+// memory for it cannot be had.
 QByteArray buildOldStyleFile(const QByteArray& header, const QByteArray& block);
 
 // Checks the bytes read from an old-style file (checksum over all before

@@ -2,11 +2,97 @@
 
 #include "model/config_text_sections.h"
 #include "xml/xml_doc.h"
+#include "xml/xml_markers.h"
 #include "xml/xml_reader.h"
 #include "xml/xml_text_escape.h"
 
 #include <QIODevice>
 #include <QTextStream>
+
+namespace {
+
+const QString groupOpening = QStringLiteral("<group name=\"");
+const QString groupClosing = QStringLiteral("\">");
+
+// Whether the text, without trailing blanks and zero bytes, ends with the
+// project's closing tag: a complete text part always does.
+bool endsWithProjectClose(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && (text.at(end - 1).isSpace() || text.at(end - 1).isNull()))
+        --end;
+    return QStringView(text).first(end).endsWith(u"</project>");
+}
+
+// A node holding only the entries of `node` that read cleanly.
+std::unique_ptr<xml_node> cleanEntries(const xml_node& node)
+{
+    auto copy = std::make_unique<xml_node>(node.level);
+    copy->name = node.name;
+    for (const auto& e : node.elements)
+        if (e->isValid())
+            copy->appendElement(std::make_unique<xml_elem>(*e));
+    for (const auto& c : node.children)
+        if (c->isValid())
+            copy->addChildCopy(*c);
+    return copy;
+}
+
+// Calls `use` for the items of a description section: its own leaf
+// elements; in a faulty text part every leaf without a fault anywhere
+// below it, since a fault may have nested the items after it.
+template <typename Use> void forEachItem(const xml_node& section, bool faulty, const Use& use)
+{
+    for (const auto& item : section.elements)
+        if (!faulty || item->isValid())
+            use(*item);
+    if (faulty)
+        for (const auto& child : section.children)
+            forEachItem(*child, faulty, use);
+}
+
+// Group lines as the visual project's first writer made them, with the
+// name unescaped (`<group name="a<b>c">`), would break the syntax: within
+// the groups section, such a line that is nothing but that one tag gets the
+// name escaped as the reader of groups expects it.
+void rescueGroupNames(QString& text)
+{
+    int rescued = 0;
+    bool inGroups = false;
+    QString out;
+    qsizetype copied = 0; // text before this position is in `out` already
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf(u'\n', start);
+        if (end < 0)
+            end = text.size();
+        const QStringView line = QStringView(text).sliced(start, end - start);
+        const QStringView t = line.trimmed();
+        if (t.endsWith(u"<groups>")) {
+            inGroups = true;
+        } else if (t == u"</groups>") {
+            inGroups = false;
+        } else if (inGroups && t.startsWith(groupOpening) && t.endsWith(groupClosing)
+            && t.size() >= groupOpening.size() + groupClosing.size()) {
+            const QStringView name
+                = t.sliced(groupOpening.size(), t.size() - groupOpening.size() - groupClosing.size());
+            if (name.contains(u'<') || name.contains(u'>') || name.contains(u'"')) {
+                const qsizetype nameAt = (t.data() - text.constData()) + groupOpening.size();
+                out += QStringView(text).sliced(copied, nameAt - copied);
+                out += escapeAttributeText(name.toString());
+                copied = nameAt + name.size();
+                ++rescued;
+            }
+        }
+        start = end + 1;
+    }
+    if (rescued > 0) {
+        out += QStringView(text).sliced(copied);
+        text = out;
+    }
+}
+
+} // namespace
 
 int streamInt(const QString& text)
 {
@@ -26,10 +112,17 @@ int streamInt(const QString& text)
 config_text_reader::config_text_reader() = default;
 config_text_reader::~config_text_reader() = default;
 
-config_text_reader::Status config_text_reader::read(QTextStream& in)
+config_text_reader::Status config_text_reader::read(const QString& source)
 {
     root.reset();
     projectNode = nullptr;
+    faulty = false;
+    cleanSections.clear();
+    cleanedCopies.clear();
+
+    QString text = source;
+    rescueGroupNames(text);
+    QTextStream in(&text, QIODevice::ReadOnly);
     QString line;
     do {
         line = in.readLine();
@@ -39,17 +132,52 @@ config_text_reader::Status config_text_reader::read(QTextStream& in)
     if (!line.trimmed().startsWith(QLatin1Char('<')))
         return Status::NotText;
 
-    root = readXmlDocument(in, xml_line_buffer(line));
-    if (!root->isValid())
-        return Status::Invalid;
+    // A misspelt closing tag stays with the element that holds it instead of
+    // ending every element around it; a text without one reads as always.
+    root = readXmlDocument(in, xml_line_buffer(line), xml_recovery::strayClosingTags);
+    faulty = !root->isValid();
     root->renumberLevels();
     projectNode = root->findChild(QStringLiteral("project"));
-    return Status::Valid;
+    // The reader closes elements left open at the end of the text without
+    // complaint; a text part cut short is told by its missing last line.
+    if (projectNode && !endsWithProjectClose(text)) {
+        projectNode->appendElement(
+            std::make_unique<xml_elem>(xmlmark::error, xmlmark::unexpectedEof, projectNode->level + 1));
+        faulty = true;
+    }
+    if (faulty)
+        keepCleanSections();
+    return faulty ? Status::Faulty : Status::Valid;
+}
+
+void config_text_reader::keepCleanSections()
+{
+    if (!projectNode)
+        return;
+    for (const char* name : { "settings", "field", "library", "devices", "groups" }) {
+        const QString n = QLatin1String(name);
+        xml_node* s = projectNode->findChild(n);
+        if (!s)
+            continue;
+        if (s->isValid()) {
+            cleanSections.emplace_back(n, s);
+        } else if (n == QLatin1String("devices") || n == QLatin1String("groups")) {
+            cleanedCopies.push_back(cleanEntries(*s));
+            cleanSections.emplace_back(n, cleanedCopies.back().get());
+        }
+    }
 }
 
 xml_node* config_text_reader::section(const QString& name) const
 {
-    return projectNode ? projectNode->findChild(name) : nullptr;
+    if (!projectNode)
+        return nullptr;
+    if (!faulty || name == QLatin1String("descriptions"))
+        return projectNode->findChild(name);
+    for (const auto& [n, s] : cleanSections)
+        if (n == name)
+            return s;
+    return nullptr;
 }
 
 void config_text_reader::applyDescriptions(zr733_controller_class& c) const
@@ -64,12 +192,12 @@ void config_text_reader::applyDescriptions(zr733_controller_class& c) const
             if (part->name != QLatin1String(s.name))
                 continue;
             QString* texts = s.array(c);
-            for (const auto& item : part->elements) {
-                const QString* number = item->attribute(nr);
+            forEachItem(*part, faulty, [&](const xml_elem& item) {
+                const QString* number = item.attribute(nr);
                 const int n = number ? streamInt(*number) : 0;
-                if (n >= 1 && n <= s.count && !item->value.isEmpty())
-                    texts[n - 1] = unescapeText(item->value);
-            }
+                if (n >= 1 && n <= s.count && !item.value.isEmpty())
+                    texts[n - 1] = unescapeText(item.value);
+            });
         }
         if (part->name != QLatin1String("events"))
             continue;
@@ -77,22 +205,22 @@ void config_text_reader::applyDescriptions(zr733_controller_class& c) const
             for (const cfgtext::EventSection& s : cfgtext::eventSections) {
                 if (kind->name != QLatin1String(s.name))
                     continue;
-                for (const auto& item : kind->elements) {
-                    const QString* number = item->attribute(nr);
+                forEachItem(*kind, faulty, [&](const xml_elem& item) {
+                    const QString* number = item.attribute(nr);
                     const int n = number ? streamInt(*number) : 0;
-                    if (n < 1 || n > s.count || item->value.isEmpty())
-                        continue;
+                    if (n < 1 || n > s.count || item.value.isEmpty())
+                        return;
                     int m = 0;
                     if (s.perItem > 1) {
-                        const QString* word = item->attribute(mode);
+                        const QString* word = item.attribute(mode);
                         m = word ? cfgtext::modeValue(*word) : -1;
                         // "rlsd" in an On/Off sub-section would reach the
                         // next item's event, or past the last event.
                         if (m < 0 || m >= s.perItem)
-                            continue;
+                            return;
                     }
-                    c.eventDesc[size_t(s.firstEvent + (n - 1) * s.perItem + m)] = unescapeText(item->value);
-                }
+                    c.eventDesc[size_t(s.firstEvent + (n - 1) * s.perItem + m)] = unescapeText(item.value);
+                });
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "zr733_controller_class.h"
 
 #include "seams/prompt.h"
+#include "xml/text_decoding.h"
 
 #include <QDebug>
 #include <QFile>
@@ -276,7 +277,9 @@ bool dmx_sheet_reader::parseRow(const QByteArray& line, int lineNumber, bool las
     QStringList descs;
     qsizetype cellCount = 0;
     if (isDesc) {
-        descs = descriptionCells(QString::fromLocal8Bit(rest, end - rest));
+        // The only text of a sheet: UTF-8, or a sheet saved on an 8-bit
+        // system in the code page of the interface language.
+        descs = descriptionCells(decodeText(QByteArrayView(rest, end - rest)));
         cellCount = descs.size();
     } else {
         splitCells(rest, end, &cells);

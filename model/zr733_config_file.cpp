@@ -16,6 +16,7 @@
 #include "seams/run_hooks.h"
 
 #include "visual/project/v_project.h"
+#include "xml/text_decoding.h"
 #include "xml/xml_doc.h"
 #include "xml/xml_node.h"
 #include "xml/xml_report.h"
@@ -23,21 +24,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSemaphore>
+#include <QStringEncoder>
 #include <QTextStream>
+#include <QThreadPool>
 
 namespace {
 
-// True when the file's last non-blank text is "</project>".
-bool endsWithProjectClose(QFile& file)
-{
-    constexpr qint64 tail = 256;
-    if (!file.seek(qMax<qint64>(0, file.size() - tail)))
-        return false;
-    QByteArray end = file.read(tail);
-    while (!end.isEmpty() && (end.back() == '\0' || QChar::isSpace(uchar(end.back()))))
-        end.chop(1);
-    return end.endsWith("</project>");
-}
 const QString boxTitle = QStringLiteral("Orvanta733");
 }
 
@@ -67,9 +60,27 @@ bool zr733_controller_class::write_confDataToFile(QString fileName, bool oldstyl
             // Image and fixed description fields in one compressed block; no
             // text part, so the other descriptions stay behind.
             bytes = cfgfile::buildOldStyleFile(header, cfgfile::oldDataBlock(*this));
+            ok = !bytes.isEmpty();
         } else {
-            bytes = cfgfile::buildFixedPart(confData, header);
-            ok = appendTextPart(bytes, fileName);
+            // The image compresses on a pool thread while the text part is
+            // written and checked here, so that a save costs little more than
+            // the compression alone. Nothing writes the image meanwhile, and
+            // no box is shown before the compression has ended.
+            QByteArray fixed;
+            QSemaphore compressed;
+            QThreadPool::globalInstance()->start([this, &header, &fixed, &compressed] {
+                fixed = cfgfile::buildFixedPart(confData, header);
+                compressed.release();
+            });
+            QByteArray text;
+            config_text_reader check;
+            const bool textOk = buildTextPart(text, check);
+            compressed.acquire();
+            if (!textOk && check.document())
+                reportXmlErrors(*check.document(), fileName, runHooks().dialogParent());
+            bytes = std::move(fixed);
+            ok = textOk && !bytes.isEmpty();
+            bytes += text;
         }
         QSaveFile file(fileName);
         ok = ok && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
@@ -126,27 +137,15 @@ ConfigReadResult zr733_controller_class::read_confDataFromFile(QString fileName)
     if (checked.check != cfgfile::Check::Ok)
         return failedRead();
 
-    // The text part is read and checked before anything changes too: a part
-    // that does not parse refuses the file instead of loading it without
-    // its descriptions.
+    // The text part comes from the file itself, decoded as a whole: UTF-8,
+    // or the 8-bit code page of a show saved elsewhere.
     config_text_reader text;
     config_text_reader::Status textStatus = config_text_reader::Status::Empty;
-    if (qint64(checked.record.textOffset) < file.size() && file.seek(checked.record.textOffset)) {
-        QTextStream in(&file);
-        in.setEncoding(QStringConverter::System);
-        textStatus = text.read(in);
-    }
-    if (textStatus == config_text_reader::Status::Invalid) {
-        reportXmlErrors(*text.document(), fileName, runHooks().dialogParent());
-        return failedRead();
-    }
-    // The reader closes elements left open at the end of the text without
-    // complaint, so a file cut inside its text part would load "successfully"
-    // without the descriptions and project after the cut. A complete text
-    // part always ends with the project's closing tag.
-    if (textStatus == config_text_reader::Status::Valid && text.project() && !endsWithProjectClose(file))
-        return failedRead();
+    if (qint64(checked.record.textOffset) < file.size() && file.seek(checked.record.textOffset))
+        textStatus = text.read(readDecodedText(file));
 
+    // A sound image loads even when the text part beside it has faults: the
+    // report says what was wrong, and what read cleanly is kept.
     replaceConfiguration(checked.image);
     text.applyDescriptions(*this);
     if (isPrimary()) {
@@ -155,6 +154,8 @@ ConfigReadResult zr733_controller_class::read_confDataFromFile(QString fileName)
         if (text.project())
             applyVisualProject(text);
     }
+    if (textStatus == config_text_reader::Status::Faulty)
+        reportXmlErrors(*text.document(), fileName, runHooks().dialogParent());
 
     return finishRead(fileName);
 }
@@ -196,7 +197,7 @@ void zr733_controller_class::replaceConfiguration(const QByteArray& image)
     std::memcpy(confData, image.constData(), img::imageSize);
 }
 
-bool zr733_controller_class::appendTextPart(QByteArray& bytes, const QString& fileName)
+bool zr733_controller_class::buildTextPart(QByteArray& bytes, config_text_reader& check)
 {
     // The visual project and the page's field belong to the run: only its
     // own configuration carries them.
@@ -211,10 +212,9 @@ bool zr733_controller_class::appendTextPart(QByteArray& bytes, const QString& fi
     if (visual.groups.isEmpty())
         visual.groups = QStringLiteral(" <groups>\n  <group name=\"default\">\n  </group>\n </groups>\n");
 
-    QByteArray text;
+    QString text;
     {
         QTextStream out(&text, QIODevice::WriteOnly);
-        out.setEncoding(QStringConverter::System);
         writeConfigText(out, *this, pacer().currentDateTime(), visual);
         out.flush();
         if (out.status() != QTextStream::Ok)
@@ -222,15 +222,11 @@ bool zr733_controller_class::appendTextPart(QByteArray& bytes, const QString& fi
     }
     // What cannot be read back is not saved: a name in the visual project
     // that breaks the syntax would make the whole file unreadable.
-    QTextStream check(&text, QIODevice::ReadOnly);
-    check.setEncoding(QStringConverter::System);
-    config_text_reader reader;
-    if (reader.read(check) != config_text_reader::Status::Valid) {
-        if (reader.document())
-            reportXmlErrors(*reader.document(), fileName, runHooks().dialogParent());
+    if (check.read(text) != config_text_reader::Status::Valid)
         return false;
-    }
-    bytes += text;
+    // Written in the system's encoding.
+    QStringEncoder encode(QStringConverter::System);
+    bytes += encode(text);
     return true;
 }
 

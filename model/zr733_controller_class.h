@@ -238,7 +238,10 @@ private:
     void clearVisualProject();
     // Configuration files
     void replaceConfiguration(const QByteArray& image);
-    bool appendTextPart(QByteArray& bytes, const QString& fileName);
+    // The text part in the system's encoding, read back into `check`: false
+    // when the stream failed, or when it does not read back (then `check`
+    // holds the document for the report).
+    bool buildTextPart(QByteArray& text, config_text_reader& check);
     void applyVisualProject(const config_text_reader& text);
     void unpackModel();
     ConfigReadResult failedRead();

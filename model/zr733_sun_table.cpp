@@ -7,6 +7,7 @@
 #include "seams/pacer.h"
 #include "seams/prompt.h"
 #include "seams/run_hooks.h"
+#include "xml/text_decoding.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -215,7 +216,7 @@ int zr733_controller_class::importSunTable(QString fileName)
     sets.fill(undefinedTime);
     int daysRead = 0;
 
-    QString text = QString::fromLatin1(bytes);
+    QString text = decodeText(bytes);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList lines = text.split(QLatin1Char('\n'));

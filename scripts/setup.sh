@@ -20,7 +20,7 @@ QUIET_STAMP="$BUILD/.quiet_build_stamp"
 export CCACHE_BASEDIR="$ROOT"
 
 PKGS=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libusb-dev libbenchmark-dev
-      cmake g++ make ccache xvfb xauth fonts-liberation)
+      libdeflate-dev cmake g++ make ccache xvfb xauth fonts-liberation)
 
 # Asked only when the package database or this list changed since all of
 # them were last found: a start with everything in place stays quick.

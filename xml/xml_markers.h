@@ -12,6 +12,8 @@ inline const QString unclosed = QStringLiteral("unclosed");
 // Nesting deeper than the reader follows (a hostile file would otherwise
 // exhaust the stack); the rest of the text is not read.
 inline const QString tooDeep = QStringLiteral("nesting too deep");
+// A closing tag that names no open element, dropped by a recovering read.
+inline const QString strayClosingTag = QStringLiteral("unexpected closing tag");
 inline const QString value = QStringLiteral("value");
 inline const QString root = QStringLiteral("@root");
 } // namespace xmlmark

@@ -5,6 +5,7 @@
 
 #include <QHashFunctions>
 #include <QTextStream>
+#include <algorithm>
 
 namespace {
 
@@ -38,14 +39,26 @@ void appendAttributes(QStringView text, xml_attr_list& list)
     }
 }
 
-// One document read: the stream, the shared line buffer and how deep the
-// recursion has gone.
+// The name a closing tag at the start of `v` (after any blanks) names: up
+// to its ">", or to the end of the text without one; `length` covers the
+// tag with its ">".
+QStringView closingName(QStringView v, qsizetype at, qsizetype* length)
+{
+    const qsizetype nameAt = at + 2;
+    const qsizetype gt = v.indexOf(u'>', nameAt);
+    *length = gt < 0 ? v.size() : gt + 1;
+    return gt < 0 ? from(v, nameAt) : v.sliced(nameAt, gt - nameAt);
+}
+
+// One document read: the stream, the shared line buffer, how deep the
+// recursion has gone and, when recovering, the names of the open elements.
 class ElementReader
 {
 public:
-    ElementReader(QTextStream& s, xml_line_buffer& b)
+    ElementReader(QTextStream& s, xml_line_buffer& b, xml_recovery r)
         : stream(s)
         , buffer(b)
+        , recovery(r)
     {
     }
 
@@ -63,14 +76,37 @@ private:
         buffer.resetPosition();
     }
     void skipRestOfText();
+    bool isOpen(QStringView name) const
+    {
+        return std::any_of(open.begin(), open.end(), [name](const QString& n) { return n == name; });
+    }
+    bool dropStrayClosingTag(xml_node* parent);
     bool tagSearch(xml_node* parent, xml_doc& rec);
     void openingTag(xml_doc& rec, bool& selfClosing);
     void finish(xml_node* parent, xml_doc& rec);
 
     QTextStream& stream;
     xml_line_buffer& buffer;
+    xml_recovery recovery;
+    std::vector<QString> open;
     int depth = 0;
 };
+
+// Where an element is expected and a closing tag stands: when recovering
+// and it names no open element, it is dropped with a marker in the parent.
+bool ElementReader::dropStrayClosingTag(xml_node* parent)
+{
+    // At the top level the reading ends there, as without recovery.
+    if (recovery != xml_recovery::strayClosingTags || open.empty())
+        return false;
+    const QStringView v = buffer.view();
+    qsizetype length = 0;
+    if (isOpen(closingName(v, v.indexOf(u"</"), &length)))
+        return false;
+    parent->appendElement(std::make_unique<xml_elem>(xmlmark::error, xmlmark::strayClosingTag, parent->level + 1));
+    buffer.consume(length);
+    return true;
+}
 
 void ElementReader::skipRestOfText()
 {
@@ -95,7 +131,9 @@ bool ElementReader::tagSearch(xml_node* parent, xml_doc& rec)
                 parent->comment = end >= 0 ? from(leftOf(t, end - 1), 4).trimmed().toString() : QString();
             }
         } else if (t.startsWith(u"</")) {
-            return false;
+            if (!dropStrayClosingTag(parent))
+                return false;
+            continue; // the rest of the line, or the next one
         } else {
             const QStringView v = buffer.view();
             const qsizetype lt = v.indexOf(u'<');
@@ -172,10 +210,14 @@ bool ElementReader::parse(xml_node* parent)
 {
     if (stream.status() != QTextStream::Ok)
         return false;
-    while (buffer.isEmpty() && moreLines())
-        readLineInto();
-    if (buffer.view().trimmed().startsWith(u"</"))
-        return false;
+    for (;;) {
+        while (buffer.isEmpty() && moreLines())
+            readLineInto();
+        if (!buffer.view().trimmed().startsWith(u"</"))
+            break;
+        if (!dropStrayClosingTag(parent))
+            return false;
+    }
 
     xml_doc rec(parent->level + 1);
     bool selfClosing = false;
@@ -193,7 +235,11 @@ bool ElementReader::parse(xml_node* parent)
                 skipRestOfText();
             } else {
                 ++depth;
+                if (recovery != xml_recovery::none)
+                    open.push_back(rec.name);
                 while (parse(&rec)) { }
+                if (recovery != xml_recovery::none)
+                    open.pop_back();
                 --depth;
             }
         } else if (!buffer.view().contains(u'<')) {
@@ -227,15 +273,17 @@ bool ElementReader::parse(xml_node* parent)
         const qsizetype lt = v.indexOf(u'<');
         rec.text += leftOf(v, lt);
         buffer.consume(lt);
-        const QStringView c = buffer.view();
-        const qsizetype nameAt = close - lt + 2;
-        const qsizetype gt = c.indexOf(u'>', nameAt);
-        const QStringView closingName = gt < 0 ? from(c, nameAt) : c.sliced(nameAt, gt - nameAt);
-        if (closingName != rec.name)
-            rec.attributes.append(
-                xmlmark::error, xmlmark::unclosed); // the closing tag stays for the enclosing elements
-        else
-            buffer.consume(gt < 0 ? c.size() : gt + 1);
+        qsizetype length = 0;
+        const QStringView name = closingName(buffer.view(), close - lt, &length);
+        if (name == rec.name) {
+            buffer.consume(length);
+        } else {
+            rec.attributes.append(xmlmark::error, xmlmark::unclosed);
+            // The closing tag stays for the enclosing elements, unless a
+            // recovering read finds none of them named by it.
+            if (recovery == xml_recovery::strayClosingTags && !isOpen(name))
+                buffer.consume(length);
+        }
         break;
     }
 
@@ -248,11 +296,11 @@ bool ElementReader::parse(xml_node* parent)
 
 } // namespace
 
-bool parseElement(xml_node* parent, QTextStream& stream, xml_line_buffer& lineBuffer)
+bool parseElement(xml_node* parent, QTextStream& stream, xml_line_buffer& lineBuffer, xml_recovery recovery)
 {
     if (!parent)
         return false;
-    ElementReader reader(stream, lineBuffer);
+    ElementReader reader(stream, lineBuffer, recovery);
     return reader.parse(parent);
 }
 

@@ -5,10 +5,12 @@
 
 #include "xml/xml_doc.h"
 #include "xml/xml_line_buffer.h"
+#include "xml/xml_parser.h"
 
 #include <memory>
 
 class QTextStream;
 
 // `buffer` may already hold a first line the caller read itself.
-std::unique_ptr<xml_doc> readXmlDocument(QTextStream& stream, xml_line_buffer buffer = xml_line_buffer());
+std::unique_ptr<xml_doc> readXmlDocument(
+    QTextStream& stream, xml_line_buffer buffer = xml_line_buffer(), xml_recovery recovery = xml_recovery::none);

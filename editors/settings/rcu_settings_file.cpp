@@ -2,6 +2,7 @@
 
 #include "app/maker_info.h"
 #include "seams/prompt.h"
+#include "xml/text_decoding.h"
 #include "xml/xml_doc.h"
 #include "xml/xml_reader.h"
 #include "xml/xml_report.h"
@@ -167,8 +168,8 @@ rcu_read_result readRcuFile(const QString& path, rcu_settings& settings, QWidget
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return rcu_read_result::cannotOpen;
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::System);
+    QString text = readDecodedText(file);
+    QTextStream in(&text, QIODevice::ReadOnly);
     const QString firstLine = in.readLine();
     const auto refuse = [&] {
         prompt().box(Prompt::Warning, parent, tr("Invalid file!"),

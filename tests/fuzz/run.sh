@@ -42,8 +42,10 @@ for t in "${targets[@]}"; do
   [ -d "$regressions" ] && dirs+=("$regressions")
   echo "== $t: ${SECONDS_EACH}s"
   # -rss_limit_mb and -malloc_limit_mb catch unbounded allocation, -timeout a hang.
+  # Inputs may reach the size of a real show at once (-len_control=0): left
+  # to itself, libFuzzer grows them slowly from the smallest seeds.
   if ! (cd "$WORK/$t" && "$BUILD/fuzz_$t" -max_total_time="$SECONDS_EACH" -timeout=10 \
-        -rss_limit_mb=2048 -malloc_limit_mb=512 -max_len="${ZR_FUZZ_MAX_LEN:-65536}" \
+        -rss_limit_mb=2048 -malloc_limit_mb=512 -max_len="${ZR_FUZZ_MAX_LEN:-262144}" -len_control=0 \
         -artifact_prefix="$WORK/$t/crashes/" -print_final_stats=1 "${dirs[@]}"); then
     echo "!! $t found a fault: see $WORK/$t/crashes/"
     status=1

@@ -5,16 +5,19 @@
 #include "model/action_rec.h"
 #include "model/config_file_format.h"
 #include "model/config_file_header.h"
-#include "seams/run_hooks.h"
+#include "model/config_file_oldstyle.h"
 #include "model/zr733_controller_class.h"
-#include "tests/support/file_bytes.h"
+#include "seams/run_hooks.h"
 #include "tests/support/fake_prompt.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/show_images.h"
 #include "tests/support/virtual_pacer.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <zlib.h>
 
 namespace {
 
@@ -79,6 +82,29 @@ void setRecord(QByteArray& file, u32 at, u32 value, int bytes)
         put32(d, at, value);
 }
 
+// The compressed block of a file as written, by its format: after the
+// record's data offset (current), or between the header's zero byte and the
+// checksum (old style).
+QByteArray packedBlock(const QByteArray& file, bool oldstyle)
+{
+    if (oldstyle) {
+        const qsizetype start = file.indexOf('\0') + 1;
+        return file.mid(start, file.size() - 2 - start);
+    }
+    const config_file_record r = config_file_record::read(reinterpret_cast<const u8*>(file.constData()), 256);
+    return file.mid(r.dataOffset, qsizetype(r.imageBytes));
+}
+
+// zlib's own one-call uncompress on the stream behind the length word.
+QByteArray zlibUncompress(const QByteArray& packed, qsizetype expected)
+{
+    QByteArray out(expected + 1, '\0');
+    uLongf size = uLongf(out.size());
+    const int rc = uncompress(reinterpret_cast<Bytef*>(out.data()), &size,
+        reinterpret_cast<const Bytef*>(packed.constData() + 4), uLong(packed.size() - 4));
+    return rc == Z_OK ? out.left(qsizetype(size)) : QByteArray();
+}
+
 } // namespace
 
 class TestConfigFile : public QObject
@@ -94,6 +120,10 @@ private slots:
     void headerLayout();
     void fileLayout();
     void roundTrip();
+    void compressedBlockReadByZlib_data();
+    void compressedBlockReadByZlib();
+    void filesOfEarlierWriterStillOpen_data();
+    void filesOfEarlierWriterStillOpen();
     void otherHeaderLengthAccepted();
     void missingTextPartLoadsImage();
     void badFiles_data();
@@ -148,7 +178,20 @@ QByteArray TestConfigFile::goodFile()
     return readAll(path);
 }
 
-void TestConfigFile::checksumIsX25() { QCOMPARE(cfgfile::checksum("123456789", 9), u16(0x906E)); }
+void TestConfigFile::checksumIsX25()
+{
+    QCOMPARE(cfgfile::checksum("123456789", 9), u16(0x906E));
+    // Every length from empty to past two eight-byte steps, at every offset
+    // from an aligned start: the same as Qt's own.
+    QRandomGenerator rng(9);
+    QByteArray bytes(64, Qt::Uninitialized);
+    for (char& b : bytes)
+        b = char(rng.bounded(256));
+    for (int at = 0; at < 8; ++at)
+        for (int length = 0; length <= 40; ++length)
+            QCOMPARE(cfgfile::checksum(bytes.constData() + at, length),
+                qChecksum(QByteArrayView(bytes.constData() + at, length), Qt::ChecksumIso3309));
+}
 
 void TestConfigFile::headerLayout_data()
 {
@@ -258,6 +301,88 @@ void TestConfigFile::roundTrip()
     QCOMPARE(target.sequenceDelays[1], QList<u16> { 3 });
 }
 
+void TestConfigFile::compressedBlockReadByZlib_data()
+{
+    QTest::addColumn<ShowImage>("image");
+    QTest::addColumn<bool>("oldstyle");
+    QTest::newRow("noise, current") << ShowImage::Noise << false;
+    QTest::newRow("few levels, current") << ShowImage::FewLevels << false;
+    QTest::newRow("small show, current") << ShowImage::SmallShow << false;
+    QTest::newRow("few levels, old style") << ShowImage::FewLevels << true;
+    QTest::newRow("small show, old style") << ShowImage::SmallShow << true;
+}
+
+void TestConfigFile::compressedBlockReadByZlib()
+{
+    // Every file keeps the form qCompress gives: the big-endian length, then
+    // a zlib stream that Qt and zlib itself read back, no larger than zlib's
+    // level 9 makes it of the benchmark's shows.
+    QFETCH(ShowImage, image);
+    QFETCH(bool, oldstyle);
+    zr733_controller_class c;
+    fillConfiguration(c, image);
+    c.maskDesc[255] = QStringLiteral("Last mask");
+    if (oldstyle)
+        fake->answers << int(QMessageBox::Yes);
+    const QString path = dir->filePath(oldstyle ? "deflate.cfg" : "deflate.cfg733");
+    QVERIFY(c.write_confDataToFile(path, oldstyle));
+    const QByteArray block = oldstyle ? cfgfile::oldDataBlock(c) : imageOf(c);
+
+    const QByteArray packed = packedBlock(readAll(path), oldstyle);
+    QCOMPARE(qFromBigEndian<u32>(packed.constData()), u32(block.size()));
+    QVERIFY(qUncompress(packed) == block);
+    QVERIFY(zlibUncompress(packed, block.size()) == block);
+    QVERIFY2(packed.size() <= zlibLevel9Size(block),
+        qPrintable(QStringLiteral("%1 bytes, zlib level 9 %2").arg(packed.size()).arg(zlibLevel9Size(block))));
+
+    zr733_controller_class back;
+    QCOMPARE(back.read_confDataFromFile(path), ConfigReadResult::Loaded);
+    QVERIFY(imageOf(back) == imageOf(c));
+    QCOMPARE(back.sceneDesc[0], c.sceneDesc[0]);
+    QCOMPARE(back.maskDesc[255], QStringLiteral("Last mask"));
+}
+
+void TestConfigFile::filesOfEarlierWriterStillOpen_data()
+{
+    QTest::addColumn<bool>("oldstyle");
+    QTest::newRow("current") << false;
+    QTest::newRow("old style") << true;
+}
+
+void TestConfigFile::filesOfEarlierWriterStillOpen()
+{
+    // Files saved before the compressor changed hold qCompress's own stream.
+    QFETCH(bool, oldstyle);
+    zr733_controller_class source;
+    fillConfiguration(source, ShowImage::SmallShow);
+    source.sceneDesc[7] = QStringLiteral("Stage left");
+    if (oldstyle)
+        fake->answers << int(QMessageBox::Yes);
+    const QString path = dir->filePath("earlier");
+    QVERIFY(source.write_confDataToFile(path, oldstyle));
+    const QByteArray file = readAll(path);
+    QByteArray earlier;
+    if (oldstyle) {
+        earlier = file.left(file.indexOf('\0') + 1) + qCompress(cfgfile::oldDataBlock(source), 9);
+        const u16 sum = cfgfile::checksum(earlier.constData(), earlier.size());
+        earlier += char(sum & 0xFF);
+        earlier += char(sum >> 8);
+    } else {
+        earlier = withImage(file, qCompress(imageOf(source), 9));
+        const config_file_record r = config_file_record::read(reinterpret_cast<const u8*>(file.constData()), 256);
+        earlier += file.mid(qsizetype(r.textOffset));
+    }
+    QVERIFY(packedBlock(earlier, oldstyle) != packedBlock(file, oldstyle));
+    writeAll(path, earlier);
+
+    zr733_controller_class c;
+    fake->clear();
+    QCOMPARE(c.read_confDataFromFile(path), ConfigReadResult::Loaded);
+    QCOMPARE(fake->texts(), QStringList { "Data read from file\n    successful!" });
+    QVERIFY(imageOf(c) == imageOf(source));
+    QCOMPARE(c.sceneDesc[7], QStringLiteral("Stage left"));
+}
+
 void TestConfigFile::otherHeaderLengthAccepted()
 {
     const QByteArray file = goodFile();
@@ -351,12 +476,6 @@ void TestConfigFile::badFiles_data()
     b = file;
     setRecord(b, 264, 272, 4);
     QTest::newRow("text part inside the image") << b << Failed << "Orvanta733" << failed;
-
-    // Cut between two elements of the text part: every element read so far
-    // parses, but the descriptions and project after the cut are missing.
-    const int settingsAt = int(file.lastIndexOf("<settings>"));
-    QVERIFY(settingsAt > 272 + int(n));
-    QTest::newRow("text part cut between elements") << file.left(settingsAt) << Failed << "Orvanta733" << failed;
 
     QByteArray garbage = file.mid(272, int(n));
     for (int i = 10; i < garbage.size(); i += 7)

@@ -1,15 +1,15 @@
 // The text part of configuration files: every description kind written as
-// its items and read back, hostile items passed over, a broken part refused
-// before anything changes, and the settings, field and visual project
+// its items and read back, hostile items passed over, a broken part loading
+// the image with a report, and the settings, field and visual project
 // handed to the run (never by a temporary object).
 
 #include "model/config_file_format.h"
 #include "model/config_file_header.h"
 #include "model/config_text_writer.h"
-#include "seams/run_hooks.h"
 #include "model/zr733_controller_class.h"
-#include "tests/support/file_bytes.h"
+#include "seams/run_hooks.h"
 #include "tests/support/fake_prompt.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/virtual_pacer.h"
 #include "tests/visual/project_text.h"
 #include "xml/xml_node.h"
@@ -168,7 +168,7 @@ private slots:
     void escapesRoundTrip();
     void itemsMapToEvents_data();
     void itemsMapToEvents();
-    void brokenTextPartRefused();
+    void brokenTextPartLoadsImage();
     void textPartWithoutProjectLoadsImage_data();
     void textPartWithoutProjectLoadsImage();
     void settingsNodeHandedOn();
@@ -342,33 +342,35 @@ void TestConfigTextPart::itemsMapToEvents()
         QCOMPARE(c.eventDesc[size_t(e)], e == event ? QStringLiteral("x") : QString());
 }
 
-void TestConfigTextPart::brokenTextPartRefused()
+void TestConfigTextPart::brokenTextPartLoadsImage()
 {
+    // The image is sound: it loads, the report names the fault, and the
+    // item cut by it is all that is lost.
     RecordingHooks hooks;
     const QString path = dir->filePath("broken.cfg733");
     const QByteArray bytes = fileWithText("\n<project>\n<descriptions>\n<scenes>\n<scene nr=\"1\">cut"
-                                          "\n</scenes>\n</descriptions>\n</project>\n");
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
+                                          "\n</scenes>\n<masks>\n<mask nr=\"2\">Blue</mask>\n</masks>\n"
+                                          "</descriptions>\n</project>\n");
+    writeAll(path, bytes);
     zr733_controller_class c;
     PrimaryGuard primary(&c);
     put16(c.confData, img::startupDelay, 77);
     c.sceneDesc[0] = "mine";
     QSignalSpy finished(&c, &zr733_controller_class::readFileFinished);
     QFile::remove("xml_report.log");
-    QCOMPARE(c.read_confDataFromFile(path), ConfigReadResult::Failed);
+    QCOMPARE(c.read_confDataFromFile(path), ConfigReadResult::Loaded);
     QCOMPARE(fake->titles(), (QStringList { "Errors occured!", "Orvanta733" }));
     QCOMPARE(fake->texts(),
         (QStringList { "Errors parsing file\n\"" + path + "\" occured!\nRefer to \"xml_report.log\".",
-            "Data read from file\n       failed!\n\nFile corrupted." }));
-    QVERIFY(QFile::exists("xml_report.log"));
+            "Data read from file\n    successful!" }));
+    QVERIFY(readAll("xml_report.log").contains("@error"));
     QCOMPARE(finished.count(), 1);
-    QCOMPARE(get16(c.confData, img::startupDelay), u16(77));
-    QCOMPARE(c.sceneDesc[0], QStringLiteral("mine"));
-    QCOMPARE(hooks.calls, QStringList { "title Orvanta733" });
+    QByteArray cleared(int(img::imageSize), '\0');
+    writeFullClearImage(reinterpret_cast<u8*>(cleared.data()));
+    QVERIFY(imageOf(c) == cleared); // the file's image
+    QVERIFY(c.sceneDesc[0].isEmpty());
+    QCOMPARE(c.maskDesc[1], QStringLiteral("Blue"));
+    QCOMPARE(hooks.calls.last(), QStringLiteral("title Orvanta733 - broken.cfg733"));
     QVERIFY(readAll(path) == bytes);
 }
 

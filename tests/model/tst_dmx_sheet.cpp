@@ -294,6 +294,12 @@ void TestDmxSheet::accepted_data()
         << "20|10" << QStringList();
     QTest::newRow("CR alone") << S << QByteArray("YVO DMX sheet\rscene;2;1\rC1;10;20\rdesc;b;a") << "desc"
                               << "a|b" << QStringList();
+    // Descriptions saved on an 8-bit system: the code page of the interface
+    // language (Polish until one is chosen); UTF-8 stays UTF-8.
+    QTest::newRow("descriptions in Windows-1250") << S << yvo + "desc;\xB3\xF3\x64\x9F;\xBFuk\n"
+                                                  << "desc" << QString::fromUtf8("łódź|żuk") << QStringList();
+    QTest::newRow("descriptions in UTF-8") << S << yvo + "desc;\xC5\x82\xC3\xB3\x64\xC5\xBA;\xC5\xBCuk\n"
+                                           << "desc" << QString::fromUtf8("łódź|żuk") << QStringList();
     QTest::newRow("last line without line end") << S << yvo + "scene;1;2\ndesc;x;y"
                                                 << "desc"
                                                 << "x|y" << QStringList();

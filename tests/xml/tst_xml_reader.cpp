@@ -12,11 +12,12 @@
 
 namespace {
 
-std::unique_ptr<xml_doc> readText(const QString& text, const QString& firstLine = QString())
+std::unique_ptr<xml_doc> readText(
+    const QString& text, const QString& firstLine = QString(), xml_recovery recovery = xml_recovery::none)
 {
     QString copy = text;
     QTextStream s(&copy, QIODevice::ReadOnly);
-    return readXmlDocument(s, firstLine);
+    return readXmlDocument(s, firstLine, recovery);
 }
 
 QString writeText(const xml_node& n)
@@ -76,6 +77,8 @@ private slots:
     void tenMegabyteLines();
     void deepNesting();
     void streamError();
+    void strayClosingTags_data();
+    void strayClosingTags();
 };
 
 void TestXmlReader::roundTrip()
@@ -315,6 +318,41 @@ void TestXmlReader::streamError()
     xml_line_buffer buffer;
     QVERIFY(!parseElement(&root, s, buffer));
     QVERIFY(root.elements.empty());
+}
+
+void TestXmlReader::strayClosingTags_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("strict");
+    QTest::addColumn<QString>("recovering");
+    // Without a fault both read alike, a closing tag at the top level
+    // included.
+    const QString sound = "<a>\n<b nr=\"1\">x</b>\n<c>\n<d>y</d>\n</c>\n</a>\n</z>\n<e>z</e>\n";
+    const QString soundTree = "@root{a{b[nr=1]:'x';c{d:'y'}}}";
+    QTest::newRow("no fault") << sound << soundTree << soundTree;
+    // A misspelt closing tag ends every element around it without
+    // recovery; recovering, it closes its own element and the rest reads.
+    QTest::newRow("misspelt closing tag")
+        << "<a>\n<s>\n<i nr=\"1\">x</j>\n<i nr=\"2\">y</i>\n</s>\n<t>z</t>\n</a>\n"
+        << "@root{a[@error=unclosed]{s[@error=unclosed]{i[nr=1,@error=unclosed]:'x'}}}"
+        << "@root{a{t:'z';s{i[nr=1,@error=unclosed]:'x';i[nr=2]:'y'}}}";
+    // A closing tag standing where an element is expected.
+    QTest::newRow("stray closing tag") << "<a>\n<s>\n<i>x</i>\n</q>\n<i>y</i>\n</s>\n</a>\n"
+                                       << "@root{a[@error=unclosed]{s[@error=unclosed]{i:'x'}}}"
+                                       << "@root{a{s{i:'x';@error:'unexpected closing tag';i:'y'}}}";
+    // A closing tag naming an open element still closes up to it.
+    QTest::newRow("missing closing tag") << "<a>\n<s>\n<i>x\n</s>\n<t>z</t>\n</a>\n"
+                                         << "@root{a{t:'z';s{i[@error=unclosed]:'x\\r\\n'}}}"
+                                         << "@root{a{t:'z';s{i[@error=unclosed]:'x\\r\\n'}}}";
+}
+
+void TestXmlReader::strayClosingTags()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, strict);
+    QFETCH(QString, recovering);
+    QCOMPARE(xmlDump(*readText(text)), strict);
+    QCOMPARE(xmlDump(*readText(text, QString(), xml_recovery::strayClosingTags)), recovering);
 }
 
 QTEST_GUILESS_MAIN(TestXmlReader)

@@ -4,6 +4,7 @@
 #include "seams/run_hooks.h"
 #include "visual/project/fixture_model.h"
 #include "visual/project/light_effect.h"
+#include "xml/text_decoding.h"
 #include "xml/xml_doc.h"
 #include "xml/xml_reader.h"
 #include "xml/xml_report.h"
@@ -338,8 +339,8 @@ bool v_project::readLibrary(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return refuse();
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::System);
+    QString text = readDecodedText(file);
+    QTextStream in(&text, QIODevice::ReadOnly);
     const QString firstLine = in.readLine();
     std::unique_ptr<xml_doc> doc;
     if (firstLine.trimmed().startsWith(u'<')) {
