@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and starts it. With no
+# Installs what is missing, builds what a start needs (the program, its
+# translations and the simulated controller; the tests and benchmarks are
+# left to test.sh) and starts the program. The build says nothing unless it
+# fails, and is skipped when no source changed since it last ran. With no
 # controller attached (and ZR733_TCP not set), it first starts the simulated
 # controller zr733sim on a free loopback port, points the program at it
 # through ZR733_TCP, and stops it when the program exits.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+# Something removed from the build directory is built again.
+[ -x "$BUILD/app/Orvanta733" ] && [ -x "$BUILD/sim/zr733sim" ] || rm -f "$QUIET_STAMP"
 # Without debug information: a fresh build on a small machine takes a
 # quarter less time.
-zr_build Release
+zr_build_quietly Release Orvanta733 Orvanta733_lrelease zr733sim
 
 # The controller's USB ids, as the program knows them.
 usb_id() {
@@ -46,11 +51,12 @@ stop_sim() {
 }
 trap stop_sim EXIT
 port=""
-for _ in $(seq 100); do
+# It announces its port at once; look often, for up to five seconds.
+for _ in $(seq 250); do
   port="$(sed -n 's/^zr733sim listening on .* port \([0-9]*\)$/\1/p' "$simlog")"
   [ -n "$port" ] && break
   kill -0 "$sim" 2>/dev/null || break
-  sleep 0.1
+  sleep 0.02
 done
 if [ -z "$port" ]; then
   echo "The simulated controller did not start:" >&2
