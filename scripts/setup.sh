@@ -2,13 +2,19 @@
 # Installs what the build needs on Debian 12 when it is missing, then
 # configures and builds. Sourced by run.sh and test.sh.
 set -euo pipefail
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# The scripts' folder's parent, found without starting a program.
+zr_here="${BASH_SOURCE[0]%/*}"
+[ "$zr_here" != "${BASH_SOURCE[0]}" ] || zr_here=.
+zr_back="$PWD"
+cd "$zr_here/.."
+ROOT="$PWD"
+cd "$zr_back"
 BUILD="${ZR_BUILD_DIR:-$ROOT/build}"
 case "$BUILD" in
 /*) ;;
 *) BUILD="$PWD/$BUILD" ;;
 esac
-JOBS="$(nproc)"
+JOBS="${JOBS:-}" # set by the builds (nproc), which need it
 # When zr_build_quietly last built, and what.
 QUIET_STAMP="$BUILD/.quiet_build_stamp"
 export CCACHE_BASEDIR="$ROOT"
@@ -40,6 +46,7 @@ fi
 # Configures and builds everything, showing the build as it goes.
 zr_build() {
   local type="$1"
+  [ -n "$JOBS" ] || JOBS="$(nproc)"
   cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE="$type" >/dev/null
   cmake --build "$BUILD" -j "$JOBS"
 }
@@ -53,11 +60,13 @@ zr_build() {
 zr_build_quietly() {
   local type="$1"
   shift
-  local stamp="$QUIET_STAMP" log
-  if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$type $*" ] \
+  local stamp="$QUIET_STAMP" log built=""
+  [ -f "$stamp" ] && read -r built <"$stamp"
+  if [ "$built" = "$type $*" ] \
     && [ -z "$(find "$ROOT" \( -path "$BUILD" -o -path "$ROOT/.git" \) -prune -o -newer "$stamp" -print -quit)" ]; then
     return 0
   fi
+  [ -n "$JOBS" ] || JOBS="$(nproc)"
   log="$(mktemp)"
   mkdir -p "$BUILD"
   echo "$type $*" >"$stamp.new"
