@@ -169,10 +169,7 @@ void aprogram_settings_widget::buildSingleStepsPage()
     chainNumberBox = spinBox(p, QRect(380, 448, 80, 22), 0, 0);
     chainNumberBox->setSpecialValueText(QStringLiteral("- -"));
     chainNumberBox->setEnabled(false);
-    chainTypeConnection
-        = connect(chainTypeBox, &QComboBox::currentIndexChanged, this, &aprogram_settings_widget::chainTypeChanged);
-    chainNumberConnection
-        = connect(chainNumberBox, &QSpinBox::editingFinished, this, &aprogram_settings_widget::chainNoChanged);
+    connectChain();
 
     label(tr("Fade down time after break:"), p, QRect(10, 476, 220, 24), dialogFont);
     breakFadeEdit = new infTime_class(p);
@@ -183,8 +180,7 @@ void aprogram_settings_widget::buildSingleStepsPage()
     connectBreakTime();
     breakStateConnection
         = connect(breakFadeEdit->infiniteBox, &QCheckBox::stateChanged, this, &aprogram_settings_widget::breakTimeOff);
-    breakLeaveConnection = connect(
-        breakFadeEdit, &infTime_class::leaved, this, qOverload<QWidget*>(&aprogram_settings_widget::newBreakTime));
+    connectBreakLeave();
 
     label(tr("Current scene description:"), p, QRect(10, 510, 300, 20), dialogFont);
     sceneDescEdit = new QLineEdit(p);

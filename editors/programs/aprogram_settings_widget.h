@@ -197,6 +197,8 @@ private:
     void loadBreakFade();
     void connectBreakTime();
     void disconnectBreakTime();
+    void connectBreakLeave();
+    void connectChain();
     void connectStepCountBox();
 
     QFont dialogFont;

@@ -88,10 +88,7 @@ void aprogram_settings_widget::loadChain()
         chainNumberBox->setValue(code - kind + 1);
     }
     chainTypeChanged(index);
-    chainTypeConnection
-        = connect(chainTypeBox, &QComboBox::currentIndexChanged, this, &aprogram_settings_widget::chainTypeChanged);
-    chainNumberConnection
-        = connect(chainNumberBox, &QSpinBox::editingFinished, this, &aprogram_settings_widget::chainNoChanged);
+    connectChain();
 }
 
 void aprogram_settings_widget::applyChainRange(int kind)
@@ -164,8 +161,7 @@ void aprogram_settings_widget::loadBreakFade()
     }
     breakStateConnection
         = connect(breakFadeEdit->infiniteBox, &QCheckBox::stateChanged, this, &aprogram_settings_widget::breakTimeOff);
-    breakLeaveConnection = connect(
-        breakFadeEdit, &infTime_class::leaved, this, qOverload<QWidget*>(&aprogram_settings_widget::newBreakTime));
+    connectBreakLeave();
 }
 
 void aprogram_settings_widget::connectBreakTime()
@@ -176,6 +172,21 @@ void aprogram_settings_widget::connectBreakTime()
 }
 
 void aprogram_settings_widget::disconnectBreakTime() { disconnect(breakTimeConnection); }
+
+void aprogram_settings_widget::connectBreakLeave()
+{
+    disconnect(breakLeaveConnection);
+    breakLeaveConnection = connect(
+        breakFadeEdit, &infTime_class::leaved, this, qOverload<QWidget*>(&aprogram_settings_widget::newBreakTime));
+}
+
+void aprogram_settings_widget::connectChain()
+{
+    chainTypeConnection
+        = connect(chainTypeBox, &QComboBox::currentIndexChanged, this, &aprogram_settings_widget::chainTypeChanged);
+    chainNumberConnection
+        = connect(chainNumberBox, &QSpinBox::editingFinished, this, &aprogram_settings_widget::chainNoChanged);
+}
 
 void aprogram_settings_widget::breakTimeOff(int state)
 {
@@ -192,9 +203,7 @@ void aprogram_settings_widget::breakTimeOff(int state)
     edit->setTime(QTime(0, 0, 1));
     edit->setEnabled(true);
     connectBreakTime();
-    disconnect(breakLeaveConnection);
-    breakLeaveConnection = connect(
-        breakFadeEdit, &infTime_class::leaved, this, qOverload<QWidget*>(&aprogram_settings_widget::newBreakTime));
+    connectBreakLeave();
 }
 
 void aprogram_settings_widget::newBreakTime(QTime& time)

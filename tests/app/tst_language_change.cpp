@@ -7,6 +7,7 @@
 #include "app/language_rec.h"
 #include "app/parameters_file.h"
 #include "app/program_run.h"
+#include "editors/programs/aprogram_settings_widget.h"
 #include "model/extra_entry.h"
 #include "model/zr733_controller_class.h"
 #include "tests/app/window_loop_driver.h"
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTabWidget>
 #include <QTranslator>
 #include <QtTest>
 
@@ -249,6 +251,9 @@ void TestLanguageChange::entriesEnable()
     mainWindow->entriesEnable(state);
     QCOMPARE(int(get16(model->confData, img::firstExtraProgram)), after);
     QCOMPARE(int(model->extraEntries.size()), entriesLeft);
+    // The program editor offers the entries page as its fourth tab while they are on.
+    QTabWidget* tabs = mainWindow->programEditor->editorTabs;
+    QCOMPARE(tabs->indexOf(mainWindow->programEditor->entriesPage), state == Qt::Checked ? 3 : -1);
 }
 
 QTEST_MAIN(TestLanguageChange)

@@ -642,6 +642,13 @@ void TestProgramEditor::extraEntries()
     QCOMPARE(f.c->extraEntries.size(), 2);
     QCOMPARE(f.c->extraEntries[1]->from, u16(3));
     QCOMPARE(get16(f.c->confData, img::programLength + 2 * 510), u16(2));
+    // Entries the table marks as unplayable pack as empty programs.
+    for (const int from : { 5, 9 }) {
+        f.c->extraEntries[1]->from = u16(from);
+        QCOMPARE(f.c->programList.packPrograms(f.c->confData), 0);
+        QCOMPARE(get16(f.c->confData, img::programLength + 2 * 510), u16(0));
+        QCOMPARE(get32(f.c->confData, img::programStart + 4 * 510), 0xFFFFFFFFu);
+    }
 
     ed->removeAllButton->click();
     QCOMPARE(f.c->extraEntries.size(), 0);
