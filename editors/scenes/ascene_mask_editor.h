@@ -145,6 +145,16 @@ public slots:
     // Drops the configuration read for copying.
     void destTmpDev();
 
+    // Channel selection and group values (ascene_mask_editor_selection.cpp).
+    void validStart(int value);
+    void validEnd(int value);
+    void selectSome();
+    void groupSetValue(int channel, int value);
+    void copyEnabled(bool state);
+    void sliderEnabled(bool state);
+    void copyGroup();
+    void clearAllChnls();
+
 private slots:
     void riseTimeChange(QTime time);
     void lastTimeChange(QTime time);

@@ -139,6 +139,7 @@ void ascene_mask_editor::buildSinglePage()
     descEdit->setMaxLength(100);
 
     connect(descEdit, &QLineEdit::editingFinished, this, &ascene_mask_editor::disableDescEdition);
+    connect(clearButton, &QPushButton::clicked, this, &ascene_mask_editor::clearAllChnls);
 }
 
 void ascene_mask_editor::buildGroupPage()
@@ -274,7 +275,7 @@ void ascene_mask_editor::buildCopyPage()
 }
 
 // The connections in the order the page relies on; those of the first tab's
-// description edit are made as it is built.
+// description edit and clear button are made as it is built.
 void ascene_mask_editor::connectPage()
 {
     connectDmxInputGroup();
@@ -290,9 +291,17 @@ void ascene_mask_editor::connectPage()
     connect(everyBox, &QCheckBox::toggled, everyStep, &QWidget::setEnabled);
     connect(inRangeBox, &QCheckBox::toggled, rangeStart, &QWidget::setEnabled);
     connect(inRangeBox, &QCheckBox::toggled, rangeEnd, &QWidget::setEnabled);
+    connect(executeButton, &QPushButton::clicked, this, &ascene_mask_editor::selectSome);
+    connect(groupSlider, &admx_slider_widget::chValCh, this, &ascene_mask_editor::groupSetValue);
+    connect(rangeStart, &guardedSpinBox::valueAccepted, this, &ascene_mask_editor::validStart);
+    connect(rangeEnd, &guardedSpinBox::valueAccepted, this, &ascene_mask_editor::validEnd);
+    // Each "Enable" box enables its own tool before it unticks the other.
     connect(copyEnableBox, &QCheckBox::toggled, groupShift, &QWidget::setEnabled);
     connect(copyEnableBox, &QCheckBox::toggled, groupCopyButton, &QWidget::setEnabled);
     connect(sliderEnableBox, &QCheckBox::toggled, groupSlider->slider, &QWidget::setEnabled);
     connect(sliderEnableBox, &QCheckBox::toggled, groupSlider->spinBox, &QWidget::setEnabled);
+    connect(copyEnableBox, &QCheckBox::toggled, this, &ascene_mask_editor::copyEnabled);
+    connect(sliderEnableBox, &QCheckBox::toggled, this, &ascene_mask_editor::sliderEnabled);
+    connect(groupCopyButton, &QPushButton::clicked, this, &ascene_mask_editor::copyGroup);
     connect(releaseButton, &QPushButton::clicked, this, &ascene_mask_editor::destTmpDev);
 }
