@@ -23,6 +23,7 @@
 #include "editors/settings/asettings_dmx_set_widget.h"
 #include "editors/settings/asettings_dmx_widget.h"
 #include "editors/settings/asettings_inputs_widget.h"
+#include "editors/settings/asettings_ired_tab.h"
 #include "link/monitor/ctrl_monitor.h"
 #include "link/panel/right_panel_widget.h"
 #include "seams/prompt.h"
@@ -134,6 +135,11 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     // The settings pages enable these while the controller's settings use them.
     tabWidget_events->setTabEnabled(evpDmxOut, false);
     tabWidget_events->setTabEnabled(evpRemote, false);
+    // The remote-control settings: new key codes reach the events page, and
+    // a system address makes its tab usable.
+    connect(tab_settings_ired, &asettings_ired_tab::keyCodesReloaded, rcEventsPage, &aevents_ired_widget::afterReload);
+    connect(tab_settings_ired, &asettings_ired_tab::rcEventsEnabled, this,
+        [this](bool on) { tabWidget_events->setTabEnabled(evpRemote, on); });
 
     vis_project->checkComplete();
 
@@ -141,6 +147,14 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     activeScenesConf->setGeometry(10, 20, 821, 611);
     activeScenesEdit = new as_edit_widget(tab_as_edit);
     activeScenesEdit->setGeometry(0, 0, 841, 641);
+    // The settings page keeps the level-set editor's sector flags, opens its
+    // tab while everything is set, and has the shown page redrawn after it
+    // rebuilt the level sets. It starts unchecked: nothing to edit yet.
+    activeScenesConf->editPage = activeScenesEdit;
+    connect(activeScenesConf, &as_conf_widget::compoundEditEnabled, this,
+        [this](bool on) { tabWidget_actives->setTabEnabled(1, on); });
+    connect(activeScenesConf, &as_conf_widget::levelSetsComposed, this, &gui_class::refresh);
+    tabWidget_actives->setTabEnabled(1, false);
     connect(tabWidget_actives, &QTabWidget::currentChanged, this, &gui_class::tabAScenesChange);
 
     refresh();
