@@ -7,6 +7,7 @@
 #include "app/widgets/my_time_edit.h"
 #include "ascene_mask_editor.h"
 #include "model/zr733_controller_class.h"
+#include "page_builders.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -24,41 +25,6 @@
 int dmxChannelCount = 512;
 
 namespace {
-template <typename W> W* place(W* w, int x, int y, int width, int height)
-{
-    w->setGeometry(x, y, width, height);
-    return w;
-}
-
-QLabel* label(const QString& text, QWidget* parent, const QRect& r, const QFont* font = nullptr,
-    Qt::Alignment align = Qt::Alignment())
-{
-    auto* l = new QLabel(text, parent);
-    l->setGeometry(r);
-    if (font)
-        l->setFont(*font);
-    if (align)
-        l->setAlignment(align);
-    return l;
-}
-
-QPushButton* button(const QString& text, QWidget* parent, const QRect& r, const QFont& font)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setGeometry(r);
-    b->setFont(font);
-    return b;
-}
-
-QSpinBox* spin(QWidget* parent, const QRect& r, int minimum, int maximum, int value)
-{
-    auto* s = new QSpinBox(parent);
-    s->setGeometry(r);
-    s->setRange(minimum, maximum);
-    s->setValue(value);
-    return s;
-}
-
 MyTimeEdit* timeEdit(QWidget* parent, const QRect& r, unsigned maxTenths)
 {
     auto* e = new MyTimeEdit(parent);
@@ -67,9 +33,9 @@ MyTimeEdit* timeEdit(QWidget* parent, const QRect& r, unsigned maxTenths)
     e->setMaximumTime(tenthsToTime(maxTenths));
     return e;
 }
-
-constexpr Qt::Alignment rightCentred = Qt::AlignRight | Qt::AlignVCenter;
 } // namespace
+
+using namespace page_build;
 
 ascene_mask_editor::ascene_mask_editor(const scene_mask_kind& k, zr733_controller_class* controller)
     : QWidget(nullptr)

@@ -3,6 +3,7 @@
 #include "ascene_groups_widget.h"
 #include "link/protocol/controller_protocol.h"
 #include "model/zr733_controller_class.h"
+#include "page_builders.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +13,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+
+using namespace page_build;
 
 ascene_settings_widget::ascene_settings_widget(zr733_controller_class* controller, QWidget* parent)
     : ascene_mask_editor(scene_mask_kind::sceneKind(), controller)
@@ -28,42 +31,22 @@ void ascene_settings_widget::addExtraTabs(QWidget* page)
 void ascene_settings_widget::buildDmxInputGroup()
 {
     const QFont shell = shellFont();
-    const auto rightCentred = Qt::AlignRight | Qt::AlignVCenter;
-    dmxInputBox = new QGroupBox(tr("Transparently from DMX input"), copyPage);
-    dmxInputBox->setGeometry(10, 300, 631, 161);
+    dmxInputBox = place(new QGroupBox(tr("Transparently from DMX input"), copyPage), 10, 300, 631, 161);
     dmxInputBox->setCheckable(true);
     dmxInputBox->setChecked(false);
-    hideMonitorBox = new QCheckBox(tr("Hide monitor window"), dmxInputBox);
-    hideMonitorBox->setGeometry(440, 15, 181, 20);
+    hideMonitorBox = place(new QCheckBox(tr("Hide monitor window"), dmxInputBox), 440, 15, 181, 20);
     // The box stands right of its text.
     hideMonitorBox->setLayoutDirection(Qt::RightToLeft);
-    saveAsLabel = new QLabel(tr("Save as"), dmxInputBox);
-    saveAsLabel->setGeometry(30, 40, 81, 20);
-    saveAsLabel->setFont(shell);
-    saveAsLabel->setAlignment(rightCentred);
-    saveSceneRadio = new QRadioButton(tr("Scene"), dmxInputBox);
-    saveSceneRadio->setGeometry(140, 40, 81, 20);
+    saveAsLabel = label(tr("Save as"), dmxInputBox, QRect(30, 40, 81, 20), &shell, rightCentred);
+    saveSceneRadio = place(new QRadioButton(tr("Scene"), dmxInputBox), 140, 40, 81, 20);
     saveSceneRadio->setChecked(true);
-    saveMaskRadio = new QRadioButton(tr("Mask"), dmxInputBox);
-    saveMaskRadio->setGeometry(230, 40, 81, 20);
-    combineLabel = new QLabel(tr("Use of existing values"), dmxInputBox);
-    combineLabel->setGeometry(30, 80, 211, 20);
-    combineLabel->setFont(shell);
-    combineLabel->setAlignment(rightCentred);
-    combineCombo = new QComboBox(dmxInputBox);
-    combineCombo->setGeometry(260, 80, 221, 20);
+    saveMaskRadio = place(new QRadioButton(tr("Mask"), dmxInputBox), 230, 40, 81, 20);
+    combineLabel = label(tr("Use of existing values"), dmxInputBox, QRect(30, 80, 211, 20), &shell, rightCentred);
+    combineCombo = place(new QComboBox(dmxInputBox), 260, 80, 221, 20);
     combineCombo->addItem(tr("Overwrite"), 1);
-    saveAsItemLabel = new QLabel(tr("Save as item"), dmxInputBox);
-    saveAsItemLabel->setGeometry(50, 120, 191, 20);
-    saveAsItemLabel->setFont(shell);
-    saveAsItemLabel->setAlignment(rightCentred);
-    saveAsItem = new QSpinBox(dmxInputBox);
-    saveAsItem->setGeometry(260, 119, 71, 22);
-    saveAsItem->setRange(1, img::sceneCount);
-    saveAsItem->setValue(1);
-    saveDmxButton = new QPushButton(tr("Save"), dmxInputBox);
-    saveDmxButton->setGeometry(505, 119, 101, 22);
-    saveDmxButton->setFont(shell);
+    saveAsItemLabel = label(tr("Save as item"), dmxInputBox, QRect(50, 120, 191, 20), &shell, rightCentred);
+    saveAsItem = spin(dmxInputBox, QRect(260, 119, 71, 22), 1, img::sceneCount, 1);
+    saveDmxButton = button(tr("Save"), dmxInputBox, QRect(505, 119, 101, 22), shell);
     sceneOrMask();
 }
 
