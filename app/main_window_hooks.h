@@ -23,6 +23,10 @@ public:
     // once the window has one).
     void closeMonitorWindows() override;
     void closeAuxWindows() override;
+    // Action editors: the events tab shown, and the delayed-events page's
+    // reload after an action edit.
+    int shownEventsPage() override;
+    void actionsEdited() override;
 
 private:
     gui_class* window;
