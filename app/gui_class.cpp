@@ -114,6 +114,13 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     QSpinBox* spinChnlMax = dmxOutSettings->setWidget->spinChnlMax;
     connect(spinChnlMax, &QSpinBox::valueChanged, sceneEditor, &ascene_settings_widget::limitChnls);
     connect(spinChnlMax, &QSpinBox::valueChanged, maskEditor, &amask_settings_widget::limitChnls);
+    // The editors build their grids for 512 channels; a window built anew
+    // (after a language change, say) brings them to the configuration's count
+    // at once rather than at the next change of the box.
+    const int outCount = qBound(spinChnlMax->minimum(), int(get16(controller->confData, img::dmxOutCount)),
+        spinChnlMax->maximum());
+    sceneEditor->limitChnls(outCount);
+    maskEditor->limitChnls(outCount);
 
     // The Other page's controls, connected only once their values are set.
     buildOtherControls();

@@ -1,11 +1,15 @@
 // The scene and mask editors' costs: building a slider bank and scrolling it
-// across all 512 channels one step at a time (every step reloads ten strips).
+// across all 512 channels one step at a time (every step reloads ten strips);
+// building the scene page and choosing a scene or mask at full size.
 
 #include "editors/scenes/admx512_sliders_widget.h"
+#include "editors/scenes/amask_settings_widget.h"
+#include "editors/scenes/ascene_settings_widget.h"
 #include "model/zr733_controller_class.h"
 #include "tests/support/fake_prompt.h"
 
 #include <QScrollBar>
+#include <QTableWidget>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -47,5 +51,86 @@ void BM_ScrollSliderBankOneStep(benchmark::State& state)
     zr733_controller = nullptr;
 }
 BENCHMARK(BM_ScrollSliderBankOneStep)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace {
+
+// A configuration where every scene holds levels and a 100-character
+// description, the heaviest list the scene page shows.
+void fillAll(zr733_controller_class& c)
+{
+    for (int s = 0; s < img::sceneCount; ++s) {
+        for (int ch = 0; ch < img::channelCount; ++ch)
+            c.confData[img::sceneLevel(s, ch)] = u8(s + ch + 1);
+        c.sceneDesc[size_t(s)] = QStringLiteral("Scene %1 ").arg(s + 1).leftJustified(100, QLatin1Char('.'));
+        put16(c.confData, img::sceneRec(s), 10);
+        put16(c.confData, img::sceneRec(s) + 2, u16(20 + s % 50));
+    }
+}
+
+void BM_BuildScenePage(benchmark::State& state)
+{
+    FakePrompt fake;
+    zr733_controller_class c;
+    fillAll(c);
+    for (auto _ : state) {
+        QWidget page;
+        ascene_settings_widget editor(&c, &page);
+        benchmark::DoNotOptimize(editor.sceneList);
+    }
+    zr733_controller = nullptr;
+}
+BENCHMARK(BM_BuildScenePage)->Unit(benchmark::kMillisecond);
+
+// Choosing a scene: levels, times, description and every row's text and colour.
+void BM_ChooseScene(benchmark::State& state)
+{
+    FakePrompt fake;
+    zr733_controller_class c;
+    fillAll(c);
+    QWidget page;
+    ascene_settings_widget editor(&c, &page);
+    int s = 0;
+    for (auto _ : state) {
+        s = (s + 37) % img::sceneCount;
+        editor.sceneList->setCurrentCell(s, 0);
+    }
+    zr733_controller = nullptr;
+}
+BENCHMARK(BM_ChooseScene)->Unit(benchmark::kMillisecond);
+
+void BM_RelabelScenes(benchmark::State& state)
+{
+    FakePrompt fake;
+    zr733_controller_class c;
+    fillAll(c);
+    QWidget page;
+    ascene_settings_widget editor(&c, &page);
+    for (auto _ : state) {
+        editor.relabel();
+        // Alternate with whole texts, so that every row changes each time.
+        editor.refresh();
+    }
+    zr733_controller = nullptr;
+}
+BENCHMARK(BM_RelabelScenes)->Unit(benchmark::kMillisecond);
+
+void BM_ChooseMask(benchmark::State& state)
+{
+    FakePrompt fake;
+    zr733_controller_class c;
+    for (int m = 0; m < img::maskCount; ++m)
+        c.maskDesc[size_t(m)] = QString(100, QLatin1Char('m'));
+    QWidget page;
+    amask_settings_widget editor(&c, &page);
+    int m = 0;
+    for (auto _ : state) {
+        m = (m + 37) % img::maskCount;
+        editor.sceneList->setCurrentCell(m, 0);
+    }
+    zr733_controller = nullptr;
+}
+BENCHMARK(BM_ChooseMask)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,38 +1,93 @@
 #include "ascene_settings_widget.h"
 
+#include "ascene_groups_widget.h"
+#include "link/protocol/controller_protocol.h"
 #include "model/zr733_controller_class.h"
+#include "page_builders.h"
 
-#include <QTableWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
 
-int dmxChannelCount = 512;
+using namespace page_build;
 
-ascene_settings_widget::ascene_settings_widget(zr733_controller_class* controller, QWidget* page)
-    : QWidget(nullptr)
+ascene_settings_widget::ascene_settings_widget(zr733_controller_class* controller, QWidget* parent)
+    : ascene_mask_editor(scene_mask_kind::sceneKind(), controller)
 {
-    zr733_controller = controller;
-    dmxChannelCount = 512;
-    // One row per scene, out of sight until the real editor lays out its page.
-    sceneList = new QTableWidget(3072, 1, page);
-    sceneList->hide();
+    build(parent);
 }
 
-ascene_settings_widget::~ascene_settings_widget() { destTmpDev(); }
-
-void ascene_settings_widget::refresh() {}
-
-void ascene_settings_widget::relabel() {}
-
-void ascene_settings_widget::limitChnls(int count)
+void ascene_settings_widget::addExtraTabs(QWidget* page)
 {
-    if (count == dmxChannelCount)
-        return;
-    dmxChannelCount = count;
+    groupsWidget = new ascene_groups_widget(sceneList, page);
+    sceneTabs->addTab(groupsWidget, tr("Coupled Scenes"));
 }
 
-void ascene_settings_widget::sceneLiveOn() {}
-
-void ascene_settings_widget::destTmpDev()
+void ascene_settings_widget::buildDmxInputGroup()
 {
-    delete tmpDev;
-    tmpDev = nullptr;
+    const QFont shell = shellFont();
+    dmxInputBox = place(new QGroupBox(tr("Transparently from DMX input"), copyPage), 10, 300, 631, 161);
+    dmxInputBox->setCheckable(true);
+    dmxInputBox->setChecked(false);
+    hideMonitorBox = place(new QCheckBox(tr("Hide monitor window"), dmxInputBox), 440, 15, 181, 20);
+    // The box stands right of its text.
+    hideMonitorBox->setLayoutDirection(Qt::RightToLeft);
+    saveAsLabel = label(tr("Save as"), dmxInputBox, QRect(30, 40, 81, 20), &shell, rightCentred);
+    saveSceneRadio = place(new QRadioButton(tr("Scene"), dmxInputBox), 140, 40, 81, 20);
+    saveSceneRadio->setChecked(true);
+    saveMaskRadio = place(new QRadioButton(tr("Mask"), dmxInputBox), 230, 40, 81, 20);
+    combineLabel = label(tr("Use of existing values"), dmxInputBox, QRect(30, 80, 211, 20), &shell, rightCentred);
+    combineCombo = place(new QComboBox(dmxInputBox), 260, 80, 221, 20);
+    combineCombo->addItem(tr("Overwrite"), 1);
+    saveAsItemLabel = label(tr("Save as item"), dmxInputBox, QRect(50, 120, 191, 20), &shell, rightCentred);
+    saveAsItem = spin(dmxInputBox, QRect(260, 119, 71, 22), 1, img::sceneCount, 1);
+    saveDmxButton = button(tr("Save"), dmxInputBox, QRect(505, 119, 101, 22), shell);
+    sceneOrMask();
+}
+
+void ascene_settings_widget::connectDmxInputGroup()
+{
+    connect(saveSceneRadio, &QRadioButton::clicked, this, &ascene_settings_widget::sceneOrMask);
+    connect(saveMaskRadio, &QRadioButton::clicked, this, &ascene_settings_widget::sceneOrMask);
+}
+
+void ascene_settings_widget::sceneOrMask()
+{
+    while (combineCombo->count() > 1)
+        combineCombo->removeItem(1);
+    combineCombo->setCurrentIndex(0);
+    if (saveSceneRadio->isChecked()) {
+        combineCombo->addItem(tr("Mixed (bigger win)"), 2);
+        combineCombo->addItem(tr("Mixed linear"), 3);
+        combineCombo->addItem(tr("Multiplication"), 4);
+        saveAsItem->setMaximum(img::sceneCount);
+    } else {
+        combineCombo->addItem(tr("Multiplication"), 4);
+        combineCombo->addItem(tr("Invert + overwrite"), 5);
+        saveAsItem->setMaximum(img::maskCount);
+    }
+}
+
+void ascene_settings_widget::refreshExtra()
+{
+    groupsWidget->refresh();
+    if (zr733_controller->userMode == umLive)
+        zr733_controller->send_sc_prep(currentScene);
+}
+
+void ascene_settings_widget::showExtraTab(int index)
+{
+    if (index == 3)
+        groupsWidget->refresh();
+}
+
+void ascene_settings_widget::sceneLiveOn()
+{
+    emit sceneChanged(currentScene);
+    refresh();
 }

@@ -1,42 +1,45 @@
 #pragma once
-// The scene editor page. Like every editor object it is a widget built
-// without a parent and never shown; what it shows goes on the page given.
-// Placeholder until the real scene editor arrives: it keeps its final name,
-// constructor and the members the main window uses, and shows nothing yet.
-// GUI thread only.
+// The scene editor page: the shared scene and mask editor over the 3072
+// scenes, with what only scenes have: the coupled-scene groups, the group
+// for taking a scene from the DMX input and the live preview of the current
+// scene. Like every editor object it is built without a parent and never
+// shown. GUI thread only.
 
-#include <QWidget>
+#include "ascene_mask_editor.h"
 
-class QTabWidget;
-class QTableWidget;
-class zr733_controller_class;
+class QComboBox;
+class ascene_groups_widget;
 
-// Number of DMX channels in use, followed by the scene and mask editors.
-extern int dmxChannelCount;
-
-class ascene_settings_widget : public QWidget
+class ascene_settings_widget : public ascene_mask_editor
 {
     Q_OBJECT
 public:
     ascene_settings_widget(zr733_controller_class* controller, QWidget* parent);
-    ~ascene_settings_widget() override;
 
-    zr733_controller_class* tmpDev = nullptr; // configuration read for copying, or none
-    QTableWidget* sceneList = nullptr; // the 3072 scenes, one row each
-    QTabWidget* sceneTabs = nullptr; // index 0 is the single-channel tab (none yet)
-
-signals:
-    void sceneChanged(int scene);
+    ascene_groups_widget* groupsWidget = nullptr;
+    // "Transparently from DMX input"
+    QGroupBox* dmxInputBox = nullptr;
+    QCheckBox* hideMonitorBox = nullptr;
+    QLabel* saveAsLabel = nullptr;
+    QRadioButton* saveSceneRadio = nullptr;
+    QRadioButton* saveMaskRadio = nullptr;
+    QLabel* combineLabel = nullptr;
+    QComboBox* combineCombo = nullptr;
+    QLabel* saveAsItemLabel = nullptr;
+    QSpinBox* saveAsItem = nullptr;
+    QPushButton* saveDmxButton = nullptr;
 
 public slots:
-    // Reloads the editor from the configuration.
-    void refresh();
-    // Writes every scene description into the scene list.
-    void relabel();
-    // The number of DMX channels in use changed.
-    void limitChnls(int count);
-    // Announces the current scene again for a live controller.
+    // Announces the current scene again, for a controller just made live.
     void sceneLiveOn();
-    // Drops the configuration read for copying.
-    void destTmpDev();
+    // Offers the ways of combining DMX input levels that the destination
+    // (scene or mask) takes, and its item range.
+    void sceneOrMask();
+
+protected:
+    void addExtraTabs(QWidget* page) override;
+    void buildDmxInputGroup() override;
+    void connectDmxInputGroup() override;
+    void refreshExtra() override;
+    void showExtraTab(int index) override;
 };

@@ -247,8 +247,10 @@ void TestReload::switchToScene_data()
     QTest::addColumn<int>("program"); // the editor's current program
     QTest::addColumn<int>("tab"); // main tab afterwards
     QTest::addColumn<int>("sceneRow"); // scene list's current row afterwards
-    QTest::newRow("no row") << -1 << 4 << int(mtPrograms) << -1;
-    QTest::newRow("program without steps") << 1 << 5 << int(mtPrograms) << -1;
+    // Without a scene to go to, the scene list stays on the scene it was
+    // built on, the first.
+    QTest::newRow("no row") << -1 << 4 << int(mtPrograms) << 0;
+    QTest::newRow("program without steps") << 1 << 5 << int(mtPrograms) << 0;
     QTest::newRow("step with a scene") << 1 << 4 << int(mtScenes) << 77;
     QTest::newRow("first step") << 0 << 4 << int(mtScenes) << 12;
 }

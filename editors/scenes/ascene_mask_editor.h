@@ -1,0 +1,198 @@
+#pragma once
+// What the scene editor and the mask editor share: the item list, the slider
+// bank, times and description, the channel grid with its tools and the
+// copying tab, all parametrised by a scene_mask_kind. Like every editor
+// object it is a widget built without a parent and never shown; what it shows
+// goes on the page given. The mask editor keeps the scene editor's words
+// (sceneList, currentScene, sceneChanged ...) for its own items.
+// GUI thread only.
+
+#include "scene_mask_kind.h"
+
+#include <QModelIndex>
+#include <QTime>
+#include <QWidget>
+
+class MyTimeEdit;
+class QAbstractItemModel;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QTableWidget;
+class admx512_sliders_widget;
+class admx_slider_widget;
+class guardedSpinBox;
+class zr733_controller_class;
+
+// Number of DMX channels in use, followed by the scene and mask editors.
+extern int dmxChannelCount;
+
+class ascene_mask_editor : public QWidget
+{
+    Q_OBJECT
+public:
+    ~ascene_mask_editor() override;
+
+    const scene_mask_kind& kind;
+    int currentScene = 0; // 0-based current item, the current row of sceneList
+    zr733_controller_class* tmpDev = nullptr; // configuration read for copying, or none
+    QAbstractItemModel* sceneModel = nullptr;
+
+    // The number of channels this page shows (it follows limitChnls).
+    int shownChannels() const { return channelsShown; }
+    // The grid's check box of channel c (0-based), or null past the grid.
+    QCheckBox* channelBox(int c) const;
+
+    // Item list and tabs.
+    QTableWidget* sceneList = nullptr;
+    QTabWidget* sceneTabs = nullptr;
+    QWidget* singlePage = nullptr;
+    QWidget* groupPage = nullptr;
+    QWidget* copyPage = nullptr;
+
+    // "Single Channels"
+    admx512_sliders_widget* sliderBank = nullptr;
+    QLabel* riseLabel = nullptr;
+    QLabel* lastLabel = nullptr;
+    QLabel* fallLabel = nullptr;
+    MyTimeEdit* riseTimeEdit = nullptr;
+    MyTimeEdit* lastTimeEdit = nullptr;
+    MyTimeEdit* fallTimeEdit = nullptr;
+    QCheckBox* infiniteBox = nullptr;
+    QPushButton* clearButton = nullptr;
+    QLabel* descLabel = nullptr;
+    QLineEdit* descEdit = nullptr;
+
+    // "Groupped Channels"
+    QTableWidget* channelGrid = nullptr;
+    QLabel* gridItemLabel = nullptr;
+    QGroupBox* selectionBox = nullptr;
+    QRadioButton* selectRadio = nullptr;
+    QRadioButton* deselectRadio = nullptr;
+    QRadioButton* invertRadio = nullptr;
+    QGroupBox* chooseBox = nullptr;
+    guardedSpinBox* rangeStart = nullptr;
+    guardedSpinBox* rangeEnd = nullptr;
+    QLabel* fromLabel = nullptr;
+    QLabel* toLabel = nullptr;
+    QCheckBox* inRangeBox = nullptr;
+    QCheckBox* everyBox = nullptr;
+    QSpinBox* everyStep = nullptr;
+    QPushButton* executeButton = nullptr;
+    QCheckBox* sliderEnableBox = nullptr;
+    QLabel* valuesSettingLabel = nullptr;
+    QLabel* withSliderLabel = nullptr;
+    QCheckBox* copyEnableBox = nullptr;
+    QLabel* copyingLabel = nullptr;
+    QLabel* relocationLabel = nullptr;
+    QSpinBox* groupShift = nullptr;
+    QPushButton* groupCopyButton = nullptr;
+    admx_slider_widget* groupSlider = nullptr;
+
+    // "Copying"
+    QGroupBox* currentCfgBox = nullptr;
+    QLabel* copyFromLabel = nullptr;
+    QSpinBox* copyFrom = nullptr;
+    QLabel* copyToLabel = nullptr;
+    QSpinBox* copyTo = nullptr;
+    QPushButton* copyButton = nullptr;
+    QLineEdit* sourceDescEdit = nullptr;
+    QGroupBox* otherCfgBox = nullptr;
+    QLabel* altFileLabel = nullptr;
+    QLineEdit* altFileEdit = nullptr;
+    QPushButton* altBrowseButton = nullptr;
+    QPushButton* altOpenButton = nullptr;
+    QPushButton* releaseButton = nullptr;
+    QLabel* altCopyFromLabel = nullptr;
+    QSpinBox* altCopyFrom = nullptr;
+    QLabel* altCopyToLabel = nullptr;
+    QSpinBox* altCopyTo = nullptr;
+    QPushButton* altCopyButton = nullptr;
+    QGroupBox* impExpBox = nullptr;
+    QRadioButton* importRadio = nullptr;
+    QRadioButton* exportRadio = nullptr;
+    QLabel* impExpFileLabel = nullptr;
+    QLineEdit* impExpFileEdit = nullptr;
+    QPushButton* impExpBrowseButton = nullptr;
+    QPushButton* impExpChooseButton = nullptr;
+    QLabel* impExpFromLabel = nullptr;
+    QSpinBox* impExpFrom = nullptr;
+    QLabel* impExpToLabel = nullptr;
+    QSpinBox* impExpTo = nullptr;
+    QLabel* relocateLabel = nullptr;
+    QSpinBox* relocateTo = nullptr;
+    QPushButton* migrateButton = nullptr;
+
+signals:
+    // The 0-based current item.
+    void sceneChanged(int sc);
+
+public slots:
+    void tabChanged(int index);
+    void sceneChange(const QModelIndex& current, const QModelIndex& previous);
+    void disableDescEdition();
+    // Reloads the page from the configuration.
+    void refresh();
+    // Writes every item description into the list, elided to the column.
+    void relabel();
+    // The number of DMX channels in use changed.
+    void limitChnls(int count);
+    // Drops the configuration read for copying.
+    void destTmpDev();
+
+    // Channel selection and group values (ascene_mask_editor_selection.cpp).
+    void validStart(int value);
+    void validEnd(int value);
+    void selectSome();
+    void groupSetValue(int channel, int value);
+    void copyEnabled(bool state);
+    void sliderEnabled(bool state);
+    void copyGroup();
+    void clearAllChnls();
+
+private slots:
+    void riseTimeChange(QTime time);
+    void lastTimeChange(QTime time);
+    void fallTimeChange(QTime time);
+    void lastTimeInfChange(int state);
+    void CheckTimes();
+
+protected:
+    ascene_mask_editor(const scene_mask_kind& kind, zr733_controller_class* controller);
+    // Builds the page; the subclass calls it from its constructor so that
+    // the hooks below reach it.
+    void build(QWidget* page);
+
+    // Hooks for what only the scene editor has.
+    virtual void addExtraTabs(QWidget*) { }
+    virtual void buildDmxInputGroup() { }
+    virtual void connectDmxInputGroup() { }
+    virtual void refreshExtra() { }
+    virtual void showExtraTab(int) { }
+
+    QFont shellFont() const;
+    QFont narrowFont() const;
+
+private:
+    // Construction by tab (ascene_mask_editor_build.cpp).
+    void buildList(QWidget* page);
+    void buildSinglePage();
+    void buildGroupPage();
+    void buildChannelGrid();
+    void buildCopyPage();
+    void connectPage();
+
+    // Lists and times (ascene_mask_editor_lists.cpp).
+    u8* image() const;
+    u16 recordField(int field) const;
+    void setRecordField(int field, u16 value);
+    QString rowText(int item, bool elided) const;
+    void showDescription(QLineEdit* edit, const QString& text);
+
+    int channelsShown = 512;
+};
