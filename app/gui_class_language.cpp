@@ -9,6 +9,7 @@
 #include "seams/prompt.h"
 #include "model/zr733_controller_class.h"
 #include "visual/project/v_project.h"
+#include "visual/window/zr_vgraph_class.h"
 
 #include <QCoreApplication>
 
@@ -33,8 +34,16 @@ void gui_class::vCloseAll()
     if (ctrlMonitor)
         ctrlMonitor->stopSh(shAll);
     if (vis_project)
-        if (auto* visWindow = qobject_cast<QWidget*>(vis_project->visWindow.data()))
+        if (auto* visWindow = qobject_cast<zrVGraph_class*>(vis_project->visWindow.data()))
             visWindow->close();
+}
+
+void gui_class::closeVisualisation()
+{
+    if (auto* visWindow = vis_project ? qobject_cast<zrVGraph_class*>(vis_project->visWindow.data()) : nullptr) {
+        visWindow->close();
+        delete visWindow;
+    }
 }
 
 void gui_class::entriesEnable(int state)
