@@ -6,8 +6,8 @@
 #include "app/parameters_file.h"
 #include "link/monitor/ctrl_monitor.h"
 #include "model/image_layout.h"
-#include "seams/prompt.h"
 #include "model/zr733_controller_class.h"
+#include "seams/prompt.h"
 #include "visual/project/v_project.h"
 #include "visual/window/zr_vgraph_class.h"
 
@@ -33,8 +33,9 @@ void gui_class::vCloseAll()
 {
     if (ctrlMonitor)
         ctrlMonitor->stopSh(shAll);
+    // Through QWidget::close the window's own close() runs from its close event.
     if (vis_project)
-        if (auto* visWindow = qobject_cast<zrVGraph_class*>(vis_project->visWindow.data()))
+        if (auto* visWindow = qobject_cast<QWidget*>(vis_project->visWindow.data()))
             visWindow->close();
 }
 

@@ -6,10 +6,10 @@
 #include "model/config_file_format.h"
 #include "model/config_file_header.h"
 #include "model/config_text_writer.h"
-#include "seams/run_hooks.h"
 #include "model/zr733_controller_class.h"
-#include "tests/support/file_bytes.h"
+#include "seams/run_hooks.h"
 #include "tests/support/fake_prompt.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/virtual_pacer.h"
 #include "tests/visual/project_text.h"
 #include "xml/xml_node.h"
@@ -503,7 +503,8 @@ void TestConfigTextPart::visualProjectRoundTrip()
     PrimaryGuard primary(&c);
     hooks.calls.clear();
     QCOMPARE(c.read_confDataFromFile(path), ConfigReadResult::Loaded);
-    QCOMPARE(childNames(project.projectDesc), (QStringList { "library", "devices", "groups" }));
+    // The field is kept too, for a main window built later.
+    QCOMPARE(childNames(project.projectDesc), (QStringList { "library", "devices", "groups", "field" }));
     QCOMPARE(project.activeLibrary, project.projectLibrary());
     QVERIFY(project.hierarchy != nullptr);
     QCOMPARE(fixtureNumbers(project.fixtures), QStringLiteral("1,2"));
@@ -531,7 +532,7 @@ void TestConfigTextPart::projectWithGroupsOnly()
     loadProjectText(project, stageProject); // replaced by what the file holds
     hooks.calls.clear();
     QCOMPARE(c.read_confDataFromFile(path), ConfigReadResult::Loaded);
-    QCOMPARE(childNames(project.projectDesc), QStringList { "groups" });
+    QCOMPARE(childNames(project.projectDesc), (QStringList { "groups", "field" }));
     QVERIFY(project.fixtures.isEmpty());
     QVERIFY(project.activeLibrary == nullptr);
     const QStringList fields = hooks.calls.filter(QRegularExpression("^field "));

@@ -87,6 +87,31 @@ light_class* giveLight(lightEffect* fx, QWidget* canvas)
     return light;
 }
 
+// One fixture of the given figure at (x, y) mm with the light widget the
+// window would give it, on a canvas of its own.
+struct PlacedFixture
+{
+    PlacedFixture(const QString& shape, int w, int h, int x, int y)
+    {
+        loadProjectText(project, fixtureProject(geometry(shape, w, h), channels("1:dimmer"), x, y));
+        fx = fixtureNr(project, 7);
+        light = giveLight(fx, &canvas);
+    }
+    // The light's picture after placing it at scale 1 in that colour.
+    QImage drawn(const QColor& colour)
+    {
+        fx->color = colour;
+        placeLight(fx, canvas_scale { 1.0, 1.0, true });
+        return light->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    }
+
+    FakePrompt fake;
+    v_project project;
+    QWidget canvas;
+    lightEffect* fx = nullptr;
+    light_class* light = nullptr;
+};
+
 // Counts the mouse moves that reach a widget.
 class MoveCounter : public QObject
 {
@@ -368,14 +393,10 @@ void TestFixtureLight::placement()
 
 void TestFixtureLight::invalidColourKeepsPicture()
 {
-    FakePrompt fake;
-    v_project p;
-    loadProjectText(p, fixtureProject(geometry("circle", 100, 100), channels("1:dimmer"), 200, 200));
-    lightEffect* fx = fixtureNr(p, 7);
-    QWidget canvas;
-    light_class* light = giveLight(fx, &canvas);
-    fx->color = Qt::blue;
-    placeLight(fx, canvas_scale { 1.0, 1.0, true });
+    PlacedFixture f("circle", 100, 100, 200, 200);
+    lightEffect* fx = f.fx;
+    light_class* light = f.light;
+    f.drawn(Qt::blue);
     const QRect before = light->geometry();
     const QImage picture = light->pixmap().toImage();
     fx->color = QColor();
@@ -389,15 +410,9 @@ void TestFixtureLight::invalidColourKeepsPicture()
 
 void TestFixtureLight::drawnLine()
 {
-    FakePrompt fake;
-    v_project p;
-    loadProjectText(p, fixtureProject(geometry("line", 200, 100), channels("1:dimmer"), 300, 300));
-    lightEffect* fx = fixtureNr(p, 7);
-    QWidget canvas;
-    light_class* light = giveLight(fx, &canvas);
-    fx->color = QColor(10, 200, 30);
-    placeLight(fx, canvas_scale { 1.0, 1.0, true });
-    const QImage img = light->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    PlacedFixture f("line", 200, 100, 300, 300);
+    light_class* light = f.light;
+    const QImage img = f.drawn(QColor(10, 200, 30));
     QCOMPARE(img.size(), QSize(200, 100));
     for (const QPoint& at : { QPoint(0, 0), QPoint(100, 50), QPoint(199, 99), QPoint(199, 0) })
         QCOMPARE(img.pixelColor(at), QColor(10, 200, 30));
@@ -407,15 +422,9 @@ void TestFixtureLight::drawnLine()
 
 void TestFixtureLight::drawnCircle()
 {
-    FakePrompt fake;
-    v_project p;
-    loadProjectText(p, fixtureProject(geometry("circle", 100, 100), channels("1:dimmer"), 300, 300));
-    lightEffect* fx = fixtureNr(p, 7);
-    QWidget canvas;
-    light_class* light = giveLight(fx, &canvas);
-    fx->color = QColor(250, 0, 0);
-    placeLight(fx, canvas_scale { 1.0, 1.0, true });
-    const QImage img = light->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    PlacedFixture f("circle", 100, 100, 300, 300);
+    light_class* light = f.light;
+    const QImage img = f.drawn(QColor(250, 0, 0));
     QCOMPARE(img.pixelColor(50, 50), QColor(250, 0, 0));
     // The corners lie outside the circle: transparent and masked out.
     QCOMPARE(img.pixelColor(1, 1).alpha(), 0);

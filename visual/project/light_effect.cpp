@@ -37,14 +37,26 @@ rgb channelColour(const xml_node& channel)
     return { c[0], c[1], c[2] };
 }
 
-// The first "dmx" element of the item: the only one the drawing reads.
-const xml_node* firstDmx(const xml_node* item)
+// Calls f(channel element, its function, its value) for each "channel" of
+// the item's first "dmx" element (the only one the drawing reads) that has
+// a number and a function, in document order.
+template <typename F> void forEachDrawnChannel(const lightEffect& fx, const quint8* values, F f)
 {
-    if (item)
-        for (const auto& child : item->children)
-            if (child->name == QLatin1String("dmx"))
-                return child.get();
-    return nullptr;
+    if (!fx.libItem)
+        return;
+    for (const auto& dmx : fx.libItem->children) {
+        if (dmx->name != QLatin1String("dmx"))
+            continue;
+        for (const auto& channel : dmx->children) {
+            if (channel->name != QLatin1String("channel"))
+                continue;
+            const QString* nr = channel->attribute(QStringLiteral("nr"));
+            const QString* function = channel->elementValue(QStringLiteral("function"));
+            if (nr && function)
+                f(*channel, *function, fx.channelValue(values, fixtureNumber(nr)));
+        }
+        return;
+    }
 }
 
 const quint8* shownValues() { return vis_project ? vis_project->dmxValues : nullptr; }
@@ -132,25 +144,13 @@ void lightEffect::mixColor(const quint8* dmxValues)
         rgb colour;
     };
     QList<source> sources;
-    if (const xml_node* dmx = firstDmx(libItem))
-        for (const auto& channel : dmx->children) {
-            if (channel->name != QLatin1String("channel"))
-                continue;
-            const QString* nr = channel->attribute(QStringLiteral("nr"));
-            const QString* function = channel->elementValue(QStringLiteral("function"));
-            if (!nr || !function)
-                continue;
-            kind k;
-            if (*function == QLatin1String("brightness"))
-                k = brightness;
-            else if (*function == QLatin1String("filter"))
-                k = filter;
-            else if (*function == QLatin1String("dimmer"))
-                k = dimmer;
-            else
-                continue;
-            sources.append({ k, channelValue(dmxValues, fixtureNumber(nr)), channelColour(*channel) });
-        }
+    forEachDrawnChannel(*this, dmxValues, [&sources](const xml_node& channel, const QString& function, int value) {
+        static const QLatin1String names[]
+            = { QLatin1String("brightness"), QLatin1String("filter"), QLatin1String("dimmer") };
+        for (int k = brightness; k <= dimmer; ++k)
+            if (function == names[k])
+                sources.append({ kind(k), value, channelColour(channel) });
+    });
     if (sources.isEmpty())
         return;
     rgb sum;
@@ -198,37 +198,29 @@ int lightEffect::fountainLevel(const quint8* dmxValues)
     if (shape != shapeFountain || !dmxValues)
         return 0;
     int level = 0;
-    if (const xml_node* dmx = firstDmx(libItem))
-        for (const auto& channel : dmx->children) {
-            if (channel->name != QLatin1String("channel"))
-                continue;
-            const QString* nr = channel->attribute(QStringLiteral("nr"));
-            const QString* function = channel->elementValue(QStringLiteral("function"));
-            if (!nr || !function)
-                continue;
-            const int value = channelValue(dmxValues, fixtureNumber(nr));
-            if (*function == QLatin1String("spring")) {
-                level = value;
-            } else if (*function == QLatin1String("spring-switch")) {
-                int lo = 0;
-                int hi = 255;
-                if (const xml_elem* mode = channel->element(QStringLiteral("mode"))) {
-                    bool loOk = false;
-                    bool hiOk = false;
-                    const QString* loText = mode->attribute(QStringLiteral("lvllo"));
-                    const QString* hiText = mode->attribute(QStringLiteral("lvlhi"));
-                    const int loValue = loText ? loText->trimmed().toInt(&loOk) : 0;
-                    const int hiValue = hiText ? hiText->trimmed().toInt(&hiOk) : 0;
-                    if (loOk)
-                        lo = loValue & 0xFF;
-                    if (hiOk)
-                        hi = hiValue & 0xFF;
-                }
-                if (value < lo)
-                    fountainOn = 0;
-                else if (value > hi)
-                    fountainOn = 1;
+    forEachDrawnChannel(*this, dmxValues, [this, &level](const xml_node& channel, const QString& function, int value) {
+        if (function == QLatin1String("spring")) {
+            level = value;
+        } else if (function == QLatin1String("spring-switch")) {
+            int lo = 0;
+            int hi = 255;
+            if (const xml_elem* mode = channel.element(QStringLiteral("mode"))) {
+                bool loOk = false;
+                bool hiOk = false;
+                const QString* loText = mode->attribute(QStringLiteral("lvllo"));
+                const QString* hiText = mode->attribute(QStringLiteral("lvlhi"));
+                const int loValue = loText ? loText->trimmed().toInt(&loOk) : 0;
+                const int hiValue = hiText ? hiText->trimmed().toInt(&hiOk) : 0;
+                if (loOk)
+                    lo = loValue & 0xFF;
+                if (hiOk)
+                    hi = hiValue & 0xFF;
             }
+            if (value < lo)
+                fountainOn = 0;
+            else if (value > hi)
+                fountainOn = 1;
         }
+    });
     return fountainOn != 0 ? level : 0;
 }

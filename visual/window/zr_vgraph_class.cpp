@@ -23,6 +23,19 @@
 #include <QStatusBar>
 
 namespace {
+// The fixture's widget of that kind, made when it has none, on the canvas.
+template <typename W> W* onCanvas(QPointer<QObject>& slot, lightEffect* fx, QWidget* canvas)
+{
+    auto* widget = qobject_cast<W*>(slot.data());
+    if (!widget) {
+        widget = new W(fx, canvas);
+        slot = widget;
+    } else {
+        widget->setParent(canvas);
+    }
+    return widget;
+}
+
 QList<lightEffect*> projectFixtures() { return vis_project ? vis_project->fixtures : QList<lightEffect*>(); }
 } // namespace
 
@@ -175,28 +188,11 @@ void zrVGraph_class::placeFixtures()
 void zrVGraph_class::showFixtureWidgets()
 {
     for (lightEffect* fx : projectFixtures()) {
-        auto* light = qobject_cast<light_class*>(fx->light.data());
-        if (!light) {
-            light = new light_class(fx, canvas);
-            fx->light = light;
-        } else {
-            light->setParent(canvas);
-        }
-        auto* cross = qobject_cast<sel_cross*>(fx->cross.data());
-        if (!cross) {
-            cross = new sel_cross(fx, canvas);
-            fx->cross = cross;
-        } else {
-            cross->setParent(canvas);
-        }
+        auto* light = onCanvas<light_class>(fx->light, fx, canvas);
+        auto* cross = onCanvas<sel_cross>(fx->cross, fx, canvas);
         auto* icon = qobject_cast<fixture_icon*>(fx->icon.data());
         if (designMode) {
-            if (!icon) {
-                icon = new fixture_icon(fx, canvas);
-                fx->icon = icon;
-            } else {
-                icon->setParent(canvas);
-            }
+            icon = onCanvas<fixture_icon>(fx->icon, fx, canvas);
             icon->updateIcon();
             icon->show();
             cross->hide();
