@@ -23,6 +23,7 @@
 #include "editors/settings/asettings_dmx_set_widget.h"
 #include "editors/settings/asettings_dmx_widget.h"
 #include "editors/settings/asettings_inputs_widget.h"
+#include "editors/settings/asettings_ired_tab.h"
 #include "link/monitor/ctrl_monitor.h"
 #include "link/panel/right_panel_widget.h"
 #include "seams/prompt.h"
@@ -132,6 +133,11 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     // The settings pages enable these while the controller's settings use them.
     tabWidget_events->setTabEnabled(evpDmxOut, false);
     tabWidget_events->setTabEnabled(evpRemote, false);
+    // The remote-control settings: new key codes reach the events page, and
+    // a system address makes its tab usable.
+    connect(tab_settings_ired, &asettings_ired_tab::keyCodesReloaded, rcEventsPage, &aevents_ired_widget::afterReload);
+    connect(tab_settings_ired, &asettings_ired_tab::rcEventsEnabled, this,
+        [this](bool on) { tabWidget_events->setTabEnabled(evpRemote, on); });
 
     vis_project->checkComplete();
 

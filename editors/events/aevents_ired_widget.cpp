@@ -5,3 +5,5 @@ aevents_ired_widget::aevents_ired_widget(QWidget* parent)
 {}
 
 void aevents_ired_widget::refreshPage() {}
+
+void aevents_ired_widget::afterReload() {}

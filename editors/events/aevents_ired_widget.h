@@ -15,4 +15,7 @@ public:
 public slots:
     // Reloads the page from the configuration.
     void refreshPage();
+    // The key codes were read anew (from a file or the controller): the
+    // current key's actions are shown again.
+    void afterReload();
 };

@@ -1,0 +1,191 @@
+#include "editors/settings/rcu_settings_file.h"
+
+#include "app/maker_info.h"
+#include "seams/prompt.h"
+#include "xml/xml_doc.h"
+#include "xml/xml_reader.h"
+#include "xml/xml_report.h"
+#include "xml/xml_text_escape.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringEncoder>
+#include <QTextStream>
+
+namespace {
+constexpr int keyCount = 64;
+constexpr int maxCode = 63;
+constexpr int maxAddress = 31;
+
+// The page's texts: translators see them with the page.
+QString tr(const char* text) { return QCoreApplication::translate("asettings_ired_tab", text); }
+
+void dataWarning(QWidget* parent, const char* text)
+{
+    prompt().box(Prompt::Warning, parent, tr("Data error!"), tr(text), QMessageBox::Ok);
+}
+
+// The two questions of one read share "Ignore all".
+class data_questions
+{
+public:
+    explicit data_questions(QWidget* p)
+        : parent(p)
+    {
+    }
+    void ask(const char* text)
+    {
+        if (silenced)
+            return;
+        const int answer = prompt().choice(
+            Prompt::Warning, parent, tr("Data error!"), tr(text), { tr("Ignore"), tr("Ignore all") }, 0, -1);
+        silenced = answer == 1;
+    }
+
+private:
+    QWidget* parent;
+    bool silenced = false;
+};
+} // namespace
+
+QByteArray rcuFileBytes(const rcu_settings& settings)
+{
+    QString text;
+    text += QStringLiteral("<contents>Settings for ZR733 RCU control</contents>\n");
+    text += QStringLiteral("<swversion>Orvanta733 %1</swversion>\n").arg(QLatin1String(maker_info::release));
+    const QString address
+        = settings.address <= maxAddress ? QString::number(settings.address) : QStringLiteral("not used");
+    text += QStringLiteral("<sysaddress>%1</sysaddress>\n").arg(address);
+    text += QStringLiteral("<buttons>\n");
+    for (int k = 0; k < keyCount; ++k) {
+        const u8 code = settings.codes[size_t(k)];
+        const QString& description = settings.descriptions[size_t(k)];
+        if (code > maxCode && description.isEmpty())
+            continue;
+        text += QStringLiteral(" <button nr=\"%1\">\n").arg(k);
+        if (code <= maxCode)
+            text += QStringLiteral("  <code>%1</code>\n").arg(code);
+        if (!description.isEmpty())
+            text += QStringLiteral("  <description>") + escapeText(description) + QStringLiteral("</description>\n");
+        text += QStringLiteral(" </button>\n");
+    }
+    text += QStringLiteral("</buttons>\n");
+    QStringEncoder encode(QStringConverter::System);
+    return encode(text);
+}
+
+bool writeRcuFile(const QString& path, const rcu_settings& settings)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = rcuFileBytes(settings);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+int rcuInteger(const QString& text)
+{
+    QString copy = text;
+    QTextStream in(&copy, QIODevice::ReadOnly);
+    qlonglong value = 0;
+    in >> value;
+    if (in.status() != QTextStream::Ok)
+        return 0;
+    // Far outside every range the callers accept, whatever it was.
+    return value < INT_MIN || value > INT_MAX ? -1 : int(value);
+}
+
+namespace {
+// The reader keeps an element without elements inside as a leaf: an empty
+// table ("<buttons>" and "</buttons>" alone) is one.
+bool hasButtonsTable(xml_node& root)
+{
+    return root.findChild(QStringLiteral("buttons")) || root.element(QStringLiteral("buttons"), true);
+}
+} // namespace
+
+void applyRcuDocument(xml_node& root, rcu_settings& settings, QWidget* parent)
+{
+    const xml_elem* sysaddress = root.element(QStringLiteral("sysaddress"), true);
+    if (!sysaddress) {
+        settings.address = 0xFF;
+        dataWarning(parent, QT_TRANSLATE_NOOP("asettings_ired_tab", "Undetermined RCU address value!"));
+    } else if (sysaddress->value == QLatin1String("not used")) {
+        settings.address = 0xFF;
+    } else {
+        const int address = rcuInteger(sysaddress->value);
+        if (address >= 0 && address <= maxAddress) {
+            settings.address = u8(address);
+        } else {
+            settings.address = 0xFF;
+            dataWarning(parent, QT_TRANSLATE_NOOP("asettings_ired_tab", "Invalid system address value!"));
+        }
+    }
+
+    if (!hasButtonsTable(root)) {
+        settings.codes.fill(0xFF);
+        dataWarning(parent, QT_TRANSLATE_NOOP("asettings_ired_tab", "Undetermined key codes table!"));
+        return;
+    }
+    xml_node* buttons = root.findChild(QStringLiteral("buttons"));
+    if (!buttons)
+        return; // the empty table
+    data_questions questions(parent);
+    for (const auto& button : buttons->children) {
+        if (button->name != QLatin1String("button"))
+            continue;
+        const QString* nrText = button->attribute(QStringLiteral("nr"));
+        const int nr = nrText ? rcuInteger(*nrText) : -1;
+        if (nr < 0 || nr >= keyCount) {
+            questions.ask(QT_TRANSLATE_NOOP("asettings_ired_tab", "Invalid key number!"));
+            continue;
+        }
+        const xml_elem* code = button->element(QStringLiteral("code"), true);
+        if (!code) {
+            settings.codes[size_t(nr)] = 0xFF;
+        } else {
+            const int value = rcuInteger(code->value);
+            if (value >= 0 && value <= maxCode) {
+                settings.codes[size_t(nr)] = u8(value);
+            } else {
+                settings.codes[size_t(nr)] = 0xFF;
+                questions.ask(QT_TRANSLATE_NOOP("asettings_ired_tab", "Invalid key code!"));
+            }
+        }
+        const xml_elem* description = button->element(QStringLiteral("description"), true);
+        settings.descriptions[size_t(nr)] = description ? unescapeText(description->value) : QString();
+    }
+}
+
+rcu_read_result readRcuFile(const QString& path, rcu_settings& settings, QWidget* parent)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return rcu_read_result::cannotOpen;
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::System);
+    const QString firstLine = in.readLine();
+    const auto refuse = [&] {
+        prompt().box(Prompt::Warning, parent, tr("Invalid file!"),
+            tr("This file is not a valid RCU settings file:\n\"%1\"!").arg(path), QMessageBox::Ok);
+        return rcu_read_result::refused;
+    };
+    // Whatever else a file holds, a settings file starts with an element;
+    // reading anything else would only wipe the learned codes.
+    if (!firstLine.trimmed().startsWith(u'<'))
+        return refuse();
+    const std::unique_ptr<xml_doc> doc = readXmlDocument(in, firstLine);
+    if (!doc->isValid()) {
+        reportXmlErrors(*doc, path, parent);
+        return rcu_read_result::refused;
+    }
+    if (!doc->element(QStringLiteral("sysaddress"), true) && !hasButtonsTable(*doc))
+        return refuse();
+    applyRcuDocument(*doc, settings, parent);
+    return rcu_read_result::read;
+}

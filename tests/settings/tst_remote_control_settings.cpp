@@ -1,0 +1,729 @@
+// The remote-control settings page and its .rcu files: the table and the
+// address as the configuration holds them, typed codes and addresses and
+// what they do to the events tab, learning, reading and sending against the
+// simulated controller's receiver, and the files written, read back, read
+// in part, and refused.
+
+#include "app/gui_class.h"
+#include "editors/settings/asettings_ired_tab.h"
+#include "editors/settings/rcu_settings_file.h"
+#include "tests/app/main_window_test.h"
+#include "tests/support/file_bytes.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+QString cell(const asettings_ired_tab& page, int row, int column) { return page.model->item(row, column)->text(); }
+
+// Every button's code and description and the address, to show that nothing changed.
+QStringList snapshot(const zr733_controller_class& c)
+{
+    QStringList out { QString::number(c.rcAddress) };
+    for (int k = 0; k < 64; ++k)
+        out << QStringLiteral("%1:%2").arg(c.rcKeyCodes[k]).arg(c.rcKeyDesc[size_t(k)]);
+    return out;
+}
+
+QStringList boxes(const FakePrompt& p)
+{
+    QStringList out;
+    for (const FakePrompt::Shown& s : p.shown)
+        if (s.kind != QLatin1String("open") && s.kind != QLatin1String("save"))
+            out << s.kind + '|' + s.title + '|' + s.text;
+    return out;
+}
+
+QByteArray lines(const QStringList& l) { return (l.join('\n') + '\n').toUtf8(); }
+
+const QString rcuFilter = QStringLiteral("Orvanta RCU Settings (*.rcu)");
+const QString allFilter = QStringLiteral("All files (*)");
+const QString dataError = QStringLiteral("warning|Data error!|");
+} // namespace
+
+class TestRemoteControlSettings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    // The page over the configuration.
+    void clearedPage();
+    void forceAddress_data();
+    void forceAddress();
+    void uncheckingNoRcuWaitsForAnAddress();
+    void forceCode_data();
+    void forceCode();
+    void noCurrentButtonTouchesNothing();
+    void longDescription();
+
+    // Against the simulated receiver.
+    void readFromController_data();
+    void readFromController();
+    void learnAddressAndKey();
+    void sendToController();
+
+    // Files.
+    void clearedSettingsFile();
+    void exampleFileBytes();
+    void roundTripKeepsEveryButton();
+    void partialFileLeavesOtherButtons();
+    void addressTexts_data();
+    void addressTexts();
+    void invalidKeyNumbers_data();
+    void invalidKeyNumbers();
+    void suffixRule_data();
+    void suffixRule();
+    void startFolder_data();
+    void startFolder();
+    void refusedFiles_data();
+    void refusedFiles();
+    void missingButtonsTable();
+    void unwritableFile();
+
+    // In the main window.
+    void mainWindowTabAndEventsPage();
+
+private:
+    asettings_ired_tab* page() { return page_.get(); }
+    zr733_controller_class* obj() { return link->object(); }
+    FakePrompt& prompts() { return link->prompts; }
+    SimController* connectSim();
+    QString file(const QString& name) const { return dir->filePath(name); }
+    // "Read from file" / "Save to file" with the name typed and the filter chosen.
+    void readFile(const QString& path, const QString& filter = allFilter);
+    void saveFile(const QString& path, const QString& filter = allFilter);
+    void selectRow(int row) { page()->table->setCurrentIndex(page()->model->index(row, 0)); }
+
+    LinkFixture* link = nullptr;
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<asettings_ired_tab> page_;
+    QString oldCwd;
+};
+
+void TestRemoteControlSettings::init()
+{
+    link = new LinkFixture;
+    link->object();
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    // The error report goes to the working directory.
+    oldCwd = QDir::currentPath();
+    QDir::setCurrent(dir->path());
+    page_ = std::make_unique<asettings_ired_tab>();
+}
+
+void TestRemoteControlSettings::cleanup()
+{
+    page_.reset();
+    QDir::setCurrent(oldCwd);
+    dir.reset();
+    delete link;
+    link = nullptr;
+}
+
+SimController* TestRemoteControlSettings::connectSim()
+{
+    SimController* sim = link->add(serials::a);
+    obj()->setConnection(true);
+    prompts().clear();
+    return sim;
+}
+
+void TestRemoteControlSettings::readFile(const QString& path, const QString& filter)
+{
+    prompts().answers.prepend(path);
+    prompts().pickedFilter = filter;
+    page()->readFileButton->click();
+}
+
+void TestRemoteControlSettings::saveFile(const QString& path, const QString& filter)
+{
+    prompts().answers.prepend(path);
+    prompts().pickedFilter = filter;
+    page()->saveFileButton->click();
+}
+
+void TestRemoteControlSettings::clearedPage()
+{
+    obj()->rcAddress = 7;
+    obj()->rcKeyCodes[2] = 9;
+    obj()->rcKeyDesc[2] = QStringLiteral("lights");
+    QSignalSpy tab(page(), &asettings_ired_tab::rcEventsEnabled);
+    page()->clearButton->click();
+    for (int k = 0; k < 64; ++k) {
+        QCOMPARE(cell(*page(), k, 0), QStringLiteral("Btn %1").arg(k + 1));
+        QCOMPARE(cell(*page(), k, 1), QStringLiteral("  - -"));
+        QCOMPARE(cell(*page(), k, 2), QStringLiteral("no description"));
+        QCOMPARE(obj()->rcKeyCodes[k], u8(0xFF));
+        QVERIFY(obj()->rcKeyDesc[size_t(k)].isEmpty());
+    }
+    QCOMPARE(obj()->rcAddress, u8(0xFF));
+    QCOMPARE(page()->addressLabel->text(), QStringLiteral("undetermined"));
+    // No address is left, so the events tab goes, as after any other change of it.
+    QCOMPARE(tab.count(), 1);
+    QCOMPARE(tab.at(0).at(0).toBool(), false);
+    QVERIFY(prompts().shown.isEmpty());
+}
+
+void TestRemoteControlSettings::forceAddress_data()
+{
+    QTest::addColumn<bool>("noRcu");
+    QTest::addColumn<int>("spin");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("address 31") << false << 31 << 31 << "31";
+    QTest::newRow("address 0") << false << 0 << 0 << "0";
+    QTest::newRow("not used, spin 31") << true << 31 << 0xFF << "undetermined";
+    QTest::newRow("not used, spin 0") << true << 0 << 0xFF << "undetermined";
+}
+
+void TestRemoteControlSettings::forceAddress()
+{
+    QFETCH(bool, noRcu);
+    QFETCH(int, spin);
+    QFETCH(int, address);
+    QFETCH(QString, label);
+    obj()->rcAddress = 12;
+    page()->noRcuCheck->setChecked(noRcu);
+    // The spin box and the learning button are usable only without the box.
+    QCOMPARE(page()->addressSpin->isEnabled(), !noRcu);
+    QCOMPARE(page()->getAddrButton->isEnabled(), !noRcu);
+    page()->addressSpin->setValue(spin);
+    QSignalSpy tab(page(), &asettings_ired_tab::rcEventsEnabled);
+    page()->setAddrButton->click();
+    QCOMPARE(int(obj()->rcAddress), address);
+    QCOMPARE(page()->addressLabel->text(), label);
+    QCOMPARE(tab.count(), 1);
+    QCOMPARE(tab.at(0).at(0).toBool(), address != 0xFF);
+}
+
+void TestRemoteControlSettings::uncheckingNoRcuWaitsForAnAddress()
+{
+    obj()->rcAddress = 4;
+    QSignalSpy tab(page(), &asettings_ired_tab::rcEventsEnabled);
+    page()->noRcuCheck->setChecked(false);
+    QCOMPARE(tab.count(), 1);
+    QCOMPARE(tab.at(0).at(0).toBool(), false);
+    // The box alone changes no data; checking it again says nothing of the tab.
+    QCOMPARE(obj()->rcAddress, u8(4));
+    page()->noRcuCheck->setChecked(true);
+    QCOMPARE(tab.count(), 1);
+    QCOMPARE(obj()->rcAddress, u8(4));
+}
+
+void TestRemoteControlSettings::forceCode_data()
+{
+    QTest::addColumn<bool>("unused");
+    QTest::addColumn<int>("spin");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("code 17") << false << 17 << 17 << "  17";
+    QTest::newRow("code 0") << false << 0 << 0 << "  0";
+    QTest::newRow("code 63") << false << 63 << 63 << "  63";
+    QTest::newRow("not used") << true << 17 << 0xFF << "  - -";
+}
+
+void TestRemoteControlSettings::forceCode()
+{
+    QFETCH(bool, unused);
+    QFETCH(int, spin);
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    obj()->rcKeyCodes[5] = 40;
+    selectRow(5);
+    page()->unusedCheck->setChecked(unused);
+    QCOMPARE(page()->codeSpin->isEnabled(), !unused);
+    QCOMPARE(page()->getCodeButton->isEnabled(), !unused);
+    page()->codeSpin->setValue(spin);
+    page()->setCodeButton->click();
+    QCOMPARE(int(obj()->rcKeyCodes[5]), code);
+    QCOMPARE(cell(*page(), 5, 1), text);
+    // Only the chosen button changed.
+    QCOMPARE(obj()->rcKeyCodes[4], u8(0xFF));
+    QCOMPARE(obj()->rcKeyCodes[6], u8(0xFF));
+}
+
+void TestRemoteControlSettings::noCurrentButtonTouchesNothing()
+{
+    for (int k = 0; k < 64; ++k) {
+        obj()->rcKeyCodes[k] = u8(k % 7);
+        obj()->rcKeyDesc[size_t(k)] = QStringLiteral("key %1").arg(k);
+    }
+    page()->refreshPage();
+    QCOMPARE(page()->table->currentIndex().row(), -1);
+    const QStringList before = snapshot(*obj());
+    QVERIFY(page()->descEdit->text().isEmpty());
+    page()->codeSpin->setValue(33);
+    page()->setCodeButton->click();
+    page()->descEdit->setText(QStringLiteral("typed with no button"));
+    emit page()->descEdit->editingFinished();
+    page()->refreshPage();
+    QCOMPARE(snapshot(*obj()), before);
+    // Learning a code with no button is refused by the learning itself.
+    page()->getCodeButton->click();
+    QCOMPARE(boxes(prompts()), QStringList { "critical|Remote control:|Please select button!" });
+    QCOMPARE(snapshot(*obj()), before);
+}
+
+void TestRemoteControlSettings::longDescription()
+{
+    const QString text120 = QString(QStringLiteral("0123456789")).repeated(12);
+    obj()->rcKeyDesc[3] = text120;
+    page()->refreshPage();
+    const QString elided
+        = page()->table->fontMetrics().elidedText(text120, Qt::ElideRight, page()->table->columnWidth(2));
+    QCOMPARE(page()->table->columnWidth(2), 240);
+    QCOMPARE(cell(*page(), 3, 2), elided);
+    QVERIFY(elided != text120);
+    selectRow(3);
+    QCOMPARE(page()->descEdit->text(), text120.left(100));
+    // Shown cut, stored whole until the edit finishes.
+    QCOMPARE(obj()->rcKeyDesc[3], text120);
+    emit page()->descEdit->editingFinished();
+    QCOMPARE(obj()->rcKeyDesc[3], text120.left(100));
+    // Another button shows its own text; leaving its field empty stores nothing there.
+    selectRow(4);
+    QVERIFY(page()->descEdit->text().isEmpty());
+    page()->descEdit->setText(QStringLiteral("fog"));
+    emit page()->descEdit->editingFinished();
+    QCOMPARE(obj()->rcKeyDesc[4], QStringLiteral("fog"));
+    QCOMPARE(cell(*page(), 4, 2), QStringLiteral("fog"));
+    QCOMPARE(obj()->rcKeyDesc[3], text120.left(100));
+}
+
+void TestRemoteControlSettings::readFromController_data()
+{
+    QTest::addColumn<int>("address");
+    QTest::addColumn<bool>("tabOn");
+    QTest::newRow("address 5") << 5 << true;
+    QTest::newRow("address 31") << 31 << true;
+    QTest::newRow("no address") << 0xFF << false;
+}
+
+void TestRemoteControlSettings::readFromController()
+{
+    QFETCH(int, address);
+    QFETCH(bool, tabOn);
+    SimController* sim = connectSim();
+    for (int k = 0; k < 64; ++k)
+        sim->remoteControl().setKeyCode(k, k < 10 ? 20 + k : 0xFF);
+    sim->remoteControl().setAddress(address);
+    QSignalSpy reloaded(page(), &asettings_ired_tab::keyCodesReloaded);
+    QSignalSpy tab(page(), &asettings_ired_tab::rcEventsEnabled);
+    page()->readDeviceButton->click();
+    QCOMPARE(boxes(prompts()), QStringList());
+    for (int k = 0; k < 64; ++k) {
+        QCOMPARE(int(obj()->rcKeyCodes[k]), k < 10 ? 20 + k : 0xFF);
+        QCOMPARE(cell(*page(), k, 1), k < 10 ? QStringLiteral("  %1").arg(20 + k) : QStringLiteral("  - -"));
+    }
+    QCOMPARE(int(obj()->rcAddress), address);
+    QCOMPARE(page()->addressLabel->text(), tabOn ? QString::number(address) : QStringLiteral("undetermined"));
+    QCOMPARE(reloaded.count(), 1);
+    QCOMPARE(tab.count(), 1);
+    QCOMPARE(tab.at(0).at(0).toBool(), tabOn);
+}
+
+void TestRemoteControlSettings::learnAddressAndKey()
+{
+    SimController* sim = connectSim();
+    // The remote control in hand sends address 5 and, for key k, code k.
+    page()->noRcuCheck->setChecked(false);
+    QSignalSpy tab(page(), &asettings_ired_tab::rcEventsEnabled);
+    page()->getAddrButton->click();
+    QCOMPARE(obj()->rcAddress, u8(5));
+    QCOMPARE(page()->addressLabel->text(), QStringLiteral("5"));
+    QCOMPARE(tab.count(), 1);
+    QCOMPARE(tab.at(0).at(0).toBool(), true);
+
+    selectRow(12);
+    page()->getCodeButton->click();
+    QCOMPARE(obj()->rcKeyCodes[12], u8(12));
+    QCOMPARE(cell(*page(), 12, 1), QStringLiteral("  12"));
+
+    // Nothing heard: the label shows the raw number until the next refresh.
+    obj()->rcAddress = 0xFF;
+    sim->remoteControl().queuePress({ 0, 0xFF, 0, -1, false });
+    page()->getAddrButton->click();
+    QCOMPARE(obj()->rcAddress, u8(0xFF));
+    QCOMPARE(page()->addressLabel->text(), QStringLiteral("255"));
+    QCOMPARE(tab.last().at(0).toBool(), false);
+    page()->refreshPage();
+    QCOMPARE(page()->addressLabel->text(), QStringLiteral("undetermined"));
+    QCOMPARE(boxes(prompts()), QStringList());
+}
+
+void TestRemoteControlSettings::sendToController()
+{
+    SimController* sim = connectSim();
+    obj()->rcAddress = 9;
+    for (int k = 0; k < 64; ++k)
+        obj()->rcKeyCodes[k] = k % 3 ? u8(k) : u8(0xFF);
+    page()->sendDeviceButton->click();
+    QCOMPARE(boxes(prompts()), QStringList());
+    QCOMPARE(sim->remoteControl().saves, 1);
+    QCOMPARE(sim->remoteControl().savedAddress(), 9);
+    for (int k = 0; k < 64; ++k)
+        QCOMPARE(sim->remoteControl().savedKeyCode(k), k % 3 ? k : 0xFF);
+
+    // Without a link each request says so and nothing changes here.
+    obj()->setConnection(false);
+    prompts().clear();
+    const QStringList before = snapshot(*obj());
+    page()->readDeviceButton->click();
+    page()->sendDeviceButton->click();
+    QCOMPARE(boxes(prompts()),
+        QStringList({ "critical|USB Interface|Not connected!", "critical|USB Interface|Not connected!" }));
+    QCOMPARE(snapshot(*obj()), before);
+}
+
+void TestRemoteControlSettings::clearedSettingsFile()
+{
+    page()->clearButton->click();
+    saveFile(file(QStringLiteral("cleared.rcu")));
+    QCOMPARE(readAll(file(QStringLiteral("cleared.rcu"))),
+        lines({ "<contents>Settings for ZR733 RCU control</contents>", "<swversion>Orvanta733 3.4.1.1</swversion>",
+            "<sysaddress>not used</sysaddress>", "<buttons>", "</buttons>" }));
+    QCOMPARE(page()->lastRcuFile, file(QStringLiteral("cleared.rcu")));
+    // Read into settings that use some buttons: the address goes, the buttons stay.
+    obj()->rcAddress = 3;
+    obj()->rcKeyCodes[1] = 8;
+    obj()->rcKeyDesc[1] = QStringLiteral("stage");
+    QSignalSpy tab(page(), &asettings_ired_tab::rcEventsEnabled);
+    QSignalSpy reloaded(page(), &asettings_ired_tab::keyCodesReloaded);
+    readFile(file(QStringLiteral("cleared.rcu")));
+    QCOMPARE(boxes(prompts()), QStringList());
+    QCOMPARE(obj()->rcAddress, u8(0xFF));
+    QCOMPARE(obj()->rcKeyCodes[1], u8(8));
+    QCOMPARE(obj()->rcKeyDesc[1], QStringLiteral("stage"));
+    QCOMPARE(reloaded.count(), 1);
+    QCOMPARE(tab.count(), 1);
+    QCOMPARE(tab.at(0).at(0).toBool(), false);
+    QCOMPARE(page()->addressLabel->text(), QStringLiteral("undetermined"));
+}
+
+void TestRemoteControlSettings::exampleFileBytes()
+{
+    page()->clearButton->click();
+    obj()->rcAddress = 5;
+    obj()->rcKeyCodes[3] = 17;
+    saveFile(file(QStringLiteral("five.rcu")));
+    QCOMPARE(readAll(file(QStringLiteral("five.rcu"))),
+        lines({ "<contents>Settings for ZR733 RCU control</contents>", "<swversion>Orvanta733 3.4.1.1</swversion>",
+            "<sysaddress>5</sysaddress>", "<buttons>", " <button nr=\"3\">", "  <code>17</code>", " </button>",
+            "</buttons>" }));
+    // A button with only a description has no code line, and reads back unused.
+    obj()->rcKeyCodes[3] = 0xFF;
+    obj()->rcKeyDesc[3] = QStringLiteral("fog");
+    saveFile(file(QStringLiteral("desc.rcu")));
+    QCOMPARE(readAll(file(QStringLiteral("desc.rcu"))),
+        lines({ "<contents>Settings for ZR733 RCU control</contents>", "<swversion>Orvanta733 3.4.1.1</swversion>",
+            "<sysaddress>5</sysaddress>", "<buttons>", " <button nr=\"3\">", "  <description>fog</description>",
+            " </button>", "</buttons>" }));
+    obj()->rcKeyCodes[3] = 30;
+    readFile(file(QStringLiteral("desc.rcu")));
+    QCOMPARE(obj()->rcKeyCodes[3], u8(0xFF));
+    QCOMPARE(obj()->rcKeyDesc[3], QStringLiteral("fog"));
+}
+
+void TestRemoteControlSettings::roundTripKeepsEveryButton()
+{
+    obj()->rcAddress = 31;
+    for (int k = 0; k < 64; ++k) {
+        obj()->rcKeyCodes[k] = k % 5 ? u8(63 - k) : u8(0xFF);
+        if (k % 3)
+            obj()->rcKeyDesc[size_t(k)] = QStringLiteral("Łódź key %1").arg(k);
+    }
+    // Texts a careless writer would spoil: tags, ampersands, entities typed by hand.
+    obj()->rcKeyDesc[0] = QStringLiteral("a <b> & c</description> &amp; &lt;");
+    obj()->rcKeyDesc[63] = QStringLiteral("<button nr=\"9\">");
+    const QStringList written = snapshot(*obj());
+    saveFile(file(QStringLiteral("all.rcu")));
+    page()->clearButton->click();
+    readFile(file(QStringLiteral("all.rcu")));
+    QCOMPARE(boxes(prompts()), QStringList());
+    QCOMPARE(snapshot(*obj()), written);
+    QCOMPARE(cell(*page(), 1, 1), QStringLiteral("  62"));
+}
+
+void TestRemoteControlSettings::partialFileLeavesOtherButtons()
+{
+    writeAll(file(QStringLiteral("part.rcu")),
+        lines({ "<sysaddress>2</sysaddress>", "<buttons>", " <button nr=\"4\">", "  <code>44</code>", " </button>",
+            " <other nr=\"5\">", "  <code>1</code>", " </other>", " <button nr=\"4\">", "  <code>45</code>",
+            "  <description>later wins</description>", " </button>", "</buttons>" }));
+    for (int k = 0; k < 64; ++k) {
+        obj()->rcKeyCodes[k] = u8(k);
+        obj()->rcKeyDesc[size_t(k)] = QStringLiteral("was %1").arg(k);
+    }
+    readFile(file(QStringLiteral("part.rcu")));
+    QCOMPARE(boxes(prompts()), QStringList());
+    QCOMPARE(obj()->rcAddress, u8(2));
+    for (int k = 0; k < 64; ++k) {
+        QCOMPARE(int(obj()->rcKeyCodes[k]), k == 4 ? 45 : k);
+        QCOMPARE(obj()->rcKeyDesc[size_t(k)], k == 4 ? QStringLiteral("later wins") : QStringLiteral("was %1").arg(k));
+    }
+}
+
+void TestRemoteControlSettings::addressTexts_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("12") << "<sysaddress>12</sysaddress>" << 12 << "";
+    QTest::newRow("40") << "<sysaddress>40</sysaddress>" << 0xFF << "Invalid system address value!";
+    QTest::newRow("-1") << "<sysaddress>-1</sysaddress>" << 0xFF << "Invalid system address value!";
+    QTest::newRow("blank 7") << "<sysaddress> 7</sysaddress>" << 7 << "";
+    QTest::newRow("0x1F") << "<sysaddress>0x1F</sysaddress>" << 31 << "";
+    QTest::newRow("octal 017") << "<sysaddress>017</sysaddress>" << 15 << "";
+    QTest::newRow("0b101") << "<sysaddress>0b101</sysaddress>" << 5 << "";
+    QTest::newRow("letters") << "<sysaddress>abc</sysaddress>" << 0 << "";
+    QTest::newRow("empty") << "<sysaddress></sysaddress>" << 0 << "";
+    QTest::newRow("huge") << "<sysaddress>99999999999999</sysaddress>" << 0xFF << "Invalid system address value!";
+    QTest::newRow("not used") << "<sysaddress>not used</sysaddress>" << 0xFF << "";
+    QTest::newRow("missing") << "<swversion>x</swversion>" << 0xFF << "Undetermined RCU address value!";
+}
+
+void TestRemoteControlSettings::addressTexts()
+{
+    QFETCH(QString, element);
+    QFETCH(int, address);
+    QFETCH(QString, message);
+    writeAll(file(QStringLiteral("a.rcu")), lines({ element, "<buttons>", "</buttons>" }));
+    obj()->rcAddress = 20;
+    readFile(file(QStringLiteral("a.rcu")));
+    QCOMPARE(int(obj()->rcAddress), address);
+    QCOMPARE(boxes(prompts()), message.isEmpty() ? QStringList() : QStringList { dataError + message });
+}
+
+void TestRemoteControlSettings::invalidKeyNumbers_data()
+{
+    QTest::addColumn<QByteArray>("buttons");
+    QTest::addColumn<int>("answer"); // 0 Ignore, 1 Ignore all
+    QTest::addColumn<QStringList>("questions");
+    const QByteArray badNr = "  <button nr=\"64\">\n  <code>1</code>\n </button>\n";
+    const QByteArray noNr = " <button>\n  <code>2</code>\n </button>\n";
+    const QByteArray badCode = " <button nr=\"7\">\n  <code>64</code>\n </button>\n";
+    const QString number = QStringLiteral("Invalid key number!");
+    const QString code = QStringLiteral("Invalid key code!");
+    QTest::newRow("nr 64, ignore") << badNr + badCode << 0 << QStringList { number, code };
+    QTest::newRow("no nr, ignore") << noNr + badCode << 0 << QStringList { number, code };
+    QTest::newRow("nr 64, ignore all") << badNr + noNr + badCode << 1 << QStringList { number };
+    QTest::newRow("bad code, ignore all") << badCode + badNr << 1 << QStringList { code };
+}
+
+void TestRemoteControlSettings::invalidKeyNumbers()
+{
+    QFETCH(QByteArray, buttons);
+    QFETCH(int, answer);
+    QFETCH(QStringList, questions);
+    writeAll(file(QStringLiteral("k.rcu")), "<sysaddress>1</sysaddress>\n<buttons>\n" + buttons + "</buttons>\n");
+    for (int k = 0; k < 64; ++k)
+        obj()->rcKeyCodes[k] = 3;
+    prompts().answers.enqueue(answer);
+    readFile(file(QStringLiteral("k.rcu")));
+    QStringList asked;
+    for (const FakePrompt::Shown& s : prompts().shown)
+        if (s.kind == QLatin1String("warning")) {
+            QCOMPARE(s.title, QStringLiteral("Data error!"));
+            QCOMPARE(s.buttons, QStringList({ "Ignore", "Ignore all" }));
+            asked << s.text;
+        }
+    QCOMPARE(asked, questions);
+    // A bad code still clears its button; skipped buttons change nothing.
+    for (int k = 0; k < 64; ++k)
+        QCOMPARE(int(obj()->rcKeyCodes[k]), k == 7 ? 0xFF : 3);
+}
+
+void TestRemoteControlSettings::suffixRule_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("rcu filter") << "remote" << rcuFilter << "remote.rcu";
+    QTest::newRow("rcu filter, has suffix") << "remote.rcu" << rcuFilter << "remote.rcu";
+    QTest::newRow("rcu filter, upper case") << "remote.RCU" << rcuFilter << "remote.RCU.rcu";
+    QTest::newRow("all files") << "remote" << allFilter << "remote";
+}
+
+void TestRemoteControlSettings::suffixRule()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, filter);
+    QFETCH(QString, saved);
+    obj()->rcAddress = 6;
+    saveFile(file(typed), filter);
+    QCOMPARE(prompts().filters, QStringList { rcuFilter + ";;" + allFilter });
+    QCOMPARE(prompts().shown.at(0).title, QStringLiteral("Choose a RCU settings file for ZR733 controller"));
+    QVERIFY(QFile::exists(file(saved)));
+    QCOMPARE(page()->lastRcuFile, file(saved));
+    // Reading the same typed name under the same filter finds the same file.
+    obj()->rcAddress = 0;
+    readFile(file(typed), filter);
+    QCOMPARE(boxes(prompts()), QStringList());
+    QCOMPARE(obj()->rcAddress, u8(6));
+}
+
+void TestRemoteControlSettings::startFolder_data()
+{
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("saveStart");
+    QTest::addColumn<QString>("openStart");
+    QTest::newRow("none yet") << ""
+                              << "./"
+                              << "./";
+    QTest::newRow("slashes") << "/home/show/remote.rcu"
+                             << "/home/show"
+                             << "/home/show/remote.rcu";
+    QTest::newRow("backslashes") << "C:\\shows\\remote.rcu"
+                                 << "C:\\shows"
+                                 << "C:\\shows\\remote.rcu";
+    QTest::newRow("bare name") << "remote.rcu"
+                               << "remote.rcu"
+                               << "remote.rcu";
+}
+
+void TestRemoteControlSettings::startFolder()
+{
+    QFETCH(QString, last);
+    QFETCH(QString, saveStart);
+    QFETCH(QString, openStart);
+    page()->lastRcuFile = last;
+    page()->saveFileButton->click(); // cancelled: nothing changes
+    page()->readFileButton->click();
+    QCOMPARE(prompts().shown.size(), 2);
+    QCOMPARE(prompts().shown.at(0).kind, QStringLiteral("save"));
+    QCOMPARE(prompts().shown.at(0).text, saveStart);
+    QCOMPARE(prompts().shown.at(1).kind, QStringLiteral("open"));
+    QCOMPARE(prompts().shown.at(1).text, openStart);
+    QCOMPARE(page()->lastRcuFile, last);
+}
+
+void TestRemoteControlSettings::refusedFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<bool>("reported");
+    const QString notSettings
+        = QStringLiteral("warning|Invalid file!|This file is not a valid RCU settings file:\n\"%1\"!");
+    const QString broken
+        = QStringLiteral("warning|Errors occured!|Errors parsing file\n\"%1\" occured!\nRefer to \"xml_report.log\".");
+    QTest::newRow("empty") << QByteArray() << QStringList { notSettings } << false;
+    QTest::newRow("first line blank") << QByteArray("\n<sysaddress>3</sysaddress>\n") << QStringList { notSettings }
+                                      << false;
+    QTest::newRow("binary") << QByteArray("\x00\x01\xFF\xFEzr\n<buttons>\n", 17) << QStringList { notSettings }
+                            << false;
+    QTest::newRow("another document") << QByteArray("<contents>Fixtures library</contents>\n<item nr=\"1\">\n</item>\n")
+                                      << QStringList { notSettings } << false;
+    QTest::newRow("unclosed buttons") << QByteArray("<sysaddress>3</sysaddress>\n<buttons>\n <button nr=\"1\">\n")
+                                      << QStringList { broken } << true;
+    QTest::newRow("mismatched tag") << QByteArray(
+        "<sysaddress>3</sysaddress>\n<buttons>\n <button nr=\"1\">\n  <code>4</cod>\n </button>\n</buttons>\n")
+                                    << QStringList { broken } << true;
+}
+
+void TestRemoteControlSettings::refusedFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, shown);
+    QFETCH(bool, reported);
+    const QString path = file(QStringLiteral("bad.rcu"));
+    writeAll(path, bytes);
+    obj()->rcAddress = 9;
+    for (int k = 0; k < 64; ++k) {
+        obj()->rcKeyCodes[k] = u8(k);
+        obj()->rcKeyDesc[size_t(k)] = QStringLiteral("keep %1").arg(k);
+    }
+    const QStringList before = snapshot(*obj());
+    QSignalSpy tab(page(), &asettings_ired_tab::rcEventsEnabled);
+    QSignalSpy reloaded(page(), &asettings_ired_tab::keyCodesReloaded);
+    readFile(path);
+    QCOMPARE(boxes(prompts()), QStringList { shown.at(0).arg(path) });
+    QCOMPARE(snapshot(*obj()), before);
+    QCOMPARE(readAll(path), bytes);
+    QCOMPARE(tab.count(), 0);
+    QCOMPARE(reloaded.count(), 0);
+    QCOMPARE(QFile::exists(QDir::current().filePath(QStringLiteral("xml_report.log"))), reported);
+    if (reported)
+        QVERIFY(readAll(QStringLiteral("xml_report.log")).contains("@error"));
+
+    // A file that is not there is said so, and nothing changes either.
+    prompts().clear();
+    readFile(file(QStringLiteral("missing.rcu")));
+    QCOMPARE(boxes(prompts()),
+        QStringList { QStringLiteral("critical|File error|Cannot open file \"%1\"!").arg(file("missing.rcu")) });
+    QCOMPARE(snapshot(*obj()), before);
+}
+
+void TestRemoteControlSettings::missingButtonsTable()
+{
+    writeAll(file(QStringLiteral("nob.rcu")), lines({ "<sysaddress>4</sysaddress>" }));
+    for (int k = 0; k < 64; ++k) {
+        obj()->rcKeyCodes[k] = u8(k);
+        obj()->rcKeyDesc[size_t(k)] = QStringLiteral("keep");
+    }
+    readFile(file(QStringLiteral("nob.rcu")));
+    QCOMPARE(boxes(prompts()), QStringList { dataError + "Undetermined key codes table!" });
+    QCOMPARE(obj()->rcAddress, u8(4));
+    for (int k = 0; k < 64; ++k) {
+        QCOMPARE(obj()->rcKeyCodes[k], u8(0xFF));
+        QCOMPARE(obj()->rcKeyDesc[size_t(k)], QStringLiteral("keep"));
+    }
+}
+
+void TestRemoteControlSettings::unwritableFile()
+{
+    const QString path = file(QStringLiteral("kept.rcu"));
+    writeAll(path, "what the user trusts\n");
+    obj()->rcAddress = 1;
+    saveFile(path);
+    QCOMPARE(boxes(prompts()), QStringList());
+    page()->lastRcuFile = QStringLiteral("earlier.rcu");
+    prompts().clear();
+    // A name inside a folder that does not exist cannot be written.
+    const QString impossible = file(QStringLiteral("no/such/folder/x.rcu"));
+    saveFile(impossible);
+    QCOMPARE(boxes(prompts()),
+        QStringList { QStringLiteral("critical|File error|Cannot open file \"%1\" to write!").arg(impossible) });
+    QCOMPARE(page()->lastRcuFile, QStringLiteral("earlier.rcu"));
+    QVERIFY(readAll(path).contains("<sysaddress>1</sysaddress>"));
+}
+
+void TestRemoteControlSettings::mainWindowTabAndEventsPage()
+{
+    page_.reset();
+    vis_project = new v_project;
+    auto* w = new gui_class(obj(), nullptr);
+    asettings_ired_tab* p = w->tab_settings_ired;
+    QVERIFY(!w->tabWidget_events->isTabEnabled(5));
+    p->noRcuCheck->setChecked(false);
+    p->addressSpin->setValue(17);
+    p->setAddrButton->click();
+    QVERIFY(w->tabWidget_events->isTabEnabled(5));
+    p->noRcuCheck->setChecked(false); // no change: the tab stays
+    QVERIFY(w->tabWidget_events->isTabEnabled(5));
+    p->clearButton->click();
+    QVERIFY(!w->tabWidget_events->isTabEnabled(5));
+    // Showing the page refreshes it from the configuration.
+    obj()->rcKeyCodes[0] = 21;
+    w->tabWidget_main->setCurrentIndex(7);
+    w->tabWidget_settings->setCurrentIndex(3);
+    QCOMPARE(p->model->item(0, 1)->text(), QStringLiteral("  21"));
+    delete w;
+    delete vis_project;
+    vis_project = nullptr;
+}
+
+QTEST_MAIN(TestRemoteControlSettings)
+#include "tst_remote_control_settings.moc"
