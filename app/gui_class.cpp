@@ -145,6 +145,14 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     activeScenesConf->setGeometry(10, 20, 821, 611);
     activeScenesEdit = new as_edit_widget(tab_as_edit);
     activeScenesEdit->setGeometry(0, 0, 841, 641);
+    // The settings page keeps the level-set editor's sector flags, opens its
+    // tab while everything is set, and has the shown page redrawn after it
+    // rebuilt the level sets. It starts unchecked: nothing to edit yet.
+    activeScenesConf->editPage = activeScenesEdit;
+    connect(activeScenesConf, &as_conf_widget::compoundEditEnabled, this,
+        [this](bool on) { tabWidget_actives->setTabEnabled(1, on); });
+    connect(activeScenesConf, &as_conf_widget::levelSetsComposed, this, &gui_class::refresh);
+    tabWidget_actives->setTabEnabled(1, false);
     connect(tabWidget_actives, &QTabWidget::currentChanged, this, &gui_class::tabAScenesChange);
 
     refresh();

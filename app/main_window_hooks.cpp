@@ -4,6 +4,8 @@
 #include "editors/settings/asettings_clock_widget.h"
 #include "link/monitor/ctrl_monitor.h"
 
+#include <QCheckBox>
+
 main_window_hooks::main_window_hooks(gui_class* w)
     : window(w)
 {
@@ -23,11 +25,10 @@ void main_window_hooks::setWindowTitle(const QString& title) { window->setWindow
 // Controller clock: the page may not be built yet while the window starts.
 void main_window_hooks::controllerClockRead(bool dst, int calibration)
 {
-    // The page's "DST" box comes with the page itself; until then only the
-    // calibration is shown.
-    Q_UNUSED(dst)
-    if (window->clockSettings)
-        window->clockSettings->showCalibration(calibration);
+    if (!window->clockSettings)
+        return;
+    window->clockSettings->dstBox->setChecked(dst);
+    window->clockSettings->showCalibration(calibration);
 }
 
 void main_window_hooks::readSettings(xml_node* settings) { window->readSettings(settings); }

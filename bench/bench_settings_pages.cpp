@@ -1,14 +1,24 @@
 // Cost of the controller settings pages at their largest: building each
-// page, its refresh from a full configuration, and its slowest single edit.
+// page, its refresh from a full configuration, and its slowest single edit
+// (for the descriptions browser: choosing the 3072 scenes).
 
+#include "editors/settings/active_scene_generator.h"
+#include "editors/settings/as_conf_delegate.h"
+#include "editors/settings/as_conf_widget.h"
+#include "editors/settings/asettings_clock_widget.h"
+#include "editors/settings/asettings_descs_widget.h"
 #include "editors/settings/asettings_ired_tab.h"
 #include "editors/settings/rcu_settings_file.h"
 #include "model/zr733_controller_class.h"
 #include "tests/support/fake_prompt.h"
 
+#include <QComboBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStandardItemModel>
+#include <QStyleOptionViewItem>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -81,5 +91,139 @@ void BM_RcuFileWriteRead(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RcuFileWriteRead)->Unit(benchmark::kMillisecond);
+
+// Active scenes at their largest: all 24 sectors set, 768 scenes and 2624
+// actions generated.
+class full_active_scenes
+{
+public:
+    full_active_scenes()
+    {
+        zr733_controller = &c;
+        put16(c.confData, img::asFirstScene, 0);
+        put16(c.confData, img::asFirstEvent, 5);
+        put16(c.confData, img::asControlChannel, 3);
+        for (int s = 0; s < 24; ++s) {
+            put16(c.confData, img::asSector(s), u16(21 * s));
+            put16(c.confData, img::asSector(s) + 2, u16(21 * s + 20));
+        }
+    }
+    ~full_active_scenes() { zr733_controller = nullptr; }
+    FakePrompt fake;
+    zr733_controller_class c;
+};
+
+void BM_AsPageBuild(benchmark::State& state)
+{
+    full_active_scenes as;
+    for (auto _ : state) {
+        as_conf_widget page(nullptr);
+        benchmark::DoNotOptimize(page.sectorTable);
+    }
+}
+BENCHMARK(BM_AsPageBuild)->Unit(benchmark::kMillisecond);
+
+void BM_AsPageRefresh(benchmark::State& state)
+{
+    full_active_scenes as;
+    as_conf_widget page(nullptr);
+    for (auto _ : state)
+        page.refresh();
+}
+BENCHMARK(BM_AsPageRefresh)->Unit(benchmark::kMillisecond);
+
+// One bound typed into the sector table: stored, then the page redrawn.
+void BM_AsBoundEdit(benchmark::State& state)
+{
+    full_active_scenes as;
+    as_conf_widget page(nullptr);
+    const QModelIndex index = page.sectorTable->model()->index(23, 2);
+    QStyleOptionViewItem option;
+    std::unique_ptr<QWidget> editor(page.delegate->createEditor(page.sectorTable->viewport(), option, index));
+    auto* box = static_cast<QSpinBox*>(editor.get());
+    int v = 0;
+    for (auto _ : state) {
+        box->setValue(500 + (v++ % 12));
+        page.delegate->setModelData(box, page.sectorTable->model(), index);
+    }
+}
+BENCHMARK(BM_AsBoundEdit)->Unit(benchmark::kMillisecond);
+
+// "Apply" with every sector set, over lists it filled before.
+void BM_AsApply(benchmark::State& state)
+{
+    full_active_scenes as;
+    as_conf_widget page(nullptr);
+    page.setChecked(true);
+    for (auto _ : state)
+        page.applyActiveScenes();
+}
+BENCHMARK(BM_AsApply)->Unit(benchmark::kMillisecond);
+
+void BM_AsCompose(benchmark::State& state)
+{
+    full_active_scenes as;
+    as_conf_widget page(nullptr);
+    for (auto _ : state)
+        page.composeCompoundScens();
+}
+BENCHMARK(BM_AsCompose)->Unit(benchmark::kMillisecond);
+
+// A configuration whose 3072 scene descriptions are all set, for the
+// descriptions browser and the clock page.
+struct Configuration
+{
+    zr733_controller_class o;
+    Configuration()
+    {
+        zr733_controller = &o;
+        for (size_t i = 0; i < o.sceneDesc.size(); ++i)
+            o.sceneDesc[i] = QStringLiteral("Scene %1, front wash and back light").arg(i + 1);
+    }
+    ~Configuration() { zr733_controller = nullptr; }
+};
+
+void BM_DescriptionsBuild(benchmark::State& state)
+{
+    Configuration c;
+    for (auto _ : state) {
+        asettings_descs_widget page(nullptr);
+        benchmark::DoNotOptimize(&page);
+    }
+}
+BENCHMARK(BM_DescriptionsBuild)->Unit(benchmark::kMillisecond);
+
+void BM_DescriptionsChooseScenes(benchmark::State& state)
+{
+    Configuration c;
+    asettings_descs_widget page(nullptr);
+    for (auto _ : state) {
+        page.categoryCombo->setCurrentIndex(4);
+        state.PauseTiming();
+        page.categoryCombo->setCurrentIndex(0);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DescriptionsChooseScenes)->Unit(benchmark::kMillisecond);
+
+void BM_DescriptionsFillScenes(benchmark::State& state)
+{
+    Configuration c;
+    asettings_descs_widget page(nullptr);
+    page.categoryCombo->setCurrentIndex(4);
+    for (auto _ : state)
+        page.fillTable();
+}
+BENCHMARK(BM_DescriptionsFillScenes)->Unit(benchmark::kMillisecond);
+
+void BM_ClockPageBuildAndRefresh(benchmark::State& state)
+{
+    Configuration c;
+    for (auto _ : state) {
+        asettings_clock_widget page(nullptr);
+        page.refreshPage();
+    }
+}
+BENCHMARK(BM_ClockPageBuildAndRefresh)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,10 +1,21 @@
 #pragma once
-// The active-scenes settings page: the group "Enable active scenes".
-// Placeholder until the real active-scenes settings arrives: it keeps its final name,
-// constructor and the members the main window uses, and shows nothing yet.
+// The active-scenes settings page, the checkable group "Enable active
+// scenes": first generated scene, first range event, control channel, fade
+// times and the 24 sector spans, written into the image as edited; Apply
+// turns them into scenes, events and actions, Compose rebuilds the level
+// sets from those scenes, and the visual project gets one group per sector.
 // GUI thread only.
 
 #include <QGroupBox>
+#include <array>
+
+class MyTimeEdit;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+class as_conf_delegate;
+class as_edit_widget;
 
 class as_conf_widget : public QGroupBox
 {
@@ -12,7 +23,56 @@ class as_conf_widget : public QGroupBox
 public:
     explicit as_conf_widget(QWidget* parent);
 
+    // Limits the control channel to the DMX input channels in use; a channel
+    // beyond the new limit becomes the highest one allowed.
+    void setControlChannelMax(int limit);
+
+    // A critical box "No enough memory!" on `parent` and true for a negative
+    // result; false, and nothing shown, otherwise.
+    static bool reportAssociationError(QWidget* parent, int result);
+
+    QSpinBox* sceneSpin = nullptr; // "Starting from scene", 0 "not set"
+    QSpinBox* eventSpin = nullptr; // "Starting int. event no.", 1 "not set"
+    QSpinBox* controlSpin = nullptr; // "Control channel no.", 0 "not set"
+    MyTimeEdit* fadeUpEdit = nullptr;
+    MyTimeEdit* fadeDownEdit = nullptr;
+    QTableWidget* sectorTable = nullptr;
+    as_conf_delegate* delegate = nullptr;
+    QPushButton* groupsButton = nullptr; // "Generate groups for visual project"
+    QPushButton* composeButton = nullptr; // "Compose compound scenes"
+    QPushButton* applyButton = nullptr; // "Apply"
+    // The level-set editor whose sector flags and view this page keeps up
+    // to date; set by the main window.
+    as_edit_widget* editPage = nullptr;
+
+    // The number a bound cell shows (0 for "Not set").
+    int shownBound(int row, int column) const;
+
+signals:
+    // The level-set editor may be used (page checked, all three numbers set) or not.
+    void compoundEditEnabled(bool on);
+    // The level sets were rebuilt: the page shown shows them.
+    void levelSetsComposed();
+
 public slots:
-    // Reloads the page from the configuration.
+    void refresh(bool ignored);
     void refresh();
+    void changeRange();
+    void applyActiveScenes();
+    void composeCompoundScens();
+    void createGroupsForAS();
+    void saveScStart(int v);
+    void saveEvStart(int v);
+    void saveThChnl(int v);
+    void configRead();
+
+private:
+    void build();
+    void refreshView(bool normalize);
+    void showSectors();
+    // The three numbers as their spin boxes show them (1-based, 0 or 1 "not set").
+    void storeScene(int v);
+    void storeEvent(int v);
+    void storeControl(int v);
+    bool refreshing = false;
 };

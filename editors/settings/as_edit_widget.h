@@ -12,6 +12,9 @@ class as_edit_widget : public QWidget
 public:
     explicit as_edit_widget(QWidget* parent);
 
+    // Sector s has a span (kept up to date by the settings page's bound edits).
+    bool sectorSet[24] = {};
+
 public slots:
     // Reloads the page from the configuration.
     void refresh();

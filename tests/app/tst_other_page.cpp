@@ -5,11 +5,13 @@
 #include "app/gui_class.h"
 #include "app/shown_page.h"
 #include "app/widgets/my_time_edit.h"
+#include "editors/settings/asettings_clock_widget.h"
 #include "tests/app/main_window_test.h"
 #include "visual/project/v_project.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -53,6 +55,7 @@ private slots:
     void defaultWrittenBackAfterOtherValue();
     void switchesOnRefresh_data();
     void switchesOnRefresh();
+    void clockPage();
 
 private:
     void showOtherPage();
@@ -349,6 +352,34 @@ void TestOtherPage::switchesOnRefresh()
     QCOMPARE(w->latitudeSpin->isEnabled(), sunShown);
     QCOMPARE(get16(c->confData, img::sunDelays), u16(sunDelays));
     QCOMPARE(get16(c->confData, img::extPanels), u16(extPanels));
+}
+
+// The "Date and Time" box holds the clock page: a reading of the
+// controller's clock sets its DST box and calibration, and showing the page
+// refreshes it from the configuration.
+void TestOtherPage::clockPage()
+{
+    SimController* sim = link->add(serials::a);
+    build();
+    w->clockTimer->stop(); // the ticks are driven by hand
+    QCOMPARE(w->clockSettings->parentWidget(), static_cast<QWidget*>(w->dateTimeGroup));
+    link->object()->setConnection(true);
+    // June with the summer-time bits, calibration -9.
+    sim->clock().pinRecord(QByteArray::fromHex("0000120115E62609"));
+    w->timerTimeUpdate();
+    QVERIFY(w->clockSettings->dstBox->isChecked());
+    QCOMPARE(w->clockSettings->calibrationSpin->value(), -9);
+    sim->clock().pinRecord(QByteArray::fromHex("0000120115062621"));
+    link->clock.advance(61 * 1000);
+    w->timerTimeUpdate();
+    QVERIFY(!w->clockSettings->dstBox->isChecked());
+    QCOMPARE(w->clockSettings->calibrationSpin->value(), 1);
+
+    put16(link->object()->confData, img::dstEnable, 0);
+    showOtherPage();
+    QVERIFY(w->clockSettings->dstEnableBox->isChecked());
+    QVERIFY(w->clockSettings->dstBox->isEnabled());
+    QCOMPARE(w->clockSettings->dateTimeEdit->date(), link->clock.currentDateTime().date());
 }
 
 QTEST_MAIN(TestOtherPage)

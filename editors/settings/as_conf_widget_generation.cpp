@@ -1,0 +1,86 @@
+// The active-scenes settings page: Apply, Compose and the visual project's
+// groups, over the generator.
+
+#include "app/widgets/my_time_edit.h"
+#include "editors/settings/active_scene_generator.h"
+#include "editors/settings/as_conf_widget.h"
+#include "model/zr733_controller_class.h"
+#include "seams/prompt.h"
+#include "visual/project/v_project.h"
+
+#include <QDebug>
+#include <QSpinBox>
+#include <QTableWidget>
+
+namespace {
+constexpr int fromColumn = 1;
+constexpr int toColumn = 2;
+} // namespace
+
+bool as_conf_widget::reportAssociationError(QWidget* parent, int result)
+{
+    if (result >= 0)
+        return false;
+    prompt().critical(parent, tr("No enough memory!"), tr("Cannot create necessary associations!"));
+    return true;
+}
+
+void as_conf_widget::applyActiveScenes()
+{
+    if (!zr733_controller)
+        return;
+    std::array<int, 2> sectors { -1, -1 };
+    const active_scenes::apply_result result = active_scenes::apply(
+        *zr733_controller, u16(timeToTenths(fadeUpEdit->time())), u16(timeToTenths(fadeDownEdit->time())), &sectors);
+    switch (result) {
+    case active_scenes::apply_result::done:
+        break;
+    case active_scenes::apply_result::overlap:
+        prompt().critical(this, tr("Non separated ranges!"),
+            tr("Some ranges has shared channels.\nYou have to separate them!\nNothing is saved!"));
+        break;
+    case active_scenes::apply_result::outside:
+        prompt().critical(this, tr("Invalid ranges!"),
+            tr("Sector %1 reaches beyond channel 512.\nNothing is saved!").arg(sectors[0] + 1));
+        break;
+    case active_scenes::apply_result::settingsMissing:
+        prompt().critical(this, tr("Active scenes"),
+            tr("The first scene, the first internal event and the control channel must be set.\nNothing is saved!"));
+        break;
+    case active_scenes::apply_result::noRecord:
+        reportAssociationError(this, -1);
+        break;
+    }
+}
+
+void as_conf_widget::composeCompoundScens()
+{
+    if (!zr733_controller)
+        return;
+    std::array<int, img::asSectorCount> from0 {};
+    std::array<int, img::asSectorCount> to1 {};
+    for (int s = 0; s < img::asSectorCount; ++s) {
+        from0[size_t(s)] = shownBound(s, fromColumn) - 1;
+        to1[size_t(s)] = shownBound(s, toColumn);
+    }
+    active_scenes::compose(*zr733_controller, sceneSpin->value() - 1, from0, to1);
+    emit levelSetsComposed();
+}
+
+void as_conf_widget::createGroupsForAS()
+{
+    if (!vis_project)
+        return;
+    vis_project->removeRangeGroups();
+    for (int s = 0; s < img::asSectorCount; ++s) {
+        const int a = shownBound(s, fromColumn);
+        const int b = shownBound(s, toColumn);
+        qDebug() << a << b;
+        if (a == 0 || b == 0)
+            continue;
+        auto* group = new efGroup(tr("Range_%1").arg(s + 1));
+        // The project keeps a group only when a fixture joined it.
+        if (vis_project->addRangeGroup(group, a - 1, b - 1) == 0)
+            delete group;
+    }
+}
