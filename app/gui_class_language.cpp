@@ -4,6 +4,7 @@
 #include "app/gui_class.h"
 #include "app/language_rec.h"
 #include "app/parameters_file.h"
+#include "editors/programs/aprogram_settings_widget.h"
 #include "link/monitor/ctrl_monitor.h"
 #include "model/image_layout.h"
 #include "model/zr733_controller_class.h"
@@ -49,6 +50,7 @@ void gui_class::closeVisualisation()
 
 void gui_class::entriesEnable(int state)
 {
+    programEditor->entriesTabEnable(state == Qt::Checked);
     u8* image = controller->confData;
     if (state == Qt::Checked) {
         // Above 512 (0xFFFF) the entries were off: on, with none yet.

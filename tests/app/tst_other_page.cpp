@@ -230,6 +230,9 @@ void TestOtherPage::buildingWritesNothing()
     put16(c->confData, img::extPanels, 0x5678);
     put16(c->confData, img::startupDelay, 0x4321);
     put16(c->confData, img::shutdownDelay, 0x8765);
+    // The program editor shows program 0 when it is built, and a chained
+    // event it cannot show would be rewritten as none.
+    put16(c->confData, img::programChain, 0xFFFF);
     const QByteArray before(reinterpret_cast<const char*>(c->confData), int(img::imageSize));
     build();
     w->tabWidget_main->setCurrentIndex(mtPrograms);

@@ -12,6 +12,7 @@
 #include "app/shown_page.h"
 #include "app/widgets/my_time_edit.h"
 #include "editors/events/aevents_dmxout_widget.h"
+#include "editors/programs/aprogram_conf_widget.h"
 #include "editors/programs/aprogram_settings_widget.h"
 #include "editors/scenes/ascene_settings_widget.h"
 #include "editors/settings/asettings_dmx_set_widget.h"

@@ -1,0 +1,143 @@
+// The program editor page at full size: building it, choosing a program of
+// 999 steps (the step table filled and the running time summed), and one
+// cell edit, one insert and one paste of 100 steps into a program of 900
+// steps, each with the table re-rendered.
+
+#include "editors/programs/aprogram_conf_delegate.h"
+#include "editors/programs/aprogram_conf_widget.h"
+#include "editors/programs/aprogram_settings_widget.h"
+#include "model/zr733_controller_class.h"
+#include "tests/support/fake_prompt.h"
+
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTableWidget>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+struct Page
+{
+    FakePrompt fake;
+    zr733_controller_class c;
+    QWidget page;
+    std::unique_ptr<aprogram_settings_widget> ed;
+
+    Page()
+    {
+        zr733_controller = &c;
+        page.resize(845, 675);
+        for (int p = 0; p < 512; ++p)
+            c.programDesc[size_t(p)] = QStringLiteral("Program number %1 of the show").arg(p + 1);
+    }
+    ~Page()
+    {
+        ed.reset();
+        zr733_controller = nullptr;
+    }
+    void program(int p, int steps)
+    {
+        c.programList.setStepCount(unsigned(p), steps);
+        for (int i = 0; i < steps; ++i) {
+            c.programList.setScene(p, i, u16(i % img::sceneCount));
+            c.programList.setRiseTime(p, i, QTime(0, 0, i % 60, 100 * (i % 10)));
+            c.programList.setLastTime(p, i, QTime(0, 0, 1 + i % 50));
+            c.programList.setEvent(p, i, u16(i % 3 ? 0xFFFF : 1024 + i));
+        }
+    }
+    void build() { ed = std::make_unique<aprogram_settings_widget>(&c, &page); }
+    aprogram_conf_widget* table() { return ed->stepTable; }
+};
+
+void BM_BuildProgramEditor(benchmark::State& state)
+{
+    Page p;
+    p.program(0, 999);
+    for (auto _ : state) {
+        p.build();
+        p.ed.reset();
+    }
+}
+BENCHMARK(BM_BuildProgramEditor)->Unit(benchmark::kMillisecond);
+
+void BM_ChooseProgramOf999Steps(benchmark::State& state)
+{
+    Page p;
+    p.program(0, 999);
+    p.program(1, 999);
+    p.build();
+    int next = 1;
+    for (auto _ : state) {
+        p.ed->programTable->setCurrentCell(next, 0);
+        next = 1 - next;
+    }
+    if (p.table()->model()->rowCount() != 999)
+        state.SkipWithError("the step table must hold the program's 999 steps");
+}
+BENCHMARK(BM_ChooseProgramOf999Steps)->Unit(benchmark::kMillisecond);
+
+void BM_StepCellEditIn900(benchmark::State& state)
+{
+    Page p;
+    p.program(0, 900);
+    p.build();
+    aprogram_conf_widget* t = p.table();
+    const QModelIndex index = t->model()->index(450, aprogram_conf_widget::colScene);
+    int scene = 1;
+    for (auto _ : state) {
+        QWidget* editor = t->delegate->createEditor(t->viewport(), QStyleOptionViewItem(), index);
+        t->delegate->setEditorData(editor, index);
+        static_cast<QSpinBox*>(editor)->setValue(scene = scene % 3000 + 1);
+        t->delegate->setModelData(editor, t->model(), index);
+        delete editor;
+    }
+}
+BENCHMARK(BM_StepCellEditIn900)->Unit(benchmark::kMillisecond);
+
+void BM_InsertStepIn900(benchmark::State& state)
+{
+    Page p;
+    p.program(0, 900);
+    p.build();
+    aprogram_conf_widget* t = p.table();
+    t->setCurrentIndex(t->model()->index(10, 0));
+    for (auto _ : state) {
+        t->insertStep();
+        state.PauseTiming();
+        p.c.programList.removeStep(0, 10);
+        p.ed->sceneCountChange(900);
+        t->setCurrentIndex(t->model()->index(10, 0));
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_InsertStepIn900)->Unit(benchmark::kMillisecond);
+
+void BM_Paste100StepsInto900(benchmark::State& state)
+{
+    Page p;
+    p.program(0, 900);
+    p.build();
+    aprogram_conf_widget* t = p.table();
+    for (int r = 100; r < 200; ++r)
+        t->selectionModel()->select(t->model()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    t->copyStep();
+    t->clearSelection();
+    for (auto _ : state) {
+        state.PauseTiming();
+        t->setCurrentIndex(t->model()->index(5, 0));
+        p.fake.answers << 1; // "Yes!": the program holds at most 999 steps
+        state.ResumeTiming();
+        t->pasteStep();
+        state.PauseTiming();
+        for (int k = 0; k < 99; ++k)
+            p.c.programList.removeStep(0, 5);
+        p.ed->sceneCountChange(900);
+        state.ResumeTiming();
+    }
+    if (t->stepClipboard.size() != 100)
+        state.SkipWithError("the clipboard must hold 100 steps");
+}
+BENCHMARK(BM_Paste100StepsInto900)->Unit(benchmark::kMillisecond);
+
+} // namespace

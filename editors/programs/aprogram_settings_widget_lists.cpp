@@ -1,0 +1,282 @@
+// The program editor page: reloading its tabs and the program list, the
+// current program, its step count and recurrences, descriptions, the live
+// scene of the current step and the undo point.
+
+#include "aprogram_settings_widget.h"
+
+#include "app/widgets/guarded_spin_box.h"
+#include "aprogram_conf_widget.h"
+#include "link/protocol/controller_protocol.h"
+#include "model/clear_flags.h"
+#include "model/zr733_controller_class.h"
+#include "seams/prompt.h"
+#include "seams/run_hooks.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace {
+const QColor inUse(230, 255, 230);
+} // namespace
+
+void aprogram_settings_widget::refresh()
+{
+    switch (editorTabs->currentIndex()) {
+    case tabSingleSteps:
+        refreshSingleSteps();
+        break;
+    case tabGroupSteps:
+        refreshGroupSteps();
+        break;
+    case tabCopying:
+        copyProgramLabel->setText(QStringLiteral("Program: %1").arg(currentProgram + 1));
+        programDescEdit->setText(zr733_controller->programDesc[size_t(copyFromBox->value() - 1)]);
+        break;
+    case tabEntries:
+        refreshEntries();
+        break;
+    default:
+        break;
+    }
+    refreshProgramTable();
+}
+
+void aprogram_settings_widget::refreshSingleSteps()
+{
+    program_list& programs = zr733_controller->programList;
+    stepTable->setProgram(currentProgram);
+    programNumberLabel->setText(QStringLiteral("%1").arg(currentProgram + 1));
+    const int n = qMax(0, programs.stepCount(currentProgram));
+    shownStepCount = n;
+    stepTable->setStepRows(n);
+    // Both boxes stay connected: a box that showed another value stores
+    // this one, which gives a program without steps its record.
+    stepCountBox->setValue(n);
+    recurrencesBox->setValue(programs.recurrences(currentProgram));
+    stepTable->refresh();
+    loadChain();
+    programDescEdit->setText(zr733_controller->programDesc[size_t(currentProgram)]);
+    loadBreakFade();
+    const int row = stepTable->currentIndex().row();
+    if (row >= 0)
+        sceneDescEdit->setText(zr733_controller->sceneDesc[size_t(qMax(0, programs.scene(currentProgram, row)))]);
+}
+
+void aprogram_settings_widget::refreshGroupSteps()
+{
+    groupProgramLabel->setText(QStringLiteral("Program: %1").arg(currentProgram + 1));
+    const int n = qMax(0, zr733_controller->programList.stepCount(currentProgram));
+    followStepCount(n);
+    shownStepCount = n;
+    setRangeMaxima(n);
+    programDescEdit->setText(currentRowDescription());
+}
+
+void aprogram_settings_widget::refreshProgramTable()
+{
+    programCount = 512 - int(zr733_controller->extraEntries.size());
+    QTableWidget* table = programTable;
+    if (!table)
+        return;
+    const int before = table->rowCount();
+    table->setRowCount(qMax(0, programCount));
+    for (int k = before; k < programCount; ++k)
+        table->setItem(k, 0, new QTableWidgetItem);
+    const QBrush base = QApplication::palette().base();
+    const QBrush green(inUse);
+    for (int k = 0; k < programCount; ++k) {
+        QTableWidgetItem* item = table->item(k, 0);
+        item->setText(programRowText(k));
+        item->setBackground(zr733_controller->programList.stepCount(k) > 0 ? green : base);
+    }
+}
+
+QString aprogram_settings_widget::programRowText(int p) const
+{
+    const QString& text = zr733_controller->programDesc[size_t(p)];
+    return text.isEmpty() ? tr("no description") : text;
+}
+
+QString aprogram_settings_widget::elided(const QString& text) const
+{
+    return programTable->fontMetrics().elidedText(text, Qt::ElideRight, programTable->columnWidth(0));
+}
+
+QString aprogram_settings_widget::currentRowDescription() const
+{
+    const int row = programTable ? programTable->currentRow() : -1;
+    return row >= 0 && row < 512 ? zr733_controller->programDesc[size_t(row)] : QString();
+}
+
+void aprogram_settings_widget::relabel()
+{
+    if (!programTable)
+        return;
+    const int rows = qMin(programCount, programTable->rowCount());
+    for (int k = 0; k < rows; ++k)
+        if (QTableWidgetItem* item = programTable->item(k, 0))
+            item->setText(elided(programRowText(k)));
+}
+
+void aprogram_settings_widget::sceneCountChange(int count) { sceneCountChange(count, false); }
+
+void aprogram_settings_widget::sceneCountChange(int count, bool force)
+{
+    count = qMax(0, count);
+    if (force) {
+        // A change of program: the ticks stay for the program after it.
+        for (int i = 0; i < int(stepBoxes.size()); ++i)
+            stepBoxes[size_t(i)]->setEnabled(i < count);
+    } else {
+        followStepCount(count);
+    }
+    shownStepCount = count;
+    setRangeMaxima(count);
+    zr733_controller->programList.setStepCount(unsigned(currentProgram), count);
+    stepTable->setStepRows(count);
+}
+
+void aprogram_settings_widget::followStepCount(int count)
+{
+    const int limit = int(stepBoxes.size());
+    for (int i = shownStepCount; i < qMin(count, limit); ++i)
+        stepBoxes[size_t(i)]->setEnabled(true);
+    for (int i = count; i < qMin(shownStepCount, limit); ++i) {
+        stepBoxes[size_t(i)]->setChecked(false);
+        stepBoxes[size_t(i)]->setEnabled(false);
+    }
+}
+
+void aprogram_settings_widget::setRangeMaxima(int count)
+{
+    rangeFromBox->setMaximum(count > 0 ? count : 1);
+    rangeToBox->setMaximum(count > 0 ? count : 1);
+}
+
+void aprogram_settings_widget::programNumberChange(const QModelIndex& current, const QModelIndex&)
+{
+    if (current.row() >= 0)
+        currentProgram = current.row();
+    stepTable->clearSelection();
+    sceneCountChange(qMax(0, zr733_controller->programList.stepCount(currentProgram)), true);
+    refresh();
+}
+
+void aprogram_settings_widget::programRunModeChange(int n)
+{
+    stepTable->setRunMode(n);
+    zr733_controller->programList.setRecurrences(currentProgram, n);
+}
+
+// The field shows another program's description on "Copying" and on the
+// extra-entries page, and editingFinished also comes with a mere change of
+// focus: only the current program's own description, edited by the user,
+// is stored. An untouched field also keeps a description longer than the
+// field takes.
+void aprogram_settings_widget::disableDescEdition()
+{
+    const int tab = editorTabs->currentIndex();
+    if ((tab != tabSingleSteps && tab != tabGroupSteps) || !programDescEdit->isModified())
+        return;
+    programDescEdit->setModified(false);
+    const QString text = programDescEdit->text();
+    zr733_controller->programDesc[size_t(currentProgram)] = text;
+    if (!programTable)
+        return;
+    if (QTableWidgetItem* item = programTable->item(programTable->currentRow(), 0))
+        item->setText(elided(text.isEmpty() ? tr("no description") : text));
+}
+
+void aprogram_settings_widget::currentSceneChanged(int scene)
+{
+    if (scene >= 1 && scene <= img::sceneCount)
+        sceneDescEdit->setText(zr733_controller->sceneDesc[size_t(scene - 1)]);
+}
+
+void aprogram_settings_widget::sceneRowChange(const QModelIndex& current, const QModelIndex&)
+{
+    const int row = current.row();
+    if (row < 0) {
+        sceneDescEdit->clear();
+        return;
+    }
+    const int scene = qMax(0, zr733_controller->programList.scene(currentProgram, row));
+    sceneDescEdit->setText(zr733_controller->sceneDesc[size_t(scene)]);
+    // In live mode moving through the steps shows each step's scene on the lights.
+    if (zr733_controller->userMode == umLive && scene < img::sceneCount)
+        zr733_controller->send_sc_prep(scene);
+}
+
+void aprogram_settings_widget::stepCountChanged(int n)
+{
+    // The step table has already changed the model.
+    disconnect(stepCountConnection);
+    stepCountBox->setValue(n);
+    connectStepCountBox();
+}
+
+void aprogram_settings_widget::tabChanged(int index)
+{
+    refresh();
+    // On the other tabs the field shows some other program's description.
+    programDescEdit->setReadOnly(index != tabSingleSteps && index != tabGroupSteps);
+    if (index == tabSingleSteps || index == tabGroupSteps)
+        programDescEdit->setText(currentRowDescription());
+    else if (index == tabCopying)
+        programDescEdit->setText(zr733_controller->programDesc[size_t(copyFromBox->value() - 1)]);
+}
+
+void aprogram_settings_widget::lowLimit_1(int v)
+{
+    programDescEdit->setText(zr733_controller->programDesc[size_t(qBound(1, v, 512) - 1)]);
+    copyToBox->setMinimum(v);
+}
+
+void aprogram_settings_widget::lowLimit_2(int v)
+{
+    altToBox->setMinimum(v);
+    if (tmpDev)
+        programDescEdit->setText(tmpDev->programDesc[size_t(qBound(1, v, 512) - 1)]);
+}
+
+bool aprogram_settings_widget::packUndoPoint()
+{
+    undoPointSound = zr733_controller->programList.packPrograms(zr733_controller->confData) == 0;
+    return undoPointSound;
+}
+
+// After a pack that could not hold every step the image has programs stored
+// empty: unpacking it would silently throw away the user's programs.
+void aprogram_settings_widget::rollOver()
+{
+    if (!undoPointSound) {
+        prompt().warning(runHooks().dialogParent(), tr("Warning!"),
+            tr("The programs did not all fit into the controller's memory when they were last stored,\n"
+               "so their earlier state cannot be restored. The programs stay as they are."));
+        return;
+    }
+    zr733_controller->programList.unpackPrograms(zr733_controller->confData);
+}
+
+void aprogram_settings_widget::clrCfg()
+{
+    if (!tmpDev)
+        return;
+    tmpDev->ClearConfig(clrAll);
+    altCopyButton->setEnabled(false);
+    programDescEdit->clear();
+}
+
+void aprogram_settings_widget::destTmpDev()
+{
+    delete tmpDev;
+    tmpDev = nullptr;
+    if (altCopyButton)
+        altCopyButton->setEnabled(false);
+}
