@@ -102,7 +102,7 @@ void clearConf_dialog::clearExec()
         return;
     // Everything cleared: no file stands behind the configuration any more.
     if (f == clrAll)
-        mainWindow->setWindowTitle(tr("Orvanta733"));
+        mainWindow->controller->setFileTitle(QString());
     if (cbAScenes->isChecked() && mainWindow->activeScenesConf)
         mainWindow->activeScenesConf->setChecked(false);
 }

@@ -2,6 +2,7 @@
 
 #include "app/clearconf_dialog.h"
 #include "app/main_window_hooks.h"
+#include "app/main_window_vis_host.h"
 #include "app/shown_page.h"
 #include "app/timerescale_dlg.h"
 #include "editors/events/aevents_clock_widget.h"
@@ -26,9 +27,8 @@
 #include "editors/settings/asettings_ired_tab.h"
 #include "link/monitor/ctrl_monitor.h"
 #include "link/panel/right_panel_widget.h"
-#include "seams/prompt.h"
 #include "model/zr733_controller_class.h"
-#include "app/main_window_vis_host.h"
+#include "seams/prompt.h"
 #include "visual/project/v_project.h"
 
 #include <QGroupBox>
@@ -59,7 +59,8 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     mainWindow = this;
     controller = controllerArg;
     hooks = std::make_unique<main_window_hooks>(this);
-    setWindowTitle(tr("Orvanta733"));
+    // The file the configuration came from stays named across a rebuild.
+    setWindowTitle(controller->windowTitleText());
 
     // The fixed-size form scrolls when the window is made smaller.
     scrollArea = new QScrollArea(this);
@@ -156,6 +157,13 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     connect(tabWidget_actives, &QTabWidget::currentChanged, this, &gui_class::tabAScenesChange);
 
     refresh();
+
+    // Built while the link is up (a language change rebuilt the window): the
+    // panel shows the controller as the window that connected it did.
+    if (controller->isConnected()) {
+        rightPanel->showLinkState();
+        displaySN();
+    }
 }
 
 gui_class::~gui_class()

@@ -315,6 +315,11 @@ void zr733_controller_class::setFileTitle(const QString& shortName)
     // reads and writes leave it alone.
     if (!isPrimary())
         return;
-    runHooks().setWindowTitle(
-        shortName.isEmpty() ? tr("Orvanta733") : tr("Orvanta733") + QStringLiteral(" - ") + shortName);
+    titleFile = shortName;
+    runHooks().setWindowTitle(windowTitleText());
+}
+
+QString zr733_controller_class::windowTitleText() const
+{
+    return titleFile.isEmpty() ? tr("Orvanta733") : tr("Orvanta733") + QStringLiteral(" - ") + titleFile;
 }

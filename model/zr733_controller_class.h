@@ -7,8 +7,8 @@
 #include "action_table.h"
 #include "config_read_result.h"
 #include "image_layout.h"
-#include "seams/pacer.h"
 #include "program_list.h"
+#include "seams/pacer.h"
 #include "timer_rec.h"
 
 #include <QList>
@@ -177,6 +177,9 @@ public:
     int deviceType = 0;
     int userMode = 0; // 0 off, 1 normal, 2 live
     int workingMode = 0; // 1 normal, 3 transfer, 4 live, 6 loader
+    // The controller took a freeze on this link and no unfreeze since; a
+    // closed link forgets it.
+    bool frozen = false;
     int connected = 0;
     int lastRequest = 0;
     int lastValue = 0;
@@ -215,6 +218,13 @@ public:
 
     // Configuration files: outcome of the last read, for readFileFinished() receivers.
     ConfigReadResult lastReadResult = ConfigReadResult::Loaded;
+    // The main window's title: "Orvanta733", with the short name of the file
+    // the configuration last came from or went to. The name outlives the
+    // window, so that a window rebuilt in another language keeps it.
+    QString windowTitleText() const;
+    // Names `shortName` in the title (none when empty); only the run's one
+    // configuration object changes the title.
+    void setFileTitle(const QString& shortName);
 
     // Packs the model (actions, programs, timers, coupled scenes) into the
     // image, as a save or a send does first; false, after a warning, when
@@ -236,7 +246,6 @@ private:
     // both formats share once a file has been taken.
     ConfigReadResult readOldStyle(QByteArray& bytes, const QString& fileName);
     ConfigReadResult finishRead(const QString& fileName);
-    void setFileTitle(const QString& shortName);
     // Configuration send and read (link/protocol/).
     bool sendImageBlocks();
     bool readRun(int firstBlock, int blocks, int* done);
@@ -244,6 +253,7 @@ private:
     void clampReadSettings();
     void showProgress(const QString& label, int maximum);
     bool transferRunning = false;
+    QString titleFile; // the file named in the window title
 };
 
 // The run's one configuration object (null before `main` builds it).

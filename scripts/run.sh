@@ -1,28 +1,37 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and starts it. With no
+# Installs what is missing, builds what a start needs (the program, its
+# translations and the simulated controller; the tests and benchmarks are
+# left to test.sh) and starts the program. The build says nothing unless it
+# fails, and is skipped when no source changed since it last ran. With no
 # controller attached (and ZR733_TCP not set), it first starts the simulated
 # controller zr733sim on a free loopback port, points the program at it
 # through ZR733_TCP, and stops it when the program exits.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+# (Few programs are started before the window shows: each costs time.)
+here="${BASH_SOURCE[0]%/*}"
+[ "$here" != "${BASH_SOURCE[0]}" ] || here=.
+source "$here/setup.sh"
+# Something removed from the build directory is built again.
+[ -x "$BUILD/app/Orvanta733" ] && [ -x "$BUILD/sim/zr733sim" ] || rm -f "$QUIET_STAMP"
 # Without debug information: a fresh build on a small machine takes a
 # quarter less time.
-zr_build Release
+zr_build_quietly Release Orvanta733 Orvanta733_lrelease zr733sim
 
 # The controller's USB ids, as the program knows them.
-usb_id() {
-  sed -n "s/.*$1 *= *0x\([0-9A-Fa-f]*\);.*/\1/p" "$ROOT/link/transport/zr733_usb_ids.h" | tr 'A-F' 'a-f'
-}
 controller_attached() {
-  local vendor product d
-  vendor="$(usb_id zr733VendorId)"
-  product="$(usb_id zr733ProductId)"
+  local line vendor="" product="" d v p
+  while IFS= read -r line; do
+    if [[ "$line" =~ zr733VendorId\ *=\ *0x([0-9A-Fa-f]+)\; ]]; then vendor="${BASH_REMATCH[1],,}"; fi
+    if [[ "$line" =~ zr733ProductId\ *=\ *0x([0-9A-Fa-f]+)\; ]]; then product="${BASH_REMATCH[1],,}"; fi
+  done <"$ROOT/link/transport/zr733_usb_ids.h"
   if command -v lsusb >/dev/null 2>&1 && lsusb -d "$vendor:$product" >/dev/null 2>&1; then
     return 0
   fi
   for d in /sys/bus/usb/devices/*; do
     [ -r "$d/idVendor" ] && [ -r "$d/idProduct" ] || continue
-    if [ "$(cat "$d/idVendor")" = "$vendor" ] && [ "$(cat "$d/idProduct")" = "$product" ]; then
+    read -r v <"$d/idVendor" || true
+    read -r p <"$d/idProduct" || true
+    if [ "$v" = "$vendor" ] && [ "$p" = "$product" ]; then
       return 0
     fi
   done
@@ -46,11 +55,14 @@ stop_sim() {
 }
 trap stop_sim EXIT
 port=""
-for _ in $(seq 100); do
-  port="$(sed -n 's/^zr733sim listening on .* port \([0-9]*\)$/\1/p' "$simlog")"
+# It announces its port at once; look often, for up to five seconds.
+for ((round = 0; round < 250; round++)); do
+  while IFS= read -r line; do
+    if [[ "$line" =~ ^zr733sim\ listening\ on\ .*\ port\ ([0-9]+)$ ]]; then port="${BASH_REMATCH[1]}"; fi
+  done <"$simlog"
   [ -n "$port" ] && break
   kill -0 "$sim" 2>/dev/null || break
-  sleep 0.1
+  sleep 0.02
 done
 if [ -z "$port" ]; then
   echo "The simulated controller did not start:" >&2

@@ -1,10 +1,11 @@
 #include "right_panel_widget.h"
 
 #include "config_file_choice.h"
+#include "link/protocol/controller_protocol.h"
+#include "model/zr733_controller_class.h"
 #include "seams/pacer.h"
 #include "seams/prompt.h"
 #include "seams/run_hooks.h"
-#include "model/zr733_controller_class.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -15,6 +16,7 @@
 #include <QLocale>
 #include <QPalette>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -317,6 +319,27 @@ void right_panel_widget::setConnectionStatus(bool connectionStatus)
         emit freezeModeCheck(false);
     // Freezing needs normal mode on a connected controller.
     freezeButton->setEnabled(false);
+}
+
+void right_panel_widget::showLinkState()
+{
+    if (!linkOpen())
+        return;
+    // The panel state is read as at a connection; losing the link on it
+    // shows the disconnection instead.
+    setConnectionStatus(true);
+    if (!linkOpen())
+        return;
+    // The buttons follow the mode already in force: their slots would only
+    // ask the controller for it again (and a live scene would be replaced).
+    const bool normal = controller->userMode == umNormal;
+    const QSignalBlocker quietNormal(normalButton);
+    const QSignalBlocker quietLive(liveButton);
+    const QSignalBlocker quietFreeze(freezeButton);
+    normalButton->setChecked(normal);
+    liveButton->setChecked(controller->userMode == umLive);
+    freezeButton->setEnabled(normal);
+    freezeButton->setChecked(normal && controller->frozen);
 }
 
 void right_panel_widget::connectButtonClicked(bool)

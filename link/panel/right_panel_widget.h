@@ -42,6 +42,12 @@ public:
     QLabel* serialLabel; // written by the main window
     QLabel* firmwareLabel; // written by the main window
 
+    // A panel built while the link is already up (a language change rebuilt
+    // the window) shows the controller as the panel that connected it did:
+    // the status and its colours, the user's mode and the freeze, without a
+    // request that would change the controller. Nothing while disconnected.
+    void showLinkState();
+
 signals:
     void normalModeCheck(bool checked);
     void liveModeCheck(bool checked);

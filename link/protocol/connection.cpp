@@ -4,10 +4,10 @@
 #include "controller_protocol.h"
 #include "link/transport/t_thread_device.h"
 #include "link/transport/zr733_usb_ids.h"
-#include "seams/prompt.h"
-#include "seams/run_hooks.h"
 #include "model/zr733_controller_class.h"
 #include "reconnect_dialog.h"
+#include "seams/prompt.h"
+#include "seams/run_hooks.h"
 
 bool zr733_controller_class::isConnected() { return device && device->isOpen(); }
 
@@ -71,6 +71,7 @@ void zr733_controller_class::closeConnection()
     connected = 0;
     userMode = umOff;
     workingMode = wmNone;
+    frozen = false;
     emit setConnectionStatus(false);
 }
 

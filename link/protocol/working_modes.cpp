@@ -70,6 +70,7 @@ int zr733_controller_class::freezeController()
         dropIfConnected();
         return -1;
     }
+    frozen = true;
     return 0;
 }
 
@@ -86,6 +87,7 @@ int zr733_controller_class::unfreezeController()
         dropIfConnected();
         return -1;
     }
+    frozen = false;
     return 0;
 }
 

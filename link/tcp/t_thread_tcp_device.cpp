@@ -133,7 +133,7 @@ t_threadTcpDevice::Handshake t_threadTcpDevice::handshakeOnce(int* deviceType, q
         return Handshake::Abort;
     controlSocket->connectToHost(host, handshakePort, QIODevice::ReadWrite);
     controlSocket->waitForConnected(shortWaitMs);
-    if (controlSocket->state() != QAbstractSocket::ConnectedState) {
+    if (controlSocket->state() != QAbstractSocket::ConnectedState || connectedToItself(*controlSocket)) {
         controlSocket->abort();
         return Handshake::Retry;
     }
@@ -160,7 +160,7 @@ bool t_threadTcpDevice::connectDataSocket(QTcpSocket* s, quint16 port)
         if (!makeUnconnected(s))
             return false;
         s->connectToHost(host, port, QIODevice::ReadWrite);
-        if (s->waitForConnected(shortWaitMs)) {
+        if (s->waitForConnected(shortWaitMs) && !connectedToItself(*s)) {
             // Requests go out as a header and a block: without this the
             // second small write waits for the peer's delayed acknowledgement.
             s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -170,6 +170,12 @@ bool t_threadTcpDevice::connectDataSocket(QTcpSocket* s, quint16 port)
         s->abort();
     }
     return false;
+}
+
+bool t_threadTcpDevice::connectedToItself(const QAbstractSocket& s)
+{
+    return s.state() == QAbstractSocket::ConnectedState && s.localPort() == s.peerPort()
+        && s.localAddress().isEqual(s.peerAddress());
 }
 
 QAbstractSocket::SocketState t_threadTcpDevice::socketState(int nr) const

@@ -53,6 +53,12 @@ public:
     // The sizes of the writes of the last bulk write (header, then chunks).
     QList<int> lastBulkWriteSizes() const { return writeSizes; }
 
+    // True when `s` reached its own address and port. A connection to a
+    // local port that nobody listens on can meet itself (TCP's simultaneous
+    // open, when the system happens to pick that port as the local one):
+    // it would echo every request and pass for a controller.
+    static bool connectedToItself(const QAbstractSocket& s);
+
 public slots:
     int connect() override;
     int connect(const QString& h);

@@ -42,7 +42,8 @@ void TestProgramStart::startsInStoredLanguage_data()
 
     QTest::newRow("stored de") << QByteArray("<ini device=\"Zr733\">\n <lang>de</lang>\n</ini>\n") << "de"
                                << "&Datei";
-    QTest::newRow("no file: last translation") << QByteArray() << "fr" << "&Fichier";
+    QTest::newRow("no file: last translation") << QByteArray() << "fr"
+                                               << "&Fichier";
     QTest::newRow("stored en") << QByteArray("<ini device=\"Zr733\">\n <lang>en</lang>\n</ini>\n") << "en"
                                << "&File";
 }
@@ -55,7 +56,7 @@ void TestProgramStart::startsInStoredLanguage()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    for (const char* code : {"de", "fr"}) {
+    for (const char* code : { "de", "fr" }) {
         const QString name = QStringLiteral("Orvanta733_%1.qm").arg(QLatin1String(code));
         QVERIFY(QFile::copy(QStringLiteral(ZR_QM_DIR "/") + name, dir.filePath(name)));
     }
@@ -99,7 +100,6 @@ void TestProgramStart::startsInStoredLanguage()
     QVERIFY(QDir::setCurrent(startDir));
 }
 
-
 void TestProgramStart::commandLineBeforeTheWindow()
 {
     QTemporaryDir dir;
@@ -121,20 +121,26 @@ void TestProgramStart::commandLineBeforeTheWindow()
     QVERIFY(zr733_controller && vis_project);
     QSignalSpy reads(zr733_controller, &zr733_controller_class::readFileFinished);
     QTest::ignoreMessage(QtDebugMsg, "Bad parameter : -x");
-    applyCommandLine(scanCommandLine({"prog", "-l", "a.fxl", "-c", first, "-x", "-P", "old.zrp", "-L", "b.fxl"}));
+    applyCommandLine(scanCommandLine({ "prog", "-l", "a.fxl", "-c", first, "-x", "-P", "old.zrp", "-L", "b.fxl" }));
     QCOMPARE(mainWindow, nullptr); // read with no window at all
     QCOMPARE(reads.count(), 1);
     QCOMPARE(zr733_controller->confData[img::sceneLevel(7, 3)], u8(201));
     QCOMPARE(zr733_controller->sceneDesc[7], QStringLiteral("opening"));
-    QCOMPARE(fake.texts(), QStringList{QStringLiteral("Data read from file\n    successful!")});
+    QCOMPARE(fake.texts(), QStringList { QStringLiteral("Data read from file\n    successful!") });
     QCOMPARE(vis_project->libraryPath, QStringLiteral("b.fxl")); // the second -l replaces the first
     QCOMPARE(vis_project->projectPath, QStringLiteral("old.zrp"));
+    {
+        // The first window names the file read before it existed.
+        gui_class window(zr733_controller, nullptr);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Orvanta733 - first.cfg733"));
+    }
 
     // A second -c reads a second file; a file that is not there is reported
     // and leaves the configuration as it was.
-    applyCommandLine(scanCommandLine({"prog", "-c", second, "-c", dir.filePath(QStringLiteral("none.cfg733"))}));
+    applyCommandLine(scanCommandLine({ "prog", "-c", second, "-c", dir.filePath(QStringLiteral("none.cfg733")) }));
     QCOMPARE(zr733_controller->confData[img::sceneLevel(7, 3)], u8(99));
     QCOMPARE(fake.shown.size(), 3);
+    QCOMPARE(zr733_controller->windowTitleText(), QStringLiteral("Orvanta733")); // no file after a failed read
     tearDownModel();
     QCOMPARE(vis_project, nullptr);
 }

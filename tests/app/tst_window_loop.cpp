@@ -1,15 +1,26 @@
 // The window loop: a language switch rebuilds the main window with the new
 // translator installed and the model untouched; closing the window ends the
-// loop; the tear-down takes the window before the model.
+// loop; the tear-down takes the window before the model. A window rebuilt
+// while connected to a simulated controller shows the link, the mode, the
+// freeze and the file in its title as the window that connected it did.
 
 #include "app/gui_class.h"
 #include "app/language_rec.h"
 #include "app/program_run.h"
+#include "link/panel/right_panel_widget.h"
+#include "link/protocol/controller_protocol.h"
 #include "model/zr733_controller_class.h"
 #include "tests/app/window_loop_driver.h"
+#include "tests/link/link_fixture.h"
 #include "tests/support/fake_prompt.h"
 #include "visual/project/v_project.h"
 
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
@@ -19,6 +30,8 @@ class TestWindowLoop : public QObject
     Q_OBJECT
 private slots:
     void switchesThenClose();
+    void rebuildShowsTheLink_data();
+    void rebuildShowsTheLink();
 };
 
 namespace {
@@ -41,19 +54,53 @@ public:
 private:
     QString mark;
 };
-} // namespace
 
-void TestWindowLoop::switchesThenClose()
+// The first `count` of English, Deutsch and Polski, the last two marked by
+// their "Scenes", the window loop to start in entry `start`.
+void setLanguages(int count, int start)
 {
-    FakePrompt fake;
     languageList.clear();
     languageList << language_rec { QStringLiteral("English"), QStringLiteral("en"), nullptr, nullptr };
     languageList << language_rec { QStringLiteral("Deutsch"), QStringLiteral("de"), new MarkerTranslator("Szenen"),
         nullptr };
     languageList << language_rec { QStringLiteral("Polski"), QStringLiteral("pl"), new MarkerTranslator("Sceny"),
         nullptr };
-    requestedLanguage = 1;
+    while (languageList.size() > count)
+        delete languageList.takeLast().translator;
+    requestedLanguage = start;
     installedLanguage = -1;
+}
+
+// What the operation panel shows: every text but the running clock, the
+// colours of the status and of the information box, and each button's
+// checked and enabled state.
+QStringList panelView(const right_panel_widget* p)
+{
+    QStringList view;
+    for (const QLabel* l : p->findChildren<QLabel*>())
+        if (l != p->clockLabel)
+            view << l->text();
+    view << p->statusLabel->palette().color(QPalette::WindowText).name()
+         << p->infoBox->palette().color(QPalette::Window).name() << p->infoBox->palette().color(QPalette::Base).name();
+    for (const QPushButton* b : p->findChildren<QPushButton*>())
+        view << QStringLiteral("%1 checked %2 enabled %3").arg(b->text()).arg(b->isChecked()).arg(b->isEnabled());
+    return view;
+}
+
+// The requests that would change the controller's state.
+QList<int> changingRequests(const SimController* s)
+{
+    QList<int> counts;
+    for (int code : { reqSetMode, reqFreeze, reqUnfreeze, reqLiveScene, reqLiveValue, reqRestart })
+        counts << s->count(code);
+    return counts;
+}
+} // namespace
+
+void TestWindowLoop::switchesThenClose()
+{
+    FakePrompt fake;
+    setLanguages(3, 1);
 
     startModel();
     zr733_controller_class* model = zr733_controller;
@@ -112,6 +159,113 @@ void TestWindowLoop::switchesThenClose()
     QCOMPARE(zr733_controller, nullptr);
     QVERIFY(languageList.isEmpty());
     QCOMPARE(QCoreApplication::translate("MainWindow", "Scenes"), QStringLiteral("Scenes")); // none left installed
+}
+
+void TestWindowLoop::rebuildShowsTheLink_data()
+{
+    QTest::addColumn<QString>("mode"); // what the user chose after connecting
+    QTest::addColumn<int>("panelByte"); // the controller's panel state
+    QTest::newRow("normal, panel on") << "normal" << 1;
+    QTest::newRow("normal, panel off") << "normal" << 0;
+    QTest::newRow("live") << "live" << 1;
+    QTest::newRow("frozen") << "frozen" << 0;
+}
+
+void TestWindowLoop::rebuildShowsTheLink()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, panelByte);
+    // The language switch writes its parameters file into the working directory.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString oldDir = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    LinkFixture link;
+    SimController* sim = link.add(serials::a);
+    sim->setFirmwareVersion(3, 1, 7);
+    sim->setPanelByte(panelByte);
+    setLanguages(2, 0);
+    startModel();
+    zr733_controller_class* model = zr733_controller;
+    // The model before the simulated bus it talks over; the working directory back.
+    const auto restore = qScopeGuard([&] {
+        tearDownModel();
+        QDir::setCurrent(oldDir);
+    });
+
+    QStringList connectedView, rebuiltView;
+    QString connectedTitle, rebuiltTitle;
+    QList<int> requestsBefore, requestsAfter;
+    int userModeBefore = -1, userModeAfter = -1;
+    QString rebuiltTab;
+    QStringList switches; // what the buttons did in the rebuilt window
+    // Nothing in here may stop a pass early: each pass ends by switching
+    // the language or closing the window, and the checks come afterwards.
+    int passes = 0;
+    const int result = driveWindowLoop([&](int pass) {
+        passes = pass;
+        right_panel_widget* panel = mainWindow->rightPanel;
+        if (pass == 1) {
+            // Connected in this window, as a user does it.
+            panel->connectButton->click();
+            if (mode == "live")
+                panel->liveButton->click();
+            if (mode == "frozen")
+                panel->freezeButton->click();
+            model->write_confDataToFile(dir.filePath(QStringLiteral("show.cfg733")), false);
+            connectedView = panelView(panel);
+            connectedTitle = mainWindow->windowTitle();
+            requestsBefore = changingRequests(sim);
+            userModeBefore = model->userMode;
+            languageList[1].action->trigger();
+            return;
+        }
+        rebuiltView = panelView(panel);
+        rebuiltTitle = mainWindow->windowTitle();
+        requestsAfter = changingRequests(sim);
+        userModeAfter = model->userMode;
+        rebuiltTab = mainWindow->tabWidget_main->tabText(1);
+        // The buttons still work: live, back to normal, then a freeze.
+        const auto note = [&](const char* step) {
+            switches << QStringLiteral("%1: user mode %2, normal %3, live %4, freeze %5/%6, frozen %7")
+                            .arg(QLatin1String(step))
+                            .arg(model->userMode)
+                            .arg(panel->normalButton->isChecked())
+                            .arg(panel->liveButton->isChecked())
+                            .arg(panel->freezeButton->isChecked())
+                            .arg(panel->freezeButton->isEnabled())
+                            .arg(sim->frozen());
+        };
+        panel->liveButton->click();
+        note("live");
+        panel->normalButton->click();
+        note("normal");
+        panel->freezeButton->click();
+        note("freeze");
+        mainWindow->close();
+    });
+
+    QCOMPARE(result, 0);
+    QCOMPARE(passes, 2);
+    // The window that connected showed the link in the state chosen ...
+    QVERIFY(connectedView.contains(QStringLiteral("Connected")));
+    QVERIFY(connectedView.contains(QStringLiteral("S/N DD0733-0001")));
+    QVERIFY(connectedView.contains(QStringLiteral("F/W ver. 3.01.0007")));
+    QVERIFY(connectedView.contains(
+        QStringLiteral("Freeze checked %1 enabled %2").arg(mode == "frozen").arg(mode != "live")));
+    QCOMPARE(connectedTitle, QStringLiteral("Orvanta733 - show.cfg733"));
+    // ... and the rebuilt one shows the same, without asking the controller
+    // for anything that changes it.
+    QCOMPARE(rebuiltView, connectedView);
+    QCOMPARE(rebuiltTitle, connectedTitle);
+    QCOMPARE(requestsAfter, requestsBefore);
+    QCOMPARE(userModeAfter, userModeBefore);
+    QCOMPARE(rebuiltTab, QStringLiteral("Szenen"));
+    QCOMPARE(switches,
+        (QStringList { "live: user mode 2, normal 0, live 1, freeze 0/0, frozen 0",
+            "normal: user mode 1, normal 1, live 0, freeze 0/1, frozen 0",
+            "freeze: user mode 1, normal 1, live 0, freeze 1/1, frozen 1" }));
+    QVERIFY(model->isConnected());
 }
 
 QTEST_MAIN(TestWindowLoop)

@@ -86,6 +86,7 @@ private slots:
     void dataPortsInOrder();
     void dataPortRefused_data();
     void dataPortRefused();
+    void selfConnectionIsNoLink();
     void closedLinkFailsAtOnce();
     void noServer();
     void controlWrite();
@@ -213,6 +214,24 @@ void TestTcpTransport::dataPortRefused()
     char b[4];
     QCOMPARE(t->controlWrite(4, 0, 0, nullptr, 0), -1);
     QCOMPARE(t->bulkRead(b, 4), -1);
+}
+
+void TestTcpTransport::selfConnectionIsNoLink()
+{
+    // A socket that connects to its own port meets itself: it is connected
+    // and echoes what it writes, as a free data port may do to the transport.
+    QTcpSocket itself;
+    QVERIFY(itself.bind(QHostAddress::LocalHost, 0));
+    itself.connectToHost(QHostAddress::LocalHost, itself.localPort());
+    QVERIFY(itself.waitForConnected(longMs));
+    QVERIFY(t_threadTcpDevice::connectedToItself(itself));
+    // A connection to the server is a link.
+    QTcpSocket server;
+    server.connectToHost(QHostAddress::LocalHost, this->server->handshakePort());
+    QVERIFY(server.waitForConnected(longMs));
+    QVERIFY(!t_threadTcpDevice::connectedToItself(server));
+    QTcpSocket none;
+    QVERIFY(!t_threadTcpDevice::connectedToItself(none));
 }
 
 void TestTcpTransport::closedLinkFailsAtOnce()
