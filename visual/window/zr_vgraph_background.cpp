@@ -48,7 +48,13 @@ void zrVGraph_class::setupBackground()
         bkImage = QImage(blankPictureSize(dw, dh, fieldWidth, fieldHeight), QImage::Format_RGB32);
         bkImage.fill(designMode ? 0xFFF0F0F0 : 0xFF000000);
         menuLighten_image->setEnabled(false);
-    } else {
+    }
+    // The scale before the divisor: dividing keeps the picture's size, and
+    // the divided picture is shown at once. At one millimetre a pixel a
+    // field of some metres would make a picture of tens of millions of
+    // pixels for nothing.
+    baseScale = std::max(double(fieldWidth) / bkImage.width(), double(fieldHeight) / bkImage.height());
+    if (!imageFile.isEmpty()) {
         menuLighten_image->setEnabled(true);
         if (divisor > 1)
             setBackgroundDivisor(divisor);
@@ -57,7 +63,6 @@ void zrVGraph_class::setupBackground()
             if (a->data().toInt() <= divisor)
                 a->setChecked(true);
     }
-    baseScale = std::max(double(fieldWidth) / bkImage.width(), double(fieldHeight) / bkImage.height());
     scrollArea->setWidgetResizable(autoZoom);
     scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
