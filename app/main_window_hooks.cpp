@@ -1,6 +1,7 @@
 #include "main_window_hooks.h"
 
 #include "app/gui_class.h"
+#include "app/shown_page.h"
 #include "editors/settings/asettings_clock_widget.h"
 #include "link/monitor/ctrl_monitor.h"
 
@@ -54,3 +55,12 @@ void main_window_hooks::closeMonitorWindows()
 
 // Monitoring windows and the visualisation window alike.
 void main_window_hooks::closeAuxWindows() { window->vCloseAll(); }
+
+int main_window_hooks::shownEventsPage()
+{
+    if (window->tabWidget_main->currentIndex() != mtEvents)
+        return -1;
+    return window->tabWidget_events->currentIndex();
+}
+
+void main_window_hooks::actionsEdited() { emit window->refreshDldEvents(); }

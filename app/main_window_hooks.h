@@ -25,6 +25,10 @@ public:
     // auxiliary windows are the monitoring windows and the visualisation.
     void closeMonitorWindows() override;
     void closeAuxWindows() override;
+    // Action editors: the events tab shown, and the delayed-events page's
+    // reload after an action edit.
+    int shownEventsPage() override;
+    void actionsEdited() override;
 
 private:
     gui_class* window;

@@ -32,6 +32,12 @@ public:
     // windows and the visualisation).
     virtual void closeMonitorWindows() {}
     virtual void closeAuxWindows() {}
+    // Action editors: the events page shown (0..6, the index of the events
+    // tab) while the Events page is up, -1 on any other page or with no
+    // window; an action was edited, so the delayed-events page re-reads its
+    // delays.
+    virtual int shownEventsPage() { return -1; }
+    virtual void actionsEdited() {}
 };
 
 RunHooks& runHooks();

@@ -1,18 +1,23 @@
 #pragma once
-// The inputs events page (events 4928 to 4975).
-// Placeholder until the real inputs events page arrives: it keeps its final name,
-// constructor and the members the main window uses, and shows nothing yet.
+// The inputs events page (events 4928 to 4975): the On and Off event of each
+// of the 24 inputs with their actions; an input set "Unused" never fires.
 // GUI thread only.
 
-#include <QWidget>
+#include "aevents_page_frame.h"
 
-class aevents_inputs_widget : public QWidget
+class aevents_inputs_widget : public aevents_page_frame
 {
     Q_OBJECT
 public:
     explicit aevents_inputs_widget(QWidget* parent);
 
 public slots:
-    // Reloads the page from the configuration.
-    void refreshPage();
+    // After a configuration was read: the same row, the new actions.
+    void afterReload();
+
+protected:
+    QString rowText(int row) const override;
+    QString titleText(int row) const override;
+    bool rowUnusable(int row) const override;
+    QString descFallback(int row) const override;
 };

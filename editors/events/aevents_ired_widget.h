@@ -1,21 +1,28 @@
 #pragma once
-// The remote-control events page (events 4736 to 4927).
-// Placeholder until the real remote-control events page arrives: it keeps its final name,
-// constructor and the members the main window uses, and shows nothing yet.
-// GUI thread only.
+// The remote-control events page (events 4736 to 4927): the pressed,
+// repeated and released event of each of the 64 keys with their actions; a
+// key without a learned code never fires. GUI thread only.
 
-#include <QWidget>
+#include "aevents_page_frame.h"
 
-class aevents_ired_widget : public QWidget
+class aevents_ired_widget : public aevents_page_frame
 {
     Q_OBJECT
 public:
     explicit aevents_ired_widget(QWidget* parent);
 
 public slots:
-    // Reloads the page from the configuration.
-    void refreshPage();
-    // The key codes were read anew (from a file or the controller): the
-    // current key's actions are shown again.
+    // After the key codes were read (called by the remote-control settings):
+    // the rows show the codes, the pane follows the current key's.
     void afterReload();
+
+protected:
+    QString rowText(int row) const override;
+    QString editedRowText(int row) const override;
+    QString titleText(int row) const override;
+    bool rowUnusable(int row) const override;
+    QString descFallback(int row) const override;
+
+private:
+    QString shownDescription(int row) const;
 };

@@ -1,18 +1,17 @@
 #pragma once
-// The internal events page (events 1024 to 2047).
-// Placeholder until the real internal events page arrives: it keeps its final name,
-// constructor and the members the main window uses, and shows nothing yet.
+// The internal events page (events 1024 to 2047): "Power On" and the
+// internal events that programs and actions fire, each with its actions.
 // GUI thread only.
 
-#include <QWidget>
+#include "aevents_page_frame.h"
 
-class aevents_vkeys_widget : public QWidget
+class aevents_vkeys_widget : public aevents_page_frame
 {
     Q_OBJECT
 public:
     explicit aevents_vkeys_widget(QWidget* parent);
 
-public slots:
-    // Reloads the page from the configuration.
-    void refreshPage();
+protected:
+    QString rowText(int row) const override;
+    QString titleText(int row) const override;
 };

@@ -3,6 +3,7 @@
 // relays it wires and what it leaves behind when destroyed.
 
 #include "app/gui_class.h"
+#include "editors/events/aevents_vkeys_widget.h"
 #include "editors/programs/aprogram_settings_widget.h"
 #include "editors/scenes/amask_settings_widget.h"
 #include "editors/scenes/ascene_settings_widget.h"
@@ -23,6 +24,7 @@
 #include <QSignalSpy>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QtTest>
 
 class TestMainWindow : public QObject
@@ -41,6 +43,7 @@ private slots:
     void projectDetailsFollowVisualisation();
     void channelLimitReachesEditors();
     void runHooksFollowTheWindow();
+    void eventPagesFollowTheWindow();
     void panelClosesMonitorWindows();
     void destructionTakesTheEditors();
 
@@ -242,6 +245,29 @@ void TestMainWindow::runHooksFollowTheWindow()
     QCOMPARE(mainWindow, nullptr);
     QCOMPARE(runHooks().dialogParent(), nullptr);
     runHooks().setWindowTitle(QStringLiteral("nobody")); // no window: nothing happens
+}
+
+// The action editors learn from the window which events page is shown, an
+// action edit reaches the delayed-events page, and the page shown reloads
+// when it becomes current and after a read.
+void TestMainWindow::eventPagesFollowTheWindow()
+{
+    QCOMPARE(runHooks().shownEventsPage(), -1); // the Scenes page is up
+    w->tabWidget_main->setCurrentIndex(0);
+    QCOMPARE(runHooks().shownEventsPage(), 0);
+    controller->eventDesc[1024 + 4] = QStringLiteral("Curtain");
+    w->tabWidget_events->setCurrentWidget(w->tab_events_vkeys);
+    QCOMPARE(runHooks().shownEventsPage(), 3);
+    QCOMPARE(w->internalEventsPage->eventList->item(4, 0)->text(), QStringLiteral("Int. ev. 5 - Curtain"));
+    controller->eventDesc[1024 + 4] = QStringLiteral("Fire alarm");
+    w->fileRead();
+    QCOMPARE(w->internalEventsPage->eventList->item(4, 0)->text(), QStringLiteral("Int. ev. 5 - Fire alarm"));
+
+    QSignalSpy delays(w, &gui_class::refreshDldEvents);
+    runHooks().actionsEdited();
+    QCOMPARE(delays.count(), 1);
+    w->tabWidget_main->setCurrentIndex(2);
+    QCOMPARE(runHooks().shownEventsPage(), -1);
 }
 
 // The operation panel reaches the monitoring box through the window: a

@@ -1,0 +1,93 @@
+// The events pages at their largest: every event described and holding
+// actions. Building the pages, and choosing an event (its row list rebuilt
+// and its action table filled), which must stay well inside a frame.
+
+#include "editors/events/aevents_conf_widget.h"
+#include "editors/events/aevents_inputs_widget.h"
+#include "editors/events/aevents_ired_widget.h"
+#include "editors/events/aevents_tableview_widget.h"
+#include "editors/events/aevents_vkeys_widget.h"
+#include "model/zr733_controller_class.h"
+
+#include <QTableWidget>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+constexpr int busyActions = 200; // actions of the events the benchmarks choose
+
+// The run's configuration with every event described, two actions on each
+// and many on the events chosen; built once.
+zr733_controller_class* fullConfiguration()
+{
+    static std::unique_ptr<zr733_controller_class> object;
+    if (object)
+        return object.get();
+    object = std::make_unique<zr733_controller_class>();
+    zr733_controller = object.get();
+    action_table& t = object->actionTable;
+    for (int e = 0; e < evCount; ++e) {
+        object->eventDesc[size_t(e)] = QStringLiteral("Event %1 described at the length a long description has").arg(e);
+        const int actions = (e % 16 == 0) ? busyActions : 2;
+        for (int k = 0; k < actions; ++k) {
+            const int i = t.appendAction(e);
+            t.setType(e, i, k % 10);
+            t.setOperation(e, i, 4);
+            t.setNumber(e, i, k % 68);
+            t.setDayLimits(e, i, 48, 120);
+            const u32 words[4] = { 0xFFFFFFF2u, 0xFFFFFFFFu, 0x8FFFFFFFu, 0xFFFFFFFFu };
+            t.setStateLimits(e, i, 0xF8, words);
+        }
+    }
+    for (int i = 0; i < img::inputCount; ++i)
+        object->inputDesc[size_t(i)] = QStringLiteral("Input %1").arg(i);
+    for (int k = 0; k < img::rcKeyCount; ++k)
+        object->rcKeyCodes[k] = u8(k);
+    return object.get();
+}
+
+void buildEventPages(benchmark::State& state)
+{
+    fullConfiguration();
+    for (auto _ : state) {
+        aevents_inputs_widget inputs(nullptr);
+        aevents_vkeys_widget internal(nullptr);
+        aevents_ired_widget remote(nullptr);
+        benchmark::DoNotOptimize(remote.eventList->rowCount());
+    }
+}
+BENCHMARK(buildEventPages)->Unit(benchmark::kMillisecond);
+
+// Choosing alternately two events of 200 actions each on a page.
+template <class Page> void chooseEvent(benchmark::State& state)
+{
+    fullConfiguration();
+    Page page(nullptr);
+    const int rows[2] = { 16, 32 };
+    int k = 0;
+    for (auto _ : state) {
+        page.eventList->setCurrentCell(rows[k ^= 1], 0);
+        benchmark::DoNotOptimize(page.actionPane->table->rowCount());
+    }
+    state.counters["actions"] = page.actionPane->table->rowCount();
+}
+BENCHMARK_TEMPLATE(chooseEvent, aevents_vkeys_widget)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(chooseEvent, aevents_ired_widget)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(chooseEvent, aevents_inputs_widget)->Unit(benchmark::kMillisecond);
+
+// Adding one action to an event of 200 and showing it.
+void addAction(benchmark::State& state)
+{
+    fullConfiguration();
+    aevents_conf_widget pane(3, nullptr);
+    pane.setEvent(evVirtual + 16);
+    for (auto _ : state) {
+        pane.pushButton_addClicked(false);
+        state.PauseTiming();
+        const int last = zr733_controller->actionTable.count(evVirtual + 16) - 1;
+        zr733_controller->actionTable.removeAction(evVirtual + 16, last);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(addAction)->Unit(benchmark::kMillisecond);
+} // namespace

@@ -1,0 +1,79 @@
+#pragma once
+// What every events page shares: the list of the page's events with their
+// descriptions and colours, the title of the selected event, its
+// description editor, the description of the target of the selected action,
+// and the action list pane of the selected event. A page gives its numbers
+// and texts; the frame does the rest. GUI thread only.
+
+#include <QModelIndex>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+class aevents_conf_widget;
+
+class aevents_page_frame : public QWidget
+{
+    Q_OBJECT
+public:
+    // Rebuilds every row, the pane, the title and the description edit.
+    void refreshPage();
+
+    int currentEvent = 0;
+    QTableWidget* eventList = nullptr;
+    aevents_conf_widget* actionPane = nullptr;
+    QLabel* titleLabel = nullptr;
+    QLineEdit* descEdit = nullptr;
+    QLineEdit* targetDescLine = nullptr;
+    QLabel* descLabel = nullptr; // "Event description:"
+
+public slots:
+    // Selection: the pane follows the selected event.
+    void inputChange(const QModelIndex& current, const QModelIndex& previous);
+    // The selected action's target described.
+    void descChange(int type, int numer);
+    // The description edit's text stored for the current event.
+    void changeDesc();
+
+protected:
+    // What a page is made of.
+    struct page_params
+    {
+        int firstEvent;
+        int rows;
+        QString header;
+        int paneKind;
+        int paneHeight = 520;
+        int titleWidth = 150;
+        QString initialTitle;
+    };
+
+    explicit aevents_page_frame(QWidget* parent);
+    // Builds the widgets and shows the first event; called once by the page's
+    // constructor, which is when the page's rules can be asked.
+    void build(const page_params& params);
+
+    // The page's rules, by row (0 = the page's first event).
+    virtual QString rowText(int row) const = 0;
+    virtual QString titleText(int row) const = 0;
+    // The row text after its description was edited.
+    virtual QString editedRowText(int row) const { return rowText(row); }
+    // The source of the row's event cannot fire: its row is beige and the
+    // pane is disabled while it is selected.
+    virtual bool rowUnusable(int) const { return false; }
+    // What the description edit shows for an undescribed event.
+    virtual QString descFallback(int) const { return QString(); }
+
+    // The selection slot run again with the current row as both rows: the
+    // pane re-reads its event and the enabling source is looked at anew.
+    void reselect();
+    // The row's text elided to the list and its colour.
+    void writeRow(int row, const QString& text);
+    void colourRow(int row);
+    // The description of the page's event of `row`, trimmed.
+    QString eventDescription(int row) const;
+
+    int firstEvent = 0;
+};

@@ -1,0 +1,14 @@
+#include "delay_owner.h"
+
+int delayOwner(const u8* confData, int delay)
+{
+    if (delay < 0 || delay >= img::delayCount)
+        return -1;
+    return get32(confData, img::delayRec(delay)) >> 20;
+}
+
+bool delayLocked(const u8* confData, int delay)
+{
+    const int owner = delayOwner(confData, delay);
+    return owner >= 0 && owner < img::sequenceCount;
+}

@@ -1,0 +1,467 @@
+// The events pages of inputs, internal events and remote-control keys: their
+// rows with descriptions and colours, the description editor, the target
+// description, the enabling source released when its row is left, and the
+// reload after a configuration read.
+
+#include "editors/events/aevents_conf_widget.h"
+#include "editors/events/aevents_inputs_widget.h"
+#include "editors/events/aevents_ired_widget.h"
+#include "editors/events/aevents_tableview_widget.h"
+#include "editors/events/aevents_vkeys_widget.h"
+#include "editors/events/event_row_colours.h"
+#include "events_fixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+QString rowText(const aevents_page_frame& page, int row) { return page.eventList->item(row, 0)->text(); }
+QBrush rowBrush(const aevents_page_frame& page, int row) { return page.eventList->item(row, 0)->background(); }
+
+// The user types into the description edit and leaves it.
+void typeDescription(aevents_page_frame& page, const QString& text)
+{
+    page.descEdit->selectAll();
+    QTest::keyClicks(page.descEdit, text);
+    if (text.isEmpty())
+        QTest::keyClick(page.descEdit, Qt::Key_Delete);
+    QTest::keyClick(page.descEdit, Qt::Key_Return);
+}
+
+void setInputType(int input, int type) { puti32(zr733_controller->confData, img::inputTypes + 4u * u32(input), type); }
+} // namespace
+
+class TestEventPages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { f = new EventsFixture; }
+    void cleanup()
+    {
+        delete f;
+        f = nullptr;
+    }
+
+    void frameLayout_data();
+    void frameLayout();
+    void internalRows();
+    void descriptionEdited_data();
+    void descriptionEdited();
+    void longDescriptionsElided();
+    void selectionFollowsTheEvent();
+    void rowColours();
+    void inputRows();
+    void inputFallbackIsNotStored();
+    void unusedInputDisablesThePane();
+    void inputSourceReleased_data();
+    void inputSourceReleased();
+    void inputsReloadAfterAFileRead();
+    void keyRows_data();
+    void keyRows();
+    void uncodedKeysUntilCodesArrive();
+    void keySourceReleased_data();
+    void keySourceReleased();
+
+private:
+    EventsFixture* f = nullptr;
+};
+
+void TestEventPages::frameLayout_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("paneHeight");
+    QTest::addColumn<int>("titleWidth");
+    QTest::addColumn<int>("firstEvent");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("inputs") << 0 << 48 << "Input" << 0 << 530 << 150 << evInput << "Input 1 (On)";
+    QTest::newRow("internal") << 1 << 1024 << "Internal Events" << 3 << 520 << 150 << evVirtual << "Power On";
+    QTest::newRow("remote") << 2 << 192 << "R. C. Buttons" << 5 << 520 << 170 << evRcu << "Button No. 1 - pressed";
+}
+
+void TestEventPages::frameLayout()
+{
+    QFETCH(int, page);
+    QFETCH(int, rows);
+    QFETCH(QString, header);
+    QFETCH(int, kind);
+    QFETCH(int, paneHeight);
+    QFETCH(int, titleWidth);
+    QFETCH(int, firstEvent);
+    QFETCH(QString, title);
+    std::unique_ptr<aevents_page_frame> p;
+    if (page == 0)
+        p = std::make_unique<aevents_inputs_widget>(nullptr);
+    else if (page == 1)
+        p = std::make_unique<aevents_vkeys_widget>(nullptr);
+    else
+        p = std::make_unique<aevents_ired_widget>(nullptr);
+    QCOMPARE(p->eventList->rowCount(), rows);
+    QCOMPARE(p->eventList->columnCount(), 1);
+    QCOMPARE(p->eventList->horizontalHeaderItem(0)->text(), header);
+    QCOMPARE(p->eventList->columnWidth(0), 180);
+    QCOMPARE(p->eventList->size(), QSize(200, 570));
+    QCOMPARE(p->eventList->currentRow(), 0);
+    QCOMPARE(p->eventList->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(p->actionPane->paneKind, kind);
+    QCOMPARE(p->actionPane->size(), QSize(610, paneHeight));
+    QCOMPARE(p->actionPane->currentEvent, firstEvent);
+    QCOMPARE(p->currentEvent, firstEvent);
+    QCOMPARE(p->titleLabel->width(), titleWidth);
+    QCOMPARE(p->titleLabel->text(), title);
+    QCOMPARE(p->descLabel->text(), QStringLiteral("Event description:"));
+    QCOMPARE(p->descEdit->maxLength(), 100);
+    QCOMPARE(p->targetDescLine->maxLength(), 100);
+    QVERIFY(p->targetDescLine->isReadOnly());
+    QCOMPARE(p->descEdit->font().family(), QStringLiteral("Arial Narrow"));
+    QVERIFY(p->actionPane->isEnabled());
+}
+
+void TestEventPages::internalRows()
+{
+    f->object->eventDesc[evVirtual + 3] = QStringLiteral("Stage %1 lights");
+    aevents_vkeys_widget page(nullptr);
+    QCOMPARE(rowText(page, 0), QStringLiteral("Power On"));
+    QCOMPARE(rowText(page, 1), QStringLiteral("Internal Event 2 - no description"));
+    QCOMPARE(rowText(page, 3), QStringLiteral("Int. ev. 4 - Stage %1 lights"));
+    QCOMPARE(rowText(page, 1023), QStringLiteral("Internal Event 1024 - no description"));
+
+    f->object->eventDesc[evVirtual] = QStringLiteral("Mains back");
+    page.refreshPage();
+    QCOMPARE(rowText(page, 0), QStringLiteral("Mains back"));
+    QCOMPARE(page.titleLabel->text(), QStringLiteral("Power On"));
+    QCOMPARE(page.descEdit->text(), QStringLiteral("Mains back"));
+    page.eventList->setCurrentCell(6, 0);
+    QCOMPARE(page.titleLabel->text(), QStringLiteral("Internal Event 7"));
+    QCOMPARE(page.currentEvent, evVirtual + 6);
+    QCOMPARE(page.descEdit->text(), QString());
+}
+
+// What the user types, what is stored, and the row afterwards.
+void TestEventPages::descriptionEdited_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("rowAfter");
+    QTest::newRow("trimmed") << 2 << "  Foyer  "
+                             << "Foyer"
+                             << "Int. ev. 3 - Foyer";
+    QTest::newRow("blanks only") << 2 << "   "
+                                 << ""
+                                 << "Internal Event 3 - no description";
+    QTest::newRow("literal %1") << 2 << "Zone %1"
+                                << "Zone %1"
+                                << "Int. ev. 3 - Zone %1";
+    QTest::newRow("power on") << 0 << "Mains"
+                              << "Mains"
+                              << "Mains";
+}
+
+void TestEventPages::descriptionEdited()
+{
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, rowAfter);
+    f->object->eventDesc[size_t(evVirtual + row)] = QStringLiteral("old");
+    aevents_vkeys_widget page(nullptr);
+    page.eventList->setCurrentCell(row, 0);
+    typeDescription(page, typed);
+    QCOMPARE(f->object->eventDesc[size_t(evVirtual + row)], stored);
+    QCOMPARE(page.descEdit->text(), stored);
+    QCOMPARE(rowText(page, row), rowAfter);
+    // Leaving the edit again without typing changes nothing.
+    f->object->eventDesc[size_t(evVirtual + row)] = QStringLiteral("changed elsewhere");
+    page.changeDesc();
+    QCOMPARE(f->object->eventDesc[size_t(evVirtual + row)], QStringLiteral("changed elsewhere"));
+}
+
+// A row is cut at twice the column's width; the edit shows at most 100
+// characters, and a description it cut is not stored cut unless edited.
+void TestEventPages::longDescriptionsElided()
+{
+    const QString longText = QString(150, QLatin1Char('W'));
+    f->object->eventDesc[evVirtual + 2] = longText;
+    aevents_vkeys_widget page(nullptr);
+    const QString shown = rowText(page, 2);
+    QVERIFY(shown.endsWith(QChar(0x2026)));
+    QVERIFY(shown.startsWith(QStringLiteral("Int. ev. 3 - W")));
+    QVERIFY(page.eventList->fontMetrics().horizontalAdvance(shown) <= 360);
+    page.eventList->setCurrentCell(2, 0);
+    QCOMPARE(page.descEdit->text(), longText.left(100));
+    QTest::keyClick(page.descEdit, Qt::Key_Return);
+    QCOMPARE(f->object->eventDesc[evVirtual + 2], longText);
+}
+
+void TestEventPages::selectionFollowsTheEvent()
+{
+    f->add(evVirtual + 1, 0, 0, 4);
+    f->add(evVirtual + 2, 1, 0, 6);
+    f->object->sceneDesc[4] = QStringLiteral("Blue wash");
+    f->object->programDesc[6] = QStringLiteral("Chase");
+    aevents_vkeys_widget page(nullptr);
+    page.eventList->setCurrentCell(1, 0);
+    QCOMPARE(page.actionPane->currentEvent, evVirtual + 1);
+    page.actionPane->table->setCurrentCell(0, 1);
+    QCOMPARE(page.targetDescLine->text(), QStringLiteral("Blue wash"));
+    page.eventList->setCurrentCell(2, 0);
+    QCOMPARE(page.targetDescLine->text(), QString());
+    QCOMPARE(page.actionPane->table->currentRow(), -1);
+    QCOMPARE(page.actionPane->table->rowCount(), 1);
+    page.actionPane->table->setCurrentCell(0, 0);
+    QCOMPARE(page.targetDescLine->text(), QStringLiteral("Chase"));
+    page.descChange(0, 3072);
+    QCOMPARE(page.targetDescLine->text(), QString());
+}
+
+// Green for an event with actions, but only when the rows are rebuilt.
+void TestEventPages::rowColours()
+{
+    f->add(evVirtual + 4, 0, 0, 0);
+    aevents_vkeys_widget page(nullptr);
+    QCOMPARE(rowBrush(page, 4), inUseBrush());
+    QCOMPARE(rowBrush(page, 5), plainBrush());
+    page.eventList->setCurrentCell(5, 0);
+    page.actionPane->pushButton_addClicked(false);
+    QCOMPARE(f->actions().count(evVirtual + 5), 1);
+    QCOMPARE(rowBrush(page, 5), plainBrush());
+    page.eventList->setCurrentCell(6, 0);
+    QCOMPARE(rowBrush(page, 5), inUseBrush());
+}
+
+void TestEventPages::inputRows()
+{
+    f->object->inputDesc[1] = QStringLiteral("Door");
+    f->object->eventDesc[evInput + 3] = QStringLiteral("Door %1 shut");
+    aevents_inputs_widget page(nullptr);
+    QCOMPARE(rowText(page, 0), QStringLiteral("Input 1 (On) - no description"));
+    QCOMPARE(rowText(page, 1), QStringLiteral("Input 1 (Off) - no description"));
+    QCOMPARE(rowText(page, 2), QStringLiteral("Input 2 (On) - Door"));
+    QCOMPARE(rowText(page, 3), QStringLiteral("Input 2 (Off) - Door %1 shut"));
+    QCOMPARE(rowText(page, 47), QStringLiteral("Input 24 (Off) - no description"));
+    QCOMPARE(page.descEdit->text(), QString());
+    page.eventList->setCurrentCell(2, 0);
+    QCOMPARE(page.titleLabel->text(), QStringLiteral("Input 2 (On)"));
+    QCOMPARE(page.descEdit->text(), QStringLiteral("Door: On"));
+    page.eventList->setCurrentCell(3, 0);
+    QCOMPARE(page.titleLabel->text(), QStringLiteral("Input 2 (Off)"));
+    QCOMPARE(page.descEdit->text(), QStringLiteral("Door %1 shut"));
+    // An emptied event description falls back to the input's in the row.
+    typeDescription(page, QString());
+    QCOMPARE(f->object->eventDesc[evInput + 3], QString());
+    QCOMPARE(rowText(page, 3), QStringLiteral("Input 2 (Off) - Door"));
+}
+
+// Clicking into the edit and leaving it keeps the fallback out of the
+// event's own description; typing stores what was typed.
+void TestEventPages::inputFallbackIsNotStored()
+{
+    f->object->inputDesc[0] = QStringLiteral("Door");
+    aevents_inputs_widget page(nullptr);
+    page.eventList->setCurrentCell(1, 0);
+    QCOMPARE(page.descEdit->text(), QStringLiteral("Door: Off"));
+    page.descEdit->setFocus();
+    QTest::keyClick(page.descEdit, Qt::Key_Return);
+    page.changeDesc();
+    QCOMPARE(f->object->eventDesc[evInput + 1], QString());
+    f->object->inputDesc[0] = QStringLiteral("Gate");
+    page.refreshPage();
+    QCOMPARE(page.descEdit->text(), QStringLiteral("Gate: Off"));
+    QCOMPARE(rowText(page, 1), QStringLiteral("Input 1 (Off) - Gate"));
+
+    QTest::keyClick(page.descEdit, Qt::Key_End);
+    QTest::keyClicks(page.descEdit, QStringLiteral(" closed"));
+    QTest::keyClick(page.descEdit, Qt::Key_Return);
+    QCOMPARE(f->object->eventDesc[evInput + 1], QStringLiteral("Gate: Off closed"));
+}
+
+void TestEventPages::unusedInputDisablesThePane()
+{
+    setInputType(2, -1);
+    setInputType(3, 1);
+    f->add(evInput + 4, 0, 0, 0);
+    f->add(evInput + 6, 0, 0, 0);
+    aevents_inputs_widget page(nullptr);
+    QCOMPARE(rowBrush(page, 4), unusableBrush());
+    QCOMPARE(rowBrush(page, 5), unusableBrush());
+    QCOMPARE(rowBrush(page, 6), inUseBrush());
+    QCOMPARE(rowBrush(page, 7), plainBrush());
+    page.eventList->setCurrentCell(5, 0);
+    QVERIFY(!page.actionPane->isEnabled());
+    QVERIFY(page.descEdit->isEnabled());
+    typeDescription(page, QStringLiteral("Spare"));
+    QCOMPARE(f->object->eventDesc[evInput + 5], QStringLiteral("Spare"));
+    page.eventList->setCurrentCell(6, 0);
+    QVERIFY(page.actionPane->isEnabled());
+}
+
+// Input 5 (source 4) is the enabling source; its On event's Enabling action
+// was deleted. Leaving its row frees the source unless one remains.
+void TestEventPages::inputSourceReleased_data()
+{
+    QTest::addColumn<int>("remainingOn"); // event keeping an Enabling action, 0 for none
+    QTest::addColumn<int>("leftRow");
+    QTest::addColumn<int>("source");
+    QTest::newRow("none left, from On") << 0 << 8 << -1;
+    QTest::newRow("none left, from Off") << 0 << 9 << -1;
+    QTest::newRow("Off keeps one") << evInput + 9 << 8 << 4;
+    QTest::newRow("On keeps one") << evInput + 8 << 9 << 4;
+    QTest::newRow("another input's row") << 0 << 2 << 4;
+}
+
+void TestEventPages::inputSourceReleased()
+{
+    QFETCH(int, remainingOn);
+    QFETCH(int, leftRow);
+    QFETCH(int, source);
+    if (remainingOn)
+        f->add(remainingOn, 2, 4, 0);
+    f->add(evInput + 8, 0, 0, 0);
+    f->actions().enablingSource = 4;
+    aevents_inputs_widget page(nullptr);
+    page.eventList->setCurrentCell(leftRow, 0);
+    QCOMPARE(f->actions().enablingSource, 4);
+    page.eventList->setCurrentCell(20, 0);
+    QCOMPARE(f->actions().enablingSource, source);
+}
+
+// A file is read while the inputs page shows input 2 (On): the page keeps
+// its row, shows the file's actions and frees a source nothing enables from.
+void TestEventPages::inputsReloadAfterAFileRead()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("show.cfg733"));
+    f->add(evInput + 2, 1, 0, 8);
+    f->add(evInput + 2, 1, 0, 9);
+    f->object->eventDesc[evInput + 2] = QStringLiteral("From file");
+    QVERIFY(f->object->write_confDataToFile(file, false));
+    f->object->ClearConfig(0xFFFFF);
+
+    aevents_inputs_widget page(nullptr);
+    page.eventList->setCurrentCell(2, 0);
+    f->add(evInput + 2, 2, 0, 0); // an Enabling action the file does not hold
+    f->actions().enablingSource = 1;
+    page.actionPane->refresh();
+    QCOMPARE(page.actionPane->table->rowCount(), 1);
+
+    QCOMPARE(f->object->read_confDataFromFile(file), ConfigReadResult::Loaded);
+    QCOMPARE(page.eventList->currentRow(), 2);
+    QCOMPARE(page.currentEvent, evInput + 2);
+    QCOMPARE(page.actionPane->table->rowCount(), 2);
+    QCOMPARE(page.actionPane->table->item(1, 1)->text(), QStringLiteral("10"));
+    QCOMPARE(f->actions().enablingSource, -1);
+    QCOMPARE(rowText(page, 2), QStringLiteral("Input 2 (On) - From file"));
+    QCOMPARE(rowBrush(page, 2), inUseBrush());
+    QCOMPARE(page.descEdit->text(), QStringLiteral("From file"));
+
+    // A source left held without Enabling actions goes at the next reload.
+    f->actions().enablingSource = 1;
+    page.afterReload();
+    QCOMPARE(f->actions().enablingSource, -1);
+    f->actions().enablingSource = 1;
+    f->add(evInput + 3, 2, 4, 0);
+    page.afterReload();
+    QCOMPARE(f->actions().enablingSource, 1);
+}
+
+void TestEventPages::keyRows_data()
+{
+    QTest::addColumn<QString>("eventDesc");
+    QTest::addColumn<QString>("keyDesc");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("nothing") << ""
+                             << ""
+                             << "Button No. 2 repeated - no description"
+                             << "";
+    QTest::newRow("key only") << ""
+                              << "Vol+"
+                              << "Btn 2 rept. - Vol+"
+                              << "Vol+ : rept.";
+    QTest::newRow("event") << "Louder %1"
+                           << "Vol+"
+                           << "Btn 2 rept. - Louder %1"
+                           << "Louder %1";
+}
+
+void TestEventPages::keyRows()
+{
+    QFETCH(QString, eventDesc);
+    QFETCH(QString, keyDesc);
+    QFETCH(QString, row);
+    QFETCH(QString, edit);
+    f->object->eventDesc[evRcu + 4] = eventDesc;
+    f->object->rcKeyDesc[1] = keyDesc;
+    aevents_ired_widget page(nullptr);
+    QCOMPARE(rowText(page, 4), row);
+    page.eventList->setCurrentCell(4, 0);
+    QCOMPARE(page.titleLabel->text(), QStringLiteral("Button No. 2 - repeated"));
+    QCOMPARE(page.descEdit->text(), edit);
+    QCOMPARE(rowText(page, 191), QStringLiteral("Button No. 64 released - no description"));
+    // The row after an edit reads as the row rule says, "%1" untouched.
+    typeDescription(page, QStringLiteral("Step %1"));
+    QCOMPARE(rowText(page, 4), QStringLiteral("Btn 2 rept. - Step %1"));
+    typeDescription(page, QString());
+    QCOMPARE(rowText(page, 4), row.startsWith(QStringLiteral("Btn")) ? QStringLiteral("Btn 2 rept. - Vol+") : row);
+}
+
+// Key codes are not in configuration files: keys stay uncoded until the
+// remote-control settings read codes and reload the page.
+void TestEventPages::uncodedKeysUntilCodesArrive()
+{
+    f->add(evRcu + 3, 0, 0, 0);
+    aevents_ired_widget page(nullptr);
+    QCOMPARE(rowBrush(page, 3), unusableBrush());
+    QCOMPARE(rowBrush(page, 0), unusableBrush());
+    page.eventList->setCurrentCell(3, 0);
+    QVERIFY(!page.actionPane->isEnabled());
+    typeDescription(page, QStringLiteral("Blackout"));
+    QCOMPARE(f->object->eventDesc[evRcu + 3], QStringLiteral("Blackout"));
+
+    f->object->rcKeyCodes[1] = 17;
+    page.afterReload();
+    QVERIFY(page.actionPane->isEnabled());
+    QCOMPARE(rowBrush(page, 3), inUseBrush());
+    QCOMPARE(rowBrush(page, 4), plainBrush());
+    QCOMPARE(rowBrush(page, 6), unusableBrush());
+    QCOMPARE(page.eventList->currentRow(), 3);
+}
+
+// Key 3 (source 26) without Enabling actions is freed when its row is left
+// or the page reloads on it; an input that holds the source never is.
+void TestEventPages::keySourceReleased_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<bool>("keepsOne");
+    QTest::addColumn<int>("after");
+    QTest::newRow("key 3, none left") << 26 << false << -1;
+    QTest::newRow("key 3, released event keeps one") << 26 << true << 26;
+    QTest::newRow("input 3 holds it") << 2 << false << 2;
+}
+
+void TestEventPages::keySourceReleased()
+{
+    QFETCH(int, source);
+    QFETCH(bool, keepsOne);
+    QFETCH(int, after);
+    const int key3 = evRcu + 6;
+    if (keepsOne)
+        f->add(key3 + 2, 2, 2, 0);
+    f->actions().enablingSource = source;
+    aevents_ired_widget page(nullptr);
+    page.eventList->setCurrentCell(7, 0);
+    page.afterReload();
+    QCOMPARE(f->actions().enablingSource, after);
+    f->actions().enablingSource = source;
+    page.eventList->setCurrentCell(30, 0);
+    QCOMPARE(f->actions().enablingSource, after);
+}
+
+QTEST_MAIN(TestEventPages)
+#include "tst_event_pages.moc"
