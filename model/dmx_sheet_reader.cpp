@@ -181,9 +181,18 @@ dmx_sheet_reader::Result dmx_sheet_reader::read(const QString& fileName)
     const QString tooLarge = tr("The file is larger than %1 MB: it is no DMX sheet.").arg(maxFileSize >> 20);
     if (file.size() > maxFileSize)
         return refuse(tooLarge);
+    // A file of known size is read whole (its size was checked); a pipe in
+    // pieces up to the limit, since one read of the limit would take 32 MB.
     QByteArray bytes;
     try {
-        bytes = file.read(maxFileSize + 1);
+        if (!file.isSequential())
+            bytes = file.readAll();
+        while (file.isSequential() && bytes.size() <= maxFileSize) {
+            const QByteArray piece = file.read(1 << 20);
+            if (piece.isEmpty())
+                break;
+            bytes += piece;
+        }
     } catch (const std::bad_alloc&) {
         return Result::NoMemory;
     }

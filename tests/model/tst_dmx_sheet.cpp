@@ -420,8 +420,8 @@ void TestDmxSheet::refused()
                                          : QStringLiteral("No valid masks found!"));
 }
 
-// Files the reader cannot take: missing, and far too large to be a sheet;
-// neither is touched, and the earlier records stay.
+// Files the reader cannot take: missing, and far too large to be a sheet,
+// on disk or endless; none is touched, and the earlier records stay.
 void TestDmxSheet::refusedFiles()
 {
     QTemporaryDir dir;
@@ -445,6 +445,13 @@ void TestDmxSheet::refusedFiles()
     QVERIFY(reader.problem().contains(QStringLiteral("larger than 32 MB")));
     QCOMPARE(reader.records().size(), size_t(1));
     QCOMPARE(QFileInfo(huge).size(), dmx_sheet_reader::maxFileSize + 1);
+
+    // A device that never ends is read only up to the limit.
+    if (QFileInfo::exists(QStringLiteral("/dev/zero"))) {
+        QCOMPARE(reader.read(QStringLiteral("/dev/zero")), dmx_sheet_reader::Result::Invalid);
+        QVERIFY(reader.problem().contains(QStringLiteral("larger than 32 MB")));
+        QCOMPARE(reader.records().size(), size_t(1));
+    }
 }
 
 void TestDmxSheet::fuzzCorpus()

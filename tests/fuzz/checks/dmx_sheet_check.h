@@ -14,6 +14,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
 #include <cstring>
 #include <map>
 
@@ -71,9 +72,11 @@ inline QString checkDmxSheetKind(zr733_controller_class& c, DmxSheetKind kind, c
             return name + QStringLiteral(": item %1 does not hold its record").arg(n);
     }
 
-    // Write the items back and read them again.
+    // Write the items back and read them again: up to 32 columns from the
+    // first number, enough for descriptions that hold separators or quotes
+    // to meet their neighbours, and cheap enough to fuzz.
     const int first = last.begin()->first;
-    const int lastItem = last.rbegin()->first;
+    const int lastItem = std::min(last.rbegin()->first, first + 31);
     dmx_sheet_reader again(kind);
     if (again.readBytes(dmx_sheet_writer(kind, c).sheet(first, lastItem)) != dmx_sheet_reader::Result::Read)
         return name + QStringLiteral(": the written sheet is refused: %1").arg(again.problem());
