@@ -94,6 +94,9 @@ void clearConf_dialog::chgProgs(int state)
 void clearConf_dialog::clearExec()
 {
     const u32 f = flags();
+    // The visualisation window holds fixtures that the clear deletes.
+    if ((f & clrVProject) && mainWindow)
+        mainWindow->closeVisualisation();
     emit clearByFlags(f);
     if (!mainWindow)
         return;

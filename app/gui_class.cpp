@@ -2,6 +2,7 @@
 
 #include "app/clearconf_dialog.h"
 #include "app/main_window_hooks.h"
+#include "app/main_window_vis_host.h"
 #include "app/shown_page.h"
 #include "app/timerescale_dlg.h"
 #include "editors/events/aevents_clock_widget.h"
@@ -124,13 +125,17 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
 
     // The Other page's controls, connected only once their values are set.
     buildOtherControls();
+    // The Visual Project page's controls, then the files of the command line.
+    buildVisualProjectControls();
 
     // Reload: the panel's "Clear config" button.
     connect(rightPanel->clearConfButton, &QPushButton::clicked, this, qOverload<bool>(&gui_class::ClearConfig));
     connect(programEditor, &aprogram_settings_widget::relabelScenes, sceneEditor, &ascene_settings_widget::relabel);
     // Reload: from a program step to its scene.
     connect(programEditor->editSceneButton, &QPushButton::clicked, this, &gui_class::switchToScene);
-    // The project details are edited only while no visualisation window is open.
+    // The page shows the project's state; its details are edited only
+    // while no visualisation window is open.
+    connect(vis_project, &v_project::validated, this, &gui_class::vprValidated);
     connect(vis_project, &v_project::detailsState, projectDetailsGroup, &QWidget::setEnabled);
 
     // The settings pages enable these while the controller's settings use them.
@@ -178,6 +183,7 @@ gui_class::~gui_class()
     delete sceneEditor;
     delete maskEditor;
     delete programEditor;
+    visHost.reset();
     if (mainWindow == this)
         mainWindow = nullptr;
 }

@@ -6,6 +6,7 @@
 
 #include "app/reload_step.h"
 #include "model/image_layout.h" // u32 of the clear flags
+#include "seams/project_field_values.h"
 #include "ui_mainwindow.h"
 
 #include <QMainWindow>
@@ -17,6 +18,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPushButton;
 class QScrollArea;
@@ -45,6 +47,7 @@ class as_conf_widget;
 class as_edit_widget;
 class ctrl_monitor;
 class main_window_hooks;
+class main_window_vis_host;
 class xml_node;
 class zr733_controller_class;
 
@@ -54,6 +57,10 @@ class gui_class : public QMainWindow, public Ui::MainWindow
 public:
     gui_class(zr733_controller_class* controller, QWidget* parent);
     ~gui_class() override;
+
+    // The project's field as the Visual Project page shows it, for the
+    // configuration file writer.
+    project_field_values fieldValues() const;
 
     zr733_controller_class* controller; // not owned
     QTimer* clockTimer = nullptr;
@@ -115,6 +122,36 @@ public:
     QGroupBox* libraryGroup = nullptr;
     QGroupBox* projectDetailsGroup = nullptr;
     QGroupBox* oldProjectGroup = nullptr;
+    // Controls of the Visual Project page: the external fixtures library,
+    // the hidden old-style project, the pictures and area of the project's
+    // field (read by the visualisation window and the configuration file
+    // writer), the project's counts and state, and the two modes.
+    QLabel* libraryStatusLabel = nullptr;
+    QLineEdit* libraryFileEdit = nullptr;
+    QPushButton* libraryReadButton = nullptr;
+    QPushButton* libraryBrowseButton = nullptr;
+    QPushButton* libraryReleaseButton = nullptr;
+    QLabel* oldProjectStatusLabel = nullptr;
+    QLineEdit* oldProjectFileEdit = nullptr;
+    QPushButton* oldProjectBrowseButton = nullptr;
+    QPushButton* oldProjectReadButton = nullptr;
+    QCheckBox* hideMonitorBox = nullptr;
+    QComboBox* bkDarkenCombo = nullptr;
+    QComboBox* sketchBrightenCombo = nullptr;
+    QLineEdit* sketchImageEdit = nullptr;
+    QLineEdit* bkImageEdit = nullptr;
+    QPushButton* sketchNoneButton = nullptr;
+    QPushButton* sketchBrowseButton = nullptr;
+    QPushButton* bkBrowseButton = nullptr;
+    QPushButton* bkNoneButton = nullptr;
+    QSpinBox* areaHeightSpin = nullptr;
+    QSpinBox* areaWidthSpin = nullptr;
+    QPushButton* refreshFixturesButton = nullptr;
+    QLabel* groupsCountLabel = nullptr;
+    QLabel* fixturesCountLabel = nullptr;
+    QLabel* projectStatusLabel = nullptr;
+    QPushButton* designModeButton = nullptr;
+    QPushButton* visModeButton = nullptr;
 
     // Menus and their actions (the menus belong to the menu bar).
     QMenu* fileMenu = nullptr;
@@ -171,6 +208,9 @@ public slots:
     // Closes the auxiliary windows: every monitoring window, then the
     // visualisation window when open.
     void vCloseAll();
+    // Closes the visualisation window at once, not at the next turn of the
+    // event loop: before the fixtures it shows are deleted.
+    void closeVisualisation();
 
     // Auxiliary windows: the Views menu opens (true) or closes (false) one
     // monitoring window; an action whose window did not open ends unchecked.
@@ -188,6 +228,36 @@ public slots:
     void readSettings(xml_node* settings);
     // "&Exit": closes every top-level window, this one last of all.
     void slotMenuFileQuit();
+
+    // Visual Project page.
+    // The project's validity and its fixture and group counts.
+    void vprValidated(bool ok);
+    // A picture file through a file dialog, stored relative to the
+    // program's folder when it lies inside it; "None" empties the path.
+    void browseFile(bool sketch);
+    void browseBkImage();
+    void browseSketch();
+    void clearBkImage();
+    void clearSketch();
+    // The visualisation window in design mode (needs an active fixtures
+    // library) or presentation mode (needs a complete project); an open
+    // window is shown again in the mode it has.
+    void startPrjMode(bool);
+    void startPrjMode();
+    void startVisMode(bool);
+    void startVisMode();
+    // A "field" element into the field controls, a "devices" or "groups"
+    // element into its count; null resets the page.
+    void setProjectField(xml_node* node);
+    // The external fixtures library named in the page; a failure releases
+    // the library in use.
+    void readLibrary();
+    void browseLibrary();
+    void releaseLibrary();
+    // An old-style project (.zrp) as the project description; only with an
+    // external library.
+    void readProject();
+    void browseProject();
 
     // Reload after a read: the window's own controls and the state that spans pages.
     // After a configuration file was read (and after the clear dialog).
@@ -254,6 +324,13 @@ private:
     void buildLanguageMenu();
     void buildOtherGroups();
     void buildVisualProjectGroups();
+    void buildVisualProjectControls();
+    // The field controls from a "field" element, without the completeness
+    // check; and back into the visual project, so that the next window
+    // (and a configuration read before any window) keeps them.
+    void showField(xml_node* field);
+    void keepFieldInProject();
+    void openVisWindow(bool designMode);
     void buildOtherControls();
     void buildDelayTimes();
     void buildSunSettings();
@@ -267,6 +344,7 @@ private:
     void showDelayTimes();
 
     std::unique_ptr<main_window_hooks> hooks;
+    std::unique_ptr<main_window_vis_host> visHost;
 };
 
 // The main window now alive, or null.

@@ -10,6 +10,7 @@
 #include "model/zr733_controller_class.h"
 #include "seams/prompt.h"
 #include "visual/project/v_project.h"
+#include "visual/window/zr_vgraph_class.h"
 
 #include <QCoreApplication>
 
@@ -33,9 +34,18 @@ void gui_class::vCloseAll()
 {
     if (ctrlMonitor)
         ctrlMonitor->stopSh(shAll);
+    // Through QWidget::close the window's own close() runs from its close event.
     if (vis_project)
         if (auto* visWindow = qobject_cast<QWidget*>(vis_project->visWindow.data()))
             visWindow->close();
+}
+
+void gui_class::closeVisualisation()
+{
+    if (auto* visWindow = vis_project ? qobject_cast<zrVGraph_class*>(vis_project->visWindow.data()) : nullptr) {
+        visWindow->close();
+        delete visWindow;
+    }
 }
 
 void gui_class::entriesEnable(int state)

@@ -61,6 +61,8 @@ void gui_class::buildMenus()
     connect(viewStatesAction, &QAction::triggered, this, &gui_class::vStates);
     connect(viewDmxOutAction, &QAction::triggered, this, &gui_class::vDmxOut);
     connect(viewDmxInAction, &QAction::triggered, this, &gui_class::vDmxIn);
+    connect(designModeAction, &QAction::triggered, this, qOverload<bool>(&gui_class::startPrjMode));
+    connect(visModeAction, &QAction::triggered, this, qOverload<bool>(&gui_class::startVisMode));
     connect(closeAuxAction, &QAction::triggered, this, &gui_class::vCloseAll);
     connect(checkUpgradesAction, &QAction::triggered, this, &gui_class::slotMenuUpgradeUpgradeSearch);
     connect(upgradeAction, &QAction::triggered, this, &gui_class::slotMenuUpgradeUpgradeZr733);

@@ -34,6 +34,18 @@ void main_window_hooks::controllerClockRead(bool dst, int calibration)
 
 void main_window_hooks::readSettings(xml_node* settings) { window->readSettings(settings); }
 
+// The page may not be built yet while the window starts.
+void main_window_hooks::setProjectField(xml_node* node)
+{
+    if (window->areaWidthSpin)
+        window->setProjectField(node);
+}
+
+project_field_values main_window_hooks::projectField()
+{
+    return window->areaWidthSpin ? window->fieldValues() : project_field_values();
+}
+
 // Operation panel: the box may not be built yet while the window starts.
 void main_window_hooks::closeMonitorWindows()
 {

@@ -16,11 +16,13 @@ public:
     void setWindowTitle(const QString& title) override;
     // Controller clock: the clock settings page shows what was read.
     void controllerClockRead(bool dst, int calibration) override;
-    // Configuration files: the file's "settings" element goes to the window.
+    // Configuration files: the file's "settings" element goes to the
+    // window; the Visual Project page shows and gives the project's field.
     void readSettings(xml_node* settings) override;
+    void setProjectField(xml_node* node) override;
+    project_field_values projectField() override;
     // Operation panel: the monitoring box closes its windows; the
-    // auxiliary windows are the monitoring windows (and the visualisation,
-    // once the window has one).
+    // auxiliary windows are the monitoring windows and the visualisation.
     void closeMonitorWindows() override;
     void closeAuxWindows() override;
     // Action editors: the events tab shown, and the delayed-events page's

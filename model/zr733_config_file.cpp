@@ -262,6 +262,9 @@ void zr733_controller_class::applyVisualProject(const config_text_reader& text)
             if (e->name.compare(QLatin1String("image"), Qt::CaseInsensitive) == 0
                 || e->name.compare(QLatin1String("outline"), Qt::CaseInsensitive) == 0)
                 e->value = unescapeText(e->value);
+        // Kept with the project too: a main window built later shows it.
+        if (vis_project)
+            vis_project->keepField(&plain);
         runHooks().setProjectField(&plain);
     }
 }

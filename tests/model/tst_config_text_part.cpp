@@ -505,7 +505,8 @@ void TestConfigTextPart::visualProjectRoundTrip()
     PrimaryGuard primary(&c);
     hooks.calls.clear();
     QCOMPARE(c.read_confDataFromFile(path), ConfigReadResult::Loaded);
-    QCOMPARE(childNames(project.projectDesc), (QStringList { "library", "devices", "groups" }));
+    // The field is kept too, for a main window built later.
+    QCOMPARE(childNames(project.projectDesc), (QStringList { "library", "devices", "groups", "field" }));
     QCOMPARE(project.activeLibrary, project.projectLibrary());
     QVERIFY(project.hierarchy != nullptr);
     QCOMPARE(fixtureNumbers(project.fixtures), QStringLiteral("1,2"));
@@ -533,7 +534,7 @@ void TestConfigTextPart::projectWithGroupsOnly()
     loadProjectText(project, stageProject); // replaced by what the file holds
     hooks.calls.clear();
     QCOMPARE(c.read_confDataFromFile(path), ConfigReadResult::Loaded);
-    QCOMPARE(childNames(project.projectDesc), QStringList { "groups" });
+    QCOMPARE(childNames(project.projectDesc), (QStringList { "groups", "field" }));
     QVERIFY(project.fixtures.isEmpty());
     QVERIFY(project.activeLibrary == nullptr);
     const QStringList fields = hooks.calls.filter(QRegularExpression("^field "));

@@ -280,24 +280,30 @@ void TestVProject::readLibrary_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("accepted");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("library") << QByteArray(externalLibrary) << true << "";
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QString>("hierarchy");
+    QTest::newRow("library") << QByteArray(externalLibrary) << true << QStringList()
+                             << "Hierarchy{Acme{New{_basic_:'10'};Other{_basic_:'11'}}}";
     QTest::newRow("first line not a tag")
-        << QByteArray("Fixtures library\n") + externalLibrary << false << "Invalid file!";
+        << QByteArray("Fixtures library\n") + externalLibrary << false << QStringList { "Invalid file!" } << "";
     QTest::newRow("no contents leaf") << QByteArray("<item nr=\"1\">\n <model>M</model>\n</item>\n") << false
-                                      << "Invalid file!";
+                                      << QStringList { "Invalid file!" } << "";
     QTest::newRow("contents of another kind")
-        << QByteArray("<contents>Remote control</contents>\n") << false << "Invalid file!";
+        << QByteArray("<contents>Remote control</contents>\n") << false << QStringList { "Invalid file!" } << "";
+    // Reported, and what was read is used: the broken item has no model.
     QTest::newRow("parse error") << QByteArray("<contents>Fixtures library</contents>\n<item nr=\"1\">\n <model>M")
-                                 << false << "Errors occured!";
-    QTest::newRow("binary") << QByteArray("<\x01\xff\x00\x02>>\x7f<<", 10) << false << "Errors occured!";
+                                 << true << QStringList { "Errors occured!", "Incomplete data!" } << "";
+    QTest::newRow("binary") << QByteArray("<\x01\xff\x00\x02>>\x7f<<", 10) << false
+                            << QStringList { "Errors occured!", "Invalid file!" } << "";
+    QTest::newRow("cannot be opened") << QByteArray() << false << QStringList { "File error" } << "";
 }
 
 void TestVProject::readLibrary()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, accepted);
-    QFETCH(QString, title);
+    QFETCH(QStringList, titles);
+    QFETCH(QString, hierarchy);
     FakePrompt fake;
     v_project p;
     loadProjectText(p, twoFixtures);
@@ -309,24 +315,26 @@ void TestVProject::readLibrary()
     const QString oldHierarchy = xmlDump(*p.hierarchy);
     const QString fixturesBefore = xmlDump(*p.projectDesc);
 
-    const QString path = writeFile("new.fxl", bytes);
+    const QString path = bytes.isEmpty() ? QString("no-such-folder/new.fxl") : writeFile("new.fxl", bytes);
     QCOMPARE(p.readLibrary(path), accepted);
     QCOMPARE(xmlDump(*p.projectDesc), fixturesBefore);
     QCOMPARE(p.fixtures.size(), 3);
+    QCOMPARE(fake.titles(), titles);
+    QCOMPARE(QFile::exists("xml_report.log"), titles.contains("Errors occured!"));
     if (accepted) {
-        QCOMPARE(fake.shown.size(), 0);
         QVERIFY(p.extLibrary != old);
         QCOMPARE(p.activeLibrary, p.extLibrary);
         QCOMPARE(p.libraryPath, path);
-        QCOMPARE(xmlDump(*p.hierarchy), QString("Hierarchy{Acme{New{_basic_:'10'};Other{_basic_:'11'}}}"));
+        if (hierarchy.isEmpty())
+            QVERIFY(!p.hierarchy);
+        else
+            QCOMPARE(xmlDump(*p.hierarchy), hierarchy);
     } else {
-        QCOMPARE(fake.titles(), QStringList { title });
-        QVERIFY(fake.texts().first().contains(path));
+        QVERIFY(fake.texts().last().contains(path));
         QCOMPARE(p.extLibrary, old);
         QCOMPARE(p.activeLibrary, old);
         QCOMPARE(xmlDump(*p.hierarchy), oldHierarchy);
         QVERIFY(p.libraryPath.endsWith("old.fxl"));
-        QCOMPARE(QFile::exists("xml_report.log"), title == "Errors occured!");
     }
 }
 

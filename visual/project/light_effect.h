@@ -26,6 +26,21 @@ public:
     void describeFixture();
     // Writes posX, posY and rotation into the device element's "geometry".
     void storeGeometry();
+    // The light's colour from the DMX values the project shows: brightness
+    // channels add their colour, filters take light away, dimmers scale the
+    // result. Invalid when the model has none of these channels; unchanged
+    // while the project shows no values.
+    void mixColor();
+    void mixColor(const quint8* dmxValues);
+    // Water level 0..255 of a fountain from its spring channel, switched off
+    // and on again by a spring-switch channel's thresholds (the state kept
+    // in `fountainOn`); 0 for other figures and while no values are shown.
+    int fountainLevel();
+    int fountainLevel(const quint8* dmxValues);
+    // The shown value of fixture channel n (from 1): first channel, plus
+    // n - 1, plus the channel's relocation; 0 when that lies outside the 512
+    // DMX values.
+    int channelValue(const quint8* dmxValues, int n) const;
     // Fixture order: by number.
     static bool numberLess(const lightEffect* a, const lightEffect* b) { return a->number < b->number; }
 

@@ -81,6 +81,7 @@ void v_project::clearProject()
     if (projectDesc) {
         removeChildrenNamed(projectDesc, QStringLiteral("devices"));
         removeChildrenNamed(projectDesc, QStringLiteral("groups"));
+        keepField(nullptr);
     }
     emit projectCleared();
 }
@@ -329,16 +330,18 @@ xml_node* v_project::projectLibrary() const
     return projectDesc ? projectDesc->findChild(QStringLiteral("library")) : nullptr;
 }
 
-bool v_project::readLibrary(const QString& path)
+namespace {
+
+// A library or old-style project file: null when it cannot be opened (the
+// user is told). A parse error is reported and what was read is used.
+std::unique_ptr<xml_doc> readTextDocument(const QString& path)
 {
-    const auto refuse = [&path] {
-        prompt().box(Prompt::Warning, parentWindow(), tr("Invalid file!"),
-            tr("This file is not a valid library file:\n\"%1\"!").arg(path));
-        return false;
-    };
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return refuse();
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        prompt().critical(
+            parentWindow(), v_project::tr("File error"), v_project::tr("Cannot open file \"%1\"!").arg(path));
+        return nullptr;
+    }
     QString text = readDecodedText(file);
     QTextStream in(&text, QIODevice::ReadOnly);
     const QString firstLine = in.readLine();
@@ -349,19 +352,99 @@ bool v_project::readLibrary(const QString& path)
         doc = std::make_unique<xml_doc>(-1);
         doc->name = QStringLiteral("@root");
     }
-    if (!doc->isValid()) {
+    if (!doc->isValid())
         reportXmlErrors(*doc, path, parentWindow());
+    return doc;
+}
+
+bool contentsHolds(xml_node& doc, const char* kind)
+{
+    const QString* contents = doc.elementValue(QStringLiteral("contents"), true);
+    return contents && contents->contains(QLatin1String(kind));
+}
+
+} // namespace
+
+bool v_project::readLibrary(const QString& path)
+{
+    std::unique_ptr<xml_doc> doc = readTextDocument(path);
+    if (!doc)
+        return false;
+    if (!contentsHolds(*doc, "Fixtures library")) {
+        prompt().warning(
+            parentWindow(), tr("Invalid file!"), tr("This file is not a valid library file:\n\"%1\"!").arg(path));
         return false;
     }
-    const QString* contents = doc->elementValue(QStringLiteral("contents"), true);
-    if (!contents || !contents->contains(QLatin1String("Fixtures library")))
-        return refuse();
     delete extLibrary;
     extLibrary = doc.release();
     libraryPath = path;
     activeLibrary = extLibrary;
     buildHierarchy();
     return true;
+}
+
+v_project::OldProjectRead v_project::readOldProject(const QString& path, std::unique_ptr<xml_node>& field)
+{
+    field.reset();
+    if (!extLibrary)
+        return OldProjectRead::NoLibrary;
+    std::unique_ptr<xml_doc> doc = readTextDocument(path);
+    if (!doc)
+        return OldProjectRead::CannotOpen;
+    if (!contentsHolds(*doc, "visualisation project")) {
+        prompt().warning(
+            parentWindow(), tr("Invalid file!"), tr("This file is not a valid project file:\n\"%1\"!").arg(path));
+        return OldProjectRead::NotProject;
+    }
+    projectPath = path;
+    resetProjectDesc();
+    xml_node* library = projectDesc->addChild(QStringLiteral("library"));
+    if (xml_node* devices = doc->findChild(QStringLiteral("devices"))) {
+        projectDesc->addChildCopy(*devices);
+        // The project carries its own copy of every model its devices use,
+        // each once.
+        for (const auto& device : devices->children) {
+            const QString* nr = device->elementValue(QStringLiteral("library"));
+            if (!nr || nr->toInt() <= 0)
+                continue;
+            if (library->findChildByAttr(QStringLiteral("item"), QStringLiteral("nr"), *nr))
+                continue;
+            for (const auto& item : extLibrary->children) {
+                const QString* itemNr = item->attribute(QStringLiteral("nr"));
+                if (itemNr && *itemNr == *nr) {
+                    library->addChildCopy(*item);
+                    break;
+                }
+            }
+        }
+    } else {
+        projectDesc->addChild(QStringLiteral("devices"));
+    }
+    if (xml_node* groups = doc->findChild(QStringLiteral("groups")))
+        projectDesc->addChildCopy(*groups);
+    else
+        projectDesc->addChild(QStringLiteral("groups"));
+    if (xml_node* f = doc->findChild(QStringLiteral("field")))
+        field = std::make_unique<xml_node>(*f);
+    modified = false;
+    return OldProjectRead::Read;
+}
+
+xml_node* v_project::fieldNode() const
+{
+    return projectDesc ? projectDesc->findChild(QStringLiteral("field")) : nullptr;
+}
+
+void v_project::keepField(const xml_node* field)
+{
+    if (!projectDesc)
+        projectDesc = new xml_node(0);
+    if (xml_node* old = fieldNode())
+        projectDesc->removeChild(old);
+    if (field) {
+        xml_node* kept = projectDesc->addChildCopy(*field);
+        kept->name = QStringLiteral("field");
+    }
 }
 
 void v_project::releaseLibrary()

@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 class ctrlGroup;
 class lightEffect;
 class xml_node;
@@ -24,9 +26,9 @@ public:
     ~v_project() override;
 
     // Deletes every fixture and named group, empties the channel map and
-    // the selection, and drops the fixtures and groups of the project
-    // description too, so that saving a cleared project does not bring
-    // them back. Library, field and window stay.
+    // the selection, and drops the fixtures, groups and kept field of the
+    // project description too, so that saving a cleared project does not
+    // bring them back. Library and window stay.
     void clearProject();
     // True when there is at least one fixture and every fixture is
     // complete; warns once otherwise (not for an empty project). Emits
@@ -51,12 +53,28 @@ public:
     void readGroups();
     QString writeGroups() const;
 
-    // Reads a fixtures library file (.fxl). A file that fails to parse gets
-    // the error report; one that is not a library is refused with a
-    // message. Either way nothing of the current project changes. On
-    // success the library becomes `extLibrary` and `activeLibrary`,
-    // `libraryPath` is set and the hierarchy rebuilt.
+    // Reads a fixtures library file (.fxl). A file that cannot be opened,
+    // or is not a library, is refused with a message and nothing of the
+    // current project changes. A parse error is reported (with the error
+    // log) and what was read is used. On success the library becomes
+    // `extLibrary` and `activeLibrary`, `libraryPath` is set and the
+    // hierarchy rebuilt.
     bool readLibrary(const QString& path);
+    enum class OldProjectRead { NoLibrary, CannotOpen, NotProject, Read };
+    // Reads an old-style project file (.zrp), only while an external
+    // library is loaded: its devices and groups become the project
+    // description, with a copy of each external library item the devices
+    // name (once per number). The fixtures are not rebuilt. `field` gets a
+    // copy of the file's "field" (null without one). Refusals are told to
+    // the user and change nothing.
+    OldProjectRead readOldProject(const QString& path, std::unique_ptr<xml_node>& field);
+    // The field the Visual Project page showed last, kept in the project
+    // description so that a window built later (after a language change,
+    // or after a configuration read at start-up) shows it; null when none.
+    xml_node* fieldNode() const;
+    // Replaces the kept field by a copy of `field` (named "field"); null
+    // drops it.
+    void keepField(const xml_node* field);
     // Drops the external library; the project's own "library" becomes the
     // active one. The hierarchy is not rebuilt.
     void releaseLibrary();

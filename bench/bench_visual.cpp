@@ -1,0 +1,172 @@
+// Cost of the visualisation window at its largest: building it over 512
+// fixtures on a 1920 x 1080 field, recolouring and redrawing every fixture
+// with the whole canvas (what each new set of DMX values costs), and one
+// zoom step.
+
+#include "resources/init_resources.h"
+#include "tests/support/fake_prompt.h"
+#include "visual/project/light_effect.h"
+#include "visual/project/v_project.h"
+#include "visual/window/vis_window_host.h"
+#include "visual/window/zr_vgraph_class.h"
+#include "xml/xml_reader.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QTextStream>
+#include <benchmark/benchmark.h>
+
+#include <array>
+
+namespace {
+
+class BenchHost : public vis_window_host
+{
+public:
+    explicit BenchHost(const QString& picture)
+        : file(picture)
+    {
+        setVisWindowHost(this);
+    }
+    ~BenchHost() override { setVisWindowHost(nullptr); }
+    vis_background background(bool) override { return { 4, file, 1920, 1080 }; }
+    QString file;
+};
+
+// 512 fixtures of four channels (red, green, blue, dimmer), circles and
+// turned lines by turns, spread over the field.
+QString largeProject()
+{
+    QString text = "<project>\n <library>\n";
+    for (const char* shape : { "circle", "line" })
+        text += QString("  <item nr=\"%1\">\n   <provider>P</provider>\n   <model>%2</model>\n"
+                        "   <geometry shape=\"%2\">\n    <width>60</width>\n    <height>30</height>\n"
+                        "   </geometry>\n   <dmx>\n    <range>4</range>\n"
+                        "    <channel nr=\"1\">\n     <function>brightness</function>\n"
+                        "     <color>255,0,0</color>\n    </channel>\n"
+                        "    <channel nr=\"2\">\n     <function>brightness</function>\n"
+                        "     <color>0,255,0</color>\n    </channel>\n"
+                        "    <channel nr=\"3\">\n     <function>brightness</function>\n"
+                        "     <color>0,0,255</color>\n    </channel>\n"
+                        "    <channel nr=\"4\">\n     <function>dimmer</function>\n    </channel>\n"
+                        "   </dmx>\n  </item>\n")
+                    .arg(shape == QLatin1String("circle") ? 1 : 2)
+                    .arg(shape);
+    text += " </library>\n <devices>\n";
+    for (int i = 0; i < 512; ++i)
+        text += QString("  <device nr=\"%1\">\n   <geometry>\n    <x>%2</x>\n    <y>%3</y>\n"
+                        "    <rotate>%4</rotate>\n   </geometry>\n   <dmx>%5</dmx>\n   <library>%6</library>\n"
+                        "  </device>\n")
+                    .arg(i + 1)
+                    .arg(40 + (i % 32) * 58)
+                    .arg(40 + (i / 32) * 62)
+                    .arg((i * 15) % 180)
+                    .arg(1 + (i % 128) * 4)
+                    .arg(1 + i % 2);
+    return text + " </devices>\n</project>\n";
+}
+
+struct Bench
+{
+    Bench()
+        : host(picturePath())
+    {
+        initResources();
+        vis_project = new v_project;
+        QString text = largeProject();
+        QTextStream s(&text, QIODevice::ReadOnly);
+        const auto doc = readXmlDocument(s);
+        xml_node* project = doc->findChild("project");
+        vis_project->resetProjectDesc();
+        vis_project->projectDesc->addChildCopy(*project->findChild("library"));
+        vis_project->projectDesc->addChildCopy(*project->findChild("devices"));
+        vis_project->activeLibrary = vis_project->projectLibrary();
+        vis_project->readDevices();
+        for (size_t i = 0; i < values.size(); ++i)
+            values[i] = quint8(i * 37);
+        vis_project->dmxValues = values.data();
+    }
+    ~Bench()
+    {
+        delete vis_project;
+        vis_project = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static QString picturePath()
+    {
+        const QString path = QDir::temp().filePath("bench_visual_background.png");
+        QImage img(1920, 1080, QImage::Format_RGB32);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                img.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
+        img.save(path);
+        return path;
+    }
+    zrVGraph_class* window(bool design)
+    {
+        auto* w = new zrVGraph_class(nullptr, design);
+        vis_project->visWindow = w;
+        w->actionAuto->setChecked(false);
+        w->autoZoomChanged();
+        w->setupBackground();
+        w->resize(1920, 1080);
+        w->show();
+        return w;
+    }
+
+    FakePrompt fake;
+    BenchHost host;
+    std::array<quint8, 512> values {};
+};
+
+void BM_BuildWindow(benchmark::State& state)
+{
+    Bench b;
+    for (auto _ : state) {
+        zrVGraph_class* w = b.window(state.range(0) != 0);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildWindow)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// Every fixture coloured from the values again and the canvas painted.
+void BM_RepaintAllFixtures(benchmark::State& state)
+{
+    Bench b;
+    zrVGraph_class* w = b.window(false);
+    int step = 0;
+    for (auto _ : state) {
+        b.values[size_t(step++ % 512)] ^= 0x55;
+        for (lightEffect* fx : vis_project->fixtures)
+            fx->mixColor();
+        w->placeFixtures();
+        w->canvas->repaint();
+    }
+    w->close();
+}
+BENCHMARK(BM_RepaintAllFixtures)->Unit(benchmark::kMillisecond);
+
+// One zoom step, in or out by turns, with the canvas and fixtures redrawn.
+void BM_ZoomStep(benchmark::State& state)
+{
+    Bench b;
+    zrVGraph_class* w = b.window(state.range(0) != 0);
+    bool in = true;
+    for (auto _ : state) {
+        if (in)
+            w->zoomIn();
+        else
+            w->zoomOut();
+        in = !in;
+    }
+    w->close();
+}
+BENCHMARK(BM_ZoomStep)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+} // namespace

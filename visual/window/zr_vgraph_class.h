@@ -1,0 +1,151 @@
+#pragma once
+// The visualisation window: the project's field as a zoomable canvas on a
+// background picture, with every fixture's icon, light and selection cross
+// on it. Design mode places and edits fixtures on a pale sketch;
+// presentation mode hides the icons and colours the lights from DMX values
+// on a darkened picture. At most one, made by the main window and kept in
+// v_project::visWindow; deletes itself when closed. GUI thread.
+
+#include "ui_graphwindow.h"
+#include "visual/window/canvas_scale.h"
+#include "visual/window/light_modes.h"
+
+#include <QImage>
+#include <QMainWindow>
+
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QScrollArea;
+class lightEffect;
+
+class zrVGraph_class : public QMainWindow, public Ui::GraphWindow
+{
+    Q_OBJECT
+public:
+    zrVGraph_class(QWidget* parent, bool designMode);
+    ~zrVGraph_class() override;
+
+    // The icon's top-left corner for a field point; (0, 0) while hidden.
+    QPoint fieldToCanvas(int x, int y) const;
+    // The scale the fixtures are drawn at.
+    canvas_scale canvasScale() const;
+    // Every fixture's icon, light and cross at its place (only while shown).
+    void placeFixtures();
+    // Shows the picture at `factor`; an enlargement that memory cannot hold
+    // stays at the zoom it had.
+    void setZoom(double factor);
+    // Field, picture and divisor from the Visual Project page for the
+    // window's mode; re-enters the light mode in presentation.
+    void setupBackground();
+    // Reloads the picture divided by d (presentation darkens, design
+    // lightens); nothing for the divisor in force or without a picture file.
+    void setBackgroundDivisor(int d);
+    // Gives every fixture its canvas widgets and shows what the mode shows.
+    void showFixtureWidgets();
+    // The status label: the field point under the cursor and the zoom.
+    void updateStatus();
+
+    // The size of the blank picture (field proportions) that fits into the
+    // room the screen leaves.
+    static QSize blankPictureSize(int roomWidth, int roomHeight, int fieldWidth, int fieldHeight);
+
+    QString imageFile;
+    int bkDivisor = 1;
+    double zoom = 1.0;
+    double baseScale = 1.0;
+    QString zoomText;
+    QImage bkImage;
+    QScrollArea* scrollArea = nullptr;
+    QLabel* canvas = nullptr;
+    QLabel* statusLabel = nullptr;
+    bool autoZoom = true;
+    bool designMode;
+    int lightMode = lmDesign;
+    int fieldWidth;
+    int fieldHeight;
+    int hScroll = 0;
+    int vScroll = 0;
+    int pressX = -1;
+    int pressY = -1;
+    lightEffect* dragFixture = nullptr;
+    QMenu* lightMenu = nullptr;
+    QMenu* fixtureMenu = nullptr;
+    QMenu* canvasMenu = nullptr;
+    QMenu* groupControlMenu = nullptr;
+    QAction* actAllOn = nullptr;
+    QAction* actAllOff = nullptr;
+    QAction* actCompound = nullptr;
+    QAction* actOffline = nullptr;
+    QAction* actLive = nullptr;
+    QAction* actLiveDesign = nullptr;
+    QAction* actChooseScene = nullptr;
+    QAction* actAddFixture = nullptr;
+    QAction* actPaste = nullptr;
+    QAction* actShowDetails = nullptr;
+    QAction* actEditFixture = nullptr;
+    QAction* actCopy = nullptr;
+    QAction* actRemove = nullptr;
+    QAction* actInvertFixt = nullptr;
+    QAction* actSelectThisOnly = nullptr;
+    QAction* actGroupMembership = nullptr;
+    QAction* actGroupManagement = nullptr;
+    QActionGroup* lightModeGroup = nullptr;
+    QActionGroup* divisorGroup = nullptr;
+    lightEffect* clipboardFixture = nullptr;
+    lightEffect* contextFixture = nullptr;
+
+signals:
+    // Asks the operation panel to switch the controller to live operation.
+    void setLiveMode();
+
+public slots:
+    // Zoom: by steps, to a preset, to fit the window, or following the
+    // window's size ("Auto").
+    void zoomIn();
+    void zoomOut();
+    void zoom400();
+    void zoom200();
+    void zoom150();
+    void zoom100();
+    void zoom75();
+    void zoom50();
+    void zoom25();
+    void zoom10();
+    void autoRescale();
+    void autoZoomChanged();
+    void hScrollVal(int v);
+    void vScrollVal(int v);
+    // A divisor action of the "Lighten"/"Dimm background" menu.
+    void lighter(QAction* action);
+    // Between design and presentation; presentation needs a complete project.
+    void switchMode();
+    // "Select this only": the fixture of the last press becomes the selection.
+    void singleSel();
+    // Every fixture plainly white, or dark.
+    void changeLightModeOn();
+    void changeLightModeOff();
+    // Ends the window: lights and crosses go, the icons wait hidden in the
+    // main window, open light-control dialogs are rejected. Hides
+    // QWidget::close(), which reaches it through closeEvent.
+    virtual bool close();
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void connectActions();
+    void setPresetZoom(double factor);
+    // The fixtures' light colour and place after the shown values changed.
+    void setAllColours(const QColor& colour);
+    // Drops what a light mode connected to this window.
+    void dropModeConnections();
+    // Takes every open light-control dialog off the project's list and
+    // rejects it (closing the window) or closes it (changing modes).
+    void closeLightDialogs(bool reject);
+    void enterPlainMode(int mode, const QColor& colour, const QString& title);
+    void releaseFixtureWidgets();
+};
