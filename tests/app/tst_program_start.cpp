@@ -139,7 +139,9 @@ void TestProgramStart::commandLineBeforeTheWindow()
     // and leaves the configuration as it was.
     applyCommandLine(scanCommandLine({ "prog", "-c", second, "-c", dir.filePath(QStringLiteral("none.cfg733")) }));
     QCOMPARE(zr733_controller->confData[img::sceneLevel(7, 3)], u8(99));
-    QCOMPARE(fake.shown.size(), 3);
+    // The window also read the library named by "-l" and told that it is not there.
+    QCOMPARE(fake.titles().count(QStringLiteral("File error")), 1);
+    QCOMPARE(fake.shown.size(), 4);
     QCOMPARE(zr733_controller->windowTitleText(), QStringLiteral("Orvanta733")); // no file after a failed read
     tearDownModel();
     QCOMPARE(vis_project, nullptr);
