@@ -76,7 +76,7 @@ void ascene_settings_widget::sceneOrMask()
 void ascene_settings_widget::refreshExtra()
 {
     groupsWidget->refresh();
-    if (zr733_controller->userMode == umLive)
+    if (zr733_controller->userMode == umLive && !building)
         zr733_controller->send_sc_prep(currentScene);
 }
 
