@@ -195,4 +195,9 @@ private:
     void showDescription(QLineEdit* edit, const QString& text);
 
     int channelsShown = 512;
+
+protected:
+    // True while the page is being built: its first load shows the item
+    // without playing it on a live controller.
+    bool building = false;
 };

@@ -58,7 +58,11 @@ void ascene_mask_editor::build(QWidget* page)
     buildGroupPage();
     buildCopyPage();
     connectPage();
+    // A window built anew (after a language change) must not change what a
+    // live controller plays.
+    building = true;
     refresh();
+    building = false;
 }
 
 void ascene_mask_editor::buildList(QWidget* page)

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 
 using namespace page_build;
 
@@ -76,7 +77,9 @@ void ascene_settings_widget::sceneOrMask()
 void ascene_settings_widget::refreshExtra()
 {
     groupsWidget->refresh();
-    if (zr733_controller->userMode == umLive)
+    // A page out of sight (a window still being built, after a language
+    // change say) does not change what a live controller plays.
+    if (zr733_controller->userMode == umLive && !building && sceneList->isVisible())
         zr733_controller->send_sc_prep(currentScene);
 }
 
@@ -88,6 +91,8 @@ void ascene_settings_widget::showExtraTab(int index)
 
 void ascene_settings_widget::sceneLiveOn()
 {
+    if (!sceneList->isVisible())
+        return;
     emit sceneChanged(currentScene);
     refresh();
 }

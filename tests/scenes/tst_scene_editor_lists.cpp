@@ -393,6 +393,9 @@ void TestSceneEditorLists::livePreview()
     }
     ScenePage scenes(true, o);
     ScenePage masks(false, o);
+    // Only a page in sight plays its scene.
+    scenes.page.show();
+    masks.page.show();
     o->setConnection(true);
     o->ch_mode(umLive);
     const auto sentScenes = [&] {
