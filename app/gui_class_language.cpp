@@ -18,6 +18,10 @@ void gui_class::changeUiLanguage(int index)
 {
     if (index == installedLanguage || index < 0 || index >= languageList.size())
         return;
+    // This window is taken down for one in the new language: out of sight,
+    // the pages that reload after the monitor windows close no longer play
+    // their scene on a live controller.
+    hide();
     vCloseAll();
     const language_rec& language = languageList[index];
     // The choice is also the language of the next start; a file that cannot

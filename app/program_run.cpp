@@ -67,9 +67,10 @@ int runWindowLoop()
         const bool rebuild = mainWindow != nullptr;
         if (rebuild) {
             // A language switch: the old window goes while the loop is stopped,
-            // its monitor windows first.
-            mainWindow->ctrlMonitor->stopSh(shAll);
+            // out of sight before its monitor windows close, so that the pages
+            // reloading then play nothing on a live controller.
             mainWindow->hide();
+            mainWindow->ctrlMonitor->stopSh(shAll);
             delete mainWindow;
             mainWindow = nullptr;
         }
