@@ -91,6 +91,141 @@ address 0x%2</source>
     </message>
 </context>
 <context>
+    <name>GraphWindow</name>
+    <message>
+        <source>YVO ZR733 visualisation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lighten background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deselect all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>400%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>200%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>150%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>75%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>25%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invert selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick fixtures addressing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show fixture list</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Orvanta733</source>
@@ -170,9 +305,1775 @@ address 0x%2</source>
     </message>
 </context>
 <context>
+    <name>admx512_sliders_widget</name>
+    <message>
+        <source>Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compound scene: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>admx_slider_widget</name>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>aevents_conf_widget</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This delay is locked!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RC %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Illegal value!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabling input already defined: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>aevents_inputs_widget</name>
+    <message>
+        <source>Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input 1 (On)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input %1 (Off) - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input %1 (On) - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input %1 (Off)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input %1 (On)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: On</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>aevents_ired_widget</name>
+    <message>
+        <source>pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>repeated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>released</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pres.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rlsd.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button No. %1 pressed - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button No. %1 repeated - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button No. %1 released - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Btn %1 pres. - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Btn %1 rept. - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Btn %1 rlsd. - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R. C. Buttons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button No. 1 pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Btn %1 %2 - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button No. %1 %2 - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button No. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>aevents_page_frame</name>
+    <message>
+        <source>Event description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>aevents_tableview_delegate</name>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unfreeze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inc. brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dec. brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exclusive on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deactivate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Increase intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrease intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <comment>Akcja</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <comment>Akcja</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <comment>Akcja</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>aevents_tableview_widget</name>
+    <message>
+        <source>Scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMX Transmission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Msg for panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active scenes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unfreeze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exclusive on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <comment>Akcja</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <comment>Akcja</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <comment>Akcja</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deactivate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Increase brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrease brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Increase intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrease intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oops!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panel %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Msg %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night-time only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daytime only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daytime Limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State Limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>aevents_vkeys_widget</name>
+    <message>
+        <source>Internal Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal Event %1 - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Int. ev. %1 - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal Event %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>amask_settings_widget</name>
+    <message>
+        <source>Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear whole mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import / Export Masks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relocate masks:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>aprogram_conf_delegate</name>
+    <message>
+        <source>not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>infinite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>aprogram_conf_widget</name>
+    <message>
+        <source>Scene No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade Up Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration | inf.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade Down Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prog. Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  infinite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rule broken!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both times cannot equal 0!
+Duration will be fixed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O.K.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fix all steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>undetermined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This action will remove last step from program.
+	Really want to do so?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About to remove a step from program.
+	Really want to do so?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid selection!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A program holds at most %1 steps: this paste removes %2 step(s) from the end of the program
+and leaves out %3 of the copied steps.
+	Really want to do so?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Algorithm error?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>aprogram_entry_delegate</name>
+    <message>
+        <source>Program </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>aprogram_settings_widget</name>
     <message>
         <source>Edit current scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single Steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groupped Steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scenes&apos; Sequence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of scenes in program:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recurrences number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>infinite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chained event:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequence start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade down time after break:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current scene description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose all or...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose every</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Execute!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade Up Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infinite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unused scenes pool starts from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse steps&apos; order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy from range:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not copy scenes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra entries into existing programs:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay already in use!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay #%1 is blocked by sequence!
+Corrected!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program too short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program exists!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite program No. %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes, I do!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra Entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The programs did not all fit into the controller&apos;s memory when they were last stored,
+so their earlier state cannot be restored. The programs stay as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>as_conf_widget</name>
+    <message>
+        <source>not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable active scenes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting from scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting int. event no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control channel no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade Up Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade Down Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sector ranges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate groups for visual project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compose compound scenes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No enough memory!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create necessary associations!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non separated ranges!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some ranges has shared channels.
+You have to separate them!
+Nothing is saved!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid ranges!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sector %1 reaches beyond channel 512.
+Nothing is saved!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active scenes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first scene, the first internal event and the control channel must be set.
+Nothing is saved!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range_%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ascene_groups_widget</name>
+    <message>
+        <source>Select group:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group %1 members:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add selected scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove selected member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to do!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene %1 already coupled with group %2!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene %1 is coupled with group %2!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Do you really move it to group %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes, I do!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unrealisable action!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To many coupled scenes!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ascene_mask_editor</name>
+    <message>
+        <source>Single Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groupped Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade Up Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade Down Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infinite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose all or...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose every</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Execute!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>values setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>with slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>with relocation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy from range:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rule broken!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All times cannot equal 0!
+Duration will be fixed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ascene_settings_widget</name>
+    <message>
+        <source>Coupled Scenes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparently from DMX input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide monitor window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use of existing values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixed (bigger win)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixed linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invert + overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import / Export Scenes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relocate scenes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>asettings_clock_widget</name>
+    <message>
+        <source>Use system date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Daylight Saving Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjustment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not connected!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overdue firmware version!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Required core &quot;G&quot; or newer!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clock calibration setting
+error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date and time setting
+error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date and time setting
+successful!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>asettings_descs_widget</name>
+    <message>
+        <source>States</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RCU inputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scenes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delays ( Events: delay end )</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequences ( Events: sequence start )</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Events: DMX input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Events: DMX output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Events: internal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Events: input state changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Events: RCU keys events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose description category: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panel %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequence %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal event %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Btn %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>repeated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>released</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>asettings_dmx_in_widget</name>
+    <message>
+        <source>Limit input DMX channels to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checked channels can set scenes&apos; and masks&apos; phases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>or choose every</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In range from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Execute!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active Scenes control channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>asettings_inputs_widget</name>
+    <message>
+        <source>Unused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <comment>column name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Type</source>
+        <comment>column name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <comment>column name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>asettings_ired_tab</name>
+    <message>
+        <source>Orvanta RCU Settings (*.rcu)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <comment>column name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <comment>column name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <comment>column name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read from file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read from controller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send to controller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current system address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not use RCU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get from RCU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forced code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get code from RCU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Btn %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>undetermined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a RCU settings file for ZR733 controller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot; to write!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undetermined RCU address value!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid system address value!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undetermined key codes table!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid key number!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid key code!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -271,13 +2172,6 @@ address 0x%2</source>
     </message>
 </context>
 <context>
-    <name>clearConf_dialog</name>
-    <message>
-        <source>Orvanta733</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ctrl_monitor</name>
     <message>
         <source>Show inputs&apos; states</source>
@@ -357,6 +2251,21 @@ address 0x%2</source>
     </message>
 </context>
 <context>
+    <name>data_questions</name>
+    <message>
+        <source>Data error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore all</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dgTimeRescale</name>
     <message>
         <source>Time scaling</source>
@@ -384,6 +2293,73 @@ address 0x%2</source>
     </message>
     <message>
         <source>1x</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dmx_sheet_reader</name>
+    <message>
+        <source>The file is larger than %1 MB: it is no DMX sheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds nothing but its first line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first line is neither &quot;%1&quot; nor &quot;%2&quot;: the file is no DMX sheet, or its header line is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 is longer than %2 MB: the file is no DMX sheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2 items; a sheet holds at most %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sheet ends in the middle of line %1 (%2 of %3 items): it is truncated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: there is no channel %2 (channels are C1 to C%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: item %2 has the level %3 on channel %4; levels are 0 to 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open file %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid DMX sheet!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No valid scenes found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No valid masks found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import scenes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import masks:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -828,6 +2804,142 @@ tax number and e-mail are given in the documentation
 of your ZR733 controller.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Background image:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>darkened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sketch image:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brightened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project area:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mm    X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh fixtures definition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of fixtures:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of groups:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide monitor window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sketch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a %1 image for ZR733 visualisation project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image files (*.bmp; *.jpg; *.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No active library information!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name field empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a library file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a library file for ZR733 visualisation project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Fixtures Libraries (*.fxl)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a project file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a definition file for ZR733 visualisation project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvanta733 Visual Projects (*.zrp)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>inKey_class</name>
@@ -1048,6 +3160,17 @@ Retry or choose another device to connect.</source>
     </message>
 </context>
 <context>
+    <name>showDesc_class</name>
+    <message>
+        <source>Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>timeRescaleDlg</name>
     <message>
         <source>%1x slower</source>
@@ -1150,6 +3273,19 @@ for fixture %1!</source>
     </message>
     <message>
         <source>All definition succesfully replaced!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file is not a valid project file:
+&quot;%1&quot;!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1436,6 +3572,109 @@ successful!</source>
     </message>
     <message>
         <source>RCU data saving failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zrVGraph_class</name>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid image file &quot;%1&quot;!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvanta733 visualisation: design mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvanta733 visualisation: all fixtures on (offline)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light presentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All fixt. on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show channels offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show channels live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active scenes (compound)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All fixt. off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose scene no. (1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit fixture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove fixture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invert selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select this only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group membership</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add fixture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste from clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lighten background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimm background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvanta733 visualisation: all fixtures off (offline)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
