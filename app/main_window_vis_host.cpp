@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -48,3 +49,5 @@ void main_window_vis_host::saveProject() { window->rightPanel->saveConfToFileCli
 QAbstractButton* main_window_vis_host::liveButton() { return window->rightPanel->liveButton; }
 
 QWidget* main_window_vis_host::iconHome() { return window; }
+
+void main_window_vis_host::showFixtureCount(int count) { window->fixturesCountLabel->setText(QString::number(count)); }

@@ -21,6 +21,7 @@ public:
     void saveProject() override;
     QAbstractButton* liveButton() override;
     QWidget* iconHome() override;
+    void showFixtureCount(int count) override;
 
 private:
     gui_class* window;

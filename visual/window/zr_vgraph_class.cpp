@@ -82,6 +82,7 @@ zrVGraph_class::zrVGraph_class(QWidget* parent, bool design)
     autoZoomChanged();
 
     connectActions();
+    connectEditing();
     setWindowTitle(designMode ? tr("Orvanta733 visualisation: design mode")
                               : tr("Orvanta733 visualisation: all fixtures on (offline)"));
     showFixtureWidgets();

@@ -16,7 +16,9 @@
 class QActionGroup;
 class QLabel;
 class QMenu;
+class QMouseEvent;
 class QScrollArea;
+class efGroup;
 class lightEffect;
 
 class zrVGraph_class : public QMainWindow, public Ui::GraphWindow
@@ -132,6 +134,35 @@ public slots:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
+    // Fixture placement and editing with the mouse (zr_vgraph_mouse.cpp).
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    // The fixture and canvas menus' entries (zr_vgraph_fixtures.cpp).
+    void newFixture();
+    void pasteFixture();
+    void copyFixture();
+    void deleteFixture();
+    void modiFixture();
+    void infoFixture();
+    void showDeviceList();
+    // The selection, held in each fixture's flag and, in selection order,
+    // in the project's group "default" (zr_vgraph_selection.cpp).
+    void invertFixt();
+    void invertSel();
+    void selectAll();
+    void deselectAll();
+    // An entry of "Select group": its data is the index of a named group.
+    void selectGroup();
+    // Light control from the canvas in presentation (zr_vgraph_control.cpp):
+    // the light-control groups menu rebuilt from the selection, the light
+    // control of one fixture (right click on its light), and of a group of
+    // like fixtures (Alt + right click).
+    void buildControlGroups();
+    void designFxt(lightEffect* fixture);
+    void controlByGroup(efGroup* group);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -148,4 +179,19 @@ private:
     void closeLightDialogs(bool reject);
     void enterPlainMode(int mode, const QColor& colour, const QString& title);
     void releaseFixtureWidgets();
+    // Fixture editing's connections: the two context menus, the "Select"
+    // and "Tools" menus, and the project's removal notification.
+    void connectEditing();
+    // A fixture is about to be deleted: nothing here may keep it.
+    void forgetFixture(lightEffect* fixture);
+    // Gives a fixture made here its icon, light and cross on the canvas.
+    void addFixtureWidgets(lightEffect* fixture, const QPoint& iconAt);
+    // The selection changed: in offline and live design the light-control
+    // groups follow it.
+    void rebuildAfterSelection();
+    // The fixture's icon (design mode) and its light and cross again.
+    void refreshFixture(lightEffect* fixture);
+    // Window point to canvas point, and canvas point to field millimetres.
+    QPoint windowToCanvas(const QPoint& windowPoint) const;
+    QPointF canvasToField(const QPoint& canvasPoint) const;
 };
