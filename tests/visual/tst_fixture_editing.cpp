@@ -244,7 +244,13 @@ void TestFixtureEditing::cleanup()
 
 void TestFixtureEditing::canvasMenuAndClipboard()
 {
+    // A fixture whose light was never drawn (no colour yet) covers nothing.
+    fixtureNr(*vis_project, 4)->color = QColor();
     makeWindow(true);
+    press(at(5, 5), Qt::RightButton);
+    QVERIFY(w->canvasMenu->isVisible());
+    QCOMPARE(w->contextFixture, nullptr);
+    w->canvasMenu->hide();
     // Empty canvas, empty clipboard: the canvas menu with "Paste" disabled.
     press(at(700 - 100, 20), Qt::RightButton);
     QVERIFY(w->canvasMenu->isVisible());

@@ -357,11 +357,7 @@ void ModiFxt_class::modiSave()
         }
         std::stable_sort(map.begin(), map.end(), chnlMapLess);
     } else if (fixture->firstChannel != oldFirst) {
-        const int shift = fixture->firstChannel - oldFirst;
-        for (chnlMapEntry& e : map)
-            if (e.fixture == fixture)
-                e.channel += shift;
-        std::stable_sort(map.begin(), map.end(), chnlMapLess);
+        vis_project->moveFixtureChannels(fixture, fixture->firstChannel - oldFirst);
     }
 
     fixture->describeFixture();
