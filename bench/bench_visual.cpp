@@ -166,6 +166,8 @@ void BM_ZoomStep(benchmark::State& state)
         else
             w->zoomOut();
         in = !in;
+        // The paint the step asked for.
+        QCoreApplication::processEvents();
     }
     w->close();
 }
