@@ -147,6 +147,16 @@ BENCHMARK(BM_ChooseMask)->Unit(benchmark::kMillisecond);
 // scenes exported to a value sheet, read from it and imported.
 namespace {
 
+// Another show's configuration file with every scene filled.
+QString writeFullShow(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("other.cfg733"));
+    zr733_controller_class other;
+    fillAll(other);
+    other.write_confDataToFile(path, false);
+    return path;
+}
+
 void BM_CopyAllScenesWithin(benchmark::State& state)
 {
     FakePrompt fake;
@@ -173,12 +183,7 @@ void BM_CopyAllScenesFromFile(benchmark::State& state)
 {
     FakePrompt fake;
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("other.cfg733"));
-    {
-        zr733_controller_class other;
-        fillAll(other);
-        other.write_confDataToFile(path, false);
-    }
+    const QString path = writeFullShow(dir);
     zr733_controller_class c;
     QWidget page;
     ascene_settings_widget editor(&c, &page);
@@ -207,12 +212,7 @@ void BM_OpenOtherFile(benchmark::State& state)
 {
     FakePrompt fake;
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("other.cfg733"));
-    {
-        zr733_controller_class other;
-        fillAll(other);
-        other.write_confDataToFile(path, false);
-    }
+    const QString path = writeFullShow(dir);
     zr733_controller_class c;
     QWidget page;
     ascene_settings_widget editor(&c, &page);

@@ -16,18 +16,6 @@
 #include <QtTest>
 
 namespace {
-void fillItems(zr733_controller_class& c, const scene_mask_kind& k, int salt)
-{
-    for (int i = 0; i < k.itemCount; ++i) {
-        for (int ch = 0; ch < img::channelCount; ++ch)
-            c.confData[k.level(i, ch)] = u8((i * 5 + ch + salt) % 253 + 1);
-        put16(c.confData, k.record(i) + img::recRise, u16(i + salt));
-        put16(c.confData, k.record(i) + img::recLast, u16(5000 + i + salt));
-        put16(c.confData, k.record(i) + img::recFall, u16(9000 + i + salt));
-        k.description(&c, i) = QStringLiteral("item %1/%2").arg(i + 1).arg(salt);
-    }
-}
-
 // One item as the configuration holds it: levels, rise, last, fall, text.
 struct Item
 {
@@ -323,7 +311,7 @@ void TestValueSheets::exportAllAndBack()
     QCOMPARE(q.prompts.texts(), QStringList { "3072 scene(s) imported!" });
     QVERIFY(imageOf(*q.model).mid(int(img::sceneLevels), 3072 * 512) == exported);
     QCOMPARE(QStringList(q.model->sceneDesc.begin(), q.model->sceneDesc.end()), descs);
-    QCOMPARE(get16(q.model->confData, img::sceneRec(3071) + img::recFall), u16(9000 + 3071 + 11));
+    QCOMPARE(get16(q.model->confData, img::sceneRec(3071) + img::recFall), u16(20000 + 3071 + 11));
 }
 
 // A file that cannot be made says so, and no success is claimed.
