@@ -26,7 +26,7 @@ void aevents_page_frame::build(const page_params& p)
     firstEvent = p.firstEvent;
     const QFont narrow(QStringLiteral("Arial Narrow"), 10, QFont::Normal, false);
 
-    eventList = new QTableWidget(p.rows, 1, this);
+    eventList = new QTableWidget(p.rows, p.columns, this);
     eventList->setGeometry(10, 10, 200, 570);
     eventList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     eventList->verticalHeader()->hide();
@@ -35,7 +35,8 @@ void aevents_page_frame::build(const page_params& p)
     eventList->setSelectionMode(QAbstractItemView::SingleSelection);
     eventList->setSelectionBehavior(QAbstractItemView::SelectRows);
     for (int r = 0; r < p.rows; ++r)
-        eventList->setItem(r, 0, new QTableWidgetItem);
+        for (int c = 0; c < p.columns; ++c)
+            eventList->setItem(r, c, new QTableWidgetItem);
     // Selected before the selection slot listens: building never runs it.
     eventList->selectRow(0);
 
@@ -58,14 +59,19 @@ void aevents_page_frame::build(const page_params& p)
     descLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     descLabel->setGeometry(10, 590, 200, 22);
 
-    connect(
-        eventList->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &aevents_page_frame::inputChange);
+    connectSelection();
     connect(descEdit, &QLineEdit::editingFinished, this, &aevents_page_frame::changeDesc);
     connect(actionPane->table, &aevents_tableview_widget::actionChgd, this, &aevents_page_frame::descChange);
 
     currentEvent = firstEvent;
     actionPane->setEvent(currentEvent);
     refreshPage();
+}
+
+void aevents_page_frame::connectSelection()
+{
+    connect(
+        eventList->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &aevents_page_frame::inputChange);
 }
 
 QString aevents_page_frame::eventDescription(int row) const

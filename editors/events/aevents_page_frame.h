@@ -19,7 +19,7 @@ class aevents_page_frame : public QWidget
     Q_OBJECT
 public:
     // Rebuilds every row, the pane, the title and the description edit.
-    void refreshPage();
+    virtual void refreshPage();
 
     int currentEvent = 0;
     QTableWidget* eventList = nullptr;
@@ -48,6 +48,7 @@ protected:
         int paneHeight = 520;
         int titleWidth = 150;
         QString initialTitle;
+        int columns = 1;
     };
 
     explicit aevents_page_frame(QWidget* parent);
@@ -65,6 +66,9 @@ protected:
     virtual bool rowUnusable(int) const { return false; }
     // What the description edit shows for an undescribed event.
     virtual QString descFallback(int) const { return QString(); }
+
+    // Connects the list's current-row signal to the page's selection slot.
+    virtual void connectSelection();
 
     // The selection slot run again with the current row as both rows: the
     // pane re-reads its event and the enabling source is looked at anew.
