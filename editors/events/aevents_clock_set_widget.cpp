@@ -120,8 +120,10 @@ int aevents_clock_set_widget::daysInShownMonth() const
 void aevents_clock_set_widget::limitDayOfMonth()
 {
     const int days = daysInShownMonth();
-    if (spinBoxDm->value() > days)
+    if (spinBoxDm->value() > days) {
+        const QSignalBlocker keepAny(checkBoxDmAny->isChecked() ? spinBoxDm : nullptr);
         spinBoxDm->setValue(days);
+    }
     spinBoxDm->setMaximum(days);
 }
 
