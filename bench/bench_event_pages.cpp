@@ -7,6 +7,7 @@
 #include "editors/events/aevents_conf_widget.h"
 #include "editors/events/aevents_dmx_widget.h"
 #include "editors/events/aevents_dmxout_widget.h"
+#include "editors/events/aevents_dlyd_widget.h"
 #include "editors/events/aevents_inputs_widget.h"
 #include "editors/events/aevents_ired_widget.h"
 #include "editors/events/aevents_tableview_widget.h"
@@ -54,6 +55,11 @@ zr733_controller_class* fullConfiguration()
     put16(object->confData, img::sunDelays, 0x0302);
     put16(object->confData, img::asControlChannel, 7);
     put32(object->confData, img::dmxInMask, 0xFFFF0000u);
+    // Every delay timed and started, every other one owned by a sequence.
+    for (int d = 0; d < img::delayCount; ++d) {
+        put32(object->confData, img::delayRec(d), (d % 2 ? 0xFFFu : u32(d % 128)) << 20 | u32(10 * d + 1));
+        object->startedDelays.append(u16(d));
+    }
     return object.get();
 }
 
@@ -64,6 +70,7 @@ void buildEventPages(benchmark::State& state)
         aevents_inputs_widget inputs(nullptr);
         aevents_vkeys_widget internal(nullptr);
         aevents_ired_widget remote(nullptr);
+        aevents_dlyd_widget delays(nullptr);
         benchmark::DoNotOptimize(remote.eventList->rowCount());
     }
 }
@@ -175,6 +182,30 @@ void editSunDelay(benchmark::State& state)
     }
 }
 BENCHMARK(editSunDelay)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(chooseEvent, aevents_dlyd_widget)->Unit(benchmark::kMillisecond);
+
+// The delays page alone: building it with its 512 delays, and the reload
+// every action edit anywhere asks of it.
+void buildDelaysPage(benchmark::State& state)
+{
+    fullConfiguration();
+    for (auto _ : state) {
+        aevents_dlyd_widget delays(nullptr);
+        benchmark::DoNotOptimize(delays.eventList->rowCount());
+    }
+}
+BENCHMARK(buildDelaysPage)->Unit(benchmark::kMillisecond);
+
+void refreshDelaysPage(benchmark::State& state)
+{
+    fullConfiguration();
+    aevents_dlyd_widget delays(nullptr);
+    for (auto _ : state) {
+        delays.refresh();
+        benchmark::DoNotOptimize(delays.eventList->item(511, 1));
+    }
+}
+BENCHMARK(refreshDelaysPage)->Unit(benchmark::kMillisecond);
 
 // Adding one action to an event of 200 and showing it.
 void addAction(benchmark::State& state)

@@ -67,12 +67,10 @@ aevents_clock_widget::aevents_clock_widget(QWidget* parent)
     patternEditor->setGeometry(240, 5, 532, 81);
     connect(patternEditor, &aevents_clock_set_widget::changed, this, &aevents_clock_widget::updateStr);
 
-    build({ evTimer, img::timerCount, tr("Timer", "column name"), pane_kind::clock, 480, 90, tr("Sunrise"), 2 });
+    build({ evTimer, img::timerCount, tr("Timer", "column name"), pane_kind::clock, 480, 90, tr("Sunrise"),
+        tr("Timer Settings", "column name"), 80, 120 });
 
     // The page's own arrangement.
-    eventList->setHorizontalHeaderItem(1, new QTableWidgetItem(tr("Timer Settings", "column name")));
-    eventList->setColumnWidth(0, 80);
-    eventList->setColumnWidth(1, 120);
     eventList->setGeometry(10, 10, 222, 590);
     actionPane->setGeometry(240, 95, 600, 480);
     targetDescLine->setGeometry(240, 95 + 475 + 5, 600, 22);

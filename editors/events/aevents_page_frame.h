@@ -48,7 +48,11 @@ protected:
         int paneHeight = 520;
         int titleWidth = 150;
         QString initialTitle;
-        int columns = 1;
+        // A second list column (the delays page): its header and the widths
+        // of both columns; none when the header is empty.
+        QString secondHeader = QString();
+        int columnWidth = 180;
+        int secondWidth = 0;
     };
 
     explicit aevents_page_frame(QWidget* parent);
@@ -69,6 +73,10 @@ protected:
 
     // Connects the list's current-row signal to the page's selection slot.
     virtual void connectSelection();
+
+    // Every row's text and colour; a page whose rows are more than a text
+    // and the colour by action count gives its own.
+    virtual void refreshRows();
 
     // The selection slot run again with the current row as both rows: the
     // pane re-reads its event and the enabling source is looked at anew.
