@@ -6,6 +6,7 @@
 #include "resources/init_resources.h"
 #include "tests/support/fake_prompt.h"
 #include "tests/visual/project_text.h"
+#include "visual/dialogs/ctrl_effects.h"
 #include "visual/dialogs/modi_fxt_class.h"
 #include "visual/window/ctrl_group.h"
 #include "visual/window/fixture_icon.h"
@@ -436,13 +437,13 @@ void TestFixtureEditing::removeLetsEveryHolderGo()
 {
     makeWindow(true);
     lightEffect* fx = fixtureNr(*vis_project, 2);
-    // A light-control dialog and a control group drive it; it is on the
-    // clipboard and being dragged.
-    auto* dialog = new QDialog(w);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QPointer<QDialog> watch(dialog);
-    dialog->show();
-    vis_project->ctrlDialogs.append(dialog);
+    // Light-control dialogs of it alone and of it with another, and a
+    // control group drive it; it is on the clipboard and being dragged.
+    QPointer<ctrlEffects> alone = new ctrlEffects(fx, w);
+    QPointer<ctrlEffects> pair = new ctrlEffects({ fixtureNr(*vis_project, 1), fx }, "pair", w);
+    alone->show();
+    pair->show();
+    QCOMPARE(vis_project->ctrlDialogs.size(), 2);
     ctrlGroup group;
     group.fixtures = { fixtureNr(*vis_project, 1), fx };
     vis_project->ctrlGroups.append(&group);
@@ -455,9 +456,11 @@ void TestFixtureEditing::removeLetsEveryHolderGo()
     QCOMPARE(w->dragFixture, nullptr);
     QCOMPARE(w->clipboardFixture, nullptr);
     QCOMPARE(numbers(group.fixtures), QStringList({ "1" }));
-    QVERIFY(vis_project->ctrlDialogs.isEmpty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!watch);
+    QVERIFY(!alone);
+    QVERIFY(pair);
+    QCOMPARE(pair->fixtures, QList<lightEffect*>({ fixtureNr(*vis_project, 1) }));
+    QCOMPARE(vis_project->ctrlDialogs, QList<QObject*>({ pair.data() }));
     // The drag's release and more moves touch nothing that went.
     move(at(310, 210));
     release(at(310, 210), Qt::LeftButton);
@@ -470,6 +473,9 @@ void TestFixtureEditing::removeLetsEveryHolderGo()
     vis_project->readDevices();
     QCOMPARE(w->contextFixture, nullptr);
     QCOMPARE(w->clipboardFixture, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!pair);
+    QVERIFY(vis_project->ctrlDialogs.isEmpty());
     w->pasteFixture();
     w->infoFixture();
     QCOMPARE(fake->count("information"), 0);

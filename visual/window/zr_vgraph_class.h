@@ -14,6 +14,7 @@
 #include <QMainWindow>
 
 class QActionGroup;
+class QDialog;
 class QLabel;
 class QMenu;
 class QMouseEvent;
@@ -184,6 +185,17 @@ public slots:
     void buildControlGroups();
     void designFxt(lightEffect* fixture);
     void controlByGroup(efGroup* group);
+    // The group menus and addressing (zr_vgraph_groups.cpp): the group
+    // management dialog for all groups or for one fixture ("Group
+    // membership"), the "Select group" submenu rebuilt when "Select" is
+    // hovered, an entry of "Light control by groups", and quick fixture
+    // addressing.
+    void groupShip();
+    void groupShip(lightEffect* fixture);
+    void sglGroupShip();
+    void makeMenuSelGroup(QAction* action);
+    void controlByGroup();
+    void autoAddress();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -217,6 +229,10 @@ private:
     // Fixture editing's connections: the two context menus, the "Select"
     // and "Tools" menus, and the project's removal notification.
     void connectEditing();
+    void connectGroups();
+    // A new light-control dialog placed and shown; one without channels is
+    // closed again after 1.5 s.
+    void showLightDialog(QDialog* dialog, bool noChannels);
     // A fixture is about to be deleted: nothing here may keep it.
     void forgetFixture(lightEffect* fixture);
     // Gives a fixture made here its icon, light and cross on the canvas.

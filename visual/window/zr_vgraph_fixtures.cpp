@@ -38,6 +38,7 @@ void zrVGraph_class::connectEditing()
     connect(devList, &QAction::triggered, this, &zrVGraph_class::showDeviceList);
     if (vis_project)
         connect(vis_project, &v_project::fixtureRemoved, this, &zrVGraph_class::forgetFixture);
+    connectGroups();
 }
 
 void zrVGraph_class::forgetFixture(lightEffect* fixture)
@@ -50,12 +51,10 @@ void zrVGraph_class::forgetFixture(lightEffect* fixture)
         dragFixture = nullptr;
     if (!vis_project)
         return;
+    // The light-control dialogs let go of it themselves.
     for (ctrlGroup* g : std::as_const(vis_project->ctrlGroups))
         if (g)
             g->fixtures.removeAll(fixture);
-    // A light-control dialog drives the fixtures it was opened for; none may
-    // outlive one of them.
-    closeLightDialogs(false);
 }
 
 void zrVGraph_class::addFixtureWidgets(lightEffect* fx, const QPoint& iconAt)
