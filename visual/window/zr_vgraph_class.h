@@ -21,6 +21,7 @@ class QMouseEvent;
 class QScrollArea;
 class efGroup;
 class lightEffect;
+class xml_node;
 enum class vis_editor;
 
 class zrVGraph_class : public QMainWindow, public Ui::GraphWindow
@@ -237,6 +238,11 @@ private:
     void forgetFixture(lightEffect* fixture);
     // Gives a fixture made here its icon, light and cross on the canvas.
     void addFixtureWidgets(lightEffect* fixture, const QPoint& iconAt);
+    // A fixture numbered with the lowest free number at the last right
+    // click, with a new device element (a copy of `deviceToCopy` when
+    // given) and its canvas widgets; not yet in the project's list. Null
+    // when the project has no "devices" element and cannot get one.
+    lightEffect* placeNewFixture(const xml_node* deviceToCopy);
     // The selection changed: in offline and live design the light-control
     // groups follow it.
     void rebuildAfterSelection();

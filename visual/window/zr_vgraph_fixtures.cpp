@@ -87,24 +87,33 @@ xml_node* devicesNode()
 
 } // namespace
 
-void zrVGraph_class::newFixture()
+lightEffect* zrVGraph_class::placeNewFixture(const xml_node* deviceToCopy)
 {
-    clipboardFixture = nullptr;
     const QPoint at = windowToCanvas(QPoint(pressX, pressY));
     const QPointF field = canvasToField(at);
     xml_node* devices = devicesNode();
     if (!devices)
-        return;
+        return nullptr;
     const int n = vis_project->firstFreeNumber();
     auto* fx = new lightEffect(n, int(std::trunc(field.x())), int(std::trunc(field.y())));
-    fx->deviceNode = devices->addChild(QStringLiteral("device"));
+    fx->deviceNode = deviceToCopy ? devices->addChildCopy(*deviceToCopy) : devices->addChild(QStringLiteral("device"));
     fx->deviceNode->setAttribute(QStringLiteral("nr"), QString::number(n));
+    // Where the right click was, not turned.
     fx->storeGeometry();
     fx->firstChannel = -1;
-    fx->channelCount = 0;
-    fx->describeFixture();
     fx->color = QColor(255, 255, 255, 255);
     addFixtureWidgets(fx, at - QPoint(10, 10));
+    return fx;
+}
+
+void zrVGraph_class::newFixture()
+{
+    clipboardFixture = nullptr;
+    lightEffect* fx = placeNewFixture(nullptr);
+    if (!fx)
+        return;
+    fx->channelCount = 0;
+    fx->describeFixture();
     vis_project->fixtures.append(fx);
     visWindowHost().showFixtureCount(int(vis_project->fixtures.size()));
     contextFixture = fx;
@@ -116,23 +125,12 @@ void zrVGraph_class::pasteFixture()
     lightEffect* source = clipboardFixture;
     if (!source)
         return;
-    const QPoint at = windowToCanvas(QPoint(pressX, pressY));
-    const QPointF field = canvasToField(at);
-    xml_node* devices = devicesNode();
-    if (!devices)
-        return;
-    const int n = vis_project->firstFreeNumber();
-    auto* fx = new lightEffect(n, int(std::trunc(field.x())), int(std::trunc(field.y())));
     // The copy takes the source's element as it stands now: address,
     // library, label, comment, power and relocation.
-    fx->deviceNode
-        = source->deviceNode ? devices->addChildCopy(*source->deviceNode) : devices->addChild(QStringLiteral("device"));
-    fx->deviceNode->setAttribute(QStringLiteral("nr"), QString::number(n));
+    lightEffect* fx = placeNewFixture(source->deviceNode);
+    if (!fx)
+        return;
     fx->libItem = source->libItem;
-    fx->storeGeometry();
-    fx->firstChannel = -1;
-    fx->color = QColor(255, 255, 255, 255);
-    addFixtureWidgets(fx, at - QPoint(10, 10));
     fx->describeFixture();
     fx->reloc = source->reloc;
     // Unknown until the fixture dialog saves it or the devices are read
