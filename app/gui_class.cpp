@@ -102,6 +102,9 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     // then the page shown is refreshed.
     connect(ctrlMonitor, &ctrl_monitor::clrMenu, this, &gui_class::vMenuClr);
     connect(ctrlMonitor, &ctrl_monitor::forceRefresh, this, &gui_class::refresh);
+    // Taking scenes from the DMX input reads the output window, and any
+    // closing of that window ends the controller's temporary transparency.
+    sceneEditor->setMonitorBox(ctrlMonitor);
 
     // Menus, the Language menu and the clock timer.
     buildMenus();

@@ -206,6 +206,8 @@ void ctrl_monitor::showWindow(u16 flag)
     if (flag != shStates)
         refreshSh(flag);
     window->show();
+    if (flag == shDmxOut)
+        emit dmxOutWindowOpened(window);
 }
 
 bool ctrl_monitor::prepareInputs(pokaz* w)
