@@ -61,8 +61,7 @@ void ascene_settings_widget::setTransparency(bool on)
         disconnect(dmxInputBox, &QGroupBox::toggled, this, &ascene_settings_widget::setTransparency);
     switchTransparency(on);
     if (--transparencyDepth == 0)
-        connect(dmxInputBox, &QGroupBox::toggled, this, &ascene_settings_widget::setTransparency,
-            Qt::UniqueConnection);
+        connect(dmxInputBox, &QGroupBox::toggled, this, &ascene_settings_widget::setTransparency, Qt::UniqueConnection);
 }
 
 void ascene_settings_widget::switchTransparency(bool on)

@@ -28,17 +28,15 @@ asettings_dmx_set_widget::asettings_dmx_set_widget(QWidget* parent)
     connect(sbMbft, &QSpinBox::valueChanged, this, &asettings_dmx_set_widget::setMbft);
     for (QSpinBox* s : { sbFromCh, sbToCh, sbFromChT, sbToChT })
         s->setRange(1, channels);
-    connectEventRange();
+    connect(sbFromCh, &QSpinBox::valueChanged, this, &asettings_dmx_set_widget::fromChnlChanged);
+    connect(sbToCh, &QSpinBox::valueChanged, this, &asettings_dmx_set_widget::toChnlChanged);
     connect(gbEvGen, &QGroupBox::toggled, this, &asettings_dmx_set_widget::eventGenEnable);
     // The transmission widgets are connected by the first refreshForm().
 }
 
 u8* asettings_dmx_set_widget::image() const { return zr733_controller->confData; }
 
-u8 asettings_dmx_set_widget::recordByte(int field) const
-{
-    return image()[img::dmxOutRec(channel) + u32(field)];
-}
+u8 asettings_dmx_set_widget::recordByte(int field) const { return image()[img::dmxOutRec(channel) + u32(field)]; }
 
 void asettings_dmx_set_widget::setRecordByte(int field, int value)
 {
@@ -250,34 +248,43 @@ void asettings_dmx_set_widget::showCharacteristic()
     setHistUp(up);
 }
 
-void asettings_dmx_set_widget::connectEventRange()
+// A range of the whole output, shown without storing: on while its first
+// word names a channel (the words are unsigned, an unset 0xFFFF is off).
+bool asettings_dmx_set_widget::showChannelRange(QGroupBox* box, QSpinBox* from, QSpinBox* to, u32 fromWord, u32 toWord)
 {
-    connect(sbFromCh, &QSpinBox::valueChanged, this, &asettings_dmx_set_widget::fromChnlChanged, Qt::UniqueConnection);
-    connect(sbToCh, &QSpinBox::valueChanged, this, &asettings_dmx_set_widget::toChnlChanged, Qt::UniqueConnection);
+    const QSignalBlocker quietBox(box);
+    const QSignalBlocker quietFrom(from);
+    const QSignalBlocker quietTo(to);
+    const int first = get16(image(), fromWord);
+    const bool on = first < channels;
+    box->setChecked(on);
+    if (on) {
+        from->setValue(first + 1);
+        to->setValue(get16(image(), toWord) + 1);
+    }
+    return on;
 }
 
-void asettings_dmx_set_widget::disconnectEventRange()
+// A range switched on again shows what is stored, or when it was off the
+// one channel `fallback` (0-based), which is stored.
+void asettings_dmx_set_widget::reopenChannelRange(QSpinBox* from, QSpinBox* to, u32 fromWord, u32 toWord, int fallback)
 {
-    disconnect(sbFromCh, &QSpinBox::valueChanged, this, &asettings_dmx_set_widget::fromChnlChanged);
-    disconnect(sbToCh, &QSpinBox::valueChanged, this, &asettings_dmx_set_widget::toChnlChanged);
+    const QSignalBlocker quietFrom(from);
+    const QSignalBlocker quietTo(to);
+    if (get16(image(), fromWord) < channels) {
+        from->setValue(get16(image(), fromWord) + 1);
+        to->setValue(get16(image(), toWord) + 1);
+    } else {
+        from->setValue(fallback + 1);
+        to->setValue(fallback + 1);
+        put16(image(), fromWord, u16(fallback));
+        put16(image(), toWord, u16(fallback));
+    }
 }
 
-// Shown without storing: the words are unsigned, an unset 0xFFFF is off.
 void asettings_dmx_set_widget::showEventGeneration()
 {
-    disconnect(gbEvGen, &QGroupBox::toggled, this, &asettings_dmx_set_widget::eventGenEnable);
-    disconnectEventRange();
-    const int from = get16(image(), img::evGenFrom);
-    const int to = get16(image(), img::evGenTo);
-    const bool on = from < channels;
-    gbEvGen->setChecked(on);
-    if (on) {
-        sbFromCh->setValue(from + 1);
-        sbToCh->setValue(to + 1);
-    }
-    emit eventsTabEnabled(on);
-    connectEventRange();
-    connect(gbEvGen, &QGroupBox::toggled, this, &asettings_dmx_set_widget::eventGenEnable, Qt::UniqueConnection);
+    emit eventsTabEnabled(showChannelRange(gbEvGen, sbFromCh, sbToCh, img::evGenFrom, img::evGenTo));
 }
 
 void asettings_dmx_set_widget::showMbft()
@@ -286,31 +293,13 @@ void asettings_dmx_set_widget::showMbft()
     sbMbft->setValue(mbftFromCode(get16(image(), img::mbftCode)));
 }
 
-void asettings_dmx_set_widget::connectTransmission()
-{
-    connect(sbFromChT, &QSpinBox::valueChanged, this, &asettings_dmx_set_widget::fromChnlChangedT, Qt::UniqueConnection);
-    connect(sbToChT, &QSpinBox::valueChanged, this, &asettings_dmx_set_widget::toChnlChangedT, Qt::UniqueConnection);
-}
-
-void asettings_dmx_set_widget::disconnectTransmission()
-{
-    disconnect(sbFromChT, &QSpinBox::valueChanged, this, &asettings_dmx_set_widget::fromChnlChangedT);
-    disconnect(sbToChT, &QSpinBox::valueChanged, this, &asettings_dmx_set_widget::toChnlChangedT);
-}
-
 void asettings_dmx_set_widget::showTransmission()
 {
-    disconnect(gbTransparency, &QGroupBox::toggled, this, &asettings_dmx_set_widget::transparencyDisable);
-    disconnectTransmission();
-    const int from = get16(image(), img::transFrom);
-    const int to = get16(image(), img::transTo);
-    const bool on = from < channels;
-    gbTransparency->setChecked(on);
-    if (on) {
-        sbFromChT->setValue(from + 1);
-        sbToChT->setValue(to + 1);
-    }
-    connectTransmission();
+    showChannelRange(gbTransparency, sbFromChT, sbToChT, img::transFrom, img::transTo);
+    // Connected from the first showing on.
+    connect(
+        sbFromChT, &QSpinBox::valueChanged, this, &asettings_dmx_set_widget::fromChnlChangedT, Qt::UniqueConnection);
+    connect(sbToChT, &QSpinBox::valueChanged, this, &asettings_dmx_set_widget::toChnlChangedT, Qt::UniqueConnection);
     connect(gbTransparency, &QGroupBox::toggled, this, &asettings_dmx_set_widget::transparencyDisable,
         Qt::UniqueConnection);
 }
@@ -343,19 +332,8 @@ void asettings_dmx_set_widget::eventGenEnable(bool on)
         emit eventRangeChanged(channels + 1, channels);
         return;
     }
-    disconnectEventRange();
-    const int from = get16(image(), img::evGenFrom);
-    if (from < channels) {
-        sbFromCh->setValue(from + 1);
-        sbToCh->setValue(get16(image(), img::evGenTo) + 1);
-    } else {
-        sbFromCh->setValue(sbToCh->maximum());
-        sbToCh->setValue(sbToCh->maximum());
-        put16(image(), img::evGenFrom, u16(channels - 1));
-        put16(image(), img::evGenTo, u16(channels - 1));
-    }
+    reopenChannelRange(sbFromCh, sbToCh, img::evGenFrom, img::evGenTo, sbToCh->maximum() - 1);
     emit eventRangeChanged(sbFromCh->value(), sbToCh->value());
-    connectEventRange();
     emit eventsTabEnabled(true);
     emit eventsReload();
 }
@@ -378,21 +356,10 @@ void asettings_dmx_set_widget::toChnlChangedT(int v)
 // at the first channel.
 void asettings_dmx_set_widget::transparencyDisable(bool on)
 {
-    if (!on) {
+    if (on)
+        reopenChannelRange(sbFromChT, sbToChT, img::transFrom, img::transTo, 0);
+    else
         put16(image(), img::transFrom, 0xFFFF);
-        return;
-    }
-    disconnectTransmission();
-    if (get16(image(), img::transFrom) < channels) {
-        sbFromChT->setValue(get16(image(), img::transFrom) + 1);
-        sbToChT->setValue(get16(image(), img::transTo) + 1);
-    } else {
-        sbFromChT->setValue(1);
-        sbToChT->setValue(1);
-        put16(image(), img::transFrom, 0);
-        put16(image(), img::transTo, 0);
-    }
-    connectTransmission();
 }
 
 void asettings_dmx_set_widget::setMbft(int v) { put16(image(), img::mbftCode, u16(codeFromMbft(v))); }

@@ -73,8 +73,6 @@ private:
     void connectHysteresis();
     void disconnectHysteresis();
     void blankHysteresis();
-    void connectEventRange();
-    void disconnectEventRange();
-    void connectTransmission();
-    void disconnectTransmission();
+    bool showChannelRange(QGroupBox* box, QSpinBox* from, QSpinBox* to, u32 fromWord, u32 toWord);
+    void reopenChannelRange(QSpinBox* from, QSpinBox* to, u32 fromWord, u32 toWord, int fallback);
 };

@@ -5,8 +5,8 @@
 #include "in_key_class.h"
 #include "internal_states_texts.h"
 #include "link/protocol/monitor_kinds.h"
-#include "seams/prompt.h"
 #include "model/zr733_controller_class.h"
+#include "seams/prompt.h"
 
 #include <QHeaderView>
 #include <QLabel>

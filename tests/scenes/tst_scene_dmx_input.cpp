@@ -19,9 +19,9 @@
 #include <QtTest>
 
 namespace {
-const QString improperText = QStringLiteral(
-    "To use the temporary transparency feature\nfirmware version 3.01.000 or higher is required.\n"
-    "Please upgrade!\nOr set transparency manually for programming time.");
+const QString improperText
+    = QStringLiteral("To use the temporary transparency feature\nfirmware version 3.01.000 or higher is required.\n"
+                     "Please upgrade!\nOr set transparency manually for programming time.");
 
 // A scene editor beside a monitoring box, both over a controller on the
 // simulated bus with the given firmware.

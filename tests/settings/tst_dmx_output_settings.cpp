@@ -130,14 +130,12 @@ void TestDmxOutputSettings::formShowsRecord_data()
                                        << Record { 0, 255, 255, 255 };
     QTest::newRow("min above max") << Record { 90, 20, 255, 0 } << "Non-linear" << -1 << -1
                                    << Record { 0, 255, 255, 0 };
-    QTest::newRow("levels equal") << Record { 5, 100, 100, 100 } << "Linear" << -1 << -1
-                                  << Record { 5, 100, 255, 255 };
+    QTest::newRow("levels equal") << Record { 5, 100, 100, 100 } << "Linear" << -1 << -1 << Record { 5, 100, 255, 255 };
     QTest::newRow("levels crossed") << Record { 5, 100, 100, 90 } << "Linear" << -1 << -1
                                     << Record { 5, 100, 255, 255 };
-    QTest::newRow("linear keeps its mark") << Record { 5, 100, 255, 7 } << "Linear" << -1 << -1
-                                           << Record { 5, 100, 255, 7 };
-    QTest::newRow("non-linear") << Record { 5, 100, 255, 0 } << "Non-linear" << -1 << -1
-                                << Record { 5, 100, 255, 0 };
+    QTest::newRow("linear keeps its mark")
+        << Record { 5, 100, 255, 7 } << "Linear" << -1 << -1 << Record { 5, 100, 255, 7 };
+    QTest::newRow("non-linear") << Record { 5, 100, 255, 0 } << "Non-linear" << -1 << -1 << Record { 5, 100, 255, 0 };
     QTest::newRow("triggered") << Record { 5, 100, 220, 240 } << "Triggered" << 220 << 240
                                << Record { 5, 100, 220, 240 };
     QTest::newRow("triggered, up unset") << Record { 5, 100, 50, 255 } << "Triggered" << 50 << 254
@@ -169,8 +167,8 @@ void TestDmxOutputSettings::formShowsRecord()
         QCOMPARE(form->spinBoxMax->minimum(), stored[0] + 1);
         QCOMPARE(form->spinBoxMin->maximum(), stored[1] - 1);
         QRadioButton* checked = form->radioButtonLinear->isChecked() ? form->radioButtonLinear
-            : form->radioButtonNonLinear->isChecked()                 ? form->radioButtonNonLinear
-                                                                      : form->radioButtonTriggered;
+            : form->radioButtonNonLinear->isChecked()                ? form->radioButtonNonLinear
+                                                                     : form->radioButtonTriggered;
         QVERIFY(checked->isChecked());
         QCOMPARE(checked->text(), kind);
         QCOMPARE(form->groupBoxTriggered->isEnabled(), kind == "Triggered");
@@ -322,12 +320,14 @@ void TestDmxOutputSettings::eventGeneration()
     page->refreshPage();
     QCOMPARE(form->sbFromCh->value(), 5);
     QCOMPARE(form->sbToCh->value(), 100);
+    QVERIFY(form->gbEvGen->isChecked() && form->sbFromCh->isEnabled());
     QCOMPARE(stored(), (QList<int> { 4, 99 }));
     QCOMPARE(int(ranges.size()), signalsBefore);
     QCOMPARE(tab.last().first().toBool(), true);
     put16(obj()->confData, img::evGenFrom, 600);
     page->refreshPage();
     QVERIFY(!form->gbEvGen->isChecked());
+    QVERIFY(!form->sbFromCh->isEnabled());
     QCOMPARE(stored(), (QList<int> { 600, 99 }));
     QCOMPARE(tab.last().first().toBool(), false);
 }
