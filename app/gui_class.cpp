@@ -150,10 +150,8 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     asettings_dmx_set_widget* dmxOutForm = dmxOutSettings->setWidget;
     connect(dmxOutForm, &asettings_dmx_set_widget::eventsTabEnabled, this,
         [this](bool on) { tabWidget_events->setTabEnabled(evpDmxOut, on); });
-    connect(dmxOutForm, &asettings_dmx_set_widget::eventRangeChanged, this, [this](int from, int to) {
-        dmxOutEventsPage->fromChannel = from;
-        dmxOutEventsPage->toChannel = to;
-    });
+    connect(dmxOutForm, &asettings_dmx_set_widget::eventRangeChanged, dmxOutEventsPage,
+        &aevents_dmxout_widget::setChannels);
     connect(dmxOutForm, &asettings_dmx_set_widget::eventsReload, dmxOutEventsPage, &aevents_dmxout_widget::refreshPage);
     tabWidget_events->setTabEnabled(evpRemote, false);
     // The remote-control settings: new key codes reach the events page, and
@@ -161,6 +159,16 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     connect(tab_settings_ired, &asettings_ired_tab::keyCodesReloaded, rcEventsPage, &aevents_ired_widget::afterReload);
     connect(tab_settings_ired, &asettings_ired_tab::rcEventsEnabled, this,
         [this](bool on) { tabWidget_events->setTabEnabled(evpRemote, on); });
+    // The DMX output settings: the events-generation range reaches the DMX
+    // output events page, and generation switched on makes its tab usable
+    // and lists the range at once.
+    connect(dmxOutSettings->setWidget, &asettings_dmx_set_widget::eventRangeChanged, dmxOutEventsPage,
+        &aevents_dmxout_widget::setChannels);
+    connect(dmxOutSettings->setWidget, &asettings_dmx_set_widget::eventGenSwitched, this, [this](bool on) {
+        tabWidget_events->setTabEnabled(evpDmxOut, on);
+        if (on)
+            dmxOutEventsPage->refreshPage();
+    });
 
     vis_project->checkComplete();
 

@@ -40,6 +40,16 @@ signals:
     // Events generation was switched on: the events page lists its range anew.
     void eventsReload();
 
+signals:
+    // The DMX output events page lists these channels (1-based) from its
+    // next refresh: emitted by events generation switched on or off and by
+    // the range boxes.
+    void eventRangeChanged(int fromChannel, int toChannel);
+    // Events generation switched on (the DMX output events page becomes
+    // usable and lists its range at once) or off (it is put out of reach).
+    // Emitted after the range.
+    void eventGenSwitched(bool on);
+
 public slots:
     // Events generation range (1-based values of the spin boxes).
     void fromChnlChanged(int v);

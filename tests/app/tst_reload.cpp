@@ -66,6 +66,7 @@ private slots:
     void unsetRangeAndClampedLimit();
     void fileReadOnFile();
     void deviceReadOnController();
+    void dmxOutEventsFollowGeneration();
     void switchToScene_data();
     void switchToScene();
     void normalAfterConnection_data();
@@ -241,6 +242,35 @@ void TestReload::deviceReadOnController()
     QCOMPARE(w->dmxOutEventsPage->toChannel, 41);
     QCOMPARE(w->startupTimeEdit->time(), QTime(0, 1, 0, 0));
     QCOMPARE(w->programEditor->programCount, 99);
+}
+
+// The DMX output settings reach the DMX output events page: a range is
+// listed at once when generation is switched on, otherwise when the tab is
+// next shown; switched off, the tab is out of reach.
+void TestReload::dmxOutEventsFollowGeneration()
+{
+    build();
+    asettings_dmx_set_widget* settings = w->dmxOutSettings->setWidget;
+    aevents_dmxout_widget* page = w->dmxOutEventsPage;
+    emit settings->eventRangeChanged(5, 7);
+    emit settings->eventGenSwitched(true);
+    QVERIFY(w->tabWidget_events->isTabEnabled(6));
+    QCOMPARE(page->eventList->rowCount(), 6);
+    QCOMPARE(page->eventList->item(0, 0)->text(), QStringLiteral("Dmx Ch. 5 (On) - no description"));
+
+    emit settings->eventRangeChanged(8, 9);
+    QCOMPARE(page->fromChannel, 8);
+    QCOMPARE(page->eventList->rowCount(), 6);
+    w->tabWidget_main->setCurrentIndex(mtEvents);
+    w->tabWidget_events->setCurrentIndex(6);
+    QCOMPARE(page->eventList->rowCount(), 4);
+    QCOMPARE(page->currentEvent, 3072 + 14);
+
+    w->tabWidget_events->setCurrentIndex(0);
+    emit settings->eventRangeChanged(513, 512);
+    emit settings->eventGenSwitched(false);
+    QVERIFY(!w->tabWidget_events->isTabEnabled(6));
+    QCOMPARE(page->eventList->rowCount(), 4);
 }
 
 void TestReload::switchToScene_data()
