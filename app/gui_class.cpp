@@ -145,14 +145,9 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
 
     // The settings pages enable these while the controller's settings use them.
     tabWidget_events->setTabEnabled(evpDmxOut, get16(controller->confData, img::evGenFrom) < 512);
-    // The DMX output settings: the events generation range reaches the DMX
-    // output events page, and switching it on makes that tab usable.
-    asettings_dmx_set_widget* dmxOutForm = dmxOutSettings->setWidget;
-    connect(dmxOutForm, &asettings_dmx_set_widget::eventsTabEnabled, this,
+    // The DMX output settings page shows the generation as stored: the tab follows.
+    connect(dmxOutSettings->setWidget, &asettings_dmx_set_widget::eventsTabEnabled, this,
         [this](bool on) { tabWidget_events->setTabEnabled(evpDmxOut, on); });
-    connect(dmxOutForm, &asettings_dmx_set_widget::eventRangeChanged, dmxOutEventsPage,
-        &aevents_dmxout_widget::setChannels);
-    connect(dmxOutForm, &asettings_dmx_set_widget::eventsReload, dmxOutEventsPage, &aevents_dmxout_widget::refreshPage);
     tabWidget_events->setTabEnabled(evpRemote, false);
     // The remote-control settings: new key codes reach the events page, and
     // a system address makes its tab usable.

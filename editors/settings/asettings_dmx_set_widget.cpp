@@ -328,14 +328,13 @@ void asettings_dmx_set_widget::eventGenEnable(bool on)
 {
     if (!on) {
         put16(image(), img::evGenFrom, 0xFFFF);
-        emit eventsTabEnabled(false);
         emit eventRangeChanged(channels + 1, channels);
+        emit eventGenSwitched(false);
         return;
     }
     reopenChannelRange(sbFromCh, sbToCh, img::evGenFrom, img::evGenTo, sbToCh->maximum() - 1);
     emit eventRangeChanged(sbFromCh->value(), sbToCh->value());
-    emit eventsTabEnabled(true);
-    emit eventsReload();
+    emit eventGenSwitched(true);
 }
 
 void asettings_dmx_set_widget::fromChnlChangedT(int v)

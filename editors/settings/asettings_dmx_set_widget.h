@@ -31,24 +31,17 @@ public:
 signals:
     // The shown channel's record was written.
     void changed();
-    // Whether events generation is on, as shown or just switched: the DMX
-    // output events tab is usable exactly then.
-    void eventsTabEnabled(bool on);
-    // The 1-based output channels that generate events; an empty range is
-    // 513 to 512.
-    void eventRangeChanged(int from, int to);
-    // Events generation was switched on: the events page lists its range anew.
-    void eventsReload();
-
-signals:
     // The DMX output events page lists these channels (1-based) from its
     // next refresh: emitted by events generation switched on or off and by
-    // the range boxes.
+    // the range boxes; an empty range is 513 to 512.
     void eventRangeChanged(int fromChannel, int toChannel);
     // Events generation switched on (the DMX output events page becomes
     // usable and lists its range at once) or off (it is put out of reach).
     // Emitted after the range.
     void eventGenSwitched(bool on);
+    // Events generation as the form shows it from the image: the DMX output
+    // events tab is usable exactly while it is on.
+    void eventsTabEnabled(bool on);
 
 public slots:
     // Events generation range (1-based values of the spin boxes).

@@ -274,7 +274,7 @@ void TestDmxOutputSettings::eventGeneration()
     makePage();
     QSignalSpy ranges(form, &asettings_dmx_set_widget::eventRangeChanged);
     QSignalSpy tab(form, &asettings_dmx_set_widget::eventsTabEnabled);
-    QSignalSpy reload(form, &asettings_dmx_set_widget::eventsReload);
+    QSignalSpy switched(form, &asettings_dmx_set_widget::eventGenSwitched);
     const auto stored = [&] {
         return QList<int> { get16(obj()->confData, img::evGenFrom), get16(obj()->confData, img::evGenTo) };
     };
@@ -285,8 +285,8 @@ void TestDmxOutputSettings::eventGeneration()
     QCOMPARE(form->sbFromCh->value(), 512);
     QCOMPARE(form->sbToCh->value(), 512);
     QCOMPARE(ranges.last(), (QList<QVariant> { 512, 512 }));
-    QCOMPARE(tab.last().first().toBool(), true);
-    QCOMPARE(reload.size(), 1);
+    QCOMPARE(switched.size(), 1);
+    QCOMPARE(switched.last().first().toBool(), true);
 
     form->sbFromCh->setValue(20); // below "to": only "from" moves
     QCOMPARE(stored(), (QList<int> { 19, 511 }));
@@ -306,23 +306,26 @@ void TestDmxOutputSettings::eventGeneration()
     form->gbEvGen->setChecked(false);
     QCOMPARE(stored(), (QList<int> { 0xFFFF, 511 }));
     QCOMPARE(ranges.last(), (QList<QVariant> { 513, 512 }));
-    QCOMPARE(tab.last().first().toBool(), false);
+    QCOMPARE(switched.last().first().toBool(), false);
     // On again: the range is not remembered, channel 512 alone.
     form->gbEvGen->setChecked(true);
     QCOMPARE(stored(), (QList<int> { 511, 511 }));
     QCOMPARE(form->sbFromCh->value(), 512);
-    QCOMPARE(reload.size(), 2);
+    QCOMPARE(switched.size(), 3);
+    QCOMPARE(switched.last().first().toBool(), true);
 
     // A range in the image is shown as it is, and shown only.
     put16(obj()->confData, img::evGenFrom, 4);
     put16(obj()->confData, img::evGenTo, 99);
     const int signalsBefore = int(ranges.size());
+    tab.clear();
     page->refreshPage();
     QCOMPARE(form->sbFromCh->value(), 5);
     QCOMPARE(form->sbToCh->value(), 100);
     QVERIFY(form->gbEvGen->isChecked() && form->sbFromCh->isEnabled());
     QCOMPARE(stored(), (QList<int> { 4, 99 }));
     QCOMPARE(int(ranges.size()), signalsBefore);
+    QCOMPARE(switched.size(), 3);
     QCOMPARE(tab.last().first().toBool(), true);
     put16(obj()->confData, img::evGenFrom, 600);
     page->refreshPage();
