@@ -297,6 +297,7 @@ void aprogram_settings_widget::buildCopyingPage()
     noScenesBox->setGeometry(260, 62, 250, 22);
     noScenesBox->setFont(dialogFont);
     connect(copyFromBox, &QSpinBox::valueChanged, this, &aprogram_settings_widget::lowLimit_1);
+    connect(copyButton, &QPushButton::clicked, this, &aprogram_settings_widget::copyPgm);
 
     auto* other = new QGroupBox(tr("Another Configuration"), p);
     other->setGeometry(10, 190, 630, 140);
@@ -313,6 +314,7 @@ void aprogram_settings_widget::buildCopyingPage()
     altCopyButton = button(tr("Copy"), other, QRect(156, 96, 80, 26), dialogFont);
     altCopyButton->setEnabled(false);
     connect(releaseButton, &QPushButton::clicked, this, &aprogram_settings_widget::destTmpDev);
+    connect(altCopyButton, &QPushButton::clicked, this, &aprogram_settings_widget::copyAltPgm);
     connect(altFromBox, &QSpinBox::valueChanged, this, &aprogram_settings_widget::lowLimit_2);
 }
 

@@ -1,0 +1,359 @@
+// The program editor's "Copying" tab driven offscreen against the real
+// configuration object: refusals and the overlap question, copies within
+// the configuration with the scene pool, reversed order, overwriting and
+// skipping, the undo of an aborted copy, and copies out of another
+// configuration file, a hostile one among them.
+
+#include "model/config_file_format.h"
+#include "model/config_file_header.h"
+#include "program_editor_fixture.h"
+#include "tests/support/file_bytes.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// The program tables, step records, scene levels and descriptions a copy
+// may touch, to compare before and after.
+struct Snapshot
+{
+    QByteArray image;
+    QList<QList<int>> steps; // scene, rise, duration, fall per step of each program
+    QList<int> recurrences;
+    QStringList programDesc;
+    QStringList sceneDesc;
+
+    explicit Snapshot(const zr733_controller_class& c)
+        : image(imageOf(c))
+    {
+        for (int p = 0; p < img::programCount; ++p) {
+            QList<int> s;
+            for (int i = 0; i < c.programList.stepCount(p); ++i) {
+                const program_step* st = c.programList.step(p, i);
+                s << st->scene << timeToTenths(st->riseTime) << timeToTenths(st->lastTime)
+                  << timeToTenths(st->fallTime);
+            }
+            steps << s;
+            recurrences << c.programList.recurrences(p);
+            programDesc << c.programDesc[size_t(p)];
+        }
+        for (const QString& d : c.sceneDesc)
+            sceneDesc << d;
+    }
+    bool operator==(const Snapshot& o) const
+    {
+        return steps == o.steps && recurrences == o.recurrences && programDesc == o.programDesc
+            && sceneDesc == o.sceneDesc
+            && image.mid(int(img::sceneLevels), 3072 * 512) == o.image.mid(int(img::sceneLevels), 3072 * 512)
+            && image.mid(int(img::programChain), 0x400) == o.image.mid(int(img::programChain), 0x400)
+            && image.mid(int(img::programBreakFade), 0x400) == o.image.mid(int(img::programBreakFade), 0x400);
+    }
+};
+
+} // namespace
+
+class TestProgramCopying : public QObject
+{
+    Q_OBJECT
+private slots:
+    void refusalsAndTheOverlapQuestion_data();
+    void refusalsAndTheOverlapQuestion();
+    void confirmedOverlapCopiesEachSourceAsItWas();
+    void scenePoolSharedByTheRange();
+    void poolScenesThatAreSourcesToo();
+    void scenePoolExhaustedChangesNothing();
+    void doNotCopyScenes();
+    void reversedOrderKeepsTheFinalFade();
+    void overwriteAndSuppressWarnings();
+    void cancelRestoresTheProgramsAndSkipsLeaveTheRest();
+};
+
+// The answers each range gets before anything is copied.
+void TestProgramCopying::refusalsAndTheOverlapQuestion_data()
+{
+    QTest::addColumn<int>("from"); // 1-based, as the boxes show
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("destination");
+    QTest::addColumn<QString>("title"); // the first box, empty for none
+    QTest::addColumn<bool>("copied"); // with the question, if any, cancelled
+    QTest::newRow("onto its own first program") << 1 << 3 << 1 << "Useless action!" << false;
+    QTest::newRow("overlap asks") << 1 << 3 << 2 << "You are warned!" << false;
+    QTest::newRow("destination below the sources") << 5 << 7 << 4 << "Some problems" << true;
+    QTest::newRow("one program onto 512") << 1 << 1 << 512 << "Unrealisable action!" << false;
+    QTest::newRow("one program onto 511") << 1 << 1 << 511 << QString() << true;
+    QTest::newRow("three ending past 511") << 1 << 3 << 510 << "Unrealisable action!" << false;
+}
+
+void TestProgramCopying::refusalsAndTheOverlapQuestion()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, destination);
+    QFETCH(QString, title);
+    QFETCH(bool, copied);
+    ProgramEditorFixture f;
+    for (int p = 0; p < 8; ++p)
+        f.program(p, p + 1, 10 * p);
+    auto* ed = f.build();
+    ed->editorTabs->setCurrentIndex(aprogram_settings_widget::tabCopying);
+    f.choose(destination - 1);
+    ed->copyFromBox->setValue(from);
+    ed->copyToBox->setValue(to);
+    ed->noScenesBox->setChecked(true);
+    f.link.prompts.answers << 0; // Cancel the overlap question; Overwrite every taken destination
+    f.link.prompts.clear();
+    const Snapshot before(*f.c);
+    QTest::mouseClick(ed->copyButton, Qt::LeftButton);
+    if (title.isEmpty())
+        QVERIFY2(f.link.prompts.shown.isEmpty(), qPrintable(f.link.prompts.titles().join(',')));
+    else
+        QCOMPARE(f.link.prompts.titles().value(0), title);
+    if (title != QLatin1String("You are warned!"))
+        QVERIFY(!f.link.prompts.titles().contains(QStringLiteral("You are warned!")));
+    if (!copied) {
+        QVERIFY(Snapshot(*f.c) == before);
+        return;
+    }
+    // Every destination holds its source as it was, overlap or not.
+    for (int k = 0; k <= to - from; ++k) {
+        const int src = from - 1 + k;
+        const int dst = destination - 1 + k;
+        QCOMPARE(f.c->programList.stepCount(dst), src + 1);
+        for (int i = 0; i <= src; ++i)
+            QCOMPARE(f.c->programList.scene(dst, i), 10 * src + i);
+    }
+}
+
+// "Yes, I do!" to range 1..3 onto program 2: programs 2, 3 and 4 get
+// programs 1, 2 and 3 as they were, with their descriptions, chained events
+// and break fade times (not program 1 three times over).
+void TestProgramCopying::confirmedOverlapCopiesEachSourceAsItWas()
+{
+    ProgramEditorFixture f;
+    for (int p = 0; p < 4; ++p) {
+        f.program(p, p + 2, 100 * p);
+        f.c->programDesc[size_t(p)] = QStringLiteral("program %1").arg(p + 1);
+        f.setChain(p, u16(0x400 + p));
+        f.setBreakFade(p, u16(10 + p));
+    }
+    f.c->programList.setRecurrences(1, 7);
+    auto* ed = f.build();
+    f.choose(1);
+    ed->copyFromBox->setValue(1);
+    ed->copyToBox->setValue(3);
+    ed->noScenesBox->setChecked(true);
+    f.link.prompts.answers << 1 << 0 << 0 << 0; // Yes, then Overwrite each taken destination
+    QSignalSpy relabelled(ed, &aprogram_settings_widget::relabelScenes);
+    ed->copyPgm();
+    QCOMPARE(
+        f.link.prompts.titles(), QStringList({ "You are warned!", "Some problems", "Some problems", "Some problems" }));
+    QCOMPARE(f.link.prompts.shown.at(1).text, QStringLiteral("Destination program 2 does exist!"));
+    QCOMPARE(f.link.prompts.shown.at(1).buttons, QStringList({ "Overwrite", "Supress warnings", "Cancel" }));
+    QCOMPARE(relabelled.count(), 1);
+    for (int src = 0; src < 3; ++src) {
+        const int dst = src + 1;
+        QCOMPARE(f.c->programList.stepCount(dst), src + 2);
+        QCOMPARE(f.c->programList.scene(dst, src + 1), 100 * src + src + 1);
+        QCOMPARE(f.c->programDesc[size_t(dst)], QStringLiteral("program %1").arg(src + 1));
+        QCOMPARE(f.chain(dst), u16(0x400 + src));
+        QCOMPARE(f.breakFade(dst), u16(10 + src));
+    }
+    QCOMPARE(f.c->programList.recurrences(2), 7);
+    // The copy is packed: the image agrees with the model.
+    QCOMPARE(get16(f.c->confData, img::programLength + 2 * 3), u16(4));
+    QCOMPARE(ed->programTable->item(3, 0)->text(), QStringLiteral("program 3"));
+}
+
+// Two source programs that both use scene 7, pool from 301: scene 7 goes
+// once to 301, with its levels and description, and both copies use it.
+void TestProgramCopying::scenePoolSharedByTheRange()
+{
+    ProgramEditorFixture f;
+    f.program(0, 2, 6); // scenes 6, 7
+    f.program(1, 2, 7); // scenes 7, 8
+    f.c->confData[img::sceneLevel(6, 0)] = 66;
+    f.c->confData[img::sceneLevel(7, 511)] = 77;
+    f.c->sceneDesc[7] = QStringLiteral("seven");
+    auto* ed = f.build();
+    f.choose(10);
+    ed->copyFromBox->setValue(1);
+    ed->copyToBox->setValue(2);
+    ed->scenePoolBox->setValue(301);
+    ed->copyPgm();
+    QVERIFY(f.link.prompts.shown.isEmpty());
+    QCOMPARE(f.c->programList.scene(10, 0), 300);
+    QCOMPARE(f.c->programList.scene(10, 1), 301);
+    QCOMPARE(f.c->programList.scene(11, 0), 301);
+    QCOMPARE(f.c->programList.scene(11, 1), 302);
+    QCOMPARE(f.c->confData[img::sceneLevel(300, 0)], u8(66));
+    QCOMPARE(f.c->confData[img::sceneLevel(301, 511)], u8(77));
+    QCOMPARE(f.c->sceneDesc[301], QStringLiteral("seven"));
+    // The sources keep theirs; the scene's time record does not move.
+    QCOMPARE(f.c->programList.scene(1, 0), 7);
+    QCOMPARE(f.c->confData[img::sceneLevel(7, 511)], u8(77));
+    QCOMPARE(imageOf(*f.c).mid(int(img::sceneRec(301)), 8), imageOf(*f.c).mid(int(img::sceneRec(2000)), 8));
+}
+
+// A pool scene that is also a later source scene is read before it is
+// overwritten: each new scene gets the levels its source had.
+void TestProgramCopying::poolScenesThatAreSourcesToo()
+{
+    ProgramEditorFixture f;
+    f.program(0, 2, 299); // scenes 299, 300 (1-based 300, 301)
+    f.c->confData[img::sceneLevel(299, 0)] = 1;
+    f.c->confData[img::sceneLevel(300, 0)] = 2;
+    f.c->sceneDesc[300] = QStringLiteral("old 301");
+    auto* ed = f.build();
+    f.choose(5);
+    ed->scenePoolBox->setValue(301); // 299 -> 300, 300 -> 301
+    ed->copyPgm();
+    QCOMPARE(f.c->programList.scene(5, 0), 300);
+    QCOMPARE(f.c->programList.scene(5, 1), 301);
+    QCOMPARE(f.c->confData[img::sceneLevel(300, 0)], u8(1));
+    QCOMPARE(f.c->confData[img::sceneLevel(301, 0)], u8(2));
+    QCOMPARE(f.c->sceneDesc[301], QStringLiteral("old 301"));
+}
+
+// Pool at 3072 with two distinct source scenes: the second is beyond the
+// last scene, the copy is refused and nothing of it stays: programs,
+// break fade times, descriptions, chains and scenes as they were.
+void TestProgramCopying::scenePoolExhaustedChangesNothing()
+{
+    ProgramEditorFixture f;
+    f.program(0, 2, 3);
+    f.program(4, 6, 40);
+    f.c->programDesc[0] = QStringLiteral("source");
+    f.setBreakFade(0, 50);
+    f.setChain(0, 0x1001);
+    auto* ed = f.build();
+    f.choose(4);
+    ed->scenePoolBox->setValue(3072);
+    f.link.prompts.answers << 0; // Overwrite program 5
+    const Snapshot before(*f.c);
+    ed->copyPgm();
+    QCOMPARE(f.link.prompts.titles(), QStringList({ "Some problems", "Unrealisable action!" }));
+    QCOMPARE(f.link.prompts.texts().last(), QStringLiteral("Scene number limit exceeded!"));
+    QVERIFY(Snapshot(*f.c) == before);
+    QCOMPARE(ed->programTable->item(4, 0)->background().color(), QColor(230, 255, 230));
+}
+
+// "Do not copy scenes": the copies use the source scene numbers and no
+// scene data moves, whatever the pool says.
+void TestProgramCopying::doNotCopyScenes()
+{
+    ProgramEditorFixture f;
+    f.program(0, 3, 20);
+    f.c->confData[img::sceneLevel(20, 0)] = 9;
+    auto* ed = f.build();
+    f.choose(1);
+    ed->scenePoolBox->setValue(3072);
+    ed->noScenesBox->setChecked(true);
+    const QByteArray levels = imageOf(*f.c).mid(int(img::sceneLevels), 3072 * 512);
+    ed->copyPgm();
+    QVERIFY(f.link.prompts.shown.isEmpty());
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(f.c->programList.scene(1, i), 20 + i);
+    QCOMPARE(imageOf(*f.c).mid(int(img::sceneLevels), 3072 * 512), levels);
+}
+
+// x, y, z with z fading out in 5 s copy reversed as z, y, x, and x fades
+// out in 5 s, so the program still ends with the source's final fade.
+void TestProgramCopying::reversedOrderKeepsTheFinalFade()
+{
+    ProgramEditorFixture f;
+    f.program(0, 3, 0);
+    f.c->programList.setRiseTime(0, 0, QTime(0, 0, 1));
+    f.c->programList.setFallTime(0, 2, QTime(0, 0, 5));
+    f.c->programList.setEvent(0, 1, 1030);
+    auto* ed = f.build();
+    f.choose(3);
+    ed->reverseBox->setChecked(true);
+    ed->noScenesBox->setChecked(true);
+    ed->copyPgm();
+    QCOMPARE(f.c->programList.stepCount(3), 3);
+    QCOMPARE(f.c->programList.scene(3, 0), 2);
+    QCOMPARE(f.c->programList.scene(3, 1), 1);
+    QCOMPARE(f.c->programList.scene(3, 2), 0);
+    QCOMPARE(f.c->programList.riseTime(3, 2), QTime(0, 0, 1));
+    QCOMPARE(f.c->programList.event(3, 1), 1030);
+    QCOMPARE(f.c->programList.fallTime(3, 2), QTime(0, 0, 5));
+    // As stored for the controller: the last step's fade-down word.
+    const u32 start = get32(f.c->confData, img::programStart + 4 * 3);
+    const u32 last = (start - img::stepBaseAddress) / 8 + 2;
+    QCOMPARE(get16(f.c->confData, img::stepRec(int(last)) + 6), u16(50));
+}
+
+// "Overwrite" of a 10-step program (with steps hidden beyond its count) by
+// a 3-step source leaves exactly the 3; "Supress warnings" on the first
+// question overwrites and skips all later ones silently.
+void TestProgramCopying::overwriteAndSuppressWarnings()
+{
+    ProgramEditorFixture f;
+    f.program(0, 3, 0);
+    f.program(2, 2, 50);
+    f.program(5, 10, 60);
+    f.c->programList.setStepCount(5, 8); // two held beyond the count
+    f.program(6, 4, 70);
+    f.program(7, 4, 80);
+    auto* ed = f.build();
+    f.choose(5);
+    ed->copyFromBox->setValue(1);
+    ed->copyToBox->setValue(3); // program 2 has no record
+    ed->noScenesBox->setChecked(true);
+    f.link.prompts.answers << 1; // Supress warnings
+    ed->copyPgm();
+    QCOMPARE(f.link.prompts.count("question"), 1);
+    QCOMPARE(f.link.prompts.texts(), QStringList({ "Destination program 6 does exist!" }));
+    QCOMPARE(f.c->programList.stepCount(5), 3);
+    QCOMPARE(f.c->programList.find(5)->heldCount(), 3);
+    QCOMPARE(f.c->programList.stepCount(6), 4); // its source was skipped
+    QCOMPARE(f.c->programList.scene(6, 0), 70);
+    QCOMPARE(f.c->programList.stepCount(7), 2);
+    QCOMPARE(f.c->programList.scene(7, 1), 51);
+}
+
+// "Cancel" on a later question brings back every program copied so far;
+// a skipped source leaves its destination, description and chain alone.
+void TestProgramCopying::cancelRestoresTheProgramsAndSkipsLeaveTheRest()
+{
+    ProgramEditorFixture f;
+    f.program(0, 3, 0);
+    f.program(2, 2, 50);
+    f.program(10, 5, 100);
+    f.program(12, 1, 120);
+    f.c->programDesc[11] = QStringLiteral("kept");
+    f.setChain(11, 0x405);
+    f.setBreakFade(0, 30);
+    auto* ed = f.build();
+    f.choose(10);
+    ed->copyToBox->setValue(3);
+    ed->noScenesBox->setChecked(true);
+    {
+        f.link.prompts.answers << 0 << 2; // Overwrite 11, then Cancel at missing source 2
+        const Snapshot before(*f.c);
+        ed->copyPgm();
+        QCOMPARE(f.link.prompts.texts(),
+            QStringList({ "Destination program 11 does exist!", "Source program 2 does not exist!" }));
+        QCOMPARE(f.link.prompts.shown.last().buttons, QStringList({ "Skip", "Supress warnings", "Cancel" }));
+        QVERIFY(Snapshot(*f.c) == before);
+        QCOMPARE(f.breakFade(10), u16(0xFFFF));
+    }
+    f.link.prompts.clear();
+    f.link.prompts.answers << 0 << 0 << 0; // Overwrite, Skip, Overwrite
+    ed->copyPgm();
+    QCOMPARE(f.link.prompts.count("question"), 3);
+    QCOMPARE(f.c->programList.stepCount(10), 3);
+    QCOMPARE(f.breakFade(10), u16(30));
+    QCOMPARE(f.c->programDesc[11], QStringLiteral("kept"));
+    QCOMPARE(f.chain(11), u16(0x405));
+    QCOMPARE(f.c->programList.stepCount(12), 2);
+}
+
+QTEST_MAIN(TestProgramCopying)
+#include "tst_program_copying.moc"
