@@ -3,6 +3,7 @@
 // and its action table filled), which must stay well inside a frame.
 
 #include "editors/events/aevents_conf_widget.h"
+#include "editors/events/aevents_dlyd_widget.h"
 #include "editors/events/aevents_inputs_widget.h"
 #include "editors/events/aevents_ired_widget.h"
 #include "editors/events/aevents_tableview_widget.h"
@@ -43,6 +44,11 @@ zr733_controller_class* fullConfiguration()
         object->inputDesc[size_t(i)] = QStringLiteral("Input %1").arg(i);
     for (int k = 0; k < img::rcKeyCount; ++k)
         object->rcKeyCodes[k] = u8(k);
+    // Every delay timed and started, every other one owned by a sequence.
+    for (int d = 0; d < img::delayCount; ++d) {
+        put32(object->confData, img::delayRec(d), (d % 2 ? 0xFFFu : u32(d % 128)) << 20 | u32(10 * d + 1));
+        object->startedDelays.append(u16(d));
+    }
     return object.get();
 }
 
@@ -53,6 +59,7 @@ void buildEventPages(benchmark::State& state)
         aevents_inputs_widget inputs(nullptr);
         aevents_vkeys_widget internal(nullptr);
         aevents_ired_widget remote(nullptr);
+        aevents_dlyd_widget delays(nullptr);
         benchmark::DoNotOptimize(remote.eventList->rowCount());
     }
 }
@@ -74,6 +81,30 @@ template <class Page> void chooseEvent(benchmark::State& state)
 BENCHMARK_TEMPLATE(chooseEvent, aevents_vkeys_widget)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(chooseEvent, aevents_ired_widget)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(chooseEvent, aevents_inputs_widget)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(chooseEvent, aevents_dlyd_widget)->Unit(benchmark::kMillisecond);
+
+// The delays page alone: building it with its 512 delays, and the reload
+// every action edit anywhere asks of it.
+void buildDelaysPage(benchmark::State& state)
+{
+    fullConfiguration();
+    for (auto _ : state) {
+        aevents_dlyd_widget delays(nullptr);
+        benchmark::DoNotOptimize(delays.eventList->rowCount());
+    }
+}
+BENCHMARK(buildDelaysPage)->Unit(benchmark::kMillisecond);
+
+void refreshDelaysPage(benchmark::State& state)
+{
+    fullConfiguration();
+    aevents_dlyd_widget delays(nullptr);
+    for (auto _ : state) {
+        delays.refresh();
+        benchmark::DoNotOptimize(delays.eventList->item(511, 1));
+    }
+}
+BENCHMARK(refreshDelaysPage)->Unit(benchmark::kMillisecond);
 
 // Adding one action to an event of 200 and showing it.
 void addAction(benchmark::State& state)

@@ -26,16 +26,22 @@ void aevents_page_frame::build(const page_params& p)
     firstEvent = p.firstEvent;
     const QFont narrow(QStringLiteral("Arial Narrow"), 10, QFont::Normal, false);
 
-    eventList = new QTableWidget(p.rows, 1, this);
+    const int columns = p.secondHeader.isEmpty() ? 1 : 2;
+    eventList = new QTableWidget(p.rows, columns, this);
     eventList->setGeometry(10, 10, 200, 570);
     eventList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     eventList->verticalHeader()->hide();
     eventList->setHorizontalHeaderItem(0, new QTableWidgetItem(p.header));
-    eventList->setColumnWidth(0, listColumnWidth);
+    eventList->setColumnWidth(0, p.columnWidth);
+    if (columns > 1) {
+        eventList->setHorizontalHeaderItem(1, new QTableWidgetItem(p.secondHeader));
+        eventList->setColumnWidth(1, p.secondWidth);
+    }
     eventList->setSelectionMode(QAbstractItemView::SingleSelection);
     eventList->setSelectionBehavior(QAbstractItemView::SelectRows);
     for (int r = 0; r < p.rows; ++r)
-        eventList->setItem(r, 0, new QTableWidgetItem);
+        for (int c = 0; c < columns; ++c)
+            eventList->setItem(r, c, new QTableWidgetItem);
     // Selected before the selection slot listens: building never runs it.
     eventList->selectRow(0);
 
@@ -98,12 +104,17 @@ void aevents_page_frame::colourRow(int row)
         cell->setBackground(plainBrush());
 }
 
-void aevents_page_frame::refreshPage()
+void aevents_page_frame::refreshRows()
 {
     for (int r = 0; r < eventList->rowCount(); ++r) {
         writeRow(r, rowText(r));
         colourRow(r);
     }
+}
+
+void aevents_page_frame::refreshPage()
+{
+    refreshRows();
     actionPane->refresh();
     const int row = qMax(0, eventList->currentRow());
     titleLabel->setText(titleText(row));

@@ -48,6 +48,11 @@ protected:
         int paneHeight = 520;
         int titleWidth = 150;
         QString initialTitle;
+        // A second list column (the delays page): its header and the widths
+        // of both columns; none when the header is empty.
+        QString secondHeader = QString();
+        int columnWidth = 180;
+        int secondWidth = 0;
     };
 
     explicit aevents_page_frame(QWidget* parent);
@@ -65,6 +70,10 @@ protected:
     virtual bool rowUnusable(int) const { return false; }
     // What the description edit shows for an undescribed event.
     virtual QString descFallback(int) const { return QString(); }
+
+    // Every row's text and colour; a page whose rows are more than a text
+    // and the colour by action count gives its own.
+    virtual void refreshRows();
 
     // The selection slot run again with the current row as both rows: the
     // pane re-reads its event and the enabling source is looked at anew.

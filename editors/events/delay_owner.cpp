@@ -12,3 +12,18 @@ bool delayLocked(const u8* confData, int delay)
     const int owner = delayOwner(confData, delay);
     return owner >= 0 && owner < img::sequenceCount;
 }
+
+u32 delayTime(const u8* confData, int delay)
+{
+    if (delay < 0 || delay >= img::delayCount)
+        return delayTimeMask;
+    return get32(confData, img::delayRec(delay)) & delayTimeMask;
+}
+
+void setDelayTime(u8* confData, int delay, u32 tenths)
+{
+    if (delay < 0 || delay >= img::delayCount)
+        return;
+    const u32 off = img::delayRec(delay);
+    put32(confData, off, (get32(confData, off) & ~delayTimeMask) | (tenths & delayTimeMask));
+}

@@ -1,11 +1,20 @@
 #pragma once
-// Which sequence owns a delay, read from the delay's record in the image:
-// a delay that belongs to a sequence is locked for the action editors.
+// A delay's record in the image: its time, and which sequence owns it (a
+// delay that belongs to a sequence is locked for the action editors).
 
 #include "model/image_layout.h"
+
+// The time bits of a delay record; all of them set means not set.
+constexpr u32 delayTimeMask = 0xFFFFF;
 
 // The owner field (bits 20-31 of the delay record) of delay d, 0xFFF when
 // none; -1 for a number that is no delay (0..511).
 int delayOwner(const u8* confData, int delay);
 // Delay d is owned by a sequence (0..127); numbers outside 0..511 never are.
 bool delayLocked(const u8* confData, int delay);
+// The time bits (0-19) of delay d in tenths, 0xFFFFF when not set; 0xFFFFF
+// for a number that is no delay.
+u32 delayTime(const u8* confData, int delay);
+// Writes the time bits of delay d, keeping its owner; nothing for a number
+// that is no delay.
+void setDelayTime(u8* confData, int delay, u32 tenths);
