@@ -64,3 +64,5 @@ int main_window_hooks::shownEventsPage()
 }
 
 void main_window_hooks::actionsEdited() { emit window->refreshDldEvents(); }
+
+void main_window_hooks::releaseTemporaryConfigs() { window->destTmpDev(); }

@@ -29,6 +29,8 @@ public:
     // reload after an action edit.
     int shownEventsPage() override;
     void actionsEdited() override;
+    // Copying from another file: the window releases every editor's.
+    void releaseTemporaryConfigs() override;
 
 private:
     gui_class* window;

@@ -1,14 +1,19 @@
 // The program editor page at full size: building it, choosing a program of
 // 999 steps (the step table filled and the running time summed), and one
 // cell edit, one insert and one paste of 100 steps into a program of 900
-// steps, each with the table re-rendered.
+// steps, each with the table re-rendered. The sequences page with all 128
+// sequences built from the 512 delays, one of them 384 steps long: building
+// it, choosing a sequence, and one step more or less, inserted or deleted.
 
 #include "editors/programs/aprogram_conf_delegate.h"
 #include "editors/programs/aprogram_conf_widget.h"
 #include "editors/programs/aprogram_settings_widget.h"
+#include "editors/programs/aseq_conf_widget.h"
+#include "editors/programs/aseq_settings_widget.h"
 #include "model/zr733_controller_class.h"
 #include "tests/support/fake_prompt.h"
 
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableWidget>
@@ -140,4 +145,92 @@ void BM_Paste100StepsInto900(benchmark::State& state)
 }
 BENCHMARK(BM_Paste100StepsInto900)->Unit(benchmark::kMillisecond);
 
+} // namespace
+
+namespace {
+constexpr int longSequence = 384;
+
+// 127 sequences of one step and one of 384 steps: 511 of the 512 delays
+// taken, every event of the chains carrying a few actions.
+struct SequencesPage
+{
+    FakePrompt fake;
+    zr733_controller_class c;
+    std::unique_ptr<aseq_settings_widget> page;
+
+    SequencesPage()
+    {
+        zr733_controller = &c;
+        page = std::make_unique<aseq_settings_widget>(nullptr);
+        for (int s = 1; s < 128; ++s) {
+            c.eventDesc[size_t(evSequence + s)] = QStringLiteral("Sequence %1 of the show").arg(s + 1);
+            page->sequenceList->setCurrentCell(s, 0);
+            page->stepCountBox->setValue(1);
+        }
+        page->sequenceList->setCurrentCell(0, 0);
+        page->stepCountBox->setValue(longSequence);
+        for (int r = 0; r <= longSequence; ++r) {
+            const int event = r == 0 ? evSequence : evDelay + c.sequenceDelays[0][r - 1];
+            for (int k = 0; k < 4; ++k) {
+                const int i = c.actionTable.appendAction(event);
+                c.actionTable.setOperation(event, i, 0);
+                c.actionTable.setNumber(event, i, r + k);
+            }
+        }
+        page->refresh();
+    }
+    ~SequencesPage()
+    {
+        page.reset();
+        zr733_controller = nullptr;
+    }
+};
+
+void BM_BuildSequencesPage(benchmark::State& state)
+{
+    SequencesPage p;
+    for (auto _ : state) {
+        aseq_settings_widget built(nullptr);
+        benchmark::DoNotOptimize(built.stepTable->stepCount());
+    }
+}
+BENCHMARK(BM_BuildSequencesPage)->Unit(benchmark::kMillisecond);
+
+// Between the long sequence and one of a single step.
+void BM_ChooseSequence(benchmark::State& state)
+{
+    SequencesPage p;
+    int k = 0;
+    for (auto _ : state) {
+        p.page->sequenceList->setCurrentCell((k ^= 1) ? 5 : 0, 0);
+        benchmark::DoNotOptimize(p.page->stepTable->model()->rowCount());
+    }
+}
+BENCHMARK(BM_ChooseSequence)->Unit(benchmark::kMillisecond);
+
+// The long sequence one step longer, then back (two edits per iteration).
+void BM_StepCountUpAndDown(benchmark::State& state)
+{
+    SequencesPage p;
+    for (auto _ : state) {
+        p.page->stepCountBox->setValue(longSequence + 1);
+        p.page->stepCountBox->setValue(longSequence);
+    }
+}
+BENCHMARK(BM_StepCountUpAndDown)->Unit(benchmark::kMillisecond);
+
+// A step inserted before the first of the long sequence, then deleted.
+void BM_InsertAndDeleteStep(benchmark::State& state)
+{
+    SequencesPage p;
+    aseq_conf_widget* table = p.page->stepTable;
+    for (auto _ : state) {
+        table->setCurrentIndex(table->model()->index(0, 0));
+        p.page->insertButton->click();
+        table->setCurrentIndex(table->model()->index(0, 0));
+        p.page->deleteButton->click();
+    }
+    state.counters["steps"] = table->stepCount();
+}
+BENCHMARK(BM_InsertAndDeleteStep)->Unit(benchmark::kMillisecond);
 } // namespace

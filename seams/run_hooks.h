@@ -38,6 +38,9 @@ public:
     // delays.
     virtual int shownEventsPage() { return -1; }
     virtual void actionsEdited() {}
+    // Copying from another file: every editor's configuration read for
+    // copying goes, so that an editor about to read one holds the only one.
+    virtual void releaseTemporaryConfigs() {}
 };
 
 RunHooks& runHooks();

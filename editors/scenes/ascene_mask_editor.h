@@ -13,6 +13,8 @@
 #include <QTime>
 #include <QWidget>
 
+#include <memory>
+
 class MyTimeEdit;
 class QAbstractItemModel;
 class QCheckBox;
@@ -26,6 +28,7 @@ class QTabWidget;
 class QTableWidget;
 class admx512_sliders_widget;
 class admx_slider_widget;
+class dmx_sheet_reader;
 class guardedSpinBox;
 class zr733_controller_class;
 
@@ -47,6 +50,9 @@ public:
     int shownChannels() const { return channelsShown; }
     // The grid's check box of channel c (0-based), or null past the grid.
     QCheckBox* channelBox(int c) const;
+    // Records of the last value sheet read for import (none after a switch
+    // between import and export).
+    int sheetRecordCount() const;
 
     // Item list and tabs.
     QTableWidget* sceneList = nullptr;
@@ -142,8 +148,24 @@ public slots:
     void relabel();
     // The number of DMX channels in use changed.
     void limitChnls(int count);
+
+    // Copying items (ascene_mask_editor_copying.cpp).
+    void copyScene();
+    void sourceDesc(int value);
+    void lowLimit_2(int value);
+    void browseFile();
+    void readFile();
+    void copyAltScene();
     // Drops the configuration read for copying.
     void destTmpDev();
+    // Empties the configuration read for copying, keeping the object.
+    void clrCfg();
+
+    // DMX value sheets (ascene_mask_editor_sheets.cpp).
+    void impOrExport();
+    void browseImpExp();
+    void chooseFile();
+    void migrate();
 
     // Channel selection and group values (ascene_mask_editor_selection.cpp).
     void validStart(int value);
@@ -186,6 +208,18 @@ private:
     void buildChannelGrid();
     void buildCopyPage();
     void connectPage();
+    void connectSheets();
+    void connectCopying();
+
+    // Copying: items first..last of `source` onto the current item and the
+    // ones after it, cut at the last item.
+    void copyItems(const zr733_controller_class& source, int first, int last);
+    void copyItem(const zr733_controller_class& source, int from, int to);
+    // Value sheets: the export and the import of migrate().
+    void exportSheet();
+    void importSheet();
+    dmx_sheet_reader& sheetReader();
+    QString kindText(const char* sceneText, const char* maskText, int n = -1) const;
 
     // Lists and times (ascene_mask_editor_lists.cpp).
     u8* image() const;
@@ -195,6 +229,8 @@ private:
     void showDescription(QLineEdit* edit, const QString& text);
 
     int channelsShown = 512;
+    // The records of the last value sheet read; owned here.
+    std::unique_ptr<dmx_sheet_reader> sheets;
 
 protected:
     // True while the page is being built: its first load shows the item

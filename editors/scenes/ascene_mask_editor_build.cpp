@@ -6,6 +6,7 @@
 #include "app/widgets/guarded_spin_box.h"
 #include "app/widgets/my_time_edit.h"
 #include "ascene_mask_editor.h"
+#include "model/dmx_sheet_reader.h"
 #include "model/zr733_controller_class.h"
 #include "page_builders.h"
 
@@ -44,8 +45,6 @@ ascene_mask_editor::ascene_mask_editor(const scene_mask_kind& k, zr733_controlle
     dmxChannelCount = 512;
     zr733_controller = controller;
 }
-
-ascene_mask_editor::~ascene_mask_editor() { destTmpDev(); }
 
 QFont ascene_mask_editor::shellFont() const { return QFont(QStringLiteral("MS Shell Dlg"), 10, QFont::Normal, false); }
 
@@ -248,6 +247,7 @@ void ascene_mask_editor::buildCopyPage()
 // description edit and clear button are made as it is built.
 void ascene_mask_editor::connectPage()
 {
+    connectSheets();
     connectDmxInputGroup();
     connect(
         sceneList->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &ascene_mask_editor::sceneChange);
@@ -273,5 +273,5 @@ void ascene_mask_editor::connectPage()
     connect(copyEnableBox, &QCheckBox::toggled, this, &ascene_mask_editor::copyEnabled);
     connect(sliderEnableBox, &QCheckBox::toggled, this, &ascene_mask_editor::sliderEnabled);
     connect(groupCopyButton, &QPushButton::clicked, this, &ascene_mask_editor::copyGroup);
-    connect(releaseButton, &QPushButton::clicked, this, &ascene_mask_editor::destTmpDev);
+    connectCopying();
 }

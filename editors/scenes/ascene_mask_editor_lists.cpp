@@ -217,8 +217,3 @@ void ascene_mask_editor::tabChanged(int index)
     }
 }
 
-void ascene_mask_editor::destTmpDev()
-{
-    delete tmpDev;
-    tmpDev = nullptr;
-}
