@@ -158,6 +158,8 @@ public slots:
     // configuration file (browsed for, read into `tmpDev`).
     void copyPgm();
     void copyAltPgm();
+    void browseFile();
+    void readFile();
 
     // Chained event and fade-down time after a break.
     void chainTypeChanged(int index);

@@ -4,6 +4,7 @@
 
 #include "aprogram_settings_widget.h"
 
+#include "model/temporary_config.h"
 #include "model/zr733_controller_class.h"
 #include "program_copy.h"
 #include "seams/prompt.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 
 namespace {
@@ -91,4 +93,23 @@ void aprogram_settings_widget::runCopy(program_copy& copy, int destination)
     emit relabelScenes();
     relabel();
     refresh();
+}
+
+void aprogram_settings_widget::browseFile()
+{
+    const QString start = fileEdit->text().isEmpty() ? QStringLiteral("./") : fileEdit->text();
+    const QString name = prompt().openFileName(nullptr, tr("Choose a project description file for Zr733 controller"),
+        start, tr("Orvanta 733 project/config files (*.zrg;*.cfg;*.cfg733);;All files (*)"));
+    if (name.isEmpty())
+        return;
+    fileEdit->setText(name);
+    readFile();
+}
+
+void aprogram_settings_widget::readFile()
+{
+    // A file that does not load leaves nothing to copy from.
+    const bool loaded = readTemporaryConfig(tmpDev, fileEdit->text());
+    altCopyButton->setEnabled(loaded);
+    lowLimit_2(altFromBox->value());
 }

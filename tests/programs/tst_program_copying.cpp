@@ -7,7 +7,10 @@
 #include "model/config_file_format.h"
 #include "model/config_file_header.h"
 #include "program_editor_fixture.h"
+#include "seams/run_hooks.h"
 #include "tests/support/file_bytes.h"
+#include "visual/project/light_effect.h"
+#include "visual/project/v_project.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -72,6 +75,9 @@ private slots:
     void reversedOrderKeepsTheFinalFade();
     void overwriteAndSuppressWarnings();
     void cancelRestoresTheProgramsAndSkipsLeaveTheRest();
+    void copyFromAnotherFile();
+    void browseAndFailedRead();
+    void hostileFile();
 };
 
 // The answers each range gets before anything is copied.
@@ -353,6 +359,194 @@ void TestProgramCopying::cancelRestoresTheProgramsAndSkipsLeaveTheRest()
     QCOMPARE(f.c->programDesc[11], QStringLiteral("kept"));
     QCOMPARE(f.chain(11), u16(0x405));
     QCOMPARE(f.c->programList.stepCount(12), 2);
+}
+
+namespace {
+
+// Records what reaches the main window.
+struct TitleHooks : RunHooks
+{
+    TitleHooks() { setRunHooks(this); }
+    ~TitleHooks() override { setRunHooks(nullptr); }
+    void setWindowTitle(const QString& t) override { titles << t; }
+    QStringList titles;
+};
+
+// Another configuration: program 4 with steps on scenes 5 and 6, endless
+// (its last fade-down word 0xFFFE), its description, chained event and
+// break fade, scene 6's levels and description.
+void otherShow(zr733_controller_class& o)
+{
+    o.programList.setStepCount(3, 2);
+    o.programList.setScene(3, 0, 5);
+    o.programList.setScene(3, 1, 6);
+    o.programList.setRiseTime(3, 1, QTime(0, 0, 2));
+    o.programList.setEvent(3, 0, 1100);
+    o.programList.setRecurrences(3, 0);
+    o.programDesc[3] = QStringLiteral("from the other show");
+    put16(o.confData, img::programChain + 6, 0x1202);
+    put16(o.confData, img::programBreakFade + 6, 25);
+    o.confData[img::sceneLevel(6, 100)] = 99;
+    o.sceneDesc[6] = QStringLiteral("other six");
+}
+
+} // namespace
+
+// A program of another file: its steps renumbered into the pool, endless
+// from the 0xFFFE word, with description, chain, break fade and scenes;
+// the visual project and the window title stay the run's.
+void TestProgramCopying::copyFromAnotherFile()
+{
+    ProgramEditorFixture f;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("other.cfg733");
+    {
+        zr733_controller_class other;
+        otherShow(other);
+        QVERIFY(other.write_confDataToFile(path, false));
+        QCOMPARE(get16(other.confData, img::stepRec(1) + 6), u16(0xFFFE));
+    }
+    v_project project;
+    project.fixtures.append(new lightEffect(1, 0, 0));
+    vis_project = &project;
+    TitleHooks hooks;
+    f.program(9, 4, 40);
+    auto* ed = f.build();
+    f.choose(9);
+    QVERIFY(!ed->altCopyButton->isEnabled());
+    ed->fileEdit->setText(path);
+    f.link.prompts.clear();
+    QTest::mouseClick(ed->openButton, Qt::LeftButton);
+    QVERIFY(ed->tmpDev);
+    QVERIFY(ed->altCopyButton->isEnabled());
+    QCOMPARE(project.fixtures.size(), 1);
+    QVERIFY(hooks.titles.isEmpty());
+
+    ed->editorTabs->setCurrentIndex(aprogram_settings_widget::tabCopying);
+    ed->altFromBox->setValue(4);
+    QCOMPARE(ed->altToBox->minimum(), 4);
+    QCOMPARE(ed->programDescEdit->text(), QStringLiteral("from the other show"));
+    ed->scenePoolBox->setValue(2001);
+    ed->noScenesBox->setChecked(true); // plays no part for another file
+    f.link.prompts.clear();
+    f.link.prompts.answers << 0; // Overwrite program 10
+    QTest::mouseClick(ed->altCopyButton, Qt::LeftButton);
+    QCOMPARE(f.link.prompts.texts(), QStringList({ "Destination program 10 does exist!" }));
+    QCOMPARE(f.c->programList.stepCount(9), 2);
+    QCOMPARE(f.c->programList.scene(9, 0), 2000);
+    QCOMPARE(f.c->programList.scene(9, 1), 2001);
+    QCOMPARE(f.c->programList.riseTime(9, 1), QTime(0, 0, 2));
+    QCOMPARE(f.c->programList.event(9, 0), 1100);
+    QCOMPARE(f.c->programList.recurrences(9), 0);
+    QCOMPARE(f.c->programDesc[9], QStringLiteral("from the other show"));
+    QCOMPARE(f.chain(9), u16(0x1202));
+    QCOMPARE(f.breakFade(9), u16(25));
+    QCOMPARE(f.c->confData[img::sceneLevel(2001, 100)], u8(99));
+    QCOMPARE(f.c->sceneDesc[2001], QStringLiteral("other six"));
+    QCOMPARE(project.fixtures.size(), 1);
+    QVERIFY(hooks.titles.isEmpty());
+
+    QTest::mouseClick(ed->releaseButton, Qt::LeftButton);
+    QVERIFY(!ed->tmpDev);
+    QVERIFY(!ed->altCopyButton->isEnabled());
+    ed->copyAltPgm(); // nothing to copy from: nothing happens
+    QCOMPARE(f.c->programList.stepCount(9), 2);
+    vis_project = nullptr;
+}
+
+// "Browse" offers the configuration files and opens the one chosen; a
+// file that does not load leaves nothing to copy from and the
+// configuration as it was.
+void TestProgramCopying::browseAndFailedRead()
+{
+    ProgramEditorFixture f;
+    QTemporaryDir dir;
+    const QString good = dir.filePath("good.cfg733");
+    const QString bad = dir.filePath("bad.cfg733");
+    {
+        zr733_controller_class other;
+        otherShow(other);
+        QVERIFY(other.write_confDataToFile(good, false));
+        QByteArray bytes = readAll(good);
+        bytes[300] = char(bytes[300] ^ 0x55);
+        writeAll(bad, bytes);
+    }
+    f.program(0, 3, 0);
+    auto* ed = f.build();
+    f.link.prompts.clear();
+    f.link.prompts.answers << good;
+    QTest::mouseClick(ed->browseButton, Qt::LeftButton);
+    QCOMPARE(f.link.prompts.shown.value(0).kind, QStringLiteral("open"));
+    QCOMPARE(
+        f.link.prompts.shown.value(0).title, QStringLiteral("Choose a project description file for Zr733 controller"));
+    QCOMPARE(f.link.prompts.filters.value(0),
+        QStringLiteral("Orvanta 733 project/config files (*.zrg;*.cfg;*.cfg733);;All files (*)"));
+    QCOMPARE(ed->fileEdit->text(), good);
+    QVERIFY(ed->tmpDev && ed->altCopyButton->isEnabled());
+
+    // Cancelled: nothing changes.
+    f.link.prompts.answers << QString();
+    QTest::mouseClick(ed->browseButton, Qt::LeftButton);
+    QCOMPARE(ed->fileEdit->text(), good);
+    QVERIFY(ed->tmpDev);
+
+    const Snapshot before(*f.c);
+    ed->fileEdit->setText(bad);
+    f.link.prompts.clear();
+    QTest::mouseClick(ed->openButton, Qt::LeftButton);
+    QCOMPARE(f.link.prompts.count("critical"), 1);
+    QVERIFY(!ed->tmpDev);
+    QVERIFY(!ed->altCopyButton->isEnabled());
+    ed->copyAltPgm();
+    QVERIFY(Snapshot(*f.c) == before);
+}
+
+// A hostile file: a program whose steps would run past the step area, a
+// step on scene 4000 and unbounded recurrences. The copy takes what lies
+// inside the areas, hands pool scenes only to real scenes and reads no
+// levels beyond the image.
+void TestProgramCopying::hostileFile()
+{
+    ProgramEditorFixture f;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("hostile.cfg733");
+    {
+        zr733_controller_class other;
+        other.programList.setStepCount(1, 3);
+        other.programList.packPrograms(other.confData);
+        u8* d = other.confData;
+        // Program 1: two records before the end of the area, 999 long.
+        put32(d, img::programStart, img::stepBaseAddress + 8u * 8190);
+        put16(d, img::programLength, 999);
+        for (int i = 8190; i < 8192; ++i)
+            put16(d, img::stepRec(i), u16(i - 8000));
+        // Program 2: its middle step on scene 4000, recurrences 0xFFFF.
+        const u32 second = (get32(d, img::programStart + 4) - img::stepBaseAddress) / 8;
+        put16(d, img::stepRec(int(second) + 1), 4000);
+        put16(d, img::programRepeat + 2, 0xFFFF);
+        // Program 3: starting beyond the area.
+        put32(d, img::programStart + 8, img::stepBaseAddress + 0x20000);
+        put16(d, img::programLength + 4, 5);
+        QByteArray image(reinterpret_cast<const char*>(d), int(img::imageSize));
+        writeAll(path, cfgfile::buildFixedPart(d, fileHeader(false, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)))));
+    }
+    auto* ed = f.build();
+    f.choose(20);
+    ed->fileEdit->setText(path);
+    ed->readFile();
+    QVERIFY(ed->tmpDev);
+    ed->altToBox->setValue(3);
+    ed->scenePoolBox->setValue(3070);
+    f.link.prompts.clear();
+    ed->copyAltPgm();
+    QVERIFY2(f.link.prompts.shown.isEmpty(), qPrintable(f.link.prompts.texts().join('|')));
+    QCOMPARE(f.c->programList.stepCount(20), 2);
+    QCOMPARE(f.c->programList.scene(20, 0), 3069);
+    QCOMPARE(f.c->programList.scene(20, 1), 3070);
+    QCOMPARE(f.c->programList.stepCount(21), 2); // the step on scene 4000 dropped
+    QCOMPARE(f.c->programList.scene(21, 1), 3071);
+    QCOMPARE(f.c->programList.recurrences(21), 1);
+    QCOMPARE(f.c->programList.stepCount(22), 0);
 }
 
 QTEST_MAIN(TestProgramCopying)
