@@ -146,6 +146,16 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     connect(tab_settings_ired, &asettings_ired_tab::keyCodesReloaded, rcEventsPage, &aevents_ired_widget::afterReload);
     connect(tab_settings_ired, &asettings_ired_tab::rcEventsEnabled, this,
         [this](bool on) { tabWidget_events->setTabEnabled(evpRemote, on); });
+    // The DMX output settings: the events-generation range reaches the DMX
+    // output events page, and generation switched on makes its tab usable
+    // and lists the range at once.
+    connect(dmxOutSettings->setWidget, &asettings_dmx_set_widget::eventRangeChanged, dmxOutEventsPage,
+        &aevents_dmxout_widget::setChannels);
+    connect(dmxOutSettings->setWidget, &asettings_dmx_set_widget::eventGenSwitched, this, [this](bool on) {
+        tabWidget_events->setTabEnabled(evpDmxOut, on);
+        if (on)
+            dmxOutEventsPage->refreshPage();
+    });
 
     vis_project->checkComplete();
 

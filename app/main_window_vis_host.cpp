@@ -1,6 +1,9 @@
 #include "app/main_window_vis_host.h"
 
 #include "app/gui_class.h"
+#include "editors/scenes/admx512_sliders_widget.h"
+#include "editors/scenes/ascene_settings_widget.h"
+#include "editors/settings/as_edit_widget.h"
 #include "link/monitor/ctrl_monitor.h"
 #include "link/monitor/pokaz.h"
 #include "link/panel/right_panel_widget.h"
@@ -10,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 
 main_window_vis_host::main_window_vis_host(gui_class* w)
     : window(w)
@@ -41,10 +45,63 @@ QWidget* main_window_vis_host::dmxOutMonitor()
     return window->ctrlMonitor ? window->ctrlMonitor->dmxOutWindow.data() : nullptr;
 }
 
-QObject* main_window_vis_host::monitorBox() { return window->ctrlMonitor; }
+ctrl_monitor* main_window_vis_host::monitorBox() { return window->ctrlMonitor; }
 
 void main_window_vis_host::saveProject() { window->rightPanel->saveConfToFileClick(); }
 
 QAbstractButton* main_window_vis_host::liveButton() { return window->rightPanel->liveButton; }
+
+void main_window_vis_host::startLiveWorking() { window->rightPanel->liveModeChecked(true); }
+
+admx512_sliders_widget* main_window_vis_host::bank(vis_editor editor) const
+{
+    if (editor == vis_editor::scenes)
+        return window->sceneEditor ? window->sceneEditor->sliderBank : nullptr;
+    return window->activeScenesEdit ? window->activeScenesEdit->sliderBank : nullptr;
+}
+
+QObject* main_window_vis_host::sliderBank(vis_editor editor) { return bank(editor); }
+
+bool main_window_vis_host::followSliderBank(vis_editor editor, QObject* receiver, std::function<void(int, int)> slot)
+{
+    admx512_sliders_widget* b = bank(editor);
+    if (!b)
+        return false;
+    QObject::connect(b, &admx512_sliders_widget::liveNewValue, receiver, std::move(slot));
+    return true;
+}
+
+vis_bank_view main_window_vis_host::bankView(vis_editor editor)
+{
+    vis_bank_view view;
+    admx512_sliders_widget* b = bank(editor);
+    if (!b)
+        return view;
+    // The scene editor's bank sits on its single-channel tab; the compound
+    // scenes editor is page 1 of the active scenes tab.
+    if (editor == vis_editor::scenes)
+        view.pageShown = window->sceneEditor->sceneTabs && window->sceneEditor->sceneTabs->currentIndex() == 0;
+    else
+        view.pageShown = window->tabWidget_actives && window->tabWidget_actives->currentIndex() == 1;
+    view.currentItem = b->currentItem;
+    view.firstChannel = b->firstChannel;
+    return view;
+}
+
+void main_window_vis_host::refreshEditor(vis_editor editor)
+{
+    if (editor == vis_editor::scenes) {
+        if (window->sceneEditor)
+            window->sceneEditor->refresh();
+    } else if (window->activeScenesEdit) {
+        window->activeScenesEdit->refresh();
+    }
+}
+
+void main_window_vis_host::showLevelSet(int range, int set)
+{
+    if (window->activeScenesEdit)
+        window->activeScenesEdit->rangeChanged(range, set);
+}
 
 QWidget* main_window_vis_host::iconHome() { return window; }

@@ -2,7 +2,11 @@
 // actions. Building the pages, and choosing an event (its row list rebuilt
 // and its action table filled), which must stay well inside a frame.
 
+#include "editors/events/aevents_clock_set_widget.h"
+#include "editors/events/aevents_clock_widget.h"
 #include "editors/events/aevents_conf_widget.h"
+#include "editors/events/aevents_dmx_widget.h"
+#include "editors/events/aevents_dmxout_widget.h"
 #include "editors/events/aevents_dlyd_widget.h"
 #include "editors/events/aevents_inputs_widget.h"
 #include "editors/events/aevents_ired_widget.h"
@@ -10,6 +14,7 @@
 #include "editors/events/aevents_vkeys_widget.h"
 #include "model/zr733_controller_class.h"
 
+#include <QSpinBox>
 #include <QTableWidget>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -44,6 +49,12 @@ zr733_controller_class* fullConfiguration()
         object->inputDesc[size_t(i)] = QStringLiteral("Input %1").arg(i);
     for (int k = 0; k < img::rcKeyCount; ++k)
         object->rcKeyCodes[k] = u8(k);
+    // Every timer set, the sun events on, a control channel and phase channels.
+    for (int k = 2; k < img::timerCount; ++k)
+        object->timers[size_t(k)] = timer_rec { u16(evTimer + k), 0x26, 0x12, 0x24, 5, 0x18, 0x30 };
+    put16(object->confData, img::sunDelays, 0x0302);
+    put16(object->confData, img::asControlChannel, 7);
+    put32(object->confData, img::dmxInMask, 0xFFFF0000u);
     // Every delay timed and started, every other one owned by a sequence.
     for (int d = 0; d < img::delayCount; ++d) {
         put32(object->confData, img::delayRec(d), (d % 2 ? 0xFFFu : u32(d % 128)) << 20 | u32(10 * d + 1));
@@ -65,6 +76,30 @@ void buildEventPages(benchmark::State& state)
 }
 BENCHMARK(buildEventPages)->Unit(benchmark::kMillisecond);
 
+template <class Page> void buildPage(benchmark::State& state)
+{
+    fullConfiguration();
+    for (auto _ : state) {
+        Page page(nullptr);
+        benchmark::DoNotOptimize(page.eventList->rowCount());
+    }
+}
+BENCHMARK_TEMPLATE(buildPage, aevents_dmx_widget)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(buildPage, aevents_clock_widget)->Unit(benchmark::kMillisecond);
+
+// The DMX output page listing all 512 channels.
+void buildDmxOutPage(benchmark::State& state)
+{
+    fullConfiguration();
+    for (auto _ : state) {
+        aevents_dmxout_widget page(nullptr);
+        page.setChannels(1, 512);
+        page.refreshPage();
+        benchmark::DoNotOptimize(page.eventList->rowCount());
+    }
+}
+BENCHMARK(buildDmxOutPage)->Unit(benchmark::kMillisecond);
+
 // Choosing alternately two events of 200 actions each on a page.
 template <class Page> void chooseEvent(benchmark::State& state)
 {
@@ -81,6 +116,72 @@ template <class Page> void chooseEvent(benchmark::State& state)
 BENCHMARK_TEMPLATE(chooseEvent, aevents_vkeys_widget)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(chooseEvent, aevents_ired_widget)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(chooseEvent, aevents_inputs_widget)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(chooseEvent, aevents_dmx_widget)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(chooseEvent, aevents_clock_widget)->Unit(benchmark::kMillisecond);
+
+void chooseDmxOutEvent(benchmark::State& state)
+{
+    fullConfiguration();
+    aevents_dmxout_widget page(nullptr);
+    page.setChannels(1, 512);
+    page.refreshPage();
+    const int rows[2] = { 16, 32 };
+    int k = 0;
+    for (auto _ : state) {
+        page.eventList->setCurrentCell(rows[k ^= 1], 0);
+        benchmark::DoNotOptimize(page.actionPane->table->rowCount());
+    }
+    state.counters["actions"] = page.actionPane->table->rowCount();
+}
+BENCHMARK(chooseDmxOutEvent)->Unit(benchmark::kMillisecond);
+
+// The generation range halved under a current row past the new end, and
+// restored: the list resized and rebuilt, the last row's event chosen.
+void moveDmxOutRange(benchmark::State& state)
+{
+    fullConfiguration();
+    aevents_dmxout_widget page(nullptr);
+    page.setChannels(1, 512);
+    page.refreshPage();
+    int k = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (k ^= 1)
+            page.eventList->setCurrentCell(1000, 0);
+        state.ResumeTiming();
+        page.setChannels(1, k ? 256 : 512);
+        page.refreshPage();
+        benchmark::DoNotOptimize(page.currentEvent);
+    }
+}
+BENCHMARK(moveDmxOutRange)->Unit(benchmark::kMillisecond);
+
+// One pattern edit on a timer: the record written, its row's text redrawn.
+void editTimerPattern(benchmark::State& state)
+{
+    fullConfiguration();
+    aevents_clock_widget page(nullptr);
+    page.eventList->setCurrentCell(16, 0);
+    int hour = 0;
+    for (auto _ : state) {
+        page.patternEditor->spinBoxHour->setValue(hour = (hour + 1) % 24);
+        benchmark::DoNotOptimize(zr733_controller->timers[16].hour);
+    }
+}
+BENCHMARK(editTimerPattern)->Unit(benchmark::kMillisecond);
+
+// One sun delay change: stored, and the whole list of 1024 timers refilled.
+void editSunDelay(benchmark::State& state)
+{
+    fullConfiguration();
+    aevents_clock_widget page(nullptr);
+    int minutes = 0;
+    for (auto _ : state) {
+        page.sunDelayBox->setValue(minutes = (minutes + 5) % 240);
+        benchmark::DoNotOptimize(zr733_controller->confData[img::sunDelays]);
+    }
+}
+BENCHMARK(editSunDelay)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(chooseEvent, aevents_dlyd_widget)->Unit(benchmark::kMillisecond);
 
 // The delays page alone: building it with its 512 delays, and the reload

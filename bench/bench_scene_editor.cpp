@@ -5,11 +5,17 @@
 #include "editors/scenes/admx512_sliders_widget.h"
 #include "editors/scenes/amask_settings_widget.h"
 #include "editors/scenes/ascene_settings_widget.h"
+#include "model/clear_flags.h"
+#include "model/dmx_sheet_writer.h"
 #include "model/zr733_controller_class.h"
 #include "tests/support/fake_prompt.h"
 
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -132,5 +138,138 @@ void BM_ChooseMask(benchmark::State& state)
     zr733_controller = nullptr;
 }
 BENCHMARK(BM_ChooseMask)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+// Copying and value sheets on the "Copying" tab at their largest: every
+// scene copied one place up (the range overlaps its destination), every
+// scene copied from a configuration read from another file, and all 3072
+// scenes exported to a value sheet, read from it and imported.
+namespace {
+
+// Another show's configuration file with every scene filled.
+QString writeFullShow(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("other.cfg733"));
+    zr733_controller_class other;
+    fillAll(other);
+    other.write_confDataToFile(path, false);
+    return path;
+}
+
+void BM_CopyAllScenesWithin(benchmark::State& state)
+{
+    FakePrompt fake;
+    zr733_controller_class c;
+    fillAll(c);
+    QWidget page;
+    ascene_settings_widget editor(&c, &page);
+    editor.sceneList->setCurrentCell(1, 0);
+    editor.copyFrom->setValue(1);
+    editor.copyTo->setValue(img::sceneCount);
+    int round = 0;
+    for (auto _ : state) {
+        // Every row's text changes with each copy, as on a first copy.
+        state.PauseTiming();
+        c.sceneDesc[0] = QStringLiteral("Round %1").arg(++round);
+        state.ResumeTiming();
+        editor.copyScene();
+    }
+    zr733_controller = nullptr;
+}
+BENCHMARK(BM_CopyAllScenesWithin)->Unit(benchmark::kMillisecond);
+
+void BM_CopyAllScenesFromFile(benchmark::State& state)
+{
+    FakePrompt fake;
+    QTemporaryDir dir;
+    const QString path = writeFullShow(dir);
+    zr733_controller_class c;
+    QWidget page;
+    ascene_settings_widget editor(&c, &page);
+    editor.altFileEdit->setText(path);
+    editor.readFile();
+    editor.altCopyFrom->setValue(1);
+    editor.altCopyTo->setValue(img::sceneCount);
+    int round = 0;
+    for (auto _ : state) {
+        // Every row's text and colour changes with each copy.
+        state.PauseTiming();
+        c.ClearConfig(clrScenes);
+        for (QString& d : c.sceneDesc)
+            d = QStringLiteral("Round %1").arg(++round);
+        editor.refresh();
+        state.ResumeTiming();
+        editor.copyAltScene();
+    }
+    zr733_controller = nullptr;
+}
+BENCHMARK(BM_CopyAllScenesFromFile)->Unit(benchmark::kMillisecond);
+
+// Opening another configuration file: the temporary configuration is built
+// once and refilled by each read.
+void BM_OpenOtherFile(benchmark::State& state)
+{
+    FakePrompt fake;
+    QTemporaryDir dir;
+    const QString path = writeFullShow(dir);
+    zr733_controller_class c;
+    QWidget page;
+    ascene_settings_widget editor(&c, &page);
+    editor.altFileEdit->setText(path);
+    for (auto _ : state) {
+        editor.readFile();
+        fake.clear();
+    }
+    if (!editor.tmpDev)
+        state.SkipWithError("the file did not load");
+    zr733_controller = nullptr;
+}
+BENCHMARK(BM_OpenOtherFile)->Unit(benchmark::kMillisecond);
+
+void BM_ExportSheet3072(benchmark::State& state)
+{
+    FakePrompt fake;
+    QTemporaryDir dir;
+    zr733_controller_class c;
+    fillAll(c);
+    QWidget page;
+    ascene_settings_widget editor(&c, &page);
+    editor.exportRadio->click();
+    editor.impExpFileEdit->setText(dir.filePath(QStringLiteral("all.dmx")));
+    editor.chooseFile();
+    editor.impExpFrom->setValue(1);
+    editor.impExpTo->setValue(img::sceneCount);
+    for (auto _ : state) {
+        fake.answers << 0; // "Yes!"
+        editor.migrate();
+        fake.clear();
+    }
+    zr733_controller = nullptr;
+}
+BENCHMARK(BM_ExportSheet3072)->Unit(benchmark::kMillisecond);
+
+void BM_ChooseAndImportSheet3072(benchmark::State& state)
+{
+    FakePrompt fake;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("all.dmx"));
+    {
+        zr733_controller_class other;
+        fillAll(other);
+        dmx_sheet_writer(DmxSheetKind::Scenes, other).save(path, 1, img::sceneCount);
+    }
+    zr733_controller_class c;
+    QWidget page;
+    ascene_settings_widget editor(&c, &page);
+    editor.impExpFileEdit->setText(path);
+    for (auto _ : state) {
+        editor.chooseFile();
+        editor.migrate();
+        fake.clear();
+    }
+    zr733_controller = nullptr;
+}
+BENCHMARK(BM_ChooseAndImportSheet3072)->Unit(benchmark::kMillisecond);
 
 } // namespace

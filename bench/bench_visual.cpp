@@ -1,7 +1,8 @@
 // Cost of the visualisation window at its largest: building it over 512
 // fixtures on a 1920 x 1080 field, recolouring and redrawing every fixture
-// with the whole canvas (what each new set of DMX values costs), and one
-// zoom step.
+// with the whole canvas (what each new set of DMX values costs), one live
+// frame (512 new output values recoloured through the channel map and
+// painted, as at every monitoring tick), and one zoom step.
 
 #include "resources/init_resources.h"
 #include "tests/support/fake_prompt.h"
@@ -151,6 +152,24 @@ void BM_RepaintAllFixtures(benchmark::State& state)
     w->close();
 }
 BENCHMARK(BM_RepaintAllFixtures)->Unit(benchmark::kMillisecond);
+
+// One frame of the live show: every one of the 512 values changes, each
+// fixture is recoloured once from the channel map and the canvas painted.
+void BM_LiveFrame(benchmark::State& state)
+{
+    Bench b;
+    zrVGraph_class* w = b.window(false);
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        for (size_t i = 0; i < b.values.size(); ++i)
+            b.values[i] = quint8(i * 37 + frame * 11);
+        w->sceneChanged();
+        w->canvas->repaint();
+    }
+    w->close();
+}
+BENCHMARK(BM_LiveFrame)->Unit(benchmark::kMillisecond);
 
 // One zoom step, in or out by turns, with the canvas and fixtures redrawn.
 void BM_ZoomStep(benchmark::State& state)

@@ -227,6 +227,9 @@ void zr733_controller_class::ClearConfig(u32 flags)
         clearStepEventsInModel();
     if (actionsPacked || (flags & allActionFlags) == allActionFlags) {
         actionTable.unpackActions(d);
+        // The started delays and the chains follow the actions that are
+        // left: a Delay Start erased with its event frees its delay.
+        rebuildSequenceLists();
     } else {
         clearActionsInModel(flags);
         prompt().warning(runHooks().dialogParent(), tr("Warning!"),

@@ -9,7 +9,6 @@
 
 #include <QLabel>
 #include <QTableWidget>
-#include <array>
 
 aevents_dlyd_widget::aevents_dlyd_widget(QWidget* parent)
     : aevents_page_frame(parent)
@@ -54,10 +53,7 @@ void aevents_dlyd_widget::refreshRows()
 {
     if (eventList->columnCount() < 2)
         return;
-    std::array<bool, img::delayCount> started {};
-    for (const u16 d : zr733_controller->startedDelays)
-        if (d < img::delayCount)
-            started[d] = true;
+    const auto started = startedDelayMask(zr733_controller->startedDelays);
     const u8* image = zr733_controller->confData;
     const QBrush base = plainBrush();
     for (int d = 0; d < img::delayCount && d < eventList->rowCount(); ++d) {

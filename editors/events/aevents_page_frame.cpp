@@ -64,14 +64,19 @@ void aevents_page_frame::build(const page_params& p)
     descLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     descLabel->setGeometry(10, 590, 200, 22);
 
-    connect(
-        eventList->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &aevents_page_frame::inputChange);
+    connectSelection();
     connect(descEdit, &QLineEdit::editingFinished, this, &aevents_page_frame::changeDesc);
     connect(actionPane->table, &aevents_tableview_widget::actionChgd, this, &aevents_page_frame::descChange);
 
     currentEvent = firstEvent;
     actionPane->setEvent(currentEvent);
     refreshPage();
+}
+
+void aevents_page_frame::connectSelection()
+{
+    connect(
+        eventList->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &aevents_page_frame::inputChange);
 }
 
 QString aevents_page_frame::eventDescription(int row) const

@@ -19,7 +19,7 @@ class aevents_page_frame : public QWidget
     Q_OBJECT
 public:
     // Rebuilds every row, the pane, the title and the description edit.
-    void refreshPage();
+    virtual void refreshPage();
 
     int currentEvent = 0;
     QTableWidget* eventList = nullptr;
@@ -70,6 +70,9 @@ protected:
     virtual bool rowUnusable(int) const { return false; }
     // What the description edit shows for an undescribed event.
     virtual QString descFallback(int) const { return QString(); }
+
+    // Connects the list's current-row signal to the page's selection slot.
+    virtual void connectSelection();
 
     // Every row's text and colour; a page whose rows are more than a text
     // and the colour by action count gives its own.

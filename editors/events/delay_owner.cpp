@@ -27,3 +27,12 @@ void setDelayTime(u8* confData, int delay, u32 tenths)
     const u32 off = img::delayRec(delay);
     put32(confData, off, (get32(confData, off) & ~delayTimeMask) | (tenths & delayTimeMask));
 }
+
+std::array<bool, img::delayCount> startedDelayMask(const QList<u16>& started)
+{
+    std::array<bool, img::delayCount> mask {};
+    for (const u16 d : started)
+        if (d < img::delayCount)
+            mask[d] = true;
+    return mask;
+}

@@ -4,6 +4,9 @@
 
 #include "model/image_layout.h"
 
+#include <QList>
+#include <array>
+
 // The time bits of a delay record; all of them set means not set.
 constexpr u32 delayTimeMask = 0xFFFFF;
 
@@ -18,3 +21,5 @@ u32 delayTime(const u8* confData, int delay);
 // Writes the time bits of delay d, keeping its owner; nothing for a number
 // that is no delay.
 void setDelayTime(u8* confData, int delay, u32 tenths);
+// Which delays a list of started delays names (numbers past 511 are none).
+std::array<bool, img::delayCount> startedDelayMask(const QList<u16>& started);

@@ -1,9 +1,8 @@
 #include "sequence_steps.h"
 
 #include "editors/events/action_vocabulary.h"
+#include "editors/events/delay_owner.h"
 #include "model/zr733_controller_class.h"
-
-#include <array>
 
 namespace {
 constexpr int delayStart = 0; // the Delay type's Start operation
@@ -34,10 +33,7 @@ int sequence_steps::rowEvent(int row) const
 
 int sequence_steps::lowestFreeDelay() const
 {
-    std::array<bool, img::delayCount> started {};
-    for (const u16 d : c.startedDelays)
-        if (d < img::delayCount)
-            started[d] = true;
+    const auto started = startedDelayMask(c.startedDelays);
     for (int d = 0; d < img::delayCount; ++d)
         if (!started[size_t(d)])
             return d;

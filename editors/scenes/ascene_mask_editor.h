@@ -215,6 +215,7 @@ private:
     // ones after it, cut at the last item.
     void copyItems(const zr733_controller_class& source, int first, int last);
     void copyItem(const zr733_controller_class& source, int from, int to);
+    void reloadAfterCopy();
     // Value sheets: the export and the import of migrate().
     void exportSheet();
     void importSheet();

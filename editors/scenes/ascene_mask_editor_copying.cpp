@@ -66,6 +66,12 @@ void ascene_mask_editor::copyItems(const zr733_controller_class& source, int fir
     }
 }
 
+// The list and the page as the copy left them, also when nothing was copied.
+// The list's rows are not elided first: the reload writes every row's whole
+// text over it at once, so the list ends the same, and a copy of a few
+// items does not rewrite all 3072 rows twice.
+void ascene_mask_editor::reloadAfterCopy() { refresh(); }
+
 void ascene_mask_editor::copyScene()
 {
     const int first = copyFrom->value() - 1;
@@ -77,8 +83,7 @@ void ascene_mask_editor::copyScene()
         return;
     }
     copyItems(*zr733_controller, first, last);
-    relabel();
-    refresh();
+    reloadAfterCopy();
 }
 
 void ascene_mask_editor::copyAltScene()
@@ -86,8 +91,7 @@ void ascene_mask_editor::copyAltScene()
     if (!tmpDev)
         return;
     copyItems(*tmpDev, altCopyFrom->value() - 1, altCopyTo->value() - 1);
-    relabel();
-    refresh();
+    reloadAfterCopy();
 }
 
 void ascene_mask_editor::sourceDesc(int value)

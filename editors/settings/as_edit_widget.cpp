@@ -6,6 +6,7 @@
 #include "model/zr733_controller_class.h"
 #include "pastel_palette.h"
 #include "visual/project/v_project.h"
+#include "visual/window/zr_vgraph_class.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -120,6 +121,8 @@ void as_edit_widget::goToVisualDesign()
     if (!vis_project)
         return;
     vis_project->scNo = firstLevelSetScene + set;
+    if (auto* window = qobject_cast<zrVGraph_class*>(vis_project->visWindow.data()))
+        window->changeToCompoundAS();
 }
 
 void as_edit_widget::rangeChanged(int range, int set)

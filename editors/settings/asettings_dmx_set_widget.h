@@ -16,6 +16,16 @@ public:
 
     QSpinBox* spinChnlMax = nullptr; // number of DMX output channels in use
 
+signals:
+    // The DMX output events page lists these channels (1-based) from its
+    // next refresh: emitted by events generation switched on or off and by
+    // the range boxes.
+    void eventRangeChanged(int fromChannel, int toChannel);
+    // Events generation switched on (the DMX output events page becomes
+    // usable and lists its range at once) or off (it is put out of reach).
+    // Emitted after the range.
+    void eventGenSwitched(bool on);
+
 public slots:
     // Switches the DMX output events generation on or off.
     void eventGenEnable(bool on);

@@ -11,13 +11,19 @@
 #include "app/reload_step.h"
 #include "app/shown_page.h"
 #include "app/widgets/my_time_edit.h"
+#include "editors/events/aevents_dlyd_widget.h"
 #include "editors/events/aevents_dmxout_widget.h"
+#include "editors/events/event_row_colours.h"
 #include "editors/programs/aprogram_conf_widget.h"
 #include "editors/programs/aprogram_settings_widget.h"
+#include "editors/programs/aseq_conf_widget.h"
+#include "editors/programs/aseq_settings_widget.h"
 #include "editors/scenes/ascene_settings_widget.h"
 #include "editors/settings/asettings_dmx_set_widget.h"
 #include "editors/settings/asettings_dmx_widget.h"
 #include "link/panel/right_panel_widget.h"
+#include "model/clear_flags.h"
+#include "seams/run_hooks.h"
 #include "tests/app/main_window_test.h"
 #include "tests/app/window_loop_driver.h"
 #include "visual/project/v_project.h"
@@ -66,12 +72,14 @@ private slots:
     void unsetRangeAndClampedLimit();
     void fileReadOnFile();
     void deviceReadOnController();
+    void dmxOutEventsFollowGeneration();
     void switchToScene_data();
     void switchToScene();
     void normalAfterConnection_data();
     void normalAfterConnection();
     void windowLoopReloads();
     void clearReloadsAfterCancel();
+    void sequencesAndDelaysFollowTheModel();
 
 private:
 };
@@ -241,6 +249,35 @@ void TestReload::deviceReadOnController()
     QCOMPARE(w->programEditor->programCount, 99);
 }
 
+// The DMX output settings reach the DMX output events page: a range is
+// listed at once when generation is switched on, otherwise when the tab is
+// next shown; switched off, the tab is out of reach.
+void TestReload::dmxOutEventsFollowGeneration()
+{
+    build();
+    asettings_dmx_set_widget* settings = w->dmxOutSettings->setWidget;
+    aevents_dmxout_widget* page = w->dmxOutEventsPage;
+    emit settings->eventRangeChanged(5, 7);
+    emit settings->eventGenSwitched(true);
+    QVERIFY(w->tabWidget_events->isTabEnabled(6));
+    QCOMPARE(page->eventList->rowCount(), 6);
+    QCOMPARE(page->eventList->item(0, 0)->text(), QStringLiteral("Dmx Ch. 5 (On) - no description"));
+
+    emit settings->eventRangeChanged(8, 9);
+    QCOMPARE(page->fromChannel, 8);
+    QCOMPARE(page->eventList->rowCount(), 6);
+    w->tabWidget_main->setCurrentIndex(mtEvents);
+    w->tabWidget_events->setCurrentIndex(6);
+    QCOMPARE(page->eventList->rowCount(), 4);
+    QCOMPARE(page->currentEvent, 3072 + 14);
+
+    w->tabWidget_events->setCurrentIndex(0);
+    emit settings->eventRangeChanged(513, 512);
+    emit settings->eventGenSwitched(false);
+    QVERIFY(!w->tabWidget_events->isTabEnabled(6));
+    QCOMPARE(page->eventList->rowCount(), 4);
+}
+
 void TestReload::switchToScene_data()
 {
     QTest::addColumn<int>("row"); // step row made current, -1 none
@@ -357,6 +394,45 @@ void TestReload::clearReloadsAfterCancel()
     QCOMPARE(link->prompts.shown.last().title, QStringLiteral("Clear configuration"));
     QCOMPARE(channelLimit(w)->value(), 150);
     QCOMPARE(get16(c->confData, img::dmxOutCount), u16(150)); // nothing cleared
+}
+
+// A file read brings sequence 1 back on the sequences page; the delays page
+// shows the delays whenever it is shown; a clear of the delays empties both.
+void TestReload::sequencesAndDelaysFollowTheModel()
+{
+    zr733_controller_class* c = link->object();
+    build();
+    w->sequenceEditor->sequenceList->setCurrentCell(5, 0);
+    put32(c->confData, img::delayRec(4), 50); // owned by sequence 1
+    const int i = c->actionTable.appendAction(evSequence);
+    c->actionTable.setType(evSequence, i, 5); // Delay Start 4
+    c->actionTable.setOperation(evSequence, i, 0);
+    c->actionTable.setNumber(evSequence, i, 4);
+    c->actionTable.packActions(c->confData); // as a read leaves the image
+    c->rebuildSequenceLists();
+    emit c->readFileFinished();
+    QCOMPARE(w->sequenceEditor->currentSequence, 0);
+    QCOMPARE(w->sequenceEditor->sequenceList->currentRow(), 0);
+    QCOMPARE(w->sequenceEditor->stepTable->stepCount(), 1);
+    QCOMPARE(w->sequenceEditor->stepCountBox->value(), 1);
+
+    w->tabWidget_main->setCurrentIndex(mtEvents);
+    w->tabWidget_events->setCurrentIndex(4);
+    QTableWidget* delays = w->delayedEventsPage->eventList;
+    QCOMPARE(delays->item(4, 1)->text(), QStringLiteral("0h 0m 5.0s"));
+    QCOMPARE(delays->item(4, 1)->background(), unusableBrush());
+    QCOMPARE(delays->item(4, 0)->background(), inUseBrush());
+
+    w->ClearExec(clrDelays);
+    QCOMPARE(delays->item(4, 1)->text(), QStringLiteral("not set"));
+    QCOMPARE(delays->item(4, 0)->background(), plainBrush());
+    QCOMPARE(w->sequenceEditor->stepTable->stepCount(), 0);
+    QCOMPARE(w->sequenceEditor->stepCountBox->value(), 0);
+
+    // An action edit anywhere re-reads the delays.
+    c->startedDelays.append(4);
+    runHooks().actionsEdited();
+    QCOMPARE(delays->item(4, 0)->background(), inUseBrush());
 }
 
 QTEST_MAIN(TestReload)

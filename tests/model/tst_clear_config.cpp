@@ -3,12 +3,13 @@
 
 #include "model/builtin_sun_table.h"
 #include "model/clear_flags.h"
-#include "seams/run_hooks.h"
 #include "model/zr733_controller_class.h"
+#include "seams/run_hooks.h"
 #include "tests/support/fake_prompt.h"
 #include "visual/project/v_project.h"
 
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -351,6 +352,7 @@ private slots:
     void programsBeyondTheLimitKept();
     void actionsBeyondTheLimitKept_data();
     void actionsBeyondTheLimitKept();
+    void startedDelaysFollowThePartsLeft();
 };
 
 void TestClearConfig::byFlags_data()
@@ -544,6 +546,28 @@ void TestClearConfig::actionsBeyondTheLimitKept()
     if (left)
         QCOMPARE(c.actionTable.dayStart(0, 4190), limitsCleared ? 255 : 6);
     QCOMPARE(fake.count("warning") == 1, warned);
+}
+
+// Delays started by the actions of cleared events are free afterwards; a
+// sequence's chain stays while its links do.
+void TestClearConfig::startedDelaysFollowThePartsLeft()
+{
+    FakePrompt fake;
+    zr733_controller_class c;
+    put32(c.confData, img::delayRec(3), 100);
+    addAction(c, evSequence, 5, 0, 3);
+    addAction(c, evVirtual + 7, 5, 0, 8);
+    addAction(c, evInput + 4, 5, 0, 9);
+    c.sequenceDelays[0] = { 3 };
+    c.startedDelays = { 3, 8, 9 };
+    c.ClearConfig(clrVKeys);
+    QList<u16> started = c.startedDelays;
+    std::sort(started.begin(), started.end());
+    QCOMPARE(started, QList<u16>({ 3, 9 }));
+    QCOMPARE(c.sequenceDelays[0], QList<u16>({ 3 }));
+    c.ClearConfig(clrInputs | clrScenes);
+    QCOMPARE(c.startedDelays, QList<u16>({ 3 }));
+    QCOMPARE(c.sequenceDelays[0], QList<u16>({ 3 }));
 }
 
 QTEST_MAIN(TestClearConfig)

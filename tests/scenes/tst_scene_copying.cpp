@@ -20,20 +20,6 @@
 #include <QtTest>
 
 namespace {
-// Every item different in every channel, time and description.
-void fillItems(zr733_controller_class& c, const scene_mask_kind& k, int salt)
-{
-    for (int i = 0; i < k.itemCount; ++i) {
-        for (int ch = 0; ch < img::channelCount; ++ch)
-            c.confData[k.level(i, ch)] = u8((i * 7 + ch * 3 + salt) % 251 + 1);
-        put16(c.confData, k.record(i) + img::recRise, u16(i + salt));
-        put16(c.confData, k.record(i) + img::recLast, u16(10000 + i + salt));
-        put16(c.confData, k.record(i) + img::recFall, u16(20000 + i + salt));
-        put16(c.confData, k.record(i) + img::recReserved, u16(30000 + i));
-        k.description(&c, i) = QStringLiteral("item %1/%2").arg(i + 1).arg(salt);
-    }
-}
-
 struct Snapshot
 {
     QByteArray image;

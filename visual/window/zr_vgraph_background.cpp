@@ -72,14 +72,29 @@ void zrVGraph_class::setupBackground()
         setZoom(zoom);
     setAllColours(QColor(192, 192, 192, 80));
     if (!designMode) {
-        // The other modes join as they are built; until then the
-        // presentation starts with every fixture on.
-        if (lightMode == lmAllOff) {
+        // The mode in force again; compound mode and a window new to
+        // presentation start with every fixture on.
+        switch (lightMode) {
+        case lmLiveShow:
+            actLive->setChecked(true);
+            changeLightModeLive();
+            break;
+        case lmOffline:
+            actOffline->setChecked(true);
+            changeLightModeOffline();
+            break;
+        case lmLiveDesign:
+            actLiveDesign->setChecked(true);
+            changeLightModeDesign();
+            break;
+        case lmAllOff:
             actAllOff->setChecked(true);
             changeLightModeOff();
-        } else {
+            break;
+        default:
             actAllOn->setChecked(true);
             changeLightModeOn();
+            break;
         }
     }
 }

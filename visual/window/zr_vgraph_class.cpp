@@ -149,6 +149,7 @@ void zrVGraph_class::connectActions()
         connect(this, &QObject::destroyed, vis_project, &v_project::enableDetails);
     if (QAbstractButton* live = visWindowHost().liveButton())
         connect(this, &zrVGraph_class::setLiveMode, live, &QAbstractButton::click);
+    connectLightModes();
 }
 
 zrVGraph_class::~zrVGraph_class()

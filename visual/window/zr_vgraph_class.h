@@ -18,6 +18,7 @@ class QLabel;
 class QMenu;
 class QScrollArea;
 class lightEffect;
+enum class vis_editor;
 
 class zrVGraph_class : public QMainWindow, public Ui::GraphWindow
 {
@@ -125,6 +126,27 @@ public slots:
     // Every fixture plainly white, or dark.
     void changeLightModeOn();
     void changeLightModeOff();
+    // The shown scene or program step from the configuration; the same
+    // played live by the controller (live design); the controller's output
+    // as the DMX output monitor reads it (live show); an active-scene level
+    // set. A mode that cannot be entered leaves the current one checked.
+    void changeLightModeOffline();
+    void changeLightModeLive();
+    void changeLightModeDesign();
+    void changeToCompoundAS();
+    // The scene choice dialog; its acceptance arrives at changeScNo.
+    void chooseScene();
+    // Makes a scene (program and step -1), a program step or a level set
+    // the shown item (offline, live design and compound modes only).
+    void changeScNo(int scene, int program, int step);
+    // A slider bank changed channel ch of item sc: offline, the fixtures on
+    // that channel of the shown scene are recoloured.
+    void chnlChanged(int sc, int ch);
+    // Every fixture with channels recoloured from the shown values.
+    void sceneChanged();
+    // F5 redraws; + and - step the shown program or item, Ctrl with them
+    // copies the shown item over the next or previous one.
+    void keyPressEvent(QKeyEvent* event) override;
     // Ends the window: lights and crosses go, the icons wait hidden in the
     // main window, open light-control dialogs are rejected. Hides
     // QWidget::close(), which reaches it through closeEvent.
@@ -147,5 +169,18 @@ private:
     // rejects it (closing the window) or closes it (changing modes).
     void closeLightDialogs(bool reject);
     void enterPlainMode(int mode, const QColor& colour, const QString& title);
+    // Light modes: the mode actions' connections, the refusal, the
+    // connection to the controller, the shown scene or program step of the
+    // offline modes, the scene editor's bank, one fixture recoloured.
+    void connectLightModes();
+    void refuseMode();
+    bool controllerReady();
+    bool takeShownScene(QString& itemText);
+    void followBank(vis_editor editor);
+    void dropSceneBank();
+    void recolour(lightEffect* fixture);
+    // Stepping: the item after or before the shown one, copied over after
+    // the user agreed.
+    void stepItem(bool forward, bool copy);
     void releaseFixtureWidgets();
 };
