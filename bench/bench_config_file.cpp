@@ -53,26 +53,42 @@ void everyShow(benchmark::internal::Benchmark* b)
         b->Arg(int(image));
 }
 
+// A show as the run's configuration, with its visual project, saved to
+// `path` in a directory of its own.
+struct SavedShow
+{
+    explicit SavedShow(ShowImage image)
+    {
+        vis_project = &project;
+        loadProjectText(project, projectText());
+        zr733_controller = &c;
+        fillConfiguration(c, image);
+    }
+    ~SavedShow()
+    {
+        zr733_controller = nullptr;
+        vis_project = nullptr;
+    }
+    FakePrompt fake;
+    QTemporaryDir dir;
+    v_project project;
+    zr733_controller_class c;
+    const QString path = dir.filePath("show.cfg733");
+};
+
 } // namespace
 
 static void BM_SaveConfiguration(benchmark::State& state)
 {
-    FakePrompt fake;
-    QTemporaryDir dir;
-    v_project project;
-    vis_project = &project;
-    loadProjectText(project, projectText());
-    zr733_controller_class c;
-    zr733_controller = &c;
-    fillConfiguration(c, ShowImage(state.range(0)));
-    const QString path = dir.filePath("show.cfg733");
+    SavedShow show(ShowImage(state.range(0)));
+    zr733_controller_class& c = show.c;
+    FakePrompt& fake = show.fake;
+    const QString& path = show.path;
     for (auto _ : state) {
         if (!c.write_confDataToFile(path, false))
             state.SkipWithError("save failed");
         fake.clear();
     }
-    zr733_controller = nullptr;
-    vis_project = nullptr;
     state.counters["file_bytes"] = double(QFileInfo(path).size());
 }
 // The image compresses on a second thread: wall time is what counts.
@@ -110,15 +126,9 @@ static void BM_SaveOverFloor(benchmark::State& state)
 {
     using clock = std::chrono::steady_clock;
     const auto ms = [](clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
-    FakePrompt fake;
-    QTemporaryDir dir;
-    v_project project;
-    vis_project = &project;
-    loadProjectText(project, projectText());
-    zr733_controller_class c;
-    zr733_controller = &c;
-    fillConfiguration(c, ShowImage(state.range(0)));
-    const QString path = dir.filePath("show.cfg733");
+    SavedShow show(ShowImage(state.range(0)));
+    zr733_controller_class& c = show.c;
+    const QString& path = show.path;
     if (!c.write_confDataToFile(path, false))
         state.SkipWithError("save failed");
     QByteArray bytes;
@@ -138,18 +148,16 @@ static void BM_SaveOverFloor(benchmark::State& state)
         if (!c.write_confDataToFile(path, false))
             state.SkipWithError("save failed");
         const auto t2 = clock::now();
-        QSaveFile bare(dir.filePath("bare.cfg733"));
+        QSaveFile bare(show.dir.filePath("bare.cfg733"));
         if (!bare.open(QIODevice::WriteOnly) || bare.write(bytes) != bytes.size() || !bare.commit())
             state.SkipWithError("bare write failed");
         const auto t3 = clock::now();
-        fake.clear();
+        show.fake.clear();
         floors += ms(t1 - t0);
         saves += ms(t2 - t1);
         syncs += ms(t3 - t2);
         state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
     }
-    zr733_controller = nullptr;
-    vis_project = nullptr;
     const double n = double(state.iterations());
     state.counters["floor_ms"] = floors / n;
     state.counters["save_ms"] = saves / n;

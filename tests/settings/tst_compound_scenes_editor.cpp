@@ -14,6 +14,7 @@
 #include "tests/app/main_window_test.h"
 #include "tests/support/file_bytes.h"
 #include "visual/project/light_effect.h"
+#include "visual/window/zr_vgraph_class.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -293,9 +294,14 @@ void TestCompoundScenesEditor::mainWindowPage()
     w->tabWidget_actives->setTabEnabled(1, true);
     e->refresh();
     QVERIFY(!vis_project->visWindow);
+    e->rangeChanged(1, 1);
     QTest::mouseClick(e->visualDesignButton, Qt::LeftButton);
-    QVERIFY(vis_project->visWindow);
-    QCOMPARE(vis_project->scNo, 3072);
+    auto* window = qobject_cast<zrVGraph_class*>(vis_project->visWindow.data());
+    QVERIFY(window);
+    QCOMPARE(vis_project->scNo, 3075);
+    // The window shows the level set chosen.
+    QCOMPARE(window->lightMode, int(lmCompound));
+    QVERIFY(vis_project->dmxValues == obj()->activeSceneLevels[1][1]);
 }
 
 QTEST_MAIN(TestCompoundScenesEditor)
