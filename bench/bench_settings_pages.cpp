@@ -2,12 +2,17 @@
 // page, its refresh from a full configuration, and its slowest single edit
 // (for the descriptions browser: choosing the 3072 scenes).
 
+#include "editors/scenes/admx512_sliders_widget.h"
+#include "editors/scenes/admx_slider_widget.h"
 #include "editors/settings/active_scene_generator.h"
 #include "editors/settings/as_conf_delegate.h"
 #include "editors/settings/as_conf_widget.h"
+#include "editors/settings/as_edit_widget.h"
 #include "editors/settings/asettings_clock_widget.h"
 #include "editors/settings/asettings_descs_widget.h"
 #include "editors/settings/asettings_dmx_in_widget.h"
+#include "editors/settings/asettings_dmx_set_widget.h"
+#include "editors/settings/asettings_dmx_widget.h"
 #include "editors/settings/asettings_inputs_widget.h"
 #include "editors/settings/asettings_ired_tab.h"
 #include "editors/settings/rcu_settings_file.h"
@@ -17,6 +22,8 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
@@ -172,6 +179,55 @@ void BM_AsCompose(benchmark::State& state)
 }
 BENCHMARK(BM_AsCompose)->Unit(benchmark::kMillisecond);
 
+// The compound scenes editor with every sector set: building it, choosing
+// another level set, one level edited, one step of the bank's scroll bar.
+void BM_AsEditBuild(benchmark::State& state)
+{
+    full_active_scenes as;
+    for (auto _ : state) {
+        QWidget tab;
+        as_edit_widget page(&tab);
+        benchmark::DoNotOptimize(page.sliderBank);
+    }
+}
+BENCHMARK(BM_AsEditBuild)->Unit(benchmark::kMillisecond);
+
+void BM_AsEditChooseRange(benchmark::State& state)
+{
+    full_active_scenes as;
+    QWidget tab;
+    as_edit_widget page(&tab);
+    int k = 0;
+    for (auto _ : state) {
+        page.rangeTable->setCurrentCell(k % 16, (k / 16) % 2);
+        ++k;
+    }
+}
+BENCHMARK(BM_AsEditChooseRange)->Unit(benchmark::kMillisecond);
+
+void BM_AsEditOneLevel(benchmark::State& state)
+{
+    full_active_scenes as;
+    QWidget tab;
+    as_edit_widget page(&tab);
+    page.rangeChanged(15, 1);
+    int v = 0;
+    for (auto _ : state)
+        page.sliderBank->strips[4]->slider->setValue(++v % 256);
+}
+BENCHMARK(BM_AsEditOneLevel)->Unit(benchmark::kMillisecond);
+
+void BM_AsEditScroll(benchmark::State& state)
+{
+    full_active_scenes as;
+    QWidget tab;
+    as_edit_widget page(&tab);
+    int v = 0;
+    for (auto _ : state)
+        page.sliderBank->scrollBar->setValue(++v % 503);
+}
+BENCHMARK(BM_AsEditScroll)->Unit(benchmark::kMillisecond);
+
 // A configuration whose 3072 scene descriptions are all set, for the
 // descriptions browser and the clock page.
 struct Configuration
@@ -284,5 +340,87 @@ void BM_InputsBuildAndRefresh(benchmark::State& state)
     }
 }
 BENCHMARK(BM_InputsBuildAndRefresh)->Unit(benchmark::kMillisecond);
+
+// The DMX output settings at 512 channels, every record different.
+struct full_dmx_output
+{
+    full_dmx_output()
+    {
+        zr733_controller = &c;
+        for (int ch = 0; ch < 512; ++ch) {
+            u8* r = c.confData + img::dmxOutRec(ch);
+            r[0] = u8(ch % 100);
+            r[1] = u8(150 + ch % 100);
+            r[2] = ch % 3 ? 0xFF : u8(10 + ch % 40);
+            r[3] = ch % 3 ? u8(ch % 2) : u8(100 + ch % 100);
+        }
+        holder.resize(850, 650);
+    }
+    ~full_dmx_output() { zr733_controller = nullptr; }
+    FakePrompt fake;
+    zr733_controller_class c;
+    QWidget holder;
+};
+
+void BM_DmxOutBuild(benchmark::State& state)
+{
+    full_dmx_output d;
+    for (auto _ : state) {
+        asettings_dmx_widget page(&d.holder);
+        benchmark::DoNotOptimize(page.model.get());
+        delete page.setWidget;
+    }
+}
+BENCHMARK(BM_DmxOutBuild)->Unit(benchmark::kMillisecond);
+
+void BM_DmxOutRefresh(benchmark::State& state)
+{
+    full_dmx_output d;
+    asettings_dmx_widget page(&d.holder);
+    for (auto _ : state)
+        page.refreshPage();
+}
+BENCHMARK(BM_DmxOutRefresh)->Unit(benchmark::kMillisecond);
+
+// Choosing a channel in the list: label, form and its record shown.
+void BM_DmxOutChooseChannel(benchmark::State& state)
+{
+    full_dmx_output d;
+    asettings_dmx_widget page(&d.holder);
+    int ch = 0;
+    for (auto _ : state) {
+        ch = (ch + 37) % 512;
+        page.channelList->setCurrentIndex(page.model->index(ch, 0));
+    }
+}
+BENCHMARK(BM_DmxOutChooseChannel)->Unit(benchmark::kMicrosecond);
+
+// One edit of the shown channel: its minimum, stored and its row redrawn.
+void BM_DmxOutEditMinimum(benchmark::State& state)
+{
+    full_dmx_output d;
+    asettings_dmx_widget page(&d.holder);
+    page.channelList->setCurrentIndex(page.model->index(300, 0));
+    int v = 0;
+    for (auto _ : state) {
+        v = (v + 1) % 100;
+        page.setWidget->spinBoxMin->setValue(v);
+    }
+}
+BENCHMARK(BM_DmxOutEditMinimum)->Unit(benchmark::kMicrosecond);
+
+// The slowest edit: the channel count, 511 and 512 in turn (rows, image and
+// every summary anew).
+void BM_DmxOutChannelCount(benchmark::State& state)
+{
+    full_dmx_output d;
+    asettings_dmx_widget page(&d.holder);
+    int n = 512;
+    for (auto _ : state) {
+        n = n == 512 ? 511 : 512;
+        page.setWidget->spinChnlMax->setValue(n);
+    }
+}
+BENCHMARK(BM_DmxOutChannelCount)->Unit(benchmark::kMillisecond);
 
 } // namespace
