@@ -5,6 +5,7 @@
 #include "app/main_window_vis_host.h"
 #include "app/shown_page.h"
 #include "app/timerescale_dlg.h"
+#include "app/widgets/guarded_spin_box.h"
 #include "editors/events/aevents_clock_widget.h"
 #include "editors/events/aevents_dlyd_widget.h"
 #include "editors/events/aevents_dmx_widget.h"
@@ -102,6 +103,9 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     // then the page shown is refreshed.
     connect(ctrlMonitor, &ctrl_monitor::clrMenu, this, &gui_class::vMenuClr);
     connect(ctrlMonitor, &ctrl_monitor::forceRefresh, this, &gui_class::refresh);
+    // Taking scenes from the DMX input reads the output window, and any
+    // closing of that window ends the controller's temporary transparency.
+    sceneEditor->setMonitorBox(ctrlMonitor);
 
     // Menus, the Language menu and the clock timer.
     buildMenus();
@@ -115,13 +119,14 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     QSpinBox* spinChnlMax = dmxOutSettings->setWidget->spinChnlMax;
     connect(spinChnlMax, &QSpinBox::valueChanged, sceneEditor, &ascene_settings_widget::limitChnls);
     connect(spinChnlMax, &QSpinBox::valueChanged, maskEditor, &amask_settings_widget::limitChnls);
-    // The editors build their grids for 512 channels; a window built anew
-    // (after a language change, say) brings them to the configuration's count
-    // at once rather than at the next change of the box.
-    const int outCount = qBound(spinChnlMax->minimum(), int(get16(controller->confData, img::dmxOutCount)),
-        spinChnlMax->maximum());
-    sceneEditor->limitChnls(outCount);
-    maskEditor->limitChnls(outCount);
+    // The channel list limits the editors' "from" and "to" channel boxes.
+    dmxOutSettings->channelRangeBoxes = { sceneEditor->rangeStart, sceneEditor->rangeEnd, maskEditor->rangeStart,
+        maskEditor->rangeEnd };
+    // The pages are built for 512 channels; a window built anew (after a
+    // language change, say) brings them to the configuration's count at
+    // once rather than at the next change of the box.
+    spinChnlMax->setValue(qBound(spinChnlMax->minimum(), int(get16(controller->confData, img::dmxOutCount)),
+        spinChnlMax->maximum()));
 
     // The Other page's controls, connected only once their values are set.
     buildOtherControls();
@@ -139,7 +144,10 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     connect(vis_project, &v_project::detailsState, projectDetailsGroup, &QWidget::setEnabled);
 
     // The settings pages enable these while the controller's settings use them.
-    tabWidget_events->setTabEnabled(evpDmxOut, false);
+    tabWidget_events->setTabEnabled(evpDmxOut, get16(controller->confData, img::evGenFrom) < 512);
+    // The DMX output settings page shows the generation as stored: the tab follows.
+    connect(dmxOutSettings->setWidget, &asettings_dmx_set_widget::eventsTabEnabled, this,
+        [this](bool on) { tabWidget_events->setTabEnabled(evpDmxOut, on); });
     tabWidget_events->setTabEnabled(evpRemote, false);
     // The remote-control settings: new key codes reach the events page, and
     // a system address makes its tab usable.

@@ -12,8 +12,12 @@
 #include "editors/events/aevents_ired_widget.h"
 #include "editors/events/aevents_tableview_widget.h"
 #include "editors/events/aevents_vkeys_widget.h"
+#include "editors/events/stl_widget.h"
 #include "model/zr733_controller_class.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <benchmark/benchmark.h>
@@ -222,4 +226,58 @@ void addAction(benchmark::State& state)
     }
 }
 BENCHMARK(addAction)->Unit(benchmark::kMillisecond);
+// One cell edit on an event of 200 actions: the view opens the cell's
+// editor and fills it from the action, the choice is committed through the
+// edit rules, the table re-reads the event and the editor closes.
+QWidget* openCell(aevents_tableview_widget* t, int row, int column)
+{
+    QTableWidgetItem* cell = t->item(row, column);
+    t->setCurrentItem(cell);
+    t->editItem(cell);
+    return t->indexWidget(t->model()->index(row, column));
+}
+
+void commitCell(aevents_tableview_widget* t, QWidget* editor)
+{
+    emit t->itemDelegate()->commitData(editor);
+    emit t->itemDelegate()->closeEditor(editor);
+}
+
+// Choosing another item of a combo box cell: the operation of a scene
+// (column 2) or the type (column 0), alternately.
+void editCell(benchmark::State& state)
+{
+    fullConfiguration();
+    const int column = int(state.range(0));
+    aevents_conf_widget pane(3, nullptr);
+    pane.setEvent(evVirtual + 16);
+    const int row = 100; // a Scene, Off
+    int k = 0;
+    for (auto _ : state) {
+        auto* box = qobject_cast<QComboBox*>(openCell(pane.table, row, column));
+        box->setCurrentIndex(column == 0 ? (k ^= 1) : 2 + (k ^= 1)); // Scene/Program, Freeze/Unfreeze
+        commitCell(pane.table, box);
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["actions"] = pane.table->rowCount();
+}
+BENCHMARK(editCell)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The state limits window: built with its 68 states, loaded, "Set".
+void editStateLimits(benchmark::State& state)
+{
+    fullConfiguration();
+    aevents_conf_widget pane(3, nullptr);
+    pane.setEvent(evVirtual + 16);
+    for (auto _ : state) {
+        auto* window = qobject_cast<StL_widget*>(openCell(pane.table, 100, 4));
+        window->pbSet->click();
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(editStateLimits)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -1,6 +1,7 @@
 // The scene and mask editors' costs: building a slider bank and scrolling it
 // across all 512 channels one step at a time (every step reloads ten strips);
-// building the scene page and choosing a scene or mask at full size.
+// building the scene page and choosing a scene or mask at full size; taking
+// a scene from the DMX input of a simulated controller.
 
 #include "editors/scenes/admx512_sliders_widget.h"
 #include "editors/scenes/amask_settings_widget.h"
@@ -8,9 +9,15 @@
 #include "model/clear_flags.h"
 #include "model/dmx_sheet_writer.h"
 #include "model/zr733_controller_class.h"
+#include "sim/sim_live.h"
+#include "tests/link/monitor_fixture.h"
 #include "tests/support/fake_prompt.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -138,6 +145,60 @@ void BM_ChooseMask(benchmark::State& state)
     zr733_controller = nullptr;
 }
 BENCHMARK(BM_ChooseMask)->Unit(benchmark::kMillisecond);
+
+// The scene page beside a monitoring box on a simulated controller whose
+// DMX input carries a ramp.
+struct dmx_input_rig
+{
+    dmx_input_rig()
+        : m(3, 1, 0)
+    {
+        fillAll(*m.o());
+        QByteArray input(512, '\0');
+        for (int ch = 0; ch < 512; ++ch)
+            input[ch] = char(ch * 7);
+        m.sim->live().setInput(input);
+        editor = std::make_unique<ascene_settings_widget>(m.o(), &page);
+        editor->setMonitorBox(m.box.get());
+    }
+    ~dmx_input_rig()
+    {
+        editor.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    MonitorFixture m;
+    QWidget page;
+    std::unique_ptr<ascene_settings_widget> editor;
+};
+
+// Switching the transparency on (request, output window built and read)
+// and off again (request, hidden window closed).
+void BM_DmxInputTransparencyOnOff(benchmark::State& state)
+{
+    dmx_input_rig r;
+    r.editor->dmxInputBox->setChecked(true);
+    r.editor->dmxInputBox->setChecked(false);
+    for (auto _ : state) {
+        r.editor->dmxInputBox->setChecked(true);
+        r.editor->hideMonitorBox->setChecked(true);
+        r.editor->dmxInputBox->setChecked(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+BENCHMARK(BM_DmxInputTransparencyOnOff)->Unit(benchmark::kMillisecond);
+
+// "Save" of the window's 512 levels into scene 3072, bigger level winning.
+void BM_DmxInputSaveScene(benchmark::State& state)
+{
+    dmx_input_rig r;
+    r.editor->dmxInputBox->setChecked(true);
+    r.editor->saveAsItem->setValue(img::sceneCount);
+    r.editor->combineCombo->setCurrentIndex(1);
+    for (auto _ : state)
+        r.editor->saveDmxButton->click();
+    benchmark::DoNotOptimize(r.m.o()->confData[img::sceneLevel(img::sceneCount - 1, 511)]);
+}
+BENCHMARK(BM_DmxInputSaveScene)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

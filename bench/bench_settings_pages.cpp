@@ -8,6 +8,8 @@
 #include "editors/settings/asettings_clock_widget.h"
 #include "editors/settings/asettings_descs_widget.h"
 #include "editors/settings/asettings_dmx_in_widget.h"
+#include "editors/settings/asettings_dmx_set_widget.h"
+#include "editors/settings/asettings_dmx_widget.h"
 #include "editors/settings/asettings_inputs_widget.h"
 #include "editors/settings/asettings_ired_tab.h"
 #include "editors/settings/rcu_settings_file.h"
@@ -284,5 +286,87 @@ void BM_InputsBuildAndRefresh(benchmark::State& state)
     }
 }
 BENCHMARK(BM_InputsBuildAndRefresh)->Unit(benchmark::kMillisecond);
+
+// The DMX output settings at 512 channels, every record different.
+struct full_dmx_output
+{
+    full_dmx_output()
+    {
+        zr733_controller = &c;
+        for (int ch = 0; ch < 512; ++ch) {
+            u8* r = c.confData + img::dmxOutRec(ch);
+            r[0] = u8(ch % 100);
+            r[1] = u8(150 + ch % 100);
+            r[2] = ch % 3 ? 0xFF : u8(10 + ch % 40);
+            r[3] = ch % 3 ? u8(ch % 2) : u8(100 + ch % 100);
+        }
+        holder.resize(850, 650);
+    }
+    ~full_dmx_output() { zr733_controller = nullptr; }
+    FakePrompt fake;
+    zr733_controller_class c;
+    QWidget holder;
+};
+
+void BM_DmxOutBuild(benchmark::State& state)
+{
+    full_dmx_output d;
+    for (auto _ : state) {
+        asettings_dmx_widget page(&d.holder);
+        benchmark::DoNotOptimize(page.model.get());
+        delete page.setWidget;
+    }
+}
+BENCHMARK(BM_DmxOutBuild)->Unit(benchmark::kMillisecond);
+
+void BM_DmxOutRefresh(benchmark::State& state)
+{
+    full_dmx_output d;
+    asettings_dmx_widget page(&d.holder);
+    for (auto _ : state)
+        page.refreshPage();
+}
+BENCHMARK(BM_DmxOutRefresh)->Unit(benchmark::kMillisecond);
+
+// Choosing a channel in the list: label, form and its record shown.
+void BM_DmxOutChooseChannel(benchmark::State& state)
+{
+    full_dmx_output d;
+    asettings_dmx_widget page(&d.holder);
+    int ch = 0;
+    for (auto _ : state) {
+        ch = (ch + 37) % 512;
+        page.channelList->setCurrentIndex(page.model->index(ch, 0));
+    }
+}
+BENCHMARK(BM_DmxOutChooseChannel)->Unit(benchmark::kMicrosecond);
+
+// One edit of the shown channel: its minimum, stored and its row redrawn.
+void BM_DmxOutEditMinimum(benchmark::State& state)
+{
+    full_dmx_output d;
+    asettings_dmx_widget page(&d.holder);
+    page.channelList->setCurrentIndex(page.model->index(300, 0));
+    int v = 0;
+    for (auto _ : state) {
+        v = (v + 1) % 100;
+        page.setWidget->spinBoxMin->setValue(v);
+    }
+}
+BENCHMARK(BM_DmxOutEditMinimum)->Unit(benchmark::kMicrosecond);
+
+// The slowest edit: the channel count, 511 and 512 in turn (rows, image and
+// every summary anew).
+void BM_DmxOutChannelCount(benchmark::State& state)
+{
+    full_dmx_output d;
+    asettings_dmx_widget page(&d.holder);
+    int n = 512;
+    for (auto _ : state) {
+        n = n == 512 ? 511 : 512;
+        page.setWidget->spinChnlMax->setValue(n);
+    }
+}
+BENCHMARK(BM_DmxOutChannelCount)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -414,8 +414,9 @@ void dmx_sheet_reader::apply(zr733_controller_class& target, const dmx_sheet_rec
     u8* d = target.confData;
     const u32 rec = dmx_sheet::timeRecord(sheetKind, item);
     put16(d, rec + img::recRise, record.riseTime);
-    if (lastTimeRow)
-        put16(d, rec + img::recLast, record.lastTime);
+    // A sheet without a "LastTime" row (a mask sheet) brings its items in
+    // with the infinite duration its records start with.
+    put16(d, rec + img::recLast, record.lastTime);
     put16(d, rec + img::recFall, record.fallTime);
     std::memcpy(d + dmx_sheet::firstLevel(sheetKind, item), record.values.data(), record.values.size());
     if (sheetKind == DmxSheetKind::Scenes)

@@ -1,6 +1,7 @@
 #include "action_vocabulary.h"
 
 #include "seams/run_hooks.h"
+#include "state_limits.h"
 
 #include <QCoreApplication>
 
@@ -163,11 +164,6 @@ QString plainTarget(u16 number)
 
 QString dayTime(int v) { return QStringLiteral("%1:%2").arg(v / 6).arg((v % 6) * 10, 2, 10, QLatin1Char('0')); }
 
-// A state's letter and digit, in the case that says when set or unset.
-QString stateLimitPart(QChar letter, int digit, bool whenSet)
-{
-    return QStringLiteral("%1%2 ").arg(whenSet ? letter.toUpper() : letter.toLower()).arg(digit);
-}
 } // namespace
 
 bool isOperationAllowedOn(int pageBit, int type, int number, int operation)
@@ -263,17 +259,12 @@ QString daytimeText(u8 start, u8 end)
 QString stateLimitsText(u8 stateLimitsA, const u32 words[4])
 {
     QString text;
-    // Two bits a state: the low bit set means ignored, else the high bit
-    // says when set (2) or unset (0).
-    for (int j = 0; j < 4; ++j) {
-        const int bits = (stateLimitsA >> (2 * j)) & 3;
-        if (!(bits & 1))
-            text += stateLimitPart(QLatin1Char('a'), j + 1, bits == 2);
-    }
-    for (int s = 0; s < 64; ++s) {
-        const int bits = int(words[s / 16] >> (2 * (s % 16))) & 3;
-        if (!(bits & 1))
-            text += stateLimitPart(QChar('a' + 1 + s / 8), s % 8 + 1, bits == 2);
+    // Ignored states say nothing; the others read in capitals when set and
+    // in small letters when unset.
+    for (int s = 0; s < img::stateCount; ++s) {
+        const int code = stateLimitCode(stateLimitsA, words, s);
+        if (!(code & 1))
+            text += (code == state_code::whenSet ? stateName(s) : stateName(s).toLower()) + QLatin1Char(' ');
     }
     return text;
 }

@@ -187,11 +187,8 @@ bool aevents_conf_widget::mayPaste(const action_rec& a)
     if ((!input && currentEvent % 3 != 2) || !isOperationAllowedOn(page, a.type(), 1, a.operation()))
         return false;
     if (t.enablingSource != -1 && t.enablingSource != source) {
-        const int holder = t.enablingSource;
-        const QString name = holder < img::inputCount ? QStringLiteral("%1").arg(holder + 1)
-                                                      : tr("RC %1").arg(holder - img::inputCount + 1);
-        prompt().warning(
-            runHooks().dialogParent(), tr(" Illegal value!"), tr("Enabling input already defined: ") + name);
+        prompt().warning(runHooks().dialogParent(), tr(" Illegal value!"),
+            tr("Enabling input already defined: ") + enablingSourceText(t.enablingSource));
         return false;
     }
     t.enablingSource = source;

@@ -1,10 +1,26 @@
 #include "aevents_tableview_delegate.h"
 
-#include "model/image_layout.h"
+#include "action_vocabulary.h"
+#include "aevents_tableview_widget.h"
+#include "delay_owner.h"
+#include "dtl_widget.h"
+#include "model/zr733_controller_class.h"
+#include "seams/run_hooks.h"
+#include "stl_widget.h"
+
+#include <QComboBox>
+#include <QSpinBox>
+
+namespace {
+using table_t = aevents_tableview_widget;
+
+constexpr int manualMode = 3; // "Set manually" in the daytime editor
+} // namespace
 
 aevents_tableview_delegate::aevents_tableview_delegate(int kind, QObject* parent)
     : QItemDelegate(parent)
     , paneKind(kind)
+    , table(qobject_cast<aevents_tableview_widget*>(parent))
 {
 }
 
@@ -14,8 +30,166 @@ void aevents_tableview_delegate::setEvent(int e)
         event = e;
 }
 
-// The cells show what the model holds; editing them in place is not offered.
-QWidget* aevents_tableview_delegate::createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const
+// The table's own mapping, so that an edit, Del and Insert always reach the
+// action the row shows.
+int aevents_tableview_delegate::actionOfRow(int row) const { return table ? table->actionOfRow(row) : row; }
+
+QWidget* aevents_tableview_delegate::createEditor(
+    QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
 {
-    return nullptr;
+    auto* self = const_cast<aevents_tableview_delegate*>(this);
+    const action_rec* a = zr733_controller->actionTable.action(event, actionOfRow(index.row()));
+    if (!a)
+        return nullptr;
+    const int type = a->type();
+    const u16 number = a->number;
+    // Active scenes belong to their generator, a sequence's links to the
+    // sequences editor.
+    if (type == action_type::activeScenes
+        || (type == action_type::delay && a->operation() == 0 && delayLocked(zr733_controller->confData, number)))
+        return nullptr;
+    self->editedAction = *a;
+
+    switch (index.column()) {
+    case table_t::colType: {
+        auto* box = new QComboBox(parent);
+        for (const vocabulary_item& item : offeredTypes(paneKind, event))
+            box->addItem(item.text, item.data);
+        return box;
+    }
+    case table_t::colNumber: {
+        if (type == action_type::setStatus) {
+            auto* box = new QComboBox(parent);
+            for (int s = 0; s < img::stateCount; ++s)
+                box->addItem(stateName(s), s + 1);
+            box->addItem(tr("All"), 0);
+            connect(box, &QComboBox::currentIndexChanged, self,
+                [self, box](int i) { emit self->actionNoChgd(box->itemData(i).toInt()); });
+            return box;
+        }
+        const int maximum = numberEditorMaximum(type);
+        if (maximum < 0)
+            return nullptr;
+        auto* spin = new QSpinBox(parent);
+        if (maximum == 1 && targetCount(type) == 0) {
+            spin->setRange(1, 1);
+            spin->setSpecialValueText(QStringLiteral("- -"));
+        } else {
+            spin->setRange(0, maximum);
+            spin->setSpecialValueText(tr("All"));
+            if (type == action_type::panelMessage)
+                spin->setPrefix(tr("Panel "));
+        }
+        connect(spin, &QSpinBox::valueChanged, self, &aevents_tableview_delegate::actionNoChgd);
+        return spin;
+    }
+    case table_t::colAction: {
+        if (type == action_type::panelMessage) {
+            auto* spin = new QSpinBox(parent);
+            spin->setRange(0, 255);
+            spin->setPrefix(tr("Msg "));
+            return spin;
+        }
+        auto* box = new QComboBox(parent);
+        for (const vocabulary_item& item : offeredOperations(type, number & allTargets, paneKind))
+            box->addItem(item.text, item.data);
+        return box;
+    }
+    case table_t::colDaytime: {
+        if (paneKind == pane_kind::clock)
+            return nullptr; // clock events fire at their own times
+        auto* editor = new DTL_widget(parent);
+        if (table)
+            connect(editor, &DTL_widget::leaved, table, &aevents_tableview_widget::stopEditing);
+        // A mode is taken as soon as it is chosen; only a manual range stays
+        // open for its times.
+        connect(editor->cbMode, &QComboBox::activated, self, [self, editor](int mode) {
+            if (mode == manualMode)
+                return;
+            emit self->commitData(editor);
+            emit self->closeEditor(editor);
+        });
+        return editor;
+    }
+    case table_t::colStates: {
+        // A window of its own over the page that holds the table.
+        QWidget* host = table ? table->parentWidget() : nullptr;
+        if (host && host->parentWidget())
+            host = host->parentWidget();
+        auto* editor = new StL_widget(host ? host : parent);
+        connect(editor, &StL_widget::abort, self, [self](QWidget* w) { emit self->closeEditor(w); });
+        connect(editor, &StL_widget::save, self, [self](QWidget* w) { emit self->commitData(w); });
+        return editor;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+void aevents_tableview_delegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    const action_rec* a = zr733_controller->actionTable.action(event, actionOfRow(index.row()));
+    if (!a)
+        return;
+    const int type = a->type();
+    switch (index.column()) {
+    case table_t::colType:
+        if (auto* box = qobject_cast<QComboBox*>(editor))
+            box->setCurrentIndex(box->findData(type));
+        return;
+    case table_t::colNumber:
+        if (auto* box = qobject_cast<QComboBox*>(editor)) {
+            // The states carry number + 1; anything else is All, the last item.
+            const int k = box->findData(a->number + 1);
+            box->setCurrentIndex(k < 0 ? box->count() - 1 : k);
+        } else if (auto* spin = qobject_cast<QSpinBox*>(editor)) {
+            if (type == action_type::panelMessage) {
+                const int panel = a->number >> 8;
+                spin->setValue(panel == allPanels ? 0 : panel);
+            } else {
+                spin->setValue(a->number & allTargets ? 0 : a->number + 1);
+            }
+        }
+        return;
+    case table_t::colAction:
+        if (auto* spin = qobject_cast<QSpinBox*>(editor)) {
+            spin->setValue(a->number & 0xFF);
+        } else if (auto* box = qobject_cast<QComboBox*>(editor)) {
+            int operation = a->operation();
+            // Scenes and masks show their second "On" as the first.
+            if (operation == 1 && (type == action_type::scene || type == action_type::mask))
+                operation = 0;
+            box->setCurrentIndex(box->findData(operation));
+        }
+        return;
+    case table_t::colDaytime:
+        if (auto* dtl = qobject_cast<DTL_widget*>(editor))
+            dtl->loadLimits(a->dayStart, a->dayEnd);
+        return;
+    case table_t::colStates:
+        if (auto* stl = qobject_cast<StL_widget*>(editor)) {
+            if (!stl->isWindow()) {
+                stl->setWindowFlags(Qt::Window);
+                stl->resize(872, 216);
+                QWidget* main = runHooks().dialogParent();
+                if (!main && table)
+                    main = table->window();
+                if (main)
+                    stl->move(main->mapToGlobal(main->rect().center()) - QPoint(stl->width() / 2, stl->height() / 2));
+            }
+            stl->loadLimits(a->stateLimitsA, a->stateLimits);
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+void aevents_tableview_delegate::updateEditorGeometry(
+    QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const
+{
+    // The state limits window keeps its own place when the table scrolls
+    // or resizes.
+    if (!editor->isWindow())
+        editor->setGeometry(option.rect);
 }

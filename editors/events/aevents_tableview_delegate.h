@@ -1,28 +1,68 @@
 #pragma once
-// The item delegate of an action table: it knows the event and the page kind
-// of its table and carries the signals by which cell edits reach the table
-// and the page. Cells are not edited in place yet, so it opens no editor.
-// GUI thread only.
+// The item delegate of an action table: one editor per cell (type, target,
+// operation, daytime limits, state limits window), filled from the action
+// the row shows, and the rules by which a committed edit is written back
+// into the configuration's action lists (one enabling source, delays of
+// sequences not started twice, the started delays kept, operations the rule
+// table allows). GUI thread only.
+
+#include "model/action_rec.h"
 
 #include <QItemDelegate>
+
+class aevents_tableview_widget;
+class QComboBox;
 
 class aevents_tableview_delegate : public QItemDelegate
 {
     Q_OBJECT
 public:
+    // The parent is the action table.
     aevents_tableview_delegate(int kind, QObject* parent);
 
     // Kept only for an event number 0..4975.
     void setEvent(int event);
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    void updateEditorGeometry(
+        QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     int event = 0;
     int paneKind;
+    // Number, type and operation of the action whose editor opened last:
+    // the rules compare the committed value with these.
+    action_rec editedAction;
 
 signals:
     void actionTypeChgd(int type);
+    // The number editor's value while it is open (0 = All).
     void actionNoChgd(int number);
-    // An edit was written into the model: the table re-reads it.
+    // An edit was written into the model (or dropped): the table re-reads it
+    // and the delayed-events page its delays.
     void forceRefresh();
+
+private:
+    // The index in the event's list of the action shown in the row.
+    int actionOfRow(int row) const;
+
+    // The rules of each column; false when the edit was dropped.
+    bool commitType(QComboBox* editor, int i);
+    bool commitNumber(QWidget* editor, int i);
+    bool commitOperation(QWidget* editor, int i);
+    // A Delay Start to editedAction's number: passes, repairs the number to
+    // a free delay, or drops the edit.
+    bool delayStartRule(int i);
+    // Asks to move a Start off delay `blocked` to the lowest free delay;
+    // that delay, or -1 when there is none or the user cancelled.
+    int repairedDelay(int blocked);
+    // Falls back to "Off" when the rule table refuses the action as it now
+    // stands.
+    void checkOperation(int i);
+    // startedDelays follows the action as it now stands: one entry per
+    // Delay Start, whatever the rules did to its operation.
+    void keepStartedDelays(const action_rec& before, int i);
+
+    aevents_tableview_widget* table;
 };

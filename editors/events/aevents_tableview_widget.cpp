@@ -11,10 +11,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
-namespace {
-enum Column { colType, colNumber, colAction, colDaytime, colStates, actionColumns };
-}
-
 aevents_tableview_widget::aevents_tableview_widget(int kind, QWidget* parent)
     : QTableWidget(parent)
     , paneKind(kind)

@@ -16,6 +16,8 @@ class aevents_tableview_widget : public QTableWidget
 {
     Q_OBJECT
 public:
+    enum Column { colType, colNumber, colAction, colDaytime, colStates, actionColumns };
+
     aevents_tableview_widget(int kind, QWidget* parent);
 
     // Shows another event's actions (the delegate keeps only 0..4975).

@@ -30,3 +30,10 @@ bool releaseEnablingSource(action_table& table, int source)
     table.enablingSource = -1;
     return true;
 }
+
+QString enablingSourceText(int source)
+{
+    if (source < img::inputCount)
+        return QStringLiteral("%1").arg(source + 1);
+    return QStringLiteral("RC %1").arg(source - img::inputCount + 1);
+}

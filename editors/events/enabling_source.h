@@ -3,6 +3,7 @@
 // Enabling actions, kept free once none of its events carries one.
 
 #include <QList>
+#include <QString>
 
 class action_table;
 
@@ -14,3 +15,6 @@ bool sourceCarriesEnabling(const action_table& table, int source);
 // When `source` is the enabling source and none of its events carries an
 // Enabling action any more, there is no enabling source; true when released.
 bool releaseEnablingSource(action_table& table, int source);
+// The holder of a source as the warnings name it: the input's number, or
+// "RC" and the key's number.
+QString enablingSourceText(int source);

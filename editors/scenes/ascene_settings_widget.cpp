@@ -53,8 +53,10 @@ void ascene_settings_widget::buildDmxInputGroup()
 
 void ascene_settings_widget::connectDmxInputGroup()
 {
+    connect(saveDmxButton, &QPushButton::clicked, this, &ascene_settings_widget::saveFromDmx);
     connect(saveSceneRadio, &QRadioButton::clicked, this, &ascene_settings_widget::sceneOrMask);
     connect(saveMaskRadio, &QRadioButton::clicked, this, &ascene_settings_widget::sceneOrMask);
+    connect(dmxInputBox, &QGroupBox::toggled, this, &ascene_settings_widget::setTransparency);
 }
 
 void ascene_settings_widget::sceneOrMask()

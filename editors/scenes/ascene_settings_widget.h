@@ -7,8 +7,12 @@
 
 #include "ascene_mask_editor.h"
 
+#include <QPointer>
+
 class QComboBox;
 class ascene_groups_widget;
+class ctrl_monitor;
+class pokaz;
 
 class ascene_settings_widget : public ascene_mask_editor
 {
@@ -29,6 +33,13 @@ public:
     QSpinBox* saveAsItem = nullptr;
     QPushButton* saveDmxButton = nullptr;
 
+    // The monitoring box whose output DMX values window shows the levels
+    // "Save" takes; every output window it opens ends the transparency as
+    // it closes. Without a box no window opens and nothing is saved.
+    void setMonitorBox(ctrl_monitor* box);
+    // True while the controller's temporary transparency is on for this page.
+    bool transparencyActive() const { return transparencyOn; }
+
 public slots:
     // Announces the current scene again, for a controller just made live.
     void sceneLiveOn();
@@ -36,10 +47,31 @@ public slots:
     // (scene or mask) takes, and its item range.
     void sceneOrMask();
 
+    // Taking scenes from the DMX input (ascene_settings_widget_dmx_input.cpp).
+    // Stores the output window's levels into the chosen scene or mask.
+    void saveFromDmx();
+    // Hides (state 2) or shows the output window; with no window left it
+    // ends the transparency.
+    void hideMonitor(int state);
+    // Switches the controller's temporary transparency and the output
+    // window on or off.
+    void setTransparency(bool on);
+
 protected:
     void addExtraTabs(QWidget* page) override;
     void buildDmxInputGroup() override;
     void connectDmxInputGroup() override;
     void refreshExtra() override;
     void showExtraTab(int index) override;
+
+private:
+    void switchTransparency(bool on);
+    void endTransparency();
+    void followOutputWindow(pokaz* window);
+    pokaz* outputWindow() const;
+    QWidget* messageParent() const;
+
+    QPointer<ctrl_monitor> monitorBox;
+    bool transparencyOn = false;
+    int transparencyDepth = 0; // nested setTransparency calls
 };

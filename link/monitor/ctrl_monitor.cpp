@@ -5,8 +5,8 @@
 #include "in_key_class.h"
 #include "internal_states_texts.h"
 #include "link/protocol/monitor_kinds.h"
-#include "seams/prompt.h"
 #include "model/zr733_controller_class.h"
+#include "seams/prompt.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -206,6 +206,8 @@ void ctrl_monitor::showWindow(u16 flag)
     if (flag != shStates)
         refreshSh(flag);
     window->show();
+    if (flag == shDmxOut)
+        emit dmxOutWindowOpened(window);
 }
 
 bool ctrl_monitor::prepareInputs(pokaz* w)

@@ -60,6 +60,9 @@ signals:
     void forceRefresh();
     void clrMenu(u16 flags);
     void countTick();
+    // An output DMX values window opened and showing: its users (the scene
+    // editor's transparency) follow its closed(bool) from here on.
+    void dmxOutWindowOpened(pokaz* window);
 
 public slots:
     void changeRefresh(int value);

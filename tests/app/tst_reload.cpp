@@ -189,8 +189,9 @@ void TestReload::readsShowTheModel()
     QCOMPARE(get16(c->confData, img::shutdownDelay), u16(0xFFFF));
 }
 
-// Unset words stay unsigned (0xFFFF + 1 is 65536, not 0); a limit the box
-// cannot show is replaced in the image by the one it shows.
+// Unset words stay unsigned (0xFFFF + 1 is 65536, not 0, so generation is
+// off and the events page lists the empty range 513 to 512); a limit the
+// box cannot show is replaced in the image by the one it shows.
 void TestReload::unsetRangeAndClampedLimit()
 {
     zr733_controller_class* c = link->object();
@@ -199,8 +200,9 @@ void TestReload::unsetRangeAndClampedLimit()
     put16(c->confData, img::evGenTo, 0xFFFF);
     put16(c->confData, img::dmxOutCount, 600);
     w->fileRead();
-    QCOMPARE(w->dmxOutEventsPage->fromChannel, 65536);
-    QCOMPARE(w->dmxOutEventsPage->toChannel, 65536);
+    QCOMPARE(w->dmxOutEventsPage->fromChannel, 513);
+    QCOMPARE(w->dmxOutEventsPage->toChannel, 512);
+    QVERIFY(!w->tabWidget_events->isTabEnabled(6));
     QCOMPARE(channelLimit(w)->value(), 512);
     QCOMPARE(get16(c->confData, img::dmxOutCount), u16(512));
 }

@@ -164,9 +164,11 @@ void TestDmxSheet::roundTrip()
         const zr733_controller_class& expect = inSheet ? source : target;
         QCOMPARE(timeOf(target, kind, i, img::recRise), timeOf(expect, kind, i, img::recRise));
         QCOMPARE(timeOf(target, kind, i, img::recFall), timeOf(expect, kind, i, img::recFall));
-        const u16 duration = kind == DmxSheetKind::Scenes && inSheet
-            ? timeOf(source, kind, i, img::recLast)
-            : get16(reinterpret_cast<const u8*>(before.constData()), dmx_sheet::timeRecord(kind, i) + img::recLast);
+        // A mask sheet has no durations: its items come in infinite.
+        const u16 duration = !inSheet
+            ? get16(reinterpret_cast<const u8*>(before.constData()), dmx_sheet::timeRecord(kind, i) + img::recLast)
+            : kind == DmxSheetKind::Scenes ? timeOf(source, kind, i, img::recLast)
+                                           : u16(0xFFFF);
         QCOMPARE(timeOf(target, kind, i, img::recLast), duration);
         QCOMPARE(timeOf(target, kind, i, img::recReserved), u16(0x1234));
         QVERIFY2(std::memcmp(target.confData + dmx_sheet::firstLevel(kind, i),

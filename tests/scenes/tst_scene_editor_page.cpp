@@ -186,8 +186,12 @@ void TestSceneEditorPage::sceneOnlyControls()
     QCOMPARE(combo, (QStringList { "Overwrite=1", "Mixed (bigger win)=2", "Mixed linear=3", "Multiplication=4" }));
     QCOMPARE(e->saveAsItem->maximum(), 3072);
 
-    // Saving as a mask offers the mask codes and the mask range.
-    e->dmxInputBox->setChecked(true);
+    // Saving as a mask offers the mask codes and the mask range. The group
+    // is opened without a controller: its own slot would close it again.
+    {
+        const QSignalBlocker noController(e->dmxInputBox);
+        e->dmxInputBox->setChecked(true);
+    }
     e->saveAsItem->setValue(1000);
     QTest::mouseClick(e->saveMaskRadio, Qt::LeftButton, {}, QPoint(5, 10));
     QCOMPARE(e->combineCombo->count(), 3);

@@ -167,8 +167,8 @@ void TestValueSheets::importRelocated()
         const int k = m - (target - 1);
         if (k >= 0 && k < count) {
             expected = itemOf(source, p.kind(), firstSource + k);
-            // A mask sheet carries no durations: the masks keep theirs.
-            expected.last = before[m].last;
+            // A mask sheet carries no durations: its items come in infinite.
+            expected.last = 0xFFFF;
         }
         QVERIFY2(itemOf(*p.model, p.kind(), m) == expected, qPrintable(QString::number(m + 1)));
     }
@@ -195,13 +195,16 @@ void TestValueSheets::maskSheetInSceneEditor()
     QCOMPARE(e->impExpTo->value(), 6);
     QCOMPARE(e->relocateTo->minimum(), 0);
     QCOMPARE(e->relocateTo->maximum(), 3066);
-    const u16 durationBefore = get16(p.model->confData, img::sceneRec(0) + img::recLast);
+    QVERIFY(get16(p.model->confData, img::sceneRec(0) + img::recLast) != 0xFFFF);
     e->migrateButton->click();
     QCOMPARE(p.prompts.texts(), QStringList { "6 scene(s) imported!" });
     QCOMPARE(p.model->sceneDesc[0], QStringLiteral("item 40/9"));
     QCOMPARE(p.model->sceneDesc[5], QStringLiteral("item 45/9"));
     QCOMPARE(p.model->sceneDesc[6], QStringLiteral("item 7/0"));
-    QCOMPARE(get16(p.model->confData, img::sceneRec(0) + img::recLast), durationBefore);
+    // The masks' sheet has no durations: the scenes it fills become infinite.
+    QCOMPARE(get16(p.model->confData, img::sceneRec(0) + img::recLast), u16(0xFFFF));
+    QCOMPARE(get16(p.model->confData, img::sceneRec(5) + img::recLast), u16(0xFFFF));
+    QVERIFY(get16(p.model->confData, img::sceneRec(6) + img::recLast) != 0xFFFF);
     const QByteArray once = imageOf(*p.model);
     e->migrateButton->click();
     QVERIFY(imageOf(*p.model) == once);

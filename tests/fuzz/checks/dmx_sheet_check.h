@@ -66,7 +66,7 @@ inline QString checkDmxSheetKind(zr733_controller_class& c, DmxSheetKind kind, c
     for (const auto& [n, r] : last) {
         const u32 rec = dmx_sheet::timeRecord(kind, n - 1);
         if (get16(c.confData, rec + img::recRise) != r->riseTime || get16(c.confData, rec + img::recFall) != r->fallTime
-            || (reader.lastTimeGiven() && get16(c.confData, rec + img::recLast) != r->lastTime)
+            || get16(c.confData, rec + img::recLast) != r->lastTime
             || std::memcmp(c.confData + dmx_sheet::firstLevel(kind, n - 1), r->values.data(), r->values.size()) != 0
             || descs[n - 1] != r->desc)
             return name + QStringLiteral(": item %1 does not hold its record").arg(n);

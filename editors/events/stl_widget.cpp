@@ -1,0 +1,78 @@
+#include "stl_widget.h"
+
+#include "action_vocabulary.h"
+#include "model/zr733_controller_class.h"
+#include "set_state_class.h"
+#include "state_limits.h"
+
+#include <QHeaderView>
+#include <QRadioButton>
+
+namespace {
+enum Column { colLabel, colChoice, colDescription };
+}
+
+StL_widget::StL_widget(QWidget* parent)
+    : QWidget(parent)
+{
+    setupUi(this);
+    twStates->horizontalHeader()->hide();
+    twStates->verticalHeader()->hide();
+    twStates->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    twStates->setColumnWidth(colLabel, 60);
+    twStates->setColumnWidth(colChoice, 312);
+    twStates->setColumnWidth(colDescription, 480);
+    twStates->setRowCount(img::stateCount);
+    for (int r = 0; r < img::stateCount; ++r) {
+        twStates->setRowHeight(r, 28);
+        const QString name = stateName(r);
+        auto* label = new QTableWidgetItem(tr("State %1%2").arg(name.left(1), name.mid(1)));
+        label->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        twStates->setItem(r, colLabel, label);
+        twStates->setCellWidget(r, colChoice, new setStateClass(r, twStates));
+        const QString& desc = zr733_controller->stateDesc[size_t(r)];
+        auto* description = new QTableWidgetItem(desc.isEmpty() ? tr("no description...") : desc);
+        description->setFlags(Qt::ItemIsEnabled);
+        twStates->setItem(r, colDescription, description);
+    }
+    connect(pbCancel, &QPushButton::clicked, this, &StL_widget::slotAbort);
+    connect(pbSet, &QPushButton::clicked, this, &StL_widget::slotSave);
+    connect(pbClear, &QPushButton::clicked, this, &StL_widget::clearAll);
+}
+
+setStateClass* StL_widget::choice(int row) const
+{
+    return qobject_cast<setStateClass*>(twStates->cellWidget(row, colChoice));
+}
+
+void StL_widget::loadLimits(u8 stateLimitsA, const u32 words[4])
+{
+    for (int r = 0; r < img::stateCount; ++r)
+        choice(r)->setCode(stateLimitCode(stateLimitsA, words, r));
+}
+
+void StL_widget::limits(u8* stateLimitsA, u32 words[4]) const
+{
+    for (int r = 0; r < img::stateCount; ++r)
+        setStateLimitCode(stateLimitsA, words, r, choice(r)->code());
+}
+
+void StL_widget::slotAbort() { emit abort(this); }
+
+void StL_widget::slotSave()
+{
+    emit save(this);
+    emit abort(this);
+}
+
+void StL_widget::clearAll()
+{
+    for (int r = 0; r < img::stateCount; ++r)
+        choice(r)->rbIgnore->setChecked(true);
+}
+
+void StL_widget::closeEvent(QCloseEvent* event)
+{
+    emit abort(this);
+    QWidget::closeEvent(event);
+}

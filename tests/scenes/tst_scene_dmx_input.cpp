@@ -1,0 +1,432 @@
+// Taking scenes and masks from the DMX input: the combination rules, the
+// destination choice, the temporary transparency against the simulated
+// controller and its output DMX values window, and saving what that window
+// shows into the configuration.
+
+#include "editors/scenes/ascene_settings_widget.h"
+#include "editors/scenes/dmx_level_combination.h"
+#include "link/protocol/controller_protocol.h"
+#include "sim/sim_live.h"
+#include "tests/link/monitor_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+const QString improperText
+    = QStringLiteral("To use the temporary transparency feature\nfirmware version 3.01.000 or higher is required.\n"
+                     "Please upgrade!\nOr set transparency manually for programming time.");
+
+// A scene editor beside a monitoring box, both over a controller on the
+// simulated bus with the given firmware.
+struct DmxInputRig
+{
+    explicit DmxInputRig(qint8 major = 3, qint8 minor = 1, qint16 build = 0)
+        : m(major, minor, build)
+    {
+        page.resize(860, 690);
+        editor = std::make_unique<ascene_settings_widget>(m.o(), &page);
+        editor->setMonitorBox(m.box.get());
+        m.f.prompts.clear();
+    }
+    ~DmxInputRig()
+    {
+        editor.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The transparency requests the controller received, by value.
+    QList<int> transparencyRequests() const
+    {
+        QList<int> values;
+        for (const SimRequest& r : m.sim->requests)
+            if (r.code == reqTransparency)
+                values << r.value;
+        return values;
+    }
+    pokaz* window() const { return m.box->dmxOutWindow; }
+    // Windows closed are gone, and their closing has been heard.
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void check(bool on) { editor->dmxInputBox->setChecked(on); }
+    u8* image() { return m.o()->confData; }
+
+    MonitorFixture m;
+    QWidget page;
+    std::unique_ptr<ascene_settings_widget> editor;
+};
+
+QByteArray ramp(int mul, int add)
+{
+    QByteArray b(512, '\0');
+    for (int c = 0; c < 512; ++c)
+        b[c] = char((c * mul + add) % 256);
+    return b;
+}
+
+QStringList comboItems(const QComboBox* c)
+{
+    QStringList items;
+    for (int i = 0; i < c->count(); ++i)
+        items << QStringLiteral("%1=%2").arg(c->itemText(i)).arg(c->itemData(i).toInt());
+    return items;
+}
+} // namespace
+
+class TestSceneDmxInput : public QObject
+{
+    Q_OBJECT
+private slots:
+    void combination_data();
+    void combination();
+    void destinationChoice();
+    void switchingOn_data();
+    void switchingOn();
+    void switchingOff_data();
+    void switchingOff();
+    void saveCombines_data();
+    void saveCombines();
+    void closingTheWindowEnds();
+    void saveWithoutWindow();
+    void otherWindowsCloseQuietly();
+    void connectionLost_data();
+    void connectionLost();
+};
+
+void TestSceneDmxInput::combination_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("incoming");
+    QTest::addColumn<int>("result");
+    QTest::newRow("overwrite") << 1 << 200 << 17 << 17;
+    QTest::newRow("bigger win, incoming") << 2 << 10 << 200 << 200;
+    QTest::newRow("bigger win, stored") << 2 << 201 << 200 << 201;
+    QTest::newRow("linear rounds down") << 3 << 255 << 0 << 127;
+    QTest::newRow("linear 254 255") << 3 << 254 << 255 << 254;
+    QTest::newRow("multiply 255 x 128") << 4 << 255 << 128 << 128;
+    QTest::newRow("multiply 128 x 255") << 4 << 128 << 255 << 128;
+    QTest::newRow("multiply 128 x 128") << 4 << 128 << 128 << 65;
+    QTest::newRow("multiply 255 x 255") << 4 << 255 << 255 << 255;
+    QTest::newRow("multiply by 0") << 4 << 200 << 0 << 0;
+    QTest::newRow("multiply 0 by") << 4 << 0 << 200 << 0;
+    QTest::newRow("invert 0") << 5 << 9 << 0 << 255;
+    QTest::newRow("invert 255") << 5 << 9 << 255 << 0;
+    QTest::newRow("unknown keeps") << 6 << 9 << 100 << 9;
+}
+
+void TestSceneDmxInput::combination()
+{
+    QFETCH(int, code);
+    QFETCH(int, stored);
+    QFETCH(int, incoming);
+    QFETCH(int, result);
+    QCOMPARE(int(dmxCombineLevel(code, u8(stored), u8(incoming))), result);
+    u8 levels[3] = { u8(stored), u8(stored), u8(stored) };
+    const u8 in[3] = { u8(incoming), u8(incoming), u8(incoming) };
+    QCOMPARE(dmxCombineLevels(code, levels, in, 3), dmxCombineKnown(code));
+    QCOMPARE(int(levels[2]), result);
+}
+
+void TestSceneDmxInput::destinationChoice()
+{
+    DmxInputRig r;
+    ascene_settings_widget* e = r.editor.get();
+    const QStringList sceneItems { "Overwrite=1", "Mixed (bigger win)=2", "Mixed linear=3", "Multiplication=4" };
+    QCOMPARE(comboItems(e->combineCombo), sceneItems);
+    QCOMPARE(e->saveAsItem->maximum(), 3072);
+    // The choices are usable while the group is on.
+    QVERIFY(!e->saveMaskRadio->isEnabled());
+    r.check(true);
+    QVERIFY(e->saveMaskRadio->isEnabled());
+    e->saveAsItem->setValue(3072);
+    e->combineCombo->setCurrentIndex(2);
+
+    e->saveMaskRadio->click();
+    QVERIFY(e->saveMaskRadio->isChecked());
+    QCOMPARE(comboItems(e->combineCombo), (QStringList { "Overwrite=1", "Multiplication=4", "Invert + overwrite=5" }));
+    QCOMPARE(e->combineCombo->currentIndex(), 0);
+    QCOMPARE(e->saveAsItem->maximum(), 256);
+    QCOMPARE(e->saveAsItem->value(), 256);
+
+    // The radio already chosen resets the combination too.
+    e->combineCombo->setCurrentIndex(2);
+    e->saveMaskRadio->click();
+    QCOMPARE(e->combineCombo->currentIndex(), 0);
+    QCOMPARE(e->combineCombo->count(), 3);
+
+    e->saveSceneRadio->click();
+    QCOMPARE(comboItems(e->combineCombo), sceneItems);
+    QCOMPARE(e->saveAsItem->maximum(), 3072);
+    QCOMPARE(e->saveAsItem->value(), 256);
+}
+
+void TestSceneDmxInput::switchingOn_data()
+{
+    QTest::addColumn<int>("minor"); // firmware 3.minor.0
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<int>("refusals");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QList<int>>("requests");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("window");
+    QTest::addColumn<bool>("transparent");
+    QTest::newRow("success") << 1 << true << 0 << QStringList() << QList<int> { 0x0100 } << true << true << true;
+    QTest::newRow("not connected") << 1 << false << 0 << QStringList { "Controller error|Not connected!" }
+                                   << QList<int>() << false << false << false;
+    QTest::newRow("firmware 3.00") << 0 << true << 0 << QStringList { "Improper firmware!|" + improperText }
+                                   << QList<int>() << true << true << false;
+    QTest::newRow("refused") << 1 << true << 10 << QStringList { "Controller error|Action failed!" }
+                             << QList<int>(10, 0x0100) << false << false << false;
+    // One refusal is taken by the retries.
+    QTest::newRow("refused once") << 1 << true << 1 << QStringList() << QList<int> { 0x0100, 0x0100 } << true << true
+                                  << true;
+}
+
+void TestSceneDmxInput::switchingOn()
+{
+    QFETCH(int, minor);
+    QFETCH(bool, connected);
+    QFETCH(int, refusals);
+    QFETCH(QStringList, messages);
+    QFETCH(QList<int>, requests);
+    QFETCH(bool, checked);
+    QFETCH(bool, window);
+    QFETCH(bool, transparent);
+
+    DmxInputRig r(3, qint8(minor), minor ? 0 : 7);
+    if (!connected) {
+        r.m.o()->setConnection(false);
+        r.m.f.prompts.clear();
+    }
+    if (refusals)
+        r.m.sim->faults().refuse(reqTransparency, refusals);
+    r.m.sim->requests.clear();
+    r.check(true);
+
+    QStringList shown;
+    for (const FakePrompt::Shown& s : r.m.f.prompts.shown)
+        shown << s.title + "|" + s.text;
+    QCOMPARE(shown, messages);
+    QCOMPARE(r.transparencyRequests(), requests);
+    QCOMPARE(r.editor->dmxInputBox->isChecked(), checked);
+    QCOMPARE(r.editor->transparencyActive(), checked);
+    QCOMPARE(r.window() != nullptr, window);
+    QCOMPARE(r.m.sim->live().transparent(), transparent);
+    if (window)
+        QVERIFY(r.window()->isVisible());
+    // The box hides the window only while the group is on.
+    QVERIFY(!r.editor->hideMonitorBox->isChecked());
+    r.editor->hideMonitorBox->setChecked(true);
+    if (window)
+        QCOMPARE(r.window()->isHidden(), checked);
+}
+
+void TestSceneDmxInput::switchingOff_data()
+{
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("window hidden closes") << true;
+    QTest::newRow("window in sight stays") << false;
+}
+
+void TestSceneDmxInput::switchingOff()
+{
+    QFETCH(bool, hidden);
+    DmxInputRig r;
+    r.check(true);
+    QVERIFY(r.window());
+    r.editor->hideMonitorBox->setChecked(hidden);
+    QCOMPARE(r.window()->isHidden(), hidden);
+    r.m.sim->requests.clear();
+
+    r.check(false);
+    r.settle();
+    QCOMPARE(r.transparencyRequests(), QList<int> { 0 });
+    QVERIFY(!r.m.sim->live().transparent());
+    QCOMPARE(r.window() == nullptr, hidden);
+    QVERIFY(!r.editor->dmxInputBox->isChecked());
+    QVERIFY(!r.editor->hideMonitorBox->isChecked());
+    QVERIFY(r.m.f.prompts.shown.isEmpty());
+    // The box no longer drives the window.
+    if (!hidden) {
+        r.editor->hideMonitorBox->setChecked(true);
+        QVERIFY(r.window()->isVisible());
+    }
+    // On again, the box is connected once more.
+    r.check(true);
+    QVERIFY(r.window());
+    r.editor->hideMonitorBox->setChecked(true);
+    QVERIFY(r.window()->isHidden());
+    r.editor->hideMonitorBox->setChecked(false);
+    QVERIFY(r.window()->isVisible());
+}
+
+void TestSceneDmxInput::saveCombines_data()
+{
+    QTest::addColumn<bool>("mask");
+    QTest::addColumn<int>("item"); // 1-based
+    QTest::addColumn<int>("choice"); // index in the combination box
+    QTest::addColumn<int>("code");
+    QTest::newRow("scene 3072, bigger win") << false << 3072 << 1 << 2;
+    QTest::newRow("scene 1, overwrite") << false << 1 << 0 << 1;
+    QTest::newRow("scene 17, linear") << false << 17 << 2 << 3;
+    QTest::newRow("mask 256, invert") << true << 256 << 2 << 5;
+    QTest::newRow("mask 1, multiplication") << true << 1 << 1 << 4;
+}
+
+void TestSceneDmxInput::saveCombines()
+{
+    QFETCH(bool, mask);
+    QFETCH(int, item);
+    QFETCH(int, choice);
+    QFETCH(int, code);
+    DmxInputRig r;
+    const u32 base = mask ? img::maskLevel(item - 1, 0) : img::sceneLevel(item - 1, 0);
+    const QByteArray incoming = ramp(7, 3);
+    const QByteArray stored = ramp(13, 5);
+    memcpy(r.image() + base, stored.constData(), 512);
+    r.m.sim->live().setInput(incoming);
+    const QByteArray before(reinterpret_cast<const char*>(r.image()), int(img::imageSize));
+
+    r.check(true);
+    ascene_settings_widget* e = r.editor.get();
+    (mask ? e->saveMaskRadio : e->saveSceneRadio)->click();
+    e->saveAsItem->setValue(item);
+    e->combineCombo->setCurrentIndex(choice);
+    QCOMPARE(e->combineCombo->currentData().toInt(), code);
+    e->saveDmxButton->click();
+
+    QByteArray expected = before;
+    for (int c = 0; c < 512; ++c) {
+        const int s = u8(stored[c]);
+        const int m = u8(incoming[c]);
+        const int levels[] = { 0, m, qMax(s, m), (s + m) / 2, (s * m + s + m) / 256, 255 - m };
+        expected[int(base) + c] = char(levels[code]);
+    }
+    // All 512 channels of the one item, nothing else.
+    QVERIFY(QByteArray(reinterpret_cast<const char*>(r.image()), int(img::imageSize)) == expected);
+    QVERIFY(r.m.f.prompts.shown.isEmpty());
+    QVERIFY(e->dmxInputBox->isChecked());
+}
+
+void TestSceneDmxInput::closingTheWindowEnds()
+{
+    DmxInputRig r;
+    r.check(true);
+    QVERIFY(r.window());
+    r.m.sim->requests.clear();
+    // Closed by its title bar, as the user does.
+    r.window()->close();
+    r.settle();
+    QTRY_VERIFY(!r.editor->dmxInputBox->isChecked());
+    QVERIFY(!r.window());
+    QCOMPARE(r.transparencyRequests(), QList<int> { 0 });
+    QVERIFY(r.m.f.prompts.shown.isEmpty());
+    // Opened again from the monitoring box and closed: no second "off".
+    r.m.box->shDmxOutClicked();
+    r.m.box->stopSh(shDmxOut);
+    r.settle();
+    QCOMPARE(r.transparencyRequests(), QList<int> { 0 });
+}
+
+void TestSceneDmxInput::saveWithoutWindow()
+{
+    // The window's first reading failed and closed it: the group stays on
+    // with no window.
+    DmxInputRig r;
+    r.m.mon->spoilValuesChecksum();
+    r.check(true);
+    r.settle();
+    QVERIFY(!r.window());
+    QVERIFY(r.editor->dmxInputBox->isChecked());
+    r.m.f.prompts.clear();
+    r.m.sim->requests.clear();
+    const QByteArray before(reinterpret_cast<const char*>(r.image()), int(img::imageSize));
+
+    r.editor->saveDmxButton->click();
+    QVERIFY(QByteArray(reinterpret_cast<const char*>(r.image()), int(img::imageSize)) == before);
+    QVERIFY(!r.editor->dmxInputBox->isChecked());
+    QCOMPARE(r.transparencyRequests(), QList<int> { 0 });
+    QCOMPARE(r.m.f.prompts.texts(), QStringList { "Data was not saved!" });
+
+    // Hiding a window that is not there ends the transparency too.
+    r.m.mon->spoilValuesChecksum();
+    r.check(true);
+    r.settle();
+    QVERIFY(r.editor->dmxInputBox->isChecked());
+    r.m.sim->requests.clear();
+    r.editor->hideMonitorBox->setChecked(true);
+    QVERIFY(!r.editor->dmxInputBox->isChecked());
+    QVERIFY(!r.editor->hideMonitorBox->isChecked());
+    QCOMPARE(r.transparencyRequests(), QList<int> { 0 });
+}
+
+void TestSceneDmxInput::otherWindowsCloseQuietly()
+{
+    // An output window opened for watching, with the group off: its closing
+    // asks the controller nothing and tells nothing, also on a lost link.
+    DmxInputRig r;
+    r.m.box->shDmxOutClicked();
+    QVERIFY(r.window());
+    r.m.sim->requests.clear();
+    r.m.o()->setConnection(false);
+    r.settle();
+    QVERIFY(!r.window());
+    QVERIFY(r.transparencyRequests().isEmpty());
+    QVERIFY(r.m.f.prompts.shown.isEmpty());
+    QVERIFY(!r.editor->dmxInputBox->isChecked());
+}
+
+void TestSceneDmxInput::connectionLost_data()
+{
+    QTest::addColumn<bool>("unplugged");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QList<int>>("requests");
+    QTest::newRow("link dropped") << true << QStringList { "Not connected!" } << QList<int>();
+    QTest::newRow("spoilt levels") << false << QStringList { "Reading error!" } << QList<int> { 0 };
+}
+
+void TestSceneDmxInput::connectionLost()
+{
+    QFETCH(bool, unplugged);
+    QFETCH(QStringList, messages);
+    QFETCH(QList<int>, requests);
+    DmxInputRig r;
+    const QByteArray stored = ramp(3, 1);
+    memcpy(r.image() + img::sceneLevel(3071, 0), stored.constData(), 512);
+    r.m.sim->live().setInput(ramp(5, 2));
+    r.check(true);
+    QVERIFY(r.window());
+    r.m.sim->requests.clear();
+
+    if (unplugged) {
+        r.m.o()->setConnection(false);
+    } else {
+        r.m.mon->spoilValuesChecksum(10);
+        QVERIFY(r.m.clock.waitBlocked());
+        r.m.clock.advance(100);
+        QTRY_VERIFY(!r.window());
+    }
+    r.settle();
+    QVERIFY(!r.window());
+    QVERIFY(!r.editor->dmxInputBox->isChecked());
+    QCOMPARE(r.m.f.prompts.texts(), messages);
+    QCOMPARE(r.transparencyRequests(), requests);
+
+    // Nothing half-written, and a late "Save" takes nothing.
+    r.editor->saveAsItem->setValue(3072);
+    r.editor->saveFromDmx();
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(r.image() + img::sceneLevel(3071, 0)), 512), stored);
+}
+
+QTEST_MAIN(TestSceneDmxInput)
+#include "tst_scene_dmx_input.moc"
