@@ -171,6 +171,7 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     activeScenesConf->setGeometry(10, 20, 821, 611);
     activeScenesEdit = new as_edit_widget(tab_as_edit);
     activeScenesEdit->setGeometry(0, 0, 841, 641);
+    connect(activeScenesEdit, &as_edit_widget::startVisMode, this, qOverload<>(&gui_class::startVisMode));
     // The settings page keeps the level-set editor's sector flags, opens its
     // tab while everything is set, and has the shown page redrawn after it
     // rebuilt the level sets. It starts unchecked: nothing to edit yet.

@@ -11,9 +11,12 @@
 #include "tests/visual/project_text.h"
 #include "visual/project/v_project.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 namespace {
 
@@ -50,26 +53,42 @@ void everyShow(benchmark::internal::Benchmark* b)
         b->Arg(int(image));
 }
 
+// A show as the run's configuration, with its visual project, saved to
+// `path` in a directory of its own.
+struct SavedShow
+{
+    explicit SavedShow(ShowImage image)
+    {
+        vis_project = &project;
+        loadProjectText(project, projectText());
+        zr733_controller = &c;
+        fillConfiguration(c, image);
+    }
+    ~SavedShow()
+    {
+        zr733_controller = nullptr;
+        vis_project = nullptr;
+    }
+    FakePrompt fake;
+    QTemporaryDir dir;
+    v_project project;
+    zr733_controller_class c;
+    const QString path = dir.filePath("show.cfg733");
+};
+
 } // namespace
 
 static void BM_SaveConfiguration(benchmark::State& state)
 {
-    FakePrompt fake;
-    QTemporaryDir dir;
-    v_project project;
-    vis_project = &project;
-    loadProjectText(project, projectText());
-    zr733_controller_class c;
-    zr733_controller = &c;
-    fillConfiguration(c, ShowImage(state.range(0)));
-    const QString path = dir.filePath("show.cfg733");
+    SavedShow show(ShowImage(state.range(0)));
+    zr733_controller_class& c = show.c;
+    FakePrompt& fake = show.fake;
+    const QString& path = show.path;
     for (auto _ : state) {
         if (!c.write_confDataToFile(path, false))
             state.SkipWithError("save failed");
         fake.clear();
     }
-    zr733_controller = nullptr;
-    vis_project = nullptr;
     state.counters["file_bytes"] = double(QFileInfo(path).size());
 }
 // The image compresses on a second thread: wall time is what counts.
@@ -96,6 +115,57 @@ static void BM_SaveFloor(benchmark::State& state)
     state.counters["zlib9_bytes"] = double(zlibLevel9Size(image));
 }
 BENCHMARK(BM_SaveFloor)->Apply(everyShow)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Save and floor in turns on the same image, so that a machine busy with
+// other work slows both alike: `ratio` is the total time of the saves over
+// that of their floors. A safe save ends with the disk's sync, whose time
+// depends on the disk and on what else is writing to it, not on the save:
+// `sync_ms` is a bare QSaveFile write and commit of the same bytes, taken
+// in the same turns, and `ratio_unsynced` the ratio with it taken off.
+static void BM_SaveOverFloor(benchmark::State& state)
+{
+    using clock = std::chrono::steady_clock;
+    const auto ms = [](clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    SavedShow show(ShowImage(state.range(0)));
+    zr733_controller_class& c = show.c;
+    const QString& path = show.path;
+    if (!c.write_confDataToFile(path, false))
+        state.SkipWithError("save failed");
+    QByteArray bytes;
+    {
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly))
+            bytes = f.readAll();
+    }
+    const QByteArrayView image(reinterpret_cast<const char*>(c.confData), qsizetype(img::imageSize));
+    double saves = 0;
+    double floors = 0;
+    double syncs = 0;
+    for (auto _ : state) {
+        const auto t0 = clock::now();
+        benchmark::DoNotOptimize(cfgfile::deflateBlock(image).size());
+        const auto t1 = clock::now();
+        if (!c.write_confDataToFile(path, false))
+            state.SkipWithError("save failed");
+        const auto t2 = clock::now();
+        QSaveFile bare(show.dir.filePath("bare.cfg733"));
+        if (!bare.open(QIODevice::WriteOnly) || bare.write(bytes) != bytes.size() || !bare.commit())
+            state.SkipWithError("bare write failed");
+        const auto t3 = clock::now();
+        show.fake.clear();
+        floors += ms(t1 - t0);
+        saves += ms(t2 - t1);
+        syncs += ms(t3 - t2);
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+    }
+    const double n = double(state.iterations());
+    state.counters["floor_ms"] = floors / n;
+    state.counters["save_ms"] = saves / n;
+    state.counters["sync_ms"] = syncs / n;
+    state.counters["ratio"] = floors > 0 ? saves / floors : 0;
+    state.counters["ratio_unsynced"] = floors > 0 ? (saves - syncs) / floors : 0;
+}
+BENCHMARK(BM_SaveOverFloor)->Apply(everyShow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 static void BM_OpenConfiguration(benchmark::State& state)
 {

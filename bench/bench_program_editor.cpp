@@ -1,7 +1,8 @@
 // The program editor page at full size: building it, choosing a program of
 // 999 steps (the step table filled and the running time summed), and one
 // cell edit, one insert and one paste of 100 steps into a program of 900
-// steps, each with the table re-rendered. The sequences page with all 128
+// steps, each with the table re-rendered; copies of programs as large as
+// the controller's memory takes, within the configuration and from a file. The sequences page with all 128
 // sequences built from the 512 delays, one of them 384 steps long: building
 // it, choosing a sequence, and one step more or less, inserted or deleted.
 
@@ -13,10 +14,13 @@
 #include "model/zr733_controller_class.h"
 #include "tests/support/fake_prompt.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -144,6 +148,72 @@ void BM_Paste100StepsInto900(benchmark::State& state)
         state.SkipWithError("the clipboard must hold 100 steps");
 }
 BENCHMARK(BM_Paste100StepsInto900)->Unit(benchmark::kMillisecond);
+
+// Copying at the most the 8192 step records hold: four programs of 999 steps
+// on 999 scenes copied with their scenes into the pool (a second copy of
+// each), and 255 programs of 16 steps copied onto the 255 after them.
+void BM_CopyFourProgramsOf999Steps(benchmark::State& state)
+{
+    Page p;
+    for (int k = 0; k < 4; ++k)
+        p.program(k, 999);
+    p.build();
+    p.ed->programTable->setCurrentCell(10, 0);
+    p.ed->copyToBox->setValue(4);
+    p.ed->scenePoolBox->setValue(2001);
+    for (auto _ : state)
+        p.ed->copyPgm();
+    if (p.c.programList.stepCount(13) != 999 || p.c.programList.scene(13, 998) != 2000 + 998)
+        state.SkipWithError("the copy did not take place");
+}
+BENCHMARK(BM_CopyFourProgramsOf999Steps)->Unit(benchmark::kMillisecond);
+
+void BM_Copy255Programs(benchmark::State& state)
+{
+    Page p;
+    for (int k = 0; k < 255; ++k)
+        p.program(k, 16);
+    p.build();
+    p.ed->programTable->setCurrentCell(255, 0);
+    p.ed->copyToBox->setValue(255);
+    p.ed->noScenesBox->setChecked(true);
+    for (auto _ : state)
+        p.ed->copyPgm();
+    if (p.c.programList.stepCount(509) != 16)
+        state.SkipWithError("the copy did not take place");
+}
+BENCHMARK(BM_Copy255Programs)->Unit(benchmark::kMillisecond);
+
+// Eight programs of 999 steps copied out of another configuration file
+// already open, with their scenes.
+void BM_CopyEightProgramsFromFile(benchmark::State& state)
+{
+    Page p;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("other.cfg733");
+    {
+        zr733_controller_class other;
+        zr733_controller = &other;
+        for (int k = 0; k < 8; ++k) {
+            other.programList.setStepCount(unsigned(k), 999);
+            for (int i = 0; i < 999; ++i)
+                other.programList.setScene(k, i, u16((k * 999 + i) % 2000));
+        }
+        other.write_confDataToFile(path, false);
+        zr733_controller = &p.c;
+    }
+    p.build();
+    p.ed->fileEdit->setText(path);
+    p.ed->readFile();
+    p.ed->altToBox->setValue(8);
+    p.ed->programTable->setCurrentCell(100, 0);
+    p.ed->scenePoolBox->setValue(1001);
+    for (auto _ : state)
+        p.ed->copyAltPgm();
+    if (p.c.programList.stepCount(107) != 999)
+        state.SkipWithError("the copy did not take place");
+}
+BENCHMARK(BM_CopyEightProgramsFromFile)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,9 +2,12 @@
 // page, its refresh from a full configuration, and its slowest single edit
 // (for the descriptions browser: choosing the 3072 scenes).
 
+#include "editors/scenes/admx512_sliders_widget.h"
+#include "editors/scenes/admx_slider_widget.h"
 #include "editors/settings/active_scene_generator.h"
 #include "editors/settings/as_conf_delegate.h"
 #include "editors/settings/as_conf_widget.h"
+#include "editors/settings/as_edit_widget.h"
 #include "editors/settings/asettings_clock_widget.h"
 #include "editors/settings/asettings_descs_widget.h"
 #include "editors/settings/asettings_dmx_in_widget.h"
@@ -19,6 +22,8 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
@@ -173,6 +178,55 @@ void BM_AsCompose(benchmark::State& state)
         page.composeCompoundScens();
 }
 BENCHMARK(BM_AsCompose)->Unit(benchmark::kMillisecond);
+
+// The compound scenes editor with every sector set: building it, choosing
+// another level set, one level edited, one step of the bank's scroll bar.
+void BM_AsEditBuild(benchmark::State& state)
+{
+    full_active_scenes as;
+    for (auto _ : state) {
+        QWidget tab;
+        as_edit_widget page(&tab);
+        benchmark::DoNotOptimize(page.sliderBank);
+    }
+}
+BENCHMARK(BM_AsEditBuild)->Unit(benchmark::kMillisecond);
+
+void BM_AsEditChooseRange(benchmark::State& state)
+{
+    full_active_scenes as;
+    QWidget tab;
+    as_edit_widget page(&tab);
+    int k = 0;
+    for (auto _ : state) {
+        page.rangeTable->setCurrentCell(k % 16, (k / 16) % 2);
+        ++k;
+    }
+}
+BENCHMARK(BM_AsEditChooseRange)->Unit(benchmark::kMillisecond);
+
+void BM_AsEditOneLevel(benchmark::State& state)
+{
+    full_active_scenes as;
+    QWidget tab;
+    as_edit_widget page(&tab);
+    page.rangeChanged(15, 1);
+    int v = 0;
+    for (auto _ : state)
+        page.sliderBank->strips[4]->slider->setValue(++v % 256);
+}
+BENCHMARK(BM_AsEditOneLevel)->Unit(benchmark::kMillisecond);
+
+void BM_AsEditScroll(benchmark::State& state)
+{
+    full_active_scenes as;
+    QWidget tab;
+    as_edit_widget page(&tab);
+    int v = 0;
+    for (auto _ : state)
+        page.sliderBank->scrollBar->setValue(++v % 503);
+}
+BENCHMARK(BM_AsEditScroll)->Unit(benchmark::kMillisecond);
 
 // A configuration whose 3072 scene descriptions are all set, for the
 // descriptions browser and the clock page.

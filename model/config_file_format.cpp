@@ -62,22 +62,22 @@ u16 checksum(const char* data, qint64 size)
 
 QByteArray buildFixedPart(const u8* image, const QByteArray& header)
 {
-    const QByteArray packed
-        = deflateBlock(QByteArrayView(reinterpret_cast<const char*>(image), qsizetype(img::imageSize)));
-    if (packed.isEmpty())
-        return QByteArray();
     const qint64 h = header.size();
+    const qsizetype dataAt = qsizetype(h + config_file_record::size);
     QByteArray out;
-    out.reserve(h + config_file_record::size + packed.size() + 16);
+    out.reserve(dataAt);
     out += header;
     out += QByteArray(config_file_record::size, '\0');
-    out += packed;
+    // The image is compressed in place behind header and record.
+    if (!appendDeflated(QByteArrayView(reinterpret_cast<const char*>(image), qsizetype(img::imageSize)), out))
+        return QByteArray();
+    const qsizetype packedSize = out.size() - dataAt;
     out += QByteArray(int((16 - out.size() % 16) % 16), '\0');
 
     config_file_record r;
-    r.dataOffset = u16(h + config_file_record::size);
-    r.checksum = checksum(packed.constData(), packed.size());
-    r.imageBytes = u32(packed.size());
+    r.dataOffset = u16(dataAt);
+    r.checksum = checksum(out.constData() + dataAt, packedSize);
+    r.imageBytes = u32(packedSize);
     r.textOffset = u32(out.size());
     r.write(reinterpret_cast<u8*>(out.data()), u32(h));
     return out;

@@ -2,7 +2,9 @@
 
 #include <QtEndian>
 #include <libdeflate.h>
+#include <limits>
 #include <memory>
+#include <new>
 
 namespace cfgfile {
 
@@ -25,19 +27,35 @@ libdeflate_compressor* compressor()
 
 QByteArray deflateBlock(QByteArrayView data)
 {
+    QByteArray out;
+    if (!appendDeflated(data, out))
+        return QByteArray();
+    return out;
+}
+
+bool appendDeflated(QByteArrayView data, QByteArray& out)
+{
     libdeflate_compressor* c = compressor();
     if (!c || data.size() > qsizetype(0xFFFFFFFFu))
-        return QByteArray();
+        return false;
     const size_t bound = libdeflate_zlib_compress_bound(c, size_t(data.size()));
-    QByteArray out(qsizetype(4 + bound), Qt::Uninitialized);
-    qToBigEndian<quint32>(quint32(data.size()), out.data());
-    const size_t packed = libdeflate_zlib_compress(c, data.data(), size_t(data.size()), out.data() + 4, bound);
+    const qsizetype at = out.size();
+    if (qsizetype(bound) > std::numeric_limits<qsizetype>::max() - at - 4)
+        return false;
+    // Qt reports a failed allocation by an exception: a save that cannot have
+    // the memory fails instead.
+    try {
+        out.resize(at + 4 + qsizetype(bound));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    char* dst = out.data() + at;
+    qToBigEndian<quint32>(quint32(data.size()), dst);
+    const size_t packed = libdeflate_zlib_compress(c, data.data(), size_t(data.size()), dst + 4, bound);
     // Within the bound the compressor always succeeds; a zero would mean a
-    // broken library, and an empty result fails the save.
-    if (packed == 0)
-        return QByteArray();
-    out.truncate(qsizetype(4 + packed));
-    return out;
+    // broken library, and the caller's save fails.
+    out.truncate(at + (packed == 0 ? 0 : qsizetype(4 + packed)));
+    return packed != 0;
 }
 
 } // namespace cfgfile

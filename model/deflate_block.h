@@ -15,4 +15,9 @@ constexpr int deflateLevel = 9;
 // The block in qCompress form; empty when memory for it cannot be had.
 QByteArray deflateBlock(QByteArrayView data);
 
+// The same form compressed straight onto the end of `out`, so that a file's
+// frame needs no second copy of the compressed image. False, with `out` as
+// it was, when memory for it cannot be had.
+bool appendDeflated(QByteArrayView data, QByteArray& out);
+
 } // namespace cfgfile

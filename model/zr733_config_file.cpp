@@ -51,39 +51,41 @@ bool zr733_controller_class::write_confDataToFile(QString fileName, bool oldstyl
     // file claims to hold what it lacks.
     bool ok = packModel();
     if (ok) {
-        // Everything goes into memory first; the file is touched only by the
-        // one commit at the end.
+        // The user's file is touched only by the one commit at the end: the
+        // new one is written beside it and takes its place once complete.
         QByteArray header(headerLength, '\0');
         writeFileHeader(header.data(), oldstyle);
-        QByteArray bytes;
+        QSaveFile file(fileName);
+        // The file's parts in order: what is compressed, then the text part.
+        QByteArray fixed;
+        QByteArray text;
         if (oldstyle) {
             // Image and fixed description fields in one compressed block; no
             // text part, so the other descriptions stay behind.
-            bytes = cfgfile::buildOldStyleFile(header, cfgfile::oldDataBlock(*this));
-            ok = !bytes.isEmpty();
+            fixed = cfgfile::buildOldStyleFile(header, cfgfile::oldDataBlock(*this));
+            ok = !fixed.isEmpty() && file.open(QIODevice::WriteOnly);
         } else {
             // The image compresses on a pool thread while the text part is
-            // written and checked here, so that a save costs little more than
-            // the compression alone. Nothing writes the image meanwhile, and
-            // no box is shown before the compression has ended.
-            QByteArray fixed;
+            // written and checked and the new file made here, so that a save
+            // costs little more than the compression alone. Nothing writes
+            // the image meanwhile, and no box is shown before the compression
+            // has ended.
             QSemaphore compressed;
             QThreadPool::globalInstance()->start([this, &header, &fixed, &compressed] {
                 fixed = cfgfile::buildFixedPart(confData, header);
                 compressed.release();
             });
-            QByteArray text;
             config_text_reader check;
             const bool textOk = buildTextPart(text, check);
+            const bool opened = textOk && file.open(QIODevice::WriteOnly);
             compressed.acquire();
             if (!textOk && check.document())
                 reportXmlErrors(*check.document(), fileName, runHooks().dialogParent());
-            bytes = std::move(fixed);
-            ok = textOk && !bytes.isEmpty();
-            bytes += text;
+            ok = opened && !fixed.isEmpty();
         }
-        QSaveFile file(fileName);
-        ok = ok && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+        // Written as two pieces: a full show's two megabytes are not copied
+        // once more to join them. A file left uncommitted is discarded.
+        ok = ok && file.write(fixed) == fixed.size() && file.write(text) == text.size() && file.commit();
     }
 
     const QString shortName = QFileInfo(fileName).fileName();

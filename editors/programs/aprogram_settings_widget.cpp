@@ -297,6 +297,7 @@ void aprogram_settings_widget::buildCopyingPage()
     noScenesBox->setGeometry(260, 62, 250, 22);
     noScenesBox->setFont(dialogFont);
     connect(copyFromBox, &QSpinBox::valueChanged, this, &aprogram_settings_widget::lowLimit_1);
+    connect(copyButton, &QPushButton::clicked, this, &aprogram_settings_widget::copyPgm);
 
     auto* other = new QGroupBox(tr("Another Configuration"), p);
     other->setGeometry(10, 190, 630, 140);
@@ -312,7 +313,10 @@ void aprogram_settings_widget::buildCopyingPage()
     altToBox = spinBox(other, QRect(260, 60, 70, 22), 1, 512);
     altCopyButton = button(tr("Copy"), other, QRect(156, 96, 80, 26), dialogFont);
     altCopyButton->setEnabled(false);
+    connect(browseButton, &QPushButton::clicked, this, &aprogram_settings_widget::browseFile);
+    connect(openButton, &QPushButton::clicked, this, &aprogram_settings_widget::readFile);
     connect(releaseButton, &QPushButton::clicked, this, &aprogram_settings_widget::destTmpDev);
+    connect(altCopyButton, &QPushButton::clicked, this, &aprogram_settings_widget::copyAltPgm);
     connect(altFromBox, &QSpinBox::valueChanged, this, &aprogram_settings_widget::lowLimit_2);
 }
 

@@ -26,6 +26,7 @@ class QTableView;
 class QTableWidget;
 class aprogram_conf_widget;
 class aprogram_entry_delegate;
+class program_copy;
 class guardedSpinBox;
 class infTime_class;
 class zr733_controller_class;
@@ -153,6 +154,13 @@ public slots:
     // Drops the configuration read for copying.
     void destTmpDev();
 
+    // Copying: a range within this configuration, or out of another
+    // configuration file (browsed for, read into `tmpDev`).
+    void copyPgm();
+    void copyAltPgm();
+    void browseFile();
+    void readFile();
+
     // Chained event and fade-down time after a break.
     void chainTypeChanged(int index);
     void chainNoChanged();
@@ -200,6 +208,10 @@ private:
     void connectBreakLeave();
     void connectChain();
     void connectStepCountBox();
+    // Copying: the first destination (the current program), -1 with none;
+    // one copy run with its undo point.
+    int copyDestination() const;
+    void runCopy(program_copy& copy, int destination);
 
     QFont dialogFont;
     QFont narrowFont;

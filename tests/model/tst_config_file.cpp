@@ -6,6 +6,7 @@
 #include "model/config_file_format.h"
 #include "model/config_file_header.h"
 #include "model/config_file_oldstyle.h"
+#include "model/deflate_block.h"
 #include "model/zr733_controller_class.h"
 #include "seams/run_hooks.h"
 #include "tests/support/fake_prompt.h"
@@ -328,8 +329,17 @@ void TestConfigFile::compressedBlockReadByZlib()
     QVERIFY(c.write_confDataToFile(path, oldstyle));
     const QByteArray block = oldstyle ? cfgfile::oldDataBlock(c) : imageOf(c);
 
-    const QByteArray packed = packedBlock(readAll(path), oldstyle);
+    const QByteArray file = readAll(path);
+    const QByteArray packed = packedBlock(file, oldstyle);
     QCOMPARE(qFromBigEndian<u32>(packed.constData()), u32(block.size()));
+    // The image compressed in its place in the frame is the block the
+    // compressor gives on its own, and the text part follows the fill.
+    QVERIFY(packed == cfgfile::deflateBlock(block));
+    if (!oldstyle) {
+        const config_file_record r = config_file_record::read(reinterpret_cast<const u8*>(file.constData()), 256);
+        QVERIFY(file.mid(qsizetype(r.textOffset)).startsWith("\n<project>\n"));
+        QVERIFY(file.at(qsizetype(r.textOffset) - 1) == '\0');
+    }
     QVERIFY(qUncompress(packed) == block);
     QVERIFY(zlibUncompress(packed, block.size()) == block);
     QVERIFY2(packed.size() <= zlibLevel9Size(block),

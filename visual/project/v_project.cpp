@@ -100,16 +100,18 @@ void v_project::deleteFixture(lightEffect* fixture)
     delete fixture;
 }
 
+bool v_project::isComplete() const
+{
+    return !fixtures.isEmpty()
+        && std::all_of(fixtures.cbegin(), fixtures.cend(), [](const lightEffect* fx) { return fx->complete; });
+}
+
 bool v_project::checkComplete()
 {
-    bool result = !fixtures.isEmpty();
-    for (const lightEffect* fx : std::as_const(fixtures))
-        if (!fx->complete) {
-            result = false;
-            prompt().box(Prompt::Warning, parentWindow(), tr("Incomplete fixture(s) found!"),
-                tr("All fixtures should be completely defined\nbefore entering visualisaton mode!"));
-            break;
-        }
+    const bool result = isComplete();
+    if (!result && !fixtures.isEmpty())
+        prompt().box(Prompt::Warning, parentWindow(), tr("Incomplete fixture(s) found!"),
+            tr("All fixtures should be completely defined\nbefore entering visualisaton mode!"));
     emit validated(result);
     return result;
 }

@@ -34,6 +34,8 @@ public:
     // complete; warns once otherwise (not for an empty project). Emits
     // validated(result).
     bool checkComplete();
+    // The same answer, without the warning and the signal.
+    bool isComplete() const;
     // Lowest fixture number >= 1 not in use; sorts the fixtures.
     int firstFreeNumber();
     // Rebuilds `hierarchy` ("Hierarchy" / provider / model / variant leaf =
