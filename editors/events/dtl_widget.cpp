@@ -46,6 +46,11 @@ void DTL_widget::chgMode(int index)
     teStart->show();
     cbManual->setChecked(true);
     cbManual->show();
+    // A focused child that hides hands the focus on, and past the editor's
+    // last child the table takes it as a Tab: it moves to the next cell and
+    // commits the editor half-way. The focus stays inside instead.
+    if (cbMode->hasFocus())
+        teStart->setFocus();
     cbMode->hide();
 }
 
@@ -53,10 +58,12 @@ void DTL_widget::ability(int state)
 {
     if (state == Qt::Checked)
         return;
+    cbMode->show();
+    if (teStart->hasFocus() || teEnd->hasFocus() || cbManual->hasFocus())
+        cbMode->setFocus();
     teEnd->hide();
     teStart->hide();
     cbManual->hide();
-    cbMode->show();
     cbMode->setCurrentIndex(notSet);
 }
 

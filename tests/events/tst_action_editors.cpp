@@ -91,6 +91,7 @@ private slots:
     void sequencesEditorRows();
     void numberEditorDescribesTheTarget();
     void stateWindowOpensOverTheWindow();
+    void daytimeViewsKeepTheEditorOpen();
 
     // Edit rules.
     void enablingSource_data();
@@ -561,6 +562,33 @@ void TestActionEditors::stateWindowOpensOverTheWindow()
     f->actions().stateLimits(internal5, 0, words);
     QCOMPARE(words[0], allOnes);
     QVERIFY(!pane->table->indexWidget(pane->table->model()->index(0, 4)));
+}
+
+// Switching the daytime editor's views while a child has the focus: the
+// focus stays in the editor, so the table neither moves on nor commits.
+void TestActionEditors::daytimeViewsKeepTheEditorOpen()
+{
+    f->add(internal5, 0, 4, 2);
+    f->add(internal5, 0, 4, 3);
+    show(pane_kind::internal, internal5);
+    page->show();
+    QApplication::setActiveWindow(page);
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    auto* dtl = qobject_cast<DTL_widget*>(open(0, table_t::colDaytime));
+    dtl->cbMode->setFocus();
+    QVERIFY(dtl->cbMode->hasFocus());
+    QSignalSpy refreshes(pane->table->delegate, &aevents_tableview_delegate::forceRefresh);
+    dtl->cbMode->setCurrentIndex(3);
+    QCOMPARE(refreshes.count(), 0);
+    QCOMPARE(pane->table->currentColumn(), int(table_t::colDaytime));
+    QCOMPARE(pane->table->indexWidget(pane->table->model()->index(0, table_t::colDaytime)), dtl);
+    QVERIFY(dtl->isAncestorOf(QApplication::focusWidget()));
+    dtl->cbManual->setFocus();
+    dtl->cbManual->setChecked(false);
+    QCOMPARE(refreshes.count(), 0);
+    QCOMPARE(pane->table->indexWidget(pane->table->model()->index(0, table_t::colDaytime)), dtl);
+    QVERIFY(dtl->cbMode->hasFocus());
+    QCOMPARE(f->actions().dayStart(internal5, 0), 255);
 }
 
 // Choosing Enabling as a type on a page that offers it.
