@@ -103,6 +103,7 @@ private slots:
     void connectionLost_data();
     void connectionLost();
     void mainWindowWiring();
+    void refusedOffIsReported();
 };
 
 void TestSceneDmxInput::combination_data()
@@ -465,6 +466,21 @@ void TestSceneDmxInput::mainWindowWiring()
     delete vis_project;
     vis_project = nullptr;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The controller refusing to end its transparency may still pass its input
+// on: the user is told, and the group is off all the same.
+void TestSceneDmxInput::refusedOffIsReported()
+{
+    DmxInputRig r;
+    r.check(true);
+    r.m.sim->faults().refuse(reqTransparency, 10);
+    r.check(false);
+    QCOMPARE(r.m.f.prompts.titles(), QStringList { "Controller error" });
+    QCOMPARE(r.m.f.prompts.texts(), QStringList { "Action failed!" });
+    QVERIFY(!r.editor->dmxInputBox->isChecked());
+    QVERIFY(!r.editor->transparencyActive());
+    QVERIFY(r.m.sim->live().transparent());
 }
 
 QTEST_MAIN(TestSceneDmxInput)
