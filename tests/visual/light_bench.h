@@ -108,6 +108,14 @@ inline QColor rgbColour(const quint8* v)
     return QColor(v[0] * d / 255, v[1] * d / 255, v[2] * d / 255, 255);
 }
 
+// Program p gets steps playing the scenes given.
+inline void makeProgram(zr733_controller_class* c, int p, const QList<int>& scenes)
+{
+    c->programList.setStepCount(unsigned(p), int(scenes.size()));
+    for (int i = 0; i < scenes.size(); ++i)
+        c->programList.setScene(p, i, u16(scenes.at(i)));
+}
+
 class LightBench
 {
 public:

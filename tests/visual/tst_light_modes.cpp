@@ -18,14 +18,6 @@
 namespace {
 const QString offlineTitle = QStringLiteral("Orvanta733 visualisation: %1 offline");
 
-// Program p gets steps playing the scenes given.
-void makeProgram(zr733_controller_class* c, int p, const QList<int>& scenes)
-{
-    c->programList.setStepCount(unsigned(p), int(scenes.size()));
-    for (int i = 0; i < scenes.size(); ++i)
-        c->programList.setScene(p, i, u16(scenes.at(i)));
-}
-
 QColor colourOf(const LightBench& b, int number) { return b.fixture(number)->color; }
 } // namespace
 

@@ -15,13 +15,6 @@
 #include <QtTest>
 
 namespace {
-void makeProgram(zr733_controller_class* c, int p, const QList<int>& scenes)
-{
-    c->programList.setStepCount(unsigned(p), int(scenes.size()));
-    for (int i = 0; i < scenes.size(); ++i)
-        c->programList.setScene(p, i, u16(scenes.at(i)));
-}
-
 void clickOk(scNoDlg& d) { d.bBox->button(QDialogButtonBox::Ok)->click(); }
 
 QList<QVariant> only(const QSignalSpy& spy)
