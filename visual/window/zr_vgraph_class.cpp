@@ -160,6 +160,7 @@ zrVGraph_class::~zrVGraph_class()
     if (!designMode && vis_project)
         vis_project->dmxValues = nullptr;
     closeLightDialogs(true);
+    dropControlGroups();
     releaseFixtureWidgets();
 }
 

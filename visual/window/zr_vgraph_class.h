@@ -231,6 +231,9 @@ private:
     // and "Tools" menus, and the project's removal notification.
     void connectEditing();
     void connectGroups();
+    // Frees the light-control group records (their entries are this
+    // window's).
+    void dropControlGroups();
     // A new light-control dialog placed and shown; one without channels is
     // closed again after 1.5 s.
     void showLightDialog(QDialog* dialog, bool noChannels);

@@ -94,6 +94,15 @@ void zrVGraph_class::makeMenuSelGroup(QAction* action)
     }
 }
 
+void zrVGraph_class::dropControlGroups()
+{
+    // The records go with their menu entries, which are this window's.
+    if (!vis_project)
+        return;
+    qDeleteAll(vis_project->ctrlGroups);
+    vis_project->ctrlGroups.clear();
+}
+
 void zrVGraph_class::buildControlGroups()
 {
     if (!vis_project || !vis_project->activeLibrary)
@@ -113,9 +122,7 @@ void zrVGraph_class::buildControlGroups()
         if (g)
             categories.append({ g->name, splitByLayout(g->members) });
 
-    // The old records go with their entries.
-    qDeleteAll(vis_project->ctrlGroups);
-    vis_project->ctrlGroups.clear();
+    dropControlGroups();
     groupControlMenu->clear();
     const auto addRecord
         = [this](QMenu* menu, const QString& text, const QString& name, const QList<lightEffect*>& fixtures) {
