@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -105,3 +106,5 @@ void main_window_vis_host::showLevelSet(int range, int set)
 }
 
 QWidget* main_window_vis_host::iconHome() { return window; }
+
+void main_window_vis_host::showFixtureCount(int count) { window->fixturesCountLabel->setText(QString::number(count)); }

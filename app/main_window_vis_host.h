@@ -28,6 +28,7 @@ public:
     void refreshEditor(vis_editor editor) override;
     void showLevelSet(int range, int set) override;
     QWidget* iconHome() override;
+    void showFixtureCount(int count) override;
 
 private:
     admx512_sliders_widget* bank(vis_editor editor) const;

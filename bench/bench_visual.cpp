@@ -2,7 +2,8 @@
 // fixtures on a 1920 x 1080 field, recolouring and redrawing every fixture
 // with the whole canvas (what each new set of DMX values costs), one live
 // frame (512 new output values recoloured through the channel map and
-// painted, as at every monitoring tick), and one zoom step.
+// painted, as at every monitoring tick), one zoom step, and dragging one
+// fixture in design mode.
 
 #include "resources/init_resources.h"
 #include "tests/support/fake_prompt.h"
@@ -16,6 +17,8 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QTextStream>
 #include <benchmark/benchmark.h>
 
@@ -183,9 +186,43 @@ void BM_ZoomStep(benchmark::State& state)
         else
             w->zoomOut();
         in = !in;
+        // The paint the step asked for.
+        QCoreApplication::processEvents();
     }
     w->close();
 }
 BENCHMARK(BM_ZoomStep)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// One fixture dragged in design mode: the press on its icon, a move of
+// the mouse and the release that stores the new place and redraws its
+// light; the painting that follows included.
+void BM_DragFixture(benchmark::State& state)
+{
+    Bench b;
+    zrVGraph_class* w = b.window(true);
+    QCoreApplication::processEvents();
+    lightEffect* fx = vis_project->fixtures.at(200);
+    const auto windowPoint = [w](const QPoint& canvasPoint) {
+        return QPointF(canvasPoint.x() - w->hScroll, canvasPoint.y() - w->vScroll + w->menuBar()->height());
+    };
+    int step = 0;
+    for (auto _ : state) {
+        const QPoint from = w->fieldToCanvas(fx->posX, fx->posY) + QPoint(11, 11);
+        const QPoint to = from + QPoint(step % 2 ? -7 : 7, 3 - 6 * (step % 2));
+        ++step;
+        QMouseEvent press(QEvent::MouseButtonPress, windowPoint(from), windowPoint(from), Qt::LeftButton,
+            Qt::LeftButton, Qt::NoModifier);
+        w->mousePressEvent(&press);
+        QMouseEvent move(
+            QEvent::MouseMove, windowPoint(to), windowPoint(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        w->mouseMoveEvent(&move);
+        QMouseEvent release(
+            QEvent::MouseButtonRelease, windowPoint(to), windowPoint(to), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        w->mouseReleaseEvent(&release);
+        w->canvas->repaint();
+    }
+    w->close();
+}
+BENCHMARK(BM_DragFixture)->Unit(benchmark::kMillisecond);
 
 } // namespace

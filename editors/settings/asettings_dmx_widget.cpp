@@ -33,6 +33,9 @@ asettings_dmx_widget::asettings_dmx_widget(QWidget* parent)
     channelList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     channelList->setCurrentIndex(model->index(0, 0));
     channelList->verticalHeader()->hide();
+    // The summaries take the room the channel names leave.
+    channelList->setColumnWidth(0, 110);
+    channelList->horizontalHeader()->setStretchLastSection(true);
     connect(channelList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         &asettings_dmx_widget::dmxChannelChange);
 

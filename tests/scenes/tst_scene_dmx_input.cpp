@@ -3,11 +3,13 @@
 // controller and its output DMX values window, and saving what that window
 // shows into the configuration.
 
+#include "app/gui_class.h"
 #include "editors/scenes/ascene_settings_widget.h"
 #include "editors/scenes/dmx_level_combination.h"
 #include "link/protocol/controller_protocol.h"
 #include "sim/sim_live.h"
 #include "tests/link/monitor_fixture.h"
+#include "visual/project/v_project.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -100,6 +102,8 @@ private slots:
     void otherWindowsCloseQuietly();
     void connectionLost_data();
     void connectionLost();
+    void mainWindowWiring();
+    void refusedOffIsReported();
 };
 
 void TestSceneDmxInput::combination_data()
@@ -426,6 +430,57 @@ void TestSceneDmxInput::connectionLost()
     r.editor->saveAsItem->setValue(3072);
     r.editor->saveFromDmx();
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(r.image() + img::sceneLevel(3071, 0)), 512), stored);
+}
+
+// The main window gives its scene editor its monitoring box: the output
+// window opened from the group, or from the box, ends the transparency as
+// it closes.
+void TestSceneDmxInput::mainWindowWiring()
+{
+    MonitorFixture m(3, 1, 0);
+    vis_project = new v_project;
+    auto* window = new gui_class(m.o(), nullptr);
+    m.f.prompts.clear();
+    ascene_settings_widget* e = window->sceneEditor;
+    e->dmxInputBox->setChecked(true);
+    QVERIFY(m.sim->live().transparent());
+    QVERIFY(window->ctrlMonitor->dmxOutWindow);
+    window->ctrlMonitor->dmxOutWindow->close();
+    QTRY_VERIFY(!e->dmxInputBox->isChecked());
+    QVERIFY(!m.sim->live().transparent());
+    QVERIFY(m.f.prompts.shown.isEmpty());
+
+    // A window the monitoring box opened already serves the group.
+    window->ctrlMonitor->shDmxOutClicked();
+    pokaz* opened = window->ctrlMonitor->dmxOutWindow;
+    QVERIFY(opened);
+    e->dmxInputBox->setChecked(true);
+    QCOMPARE(window->ctrlMonitor->dmxOutWindow.data(), opened);
+    window->ctrlMonitor->stopSh(shDmxOut);
+    QTRY_VERIFY(!e->dmxInputBox->isChecked());
+    QVERIFY(!m.sim->live().transparent());
+
+    // The monitoring ticker may sleep on the test's clock: let it go first.
+    m.clock.release();
+    delete window;
+    delete vis_project;
+    vis_project = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The controller refusing to end its transparency may still pass its input
+// on: the user is told, and the group is off all the same.
+void TestSceneDmxInput::refusedOffIsReported()
+{
+    DmxInputRig r;
+    r.check(true);
+    r.m.sim->faults().refuse(reqTransparency, 10);
+    r.check(false);
+    QCOMPARE(r.m.f.prompts.titles(), QStringList { "Controller error" });
+    QCOMPARE(r.m.f.prompts.texts(), QStringList { "Action failed!" });
+    QVERIFY(!r.editor->dmxInputBox->isChecked());
+    QVERIFY(!r.editor->transparencyActive());
+    QVERIFY(r.m.sim->live().transparent());
 }
 
 QTEST_MAIN(TestSceneDmxInput)

@@ -10,21 +10,13 @@ namespace {
 
 void deriveGeometry(lightEffect* fx, xml_node* item)
 {
-    xml_node* geometry = item->findChild(QStringLiteral("geometry"));
-    if (!geometry) {
+    if (!item->findChild(QStringLiteral("geometry"))) {
         fx->complete = false;
         return;
     }
     fx->lightWidth = 10;
     fx->lightHeight = 10;
-    if (const QString* w = geometry->elementValue(QStringLiteral("width")))
-        fx->lightWidth = fixtureNumber(w);
-    if (const QString* h = geometry->elementValue(QStringLiteral("height")))
-        fx->lightHeight = fixtureNumber(h);
-    if (const QString* d = geometry->elementValue(QStringLiteral("diameter")))
-        fx->lightWidth = fx->lightHeight = fixtureNumber(d);
-    fx->anchor = anchorCode(geometry->elementValue(QStringLiteral("anchor")));
-    fx->shape = shapeCode(geometry->attribute(QStringLiteral("shape")));
+    applyItemGeometry(fx, item);
 }
 
 void deriveRelocation(lightEffect* fx)
@@ -48,6 +40,21 @@ void deriveRelocation(lightEffect* fx)
 
 } // namespace
 
+void applyItemGeometry(lightEffect* fx, xml_node* item)
+{
+    xml_node* geometry = item->findChild(QStringLiteral("geometry"));
+    if (!geometry)
+        return;
+    if (const QString* w = geometry->elementValue(QStringLiteral("width")))
+        fx->lightWidth = fixtureNumber(w);
+    if (const QString* h = geometry->elementValue(QStringLiteral("height")))
+        fx->lightHeight = fixtureNumber(h);
+    if (const QString* d = geometry->elementValue(QStringLiteral("diameter")))
+        fx->lightWidth = fx->lightHeight = fixtureNumber(d);
+    fx->anchor = anchorCode(geometry->elementValue(QStringLiteral("anchor")));
+    fx->shape = shapeCode(geometry->attribute(QStringLiteral("shape")));
+}
+
 void deriveFixtureModel(lightEffect* fx, QList<chnlMapEntry>& map)
 {
     xml_node* item = fx->libItem;
@@ -60,7 +67,15 @@ void deriveFixtureModel(lightEffect* fx, QList<chnlMapEntry>& map)
     fx->channelCount = qBound(0, range, fixtureMaxChannels);
     deriveRelocation(fx);
 
+    deriveFixtureChannels(fx, map);
+}
+
+void deriveFixtureChannels(lightEffect* fx, QList<chnlMapEntry>& map)
+{
+    xml_node* item = fx->libItem;
     fx->functions = QString(12, u'-');
+    for (int& c : fx->fnChannel)
+        c = -1;
     for (xml_node* dmx = item->findChild(QStringLiteral("dmx")); dmx; dmx = item->findNext()) {
         for (const auto& channel : dmx->children) {
             if (channel->name != QLatin1String("channel"))

@@ -8,6 +8,7 @@
 #include <QList>
 
 class lightEffect;
+class xml_node;
 
 // Numbers in hand-edited files are kept within these bounds so that no sum
 // of them overflows; no real fixture comes near them. Channels beyond 512
@@ -24,3 +25,14 @@ int fixtureNumber(const QString* text);
 // "geometry", or with more than fixtureMaxChannels channels, leaves the
 // fixture incomplete.
 void deriveFixtureModel(lightEffect* fixture, QList<chnlMapEntry>& map);
+
+// The figure from the item's "geometry": the size, shape and anchor it
+// names; a missing leaf keeps the fixture's value, a missing "geometry"
+// keeps them all.
+void applyItemGeometry(lightEffect* fixture, xml_node* item);
+
+// The channel part of that: function letters and function channels afresh
+// (a function the model lacks has none), and one map entry per channel
+// with a function, from every "dmx" element of `libItem` (which must be
+// set), relocated by the fixture's offsets.
+void deriveFixtureChannels(lightEffect* fixture, QList<chnlMapEntry>& map);

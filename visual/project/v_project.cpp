@@ -100,6 +100,14 @@ void v_project::deleteFixture(lightEffect* fixture)
     delete fixture;
 }
 
+void v_project::moveFixtureChannels(const lightEffect* fixture, int shift)
+{
+    for (chnlMapEntry& e : chnlMap)
+        if (e.fixture == fixture)
+            e.channel += shift;
+    sortChnlMap();
+}
+
 bool v_project::isComplete() const
 {
     return !fixtures.isEmpty()

@@ -91,6 +91,9 @@ public:
     // map) and deletes it, after announcing fixtureRemoved. Its device
     // element stays for the caller to remove.
     void deleteFixture(lightEffect* fixture);
+    // The fixture's channel-map entries moved by `shift` channels (its
+    // first channel moved, its layout kept); the map stays sorted.
+    void moveFixtureChannels(const lightEffect* fixture, int shift);
 
     int scNo = 0;
     int pgmNo = -1;

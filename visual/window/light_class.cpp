@@ -17,6 +17,9 @@ light_class::light_class(lightEffect* fx, QWidget* parent)
     , fixture(fx)
 {
     setObjectName(QStringLiteral("Light_%1").arg(fx->number));
+    // Until its figure is first drawn the light covers nothing: a label's
+    // default size would catch the mouse at the canvas's top left corner.
+    setGeometry(0, 0, 0, 0);
 }
 
 void light_class::mouseMoveEvent(QMouseEvent* event)

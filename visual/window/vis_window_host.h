@@ -77,6 +77,9 @@ public:
     // The main window: the fixture icons wait there, hidden, while no
     // visualisation window shows them. Null: they go with the window.
     virtual QWidget* iconHome() { return nullptr; }
+    // The Visual Project page's fixture count after a fixture was added or
+    // removed in the window.
+    virtual void showFixtureCount(int) { }
 };
 
 vis_window_host& visWindowHost();

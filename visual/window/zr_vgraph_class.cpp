@@ -82,6 +82,7 @@ zrVGraph_class::zrVGraph_class(QWidget* parent, bool design)
     autoZoomChanged();
 
     connectActions();
+    connectEditing();
     setWindowTitle(designMode ? tr("Orvanta733 visualisation: design mode")
                               : tr("Orvanta733 visualisation: all fixtures on (offline)"));
     showFixtureWidgets();
@@ -171,19 +172,18 @@ void zrVGraph_class::placeFixtures()
     if (!isVisible())
         return;
     const canvas_scale scale = canvasScale();
+    // The canvas is painted once after all have moved, not once per widget.
+    const bool painting = canvas->updatesEnabled();
+    canvas->setUpdatesEnabled(false);
     for (lightEffect* fx : projectFixtures()) {
         auto* icon = qobject_cast<fixture_icon*>(fx->icon.data());
-        if (icon) {
-            icon->hide();
+        if (icon)
             icon->move(scale.fieldToCanvas(fx->posX, fx->posY));
-        }
         placeLight(fx, scale);
-        if (icon) {
-            icon->repaint();
-            if (designMode)
-                icon->show();
-        }
+        if (icon)
+            icon->setVisible(designMode);
     }
+    canvas->setUpdatesEnabled(painting);
 }
 
 void zrVGraph_class::showFixtureWidgets()

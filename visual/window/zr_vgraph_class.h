@@ -14,10 +14,14 @@
 #include <QMainWindow>
 
 class QActionGroup;
+class QDialog;
 class QLabel;
 class QMenu;
+class QMouseEvent;
 class QScrollArea;
+class efGroup;
 class lightEffect;
+class xml_node;
 enum class vis_editor;
 
 class zrVGraph_class : public QMainWindow, public Ui::GraphWindow
@@ -154,6 +158,46 @@ public slots:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
+    // Fixture placement and editing with the mouse (zr_vgraph_mouse.cpp).
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    // The fixture and canvas menus' entries (zr_vgraph_fixtures.cpp).
+    void newFixture();
+    void pasteFixture();
+    void copyFixture();
+    void deleteFixture();
+    void modiFixture();
+    void infoFixture();
+    void showDeviceList();
+    // The selection, held in each fixture's flag and, in selection order,
+    // in the project's group "default" (zr_vgraph_selection.cpp).
+    void invertFixt();
+    void invertSel();
+    void selectAll();
+    void deselectAll();
+    // An entry of "Select group": its data is the index of a named group.
+    void selectGroup();
+    // Light control from the canvas in presentation (zr_vgraph_control.cpp):
+    // the light-control groups menu rebuilt from the selection, the light
+    // control of one fixture (right click on its light), and of a group of
+    // like fixtures (Alt + right click).
+    void buildControlGroups();
+    void designFxt(lightEffect* fixture);
+    void controlByGroup(efGroup* group);
+    // The group menus and addressing (zr_vgraph_groups.cpp): the group
+    // management dialog for all groups or for one fixture ("Group
+    // membership"), the "Select group" submenu rebuilt when "Select" is
+    // hovered, an entry of "Light control by groups", and quick fixture
+    // addressing.
+    void groupShip();
+    void groupShip(lightEffect* fixture);
+    void sglGroupShip();
+    void makeMenuSelGroup(QAction* action);
+    void controlByGroup();
+    void autoAddress();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -183,4 +227,28 @@ private:
     // the user agreed.
     void stepItem(bool forward, bool copy);
     void releaseFixtureWidgets();
+    // Fixture editing's connections: the two context menus, the "Select"
+    // and "Tools" menus, and the project's removal notification.
+    void connectEditing();
+    void connectGroups();
+    // A new light-control dialog placed and shown; one without channels is
+    // closed again after 1.5 s.
+    void showLightDialog(QDialog* dialog, bool noChannels);
+    // A fixture is about to be deleted: nothing here may keep it.
+    void forgetFixture(lightEffect* fixture);
+    // Gives a fixture made here its icon, light and cross on the canvas.
+    void addFixtureWidgets(lightEffect* fixture, const QPoint& iconAt);
+    // A fixture numbered with the lowest free number at the last right
+    // click, with a new device element (a copy of `deviceToCopy` when
+    // given) and its canvas widgets; not yet in the project's list. Null
+    // when the project has no "devices" element and cannot get one.
+    lightEffect* placeNewFixture(const xml_node* deviceToCopy);
+    // The selection changed: in offline and live design the light-control
+    // groups follow it.
+    void rebuildAfterSelection();
+    // The fixture's icon (design mode) and its light and cross again.
+    void refreshFixture(lightEffect* fixture);
+    // Window point to canvas point, and canvas point to field millimetres.
+    QPoint windowToCanvas(const QPoint& windowPoint) const;
+    QPointF canvasToField(const QPoint& canvasPoint) const;
 };

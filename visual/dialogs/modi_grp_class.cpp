@@ -1,0 +1,207 @@
+#include "visual/dialogs/modi_grp_class.h"
+
+#include "seams/prompt.h"
+#include "visual/project/ef_group.h"
+#include "visual/project/light_effect.h"
+#include "visual/project/v_project.h"
+
+#include <QDebug>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+QList<efGroup*>* projectGroups() { return vis_project ? &vis_project->groups : nullptr; }
+
+QList<lightEffect*> projectFixtures() { return vis_project ? vis_project->fixtures : QList<lightEffect*>(); }
+
+} // namespace
+
+ModiGrp_class::ModiGrp_class(lightEffect* fx, QWidget* parent)
+    : QDialog(parent)
+    , fixture(fx)
+{
+    setupUi(this);
+    int current = 0;
+    if (QList<efGroup*>* groups = projectGroups()) {
+        for (efGroup* g : std::as_const(*groups))
+            cbGroups->addItem(g ? g->name : QString(), QVariant::fromValue(static_cast<void*>(g)));
+        if (fixture)
+            for (int i = 0; i < groups->size(); ++i)
+                if (groups->at(i) && groups->at(i)->contains(fixture)) {
+                    current = i;
+                    break;
+                }
+    }
+    if (cbGroups->count() > 0)
+        cbGroups->setCurrentIndex(current);
+    fillLists(cbGroups->currentIndex());
+    lwInGroup->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lwOutGroup->setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+    connect(cbGroups, qOverload<int>(&QComboBox::currentIndexChanged), this, &ModiGrp_class::fillLists);
+    connect(pbCreate, &QPushButton::pressed, this, &ModiGrp_class::createGroup);
+    connect(pbRemove, &QPushButton::pressed, this, &ModiGrp_class::removeGroup);
+    connect(pbDelAll, &QPushButton::pressed, this, &ModiGrp_class::removeAllGroups);
+    connect(pbRename, &QPushButton::pressed, this, &ModiGrp_class::renameGroup);
+    connect(tbAdd, &QToolButton::pressed, this, &ModiGrp_class::addToGroup);
+    connect(tbRemove, &QToolButton::pressed, this, &ModiGrp_class::delFromGroup);
+    connect(tbAddAll, &QToolButton::pressed, this, &ModiGrp_class::allToGroup);
+    connect(tbClear, &QToolButton::pressed, this, &ModiGrp_class::clearGroup);
+    connect(tbSelect, &QToolButton::pressed, this, &ModiGrp_class::copySelected);
+    connect(pbClose, &QPushButton::pressed, this, &ModiGrp_class::reject);
+}
+
+ModiGrp_class::~ModiGrp_class() = default;
+
+efGroup* ModiGrp_class::groupAt(int index) const
+{
+    if (index < 0 || index >= cbGroups->count())
+        return nullptr;
+    return static_cast<efGroup*>(cbGroups->itemData(index).value<void*>());
+}
+
+QString ModiGrp_class::entryText(const lightEffect& fx)
+{
+    return QStringLiteral("(%1) %2").arg(fx.number).arg(fx.description.section(u':', 1));
+}
+
+void ModiGrp_class::fillLists(int index)
+{
+    gbFixt->setTitle(tr("Membership of \"%1\"").arg(cbGroups->currentText()));
+    efGroup* group = groupAt(index);
+    currentMembers = group ? &group->members : nullptr;
+    lwInGroup->clear();
+    lwOutGroup->clear();
+    if (!group) {
+        leGName->clear();
+        return;
+    }
+    for (lightEffect* fx : projectFixtures()) {
+        QListWidget* list = group->contains(fx) ? lwInGroup : lwOutGroup;
+        auto* entry = new QListWidgetItem(entryText(*fx), list);
+        entry->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(fx)));
+        if (fx == fixture) {
+            list->scrollToItem(entry);
+            entry->setSelected(true);
+        }
+    }
+    lwInGroup->sortItems();
+    lwOutGroup->sortItems();
+    leGName->setText(cbGroups->currentText());
+}
+
+void ModiGrp_class::createGroup()
+{
+    auto* group = new efGroup(tr("-- no name --"));
+    if (vis_project)
+        vis_project->groups.append(group);
+    cbGroups->addItem(group->name, QVariant::fromValue(static_cast<void*>(group)));
+    cbGroups->setCurrentIndex(cbGroups->count() - 1);
+}
+
+void ModiGrp_class::renameGroup()
+{
+    const int index = cbGroups->currentIndex();
+    efGroup* group = groupAt(index);
+    const QString name = leGName->text();
+    if (!group || name.trimmed().isEmpty())
+        return;
+    group->name = name;
+    cbGroups->setItemText(index, name);
+    gbFixt->setTitle(tr("Membership of \"%1\"").arg(name));
+}
+
+void ModiGrp_class::removeGroup()
+{
+    const int index = cbGroups->currentIndex();
+    efGroup* group = groupAt(index);
+    if (!group)
+        return;
+    // Nobody else keeps a named group: the dialog frees it.
+    if (vis_project)
+        vis_project->groups.removeAll(group);
+    currentMembers = nullptr;
+    cbGroups->removeItem(index);
+    delete group;
+    fillLists(cbGroups->currentIndex());
+}
+
+void ModiGrp_class::removeAllGroups()
+{
+    currentMembers = nullptr;
+    QList<efGroup*> gone;
+    if (vis_project)
+        gone.swap(vis_project->groups);
+    cbGroups->clear();
+    qDeleteAll(gone);
+    fillLists(-1);
+}
+
+void ModiGrp_class::moveSelected(QListWidget* from, QListWidget* to, bool add)
+{
+    if (!currentMembers)
+        return;
+    const QList<QListWidgetItem*> chosen = from->selectedItems();
+    for (int i = 0; i < chosen.size(); ++i) {
+        QListWidgetItem* entry = chosen.at(i);
+        auto* fx = static_cast<lightEffect*>(entry->data(Qt::UserRole).value<void*>());
+        if (!fx) {
+            qDebug() << i << "null pointer!";
+            return;
+        }
+        if (add)
+            currentMembers->append(fx);
+        else
+            currentMembers->removeOne(fx);
+        to->addItem(from->takeItem(from->row(entry)));
+    }
+    to->sortItems();
+}
+
+void ModiGrp_class::addToGroup() { moveSelected(lwOutGroup, lwInGroup, true); }
+
+void ModiGrp_class::delFromGroup() { moveSelected(lwInGroup, lwOutGroup, false); }
+
+void ModiGrp_class::allToGroup()
+{
+    if (!currentMembers)
+        return;
+    for (lightEffect* fx : projectFixtures())
+        if (!currentMembers->contains(fx))
+            currentMembers->append(fx);
+    fillLists(cbGroups->currentIndex());
+}
+
+void ModiGrp_class::clearGroup()
+{
+    if (!currentMembers)
+        return;
+    currentMembers->clear();
+    fillLists(cbGroups->currentIndex());
+}
+
+void ModiGrp_class::copySelected()
+{
+    if (!currentMembers)
+        return;
+    currentMembers->clear();
+    for (lightEffect* fx : projectFixtures())
+        if (fx->selected)
+            currentMembers->append(fx);
+    fillLists(cbGroups->currentIndex());
+}
+
+void ModiGrp_class::reject()
+{
+    const QString unnamed = tr("-- no name --");
+    for (int i = 0; i < cbGroups->count(); ++i) {
+        const QString name = cbGroups->itemText(i);
+        if (name.isEmpty() || name == unnamed) {
+            cbGroups->setCurrentIndex(i);
+            prompt().warning(this, tr("Invalid entry"), tr("Set the group name!"));
+            return;
+        }
+    }
+    QDialog::reject();
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The group management dialog: the project's named fixture groups
+// created, renamed and removed, and the chosen group's members moved
+// between its two lists. Every change is made in the project at once;
+// closing needs every group named. Modal, GUI thread.
+
+#include "ui_dlggroups.h"
+
+#include <QDialog>
+#include <QList>
+
+class efGroup;
+class lightEffect;
+class QListWidget;
+
+class ModiGrp_class : public QDialog, public Ui::dlgGroups
+{
+    Q_OBJECT
+public:
+    // Opened for a fixture, the first group holding it is chosen.
+    ModiGrp_class(lightEffect* fixture, QWidget* parent);
+    ~ModiGrp_class() override;
+
+    lightEffect* fixture; // not owned
+    QList<lightEffect*>* currentMembers = nullptr; // of the chosen group
+
+    // The group an entry of cbGroups carries.
+    efGroup* groupAt(int index) const;
+    // A list entry's text: "(number) description after its first ':'".
+    static QString entryText(const lightEffect& fixture);
+
+public slots:
+    void fillLists(int index);
+    void createGroup();
+    void removeGroup();
+    void removeAllGroups();
+    void renameGroup();
+    void addToGroup();
+    void delFromGroup();
+    void allToGroup();
+    void clearGroup();
+    void copySelected();
+    void reject() override;
+
+private:
+    // Moves the selected entries of `from` to `to`, adding (or removing)
+    // their fixtures to (from) the chosen group, in selection order.
+    void moveSelected(QListWidget* from, QListWidget* to, bool add);
+};
