@@ -120,13 +120,13 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     connect(spinChnlMax, &QSpinBox::valueChanged, sceneEditor, &ascene_settings_widget::limitChnls);
     connect(spinChnlMax, &QSpinBox::valueChanged, maskEditor, &amask_settings_widget::limitChnls);
     // The channel list limits the editors' "from" and "to" channel boxes.
-    dmxOutSettings->channelRangeBoxes = { sceneEditor->rangeStart, sceneEditor->rangeEnd, maskEditor->rangeStart,
-        maskEditor->rangeEnd };
+    dmxOutSettings->channelRangeBoxes
+        = { sceneEditor->rangeStart, sceneEditor->rangeEnd, maskEditor->rangeStart, maskEditor->rangeEnd };
     // The pages are built for 512 channels; a window built anew (after a
     // language change, say) brings them to the configuration's count at
     // once rather than at the next change of the box.
-    spinChnlMax->setValue(qBound(spinChnlMax->minimum(), int(get16(controller->confData, img::dmxOutCount)),
-        spinChnlMax->maximum()));
+    spinChnlMax->setValue(
+        qBound(spinChnlMax->minimum(), int(get16(controller->confData, img::dmxOutCount)), spinChnlMax->maximum()));
 
     // The Other page's controls, connected only once their values are set.
     buildOtherControls();
@@ -174,12 +174,12 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     connect(activeScenesEdit, &as_edit_widget::startVisMode, this, qOverload<>(&gui_class::startVisMode));
     // The settings page keeps the level-set editor's sector flags, opens its
     // tab while everything is set, and has the shown page redrawn after it
-    // rebuilt the level sets. It starts unchecked: nothing to edit yet.
+    // rebuilt the level sets.
     activeScenesConf->editPage = activeScenesEdit;
     connect(activeScenesConf, &as_conf_widget::compoundEditEnabled, this,
         [this](bool on) { tabWidget_actives->setTabEnabled(1, on); });
     connect(activeScenesConf, &as_conf_widget::levelSetsComposed, this, &gui_class::refresh);
-    tabWidget_actives->setTabEnabled(1, false);
+    tabWidget_actives->setTabEnabled(1, activeScenesConf->compoundEditable());
     // The control channel is one of the DMX input channels in use.
     connect(dmxInSettings, &asettings_dmx_in_widget::inputLimitChanged, activeScenesConf,
         &as_conf_widget::setControlChannelMax);

@@ -53,9 +53,14 @@ void applyCommandLine(const QList<command_option>& options)
             zr733_controller->read_confDataFromFile(option.value);
             configReadAtStart = true;
             break;
-        case 'l': vis_project->libraryPath = option.value; break;
-        case 'p': vis_project->projectPath = option.value; break;
-        default: break;
+        case 'l':
+            vis_project->libraryPath = option.value;
+            break;
+        case 'p':
+            vis_project->projectPath = option.value;
+            break;
+        default:
+            break;
         }
     }
 }
@@ -83,9 +88,15 @@ int runWindowLoop()
 
         mainWindow = new gui_class(zr733_controller, nullptr);
         // A window built over a configuration already read shows it as
-        // after a read, not the defaults of its controls.
-        if (rebuild || configReadAtStart)
+        // after a read, not the defaults of its controls. A file named at
+        // start was read before any page could hear of it: its pages now
+        // hear of it as of a file opened from the window (the active scenes'
+        // level sets are composed from it then). A rebuilt window only
+        // reloads: what the old one composed or edited stays as it is.
+        if (rebuild)
             mainWindow->fileRead();
+        else if (configReadAtStart)
+            emit zr733_controller->readFileFinished();
         mainWindow->show();
         requestedLanguage = -1;
         result = QApplication::exec();

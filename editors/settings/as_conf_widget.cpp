@@ -58,10 +58,35 @@ as_conf_widget::as_conf_widget(QWidget* parent)
     connect(this, &QGroupBox::toggled, this, qOverload<bool>(&as_conf_widget::refresh));
     if (zr733_controller)
         connect(zr733_controller, &zr733_controller_class::readFileFinished, this, &as_conf_widget::configRead);
-    // Nothing is set yet, so the box starts unchecked.
-    setChecked(sceneSpin->value() != 0 || eventSpin->value() != 1 || controlSpin->value() != 0);
-    // Building the page shows the image and writes nothing into it.
+    // Building the page shows the image and writes nothing into it. A page
+    // built over a configuration already read (a language change, a file
+    // named at start) shows its settings, fade times and enabled state as
+    // the page it replaces did; over a cleared one nothing is set and the
+    // box starts unchecked.
     refreshView(false);
+    {
+        const QSignalBlocker quiet(this);
+        setChecked(sceneSpin->value() != 0 || eventSpin->value() != 1 || controlSpin->value() != 0);
+    }
+    if (isChecked())
+        refreshView(false);
+    showFadeTimes();
+}
+
+bool as_conf_widget::allNumbersSet() const
+{
+    return sceneSpin->value() != 0 && eventSpin->value() != 1 && controlSpin->value() != 0;
+}
+
+bool as_conf_widget::compoundEditable() const { return isChecked() && allNumbersSet(); }
+
+void as_conf_widget::showFadeTimes()
+{
+    const u8* d = zr733_controller ? zr733_controller->confData : nullptr;
+    if (!d)
+        return;
+    fadeUpEdit->setTime(tenthsToTime(get16(d, img::asFadeUp)));
+    fadeDownEdit->setTime(tenthsToTime(get16(d, img::asFadeDown)));
 }
 
 void as_conf_widget::build()
@@ -139,8 +164,8 @@ void as_conf_widget::refreshView(bool normalize)
     }
     refreshing = false;
 
-    const bool allSet = sceneSpin->value() != 0 && eventSpin->value() != 1 && controlSpin->value() != 0;
-    emit compoundEditEnabled(isChecked() && allSet);
+    const bool allSet = allNumbersSet();
+    emit compoundEditEnabled(compoundEditable());
     // Asked every time: the project may have changed since, and it warns of
     // incomplete fixtures itself.
     const bool projectComplete = vis_project && vis_project->checkComplete();
@@ -240,6 +265,5 @@ void as_conf_widget::configRead()
     composeCompoundScens();
     if (editPage)
         editPage->refresh();
-    fadeUpEdit->setTime(tenthsToTime(get16(d, img::asFadeUp)));
-    fadeDownEdit->setTime(tenthsToTime(get16(d, img::asFadeDown)));
+    showFadeTimes();
 }

@@ -66,7 +66,14 @@ public slots:
     void saveThChnl(int v);
     void configRead();
 
+public:
+    // Whether the level-set editor has something to edit: the page is
+    // checked and its three numbers are set.
+    bool compoundEditable() const;
+
 private:
+    bool allNumbersSet() const;
+    void showFadeTimes();
     void build();
     void refreshView(bool normalize);
     void showSectors();

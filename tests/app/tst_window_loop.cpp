@@ -4,9 +4,13 @@
 // while connected to a simulated controller shows the link, the mode, the
 // freeze and the file in its title as the window that connected it did.
 
+#include "app/command_line.h"
 #include "app/gui_class.h"
 #include "app/language_rec.h"
 #include "app/program_run.h"
+#include "app/widgets/my_time_edit.h"
+#include "editors/settings/active_scene_generator.h"
+#include "editors/settings/as_conf_widget.h"
 #include "link/panel/right_panel_widget.h"
 #include "link/protocol/controller_protocol.h"
 #include "model/zr733_controller_class.h"
@@ -32,6 +36,7 @@ private slots:
     void switchesThenClose();
     void rebuildShowsTheLink_data();
     void rebuildShowsTheLink();
+    void activeScenesOfAFileNamedAtStart();
 };
 
 namespace {
@@ -266,6 +271,84 @@ void TestWindowLoop::rebuildShowsTheLink()
             "normal: user mode 1, normal 1, live 0, freeze 0/1, frozen 0",
             "freeze: user mode 1, normal 1, live 0, freeze 1/1, frozen 1" }));
     QVERIFY(model->isConnected());
+}
+
+// A file named on the command line is read before any window exists; its
+// active scenes must still show as enabled, with their fade times and the
+// level sets composed from its generated scenes, as after opening it from
+// the window. A language switch then keeps all of that, and keeps a level
+// edited but not applied yet.
+void TestWindowLoop::activeScenesOfAFileNamedAtStart()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString oldDir = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    FakePrompt fake;
+    const QString path = dir.filePath(QStringLiteral("active.cfg733"));
+    const int first = 100; // first generated scene, 0-based
+    {
+        zr733_controller_class source;
+        u8* d = source.confData;
+        put16(d, img::asFirstScene, u16(first));
+        put16(d, img::asFirstEvent, 4);
+        put16(d, img::asControlChannel, 8);
+        put16(d, img::asFadeUp, 25);
+        put16(d, img::asFadeDown, 40);
+        put16(d, img::asSector(0), 0);
+        put16(d, img::asSector(0) + 2, 9);
+        d[img::sceneLevel(active_scenes::staticScene(first, 2, 0), 3)] = 77;
+        QVERIFY(source.write_confDataToFile(path, false));
+    }
+    setLanguages(2, 0);
+    startModel();
+    const auto restore = qScopeGuard([&] {
+        tearDownModel();
+        QDir::setCurrent(oldDir);
+    });
+    applyCommandLine(scanCommandLine({ "prog", "-c", path }));
+
+    struct View
+    {
+        bool checked = false;
+        bool levelTabEnabled = false;
+        QTime fadeUp, fadeDown;
+        int level = -1;
+    };
+    View atStart, rebuilt;
+    auto look = [](View& v) {
+        const as_conf_widget* page = mainWindow->activeScenesConf;
+        v.checked = page->isChecked();
+        v.levelTabEnabled = mainWindow->tabWidget_actives->isTabEnabled(1);
+        v.fadeUp = page->fadeUpEdit->time();
+        v.fadeDown = page->fadeDownEdit->time();
+        v.level = zr733_controller->activeSceneLevels[2][0][3];
+    };
+    const int result = driveWindowLoop([&](int pass) {
+        if (pass == 1) {
+            look(atStart);
+            zr733_controller->activeSceneLevels[2][0][3] = 55; // edited, not applied
+            requestedLanguage = 1;
+            QCoreApplication::exit(0);
+        } else {
+            look(rebuilt);
+            mainWindow->close();
+        }
+    });
+    QCOMPARE(result, 0);
+    QVERIFY(atStart.checked);
+    QVERIFY(atStart.levelTabEnabled);
+    QCOMPARE(atStart.fadeUp, QTime(0, 0, 2, 500));
+    QCOMPARE(atStart.fadeDown, QTime(0, 0, 4));
+    QCOMPARE(atStart.level, 77);
+    QVERIFY(rebuilt.checked);
+    QVERIFY(rebuilt.levelTabEnabled);
+    QCOMPARE(rebuilt.fadeUp, QTime(0, 0, 2, 500));
+    QCOMPARE(rebuilt.fadeDown, QTime(0, 0, 4));
+    QCOMPARE(rebuilt.level, 55);
+    // Showing the file wrote nothing back into it.
+    QCOMPARE(get16(zr733_controller->confData, img::asFadeUp), u16(25));
+    QCOMPARE(get16(zr733_controller->confData, img::asControlChannel), u16(8));
 }
 
 QTEST_MAIN(TestWindowLoop)

@@ -294,7 +294,9 @@ void TestActiveScenes::numbersAsStored()
     // Building a page only shows the image; showing it again stores what it shows.
     page = std::make_unique<as_conf_widget>(nullptr);
     QCOMPARE(int(get16(obj()->confData, u32(offset))), stored);
-    page->setChecked(true);
+    // A number set (or the power-on event, which counts as set) enables the page.
+    QCOMPARE(page->isChecked(), storedAfter != 0xFFFF);
+    page->refresh();
     QSpinBox* spin = offset == int(img::asFirstScene) ? page->sceneSpin
         : offset == int(img::asFirstEvent)            ? page->eventSpin
                                                       : page->controlSpin;
