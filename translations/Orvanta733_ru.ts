@@ -91,6 +91,29 @@ address 0x%2</source>
     </message>
 </context>
 <context>
+    <name>DTL_widget</name>
+    <message>
+        <source>Not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daytime only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night-time only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set manually</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - %2 </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GraphWindow</name>
     <message>
         <source>YVO ZR733 visualisation</source>
@@ -305,6 +328,98 @@ address 0x%2</source>
     </message>
 </context>
 <context>
+    <name>ModiFxt_class</name>
+    <message>
+        <source>Fixture No. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;choose one&gt;</source>
+        <comment>provider</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;choose one&gt;</source>
+        <comment>model</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;choose one&gt;</source>
+        <comment>variant</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>basic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relocation table (empty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relocation table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMX channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fixture&apos;s channels must lie within DMX channels 1 to 512:
+choose a lower start channel!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModiGrp_class</name>
+    <message>
+        <source>Membership of &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-- no name --</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the group name!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StL_widget</name>
+    <message>
+        <source>State %1%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no description...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StateConds</name>
+    <message>
+        <source>State limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>admx512_sliders_widget</name>
     <message>
         <source>Mask</source>
@@ -323,6 +438,128 @@ address 0x%2</source>
     <name>admx_slider_widget</name>
     <message>
         <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>aevents_clock_set_widget</name>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>aevents_clock_widget</name>
+    <message>
+        <source>Mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunrise Event Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> min.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <comment>column name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer Settings</source>
+        <comment>column name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer %1</source>
+        <comment>timer with number</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer
+no. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      %1%2 h %3 min.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunset Event Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunrise and sunset cannot both be delayed by -5 min.: the controller would take it for sun events switched off.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -361,15 +598,102 @@ address 0x%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>RC %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source> Illegal value!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enabling input already defined: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>aevents_dlyd_widget</name>
+    <message>
+        <source>Delay No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>aevents_dmx_widget</name>
+    <message>
+        <source>DMX Channel</source>
+        <comment>table column</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dmx Ch. %1 (Off) - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dmx Ch. %1 (On) - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dmx Ch. %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>aevents_dmxout_widget</name>
+    <message>
+        <source>DMX Channel</source>
+        <comment>table column</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dmx Ch. %1 (Off) - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dmx Ch. %1 (On) - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dmx Ch. %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -585,6 +909,54 @@ address 0x%2</source>
     <message>
         <source>Toggle</source>
         <comment>Akcja</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panel </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Msg </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay #%1 is blocked by sequence #%2!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Illegal value!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabling input already defined: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay already in use!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some delays are blocked by sequences!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To many delays defined!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -826,6 +1198,51 @@ address 0x%2</source>
     <message>
         <source>Relocate masks:</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose different source mask!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvanta 733 project/config files (*.zrg;*.cfg);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose masks&apos; value sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose file to save masks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export masks:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Required number of masks exceeds Excel limits!
+Continue anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mask(s) exported!</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Import masks:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mask(s) imported!</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1242,6 +1659,43 @@ Corrected!</source>
 so their earlier state cannot be restored. The programs stay as they are.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Useless action!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose another source!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unrealisable action!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program number limit exceeded!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are warned!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ranges are overlapping!
+Do you really want to copy?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a project description file for Zr733 controller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvanta 733 project/config files (*.zrg;*.cfg;*.cfg733);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>as_conf_widget</name>
@@ -1343,6 +1797,21 @@ Nothing is saved!</source>
     </message>
     <message>
         <source>Range_%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>as_edit_widget</name>
+    <message>
+        <source>Static</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to visual design mode</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1577,6 +2046,47 @@ Do you really move it to group %1?</source>
 Duration will be fixed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Useless action!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a project description file for Zr733 controller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YVO DMX Sheets (*.dmx;*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid range!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 to write!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing file %1 failed!
+The file was left as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ascene_settings_widget</name>
@@ -1654,6 +2164,157 @@ Duration will be fixed.</source>
     </message>
     <message>
         <source>Relocate scenes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose different source scene!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvanta 733 project/config files (*.zrg;*.cfg;*.cfg733);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose DMX value sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose file to save scenes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export scenes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Required number of scenes exceeds Excel limits!
+Continue anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n scene(s) exported!</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Import scenes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n scene(s) imported!</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Controller error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not connected!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Improper firmware!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To use the temporary transparency feature
+firmware version 3.01.000 or higher is required.
+Please upgrade!
+Or set transparency manually for programming time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output DMX values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data was not saved!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bad choise!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>aseq_conf_widget</name>
+    <message>
+        <source>Step No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) </source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To many delays defined!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>aseq_settings_widget</name>
+    <message>
+        <source>Sequences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequence No. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of steps in sequence:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish
+prev. step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seq. description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no description</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1906,6 +2567,27 @@ successful!</source>
     </message>
 </context>
 <context>
+    <name>asettings_dmx_widget</name>
+    <message>
+        <source>DMX Channel</source>
+        <comment>column title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Settings</source>
+        <comment>column title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMX Channel: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMX Ch. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>asettings_inputs_widget</name>
     <message>
         <source>Unused</source>
@@ -2085,6 +2767,25 @@ successful!</source>
     </message>
 </context>
 <context>
+    <name>chnlRelocator</name>
+    <message>
+        <source>DMX channels relocation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>clearConf</name>
     <message>
         <source>Clear configuration</source>
@@ -2168,6 +2869,52 @@ successful!</source>
     </message>
     <message>
         <source>Active Scenes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ctrlChnls</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixtures: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ctrlEffects</name>
+    <message>
+        <source>Fixture %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>en</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel %1:%2 : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel %1: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No light control channels!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixtures: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light control</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2266,6 +3013,17 @@ successful!</source>
     </message>
 </context>
 <context>
+    <name>delayTimeEdit</name>
+    <message>
+        <source>Defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dgTimeRescale</name>
     <message>
         <source>Time scaling</source>
@@ -2293,6 +3051,254 @@ successful!</source>
     </message>
     <message>
         <source>1x</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dlgFixture</name>
+    <message>
+        <source>Descriptions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-180°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power reduced to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provider:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variant:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMX channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>starting from </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relocation table (empty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dlgGroups</name>
+    <message>
+        <source>Group management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create new</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Members:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Others:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dmxOutputSet</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triggered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hysteresis level UP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hysteresis level DOWN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMX Channel Values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimal value:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximal value:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Events Generation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number Of Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Channels Limit </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Characteristic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non-linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMX Input Signal Transmission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Between Frame Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> µs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set MBFT to</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dmxReloc_class</name>
+    <message>
+        <source>Fixture channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMX channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>en</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2375,6 +3381,57 @@ successful!</source>
     </message>
     <message>
         <source>no description...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fixture_info</name>
+    <message>
+        <source>undefined!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>en</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No description!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMX channels from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMX channels: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixture No. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position: %1 X %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provider: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variant: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label: &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2986,6 +4043,17 @@ of your ZR733 controller.</source>
     </message>
 </context>
 <context>
+    <name>modiFunc</name>
+    <message>
+        <source>Fixture channels setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>monitorek</name>
     <message>
         <source>monitorek</source>
@@ -2993,6 +4061,45 @@ of your ZR733 controller.</source>
     </message>
     <message>
         <source>Stop monitoring</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>program_copy</name>
+    <message>
+        <source>Some problems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supress warnings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source program %1 does not exist!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination program %1 does exist!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unrealisable action!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene number limit exceeded!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3160,6 +4267,56 @@ Retry or choose another device to connect.</source>
     </message>
 </context>
 <context>
+    <name>scNoDlg</name>
+    <message>
+        <source>Choose scene or step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose scene number for visual design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>or program/step number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>----</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>static scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose active scenes control range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose range and mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>setStateClass</name>
+    <message>
+        <source>Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When unset</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>showDesc_class</name>
     <message>
         <source>Item</source>
@@ -3190,6 +4347,41 @@ Retry or choose another device to connect.</source>
     </message>
     <message>
         <source>Some limits were reached!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>timerEventSet</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3675,6 +4867,104 @@ successful!</source>
     </message>
     <message>
         <source>Orvanta733 visualisation: all fixtures off (offline)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>static</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active compound scene (range %1, %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program %1, step %2 (scene %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose range and mode (%1 %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose scene no. (%1/%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose scene no. (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About this fixture...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light control by groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controller error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not connected!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvanta733 visualisation: %1 offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvanta733 visualisation: %1 live design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot start DMX monitor!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvanta733 visualisation: live show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvanta733 visualisation: %1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvanta733 visualisation: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to replace compound scene #%1
+with compound scene #%2 ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to replace scene #%1
+with scene #%2 ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attention!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes, I do!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
