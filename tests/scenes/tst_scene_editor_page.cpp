@@ -2,8 +2,8 @@
 // after construction, the controls that enable others, the channel count
 // both pages follow, and each page's texts translated as that page's own.
 
-#include "app/widgets/guarded_spin_box.h"
-#include "app/widgets/my_time_edit.h"
+#include "widgets/guarded_spin_box.h"
+#include "widgets/my_time_edit.h"
 #include "editors/scenes/admx512_sliders_widget.h"
 #include "editors/scenes/admx_slider_widget.h"
 #include "editors/scenes/ascene_groups_widget.h"
