@@ -139,7 +139,7 @@ dirección 0x%2</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation>Seleccionar</translation>
+        <translation>Selección</translation>
     </message>
     <message>
         <source>Select group</source>
@@ -520,7 +520,7 @@ choose a lower start channel!</source>
     <message>
         <source>Timer</source>
         <comment>column name</comment>
-        <translation>Temporizador</translation>
+        <translation>Horario</translation>
     </message>
     <message>
         <source>Sunrise</source>
@@ -529,7 +529,7 @@ choose a lower start channel!</source>
     <message>
         <source>Timer Settings</source>
         <comment>column name</comment>
-        <translation>Ajustes del temporizador</translation>
+        <translation>Ajuste</translation>
     </message>
     <message>
         <source>Sunset</source>
@@ -538,12 +538,12 @@ choose a lower start channel!</source>
     <message>
         <source>Timer %1</source>
         <comment>timer with number</comment>
-        <translation>Temporizador %1</translation>
+        <translation>Horario %1</translation>
     </message>
     <message>
         <source>Timer
 no. %1</source>
-        <translation>Temporizador
+        <translation>Horario
 n.º %1</translation>
     </message>
     <message>
@@ -1143,11 +1143,11 @@ n.º %1</translation>
     </message>
     <message>
         <source>Daytime Limits</source>
-        <translation>Límites día/noche</translation>
+        <translation>Día/noche</translation>
     </message>
     <message>
         <source>State Limits</source>
-        <translation>Límites de estado</translation>
+        <translation>Estados</translation>
     </message>
 </context>
 <context>
@@ -1391,7 +1391,7 @@ y se omiten %3 de los pasos copiados.
     <name>aprogram_settings_widget</name>
     <message>
         <source>Edit current scene</source>
-        <translation>Editar escena actual</translation>
+        <translation>Editar escena</translation>
     </message>
     <message>
         <source>Single Steps</source>
@@ -1415,7 +1415,7 @@ y se omiten %3 de los pasos copiados.
     </message>
     <message>
         <source>Program:</source>
-        <translation>Programa:</translation>
+        <translation>Prog.:</translation>
     </message>
     <message>
         <source>Scenes&apos; Sequence</source>
@@ -1491,11 +1491,11 @@ y se omiten %3 de los pasos copiados.
     </message>
     <message>
         <source>Select</source>
-        <translation>Seleccionar</translation>
+        <translation>Marcar</translation>
     </message>
     <message>
         <source>Deselect</source>
-        <translation>Deseleccionar</translation>
+        <translation>Desmarcar</translation>
     </message>
     <message>
         <source>Invert</source>
@@ -1535,7 +1535,7 @@ y se omiten %3 de los pasos copiados.
     </message>
     <message>
         <source>Fade Up Time:</source>
-        <translation>Tiempo de subida:</translation>
+        <translation>Subida:</translation>
     </message>
     <message>
         <source>Duration:</source>
@@ -1571,7 +1571,7 @@ y se omiten %3 de los pasos copiados.
     </message>
     <message>
         <source>File:</source>
-        <translation>Archivo:</translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -1732,11 +1732,11 @@ Do you really want to copy?</source>
     </message>
     <message>
         <source>Fade Up Time:</source>
-        <translation>Tiempo de subida:</translation>
+        <translation>Subida:</translation>
     </message>
     <message>
         <source>Fade Down Time:</source>
-        <translation>Tiempo de bajada:</translation>
+        <translation>Bajada:</translation>
     </message>
     <message>
         <source>Sector ranges</source>
@@ -1927,7 +1927,7 @@ Do you really move it to group %1?</source>
     </message>
     <message>
         <source>Fade Up Time:</source>
-        <translation>Tiempo de subida:</translation>
+        <translation>Subida:</translation>
     </message>
     <message>
         <source>Duration:</source>
@@ -1935,7 +1935,7 @@ Do you really move it to group %1?</source>
     </message>
     <message>
         <source>Fade Down Time:</source>
-        <translation>Tiempo de bajada:</translation>
+        <translation>Bajada:</translation>
     </message>
     <message>
         <source>Infinite</source>
@@ -1951,11 +1951,11 @@ Do you really move it to group %1?</source>
     </message>
     <message>
         <source>Select</source>
-        <translation>Seleccionar</translation>
+        <translation>Marcar</translation>
     </message>
     <message>
         <source>Deselect</source>
-        <translation>Deseleccionar</translation>
+        <translation>Desmarcar</translation>
     </message>
     <message>
         <source>Invert</source>
@@ -2350,7 +2350,7 @@ paso ant.</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation>Horario de verano</translation>
+        <translation>Verano</translation>
     </message>
     <message>
         <source>Set</source>
@@ -2431,7 +2431,7 @@ ajustadas!</translation>
     </message>
     <message>
         <source>Timers</source>
-        <translation>Temporizadores</translation>
+        <translation>Horarios</translation>
     </message>
     <message>
         <source>Delays ( Events: delay end )</source>
@@ -2495,7 +2495,7 @@ ajustadas!</translation>
     </message>
     <message>
         <source>Timer %1</source>
-        <translation>Temporizador %1</translation>
+        <translation>Horario %1</translation>
     </message>
     <message>
         <source>Delay %1</source>
@@ -2570,11 +2570,11 @@ ajustadas!</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation>Seleccionar</translation>
+        <translation>Marcar</translation>
     </message>
     <message>
         <source>Deselect</source>
-        <translation>Deseleccionar</translation>
+        <translation>Desmarcar</translation>
     </message>
     <message>
         <source>Invert</source>
@@ -2618,11 +2618,11 @@ ajustadas!</translation>
     </message>
     <message>
         <source>Normal Open</source>
-        <translation>Normalmente abierta</translation>
+        <translation>Contacto NA</translation>
     </message>
     <message>
         <source>Normal Close</source>
-        <translation>Normalmente cerrada</translation>
+        <translation>Contacto NC</translation>
     </message>
     <message>
         <source>Input</source>
@@ -2844,7 +2844,7 @@ ajustadas!</translation>
     </message>
     <message>
         <source>Timers</source>
-        <translation>Temporizadores</translation>
+        <translation>Horarios</translation>
     </message>
     <message>
         <source>Inputs</source>
@@ -3574,7 +3574,7 @@ ajustadas!</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation>Temporizador</translation>
+        <translation>Horario</translation>
     </message>
     <message>
         <source>R. C. Key</source>
@@ -3831,7 +3831,7 @@ paneles externos</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation>Guardar en archivo</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Choose event:</source>
@@ -3917,7 +3917,7 @@ documentación de su controlador ZR733.</translation>
     </message>
     <message>
         <source>Project area:</source>
-        <translation>Área del proyecto:</translation>
+        <translation>Área:</translation>
     </message>
     <message>
         <source>mm    X</source>
@@ -3969,7 +3969,7 @@ documentación de su controlador ZR733.</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation>Archivo:</translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>valid</source>

@@ -139,7 +139,7 @@ adresse 0x%2</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation>Sélectionner</translation>
+        <translation>Sélection</translation>
     </message>
     <message>
         <source>Select group</source>
@@ -524,16 +524,16 @@ choisissez un canal de départ plus bas&#xa0;!</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation>Lever du soleil</translation>
+        <translation>Lever</translation>
     </message>
     <message>
         <source>Timer Settings</source>
         <comment>column name</comment>
-        <translation>Réglage de l&apos;horaire</translation>
+        <translation>Réglage</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation>Coucher du soleil</translation>
+        <translation>Coucher</translation>
     </message>
     <message>
         <source>Timer %1</source>
@@ -618,7 +618,7 @@ n° %1</translation>
     </message>
     <message>
         <source>Delay 1</source>
-        <translation>Temporisation 1</translation>
+        <translation>Tempo 1</translation>
     </message>
     <message>
         <source>Delay Time</source>
@@ -634,7 +634,7 @@ n° %1</translation>
     </message>
     <message>
         <source>Delay %1</source>
-        <translation>Temporisation %1</translation>
+        <translation>Tempo %1</translation>
     </message>
 </context>
 <context>
@@ -646,11 +646,11 @@ n° %1</translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (Off) - </source>
-        <translation>Canal DMX %1 (Arrêt) - </translation>
+        <translation>Canal DMX %1 (Off) - </translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (On) - </source>
-        <translation>Canal DMX %1 (Marche) - </translation>
+        <translation>Canal DMX %1 (On) - </translation>
     </message>
     <message>
         <source>no description</source>
@@ -662,11 +662,11 @@ n° %1</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Arrêt</translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>On</source>
-        <translation>Marche</translation>
+        <translation>On</translation>
     </message>
 </context>
 <context>
@@ -678,11 +678,11 @@ n° %1</translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (Off) - </source>
-        <translation>Canal DMX %1 (Arrêt) - </translation>
+        <translation>Canal DMX %1 (Off) - </translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (On) - </source>
-        <translation>Canal DMX %1 (Marche) - </translation>
+        <translation>Canal DMX %1 (On) - </translation>
     </message>
     <message>
         <source>no description</source>
@@ -694,11 +694,11 @@ n° %1</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Arrêt</translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>On</source>
-        <translation>Marche</translation>
+        <translation>On</translation>
     </message>
 </context>
 <context>
@@ -709,15 +709,15 @@ n° %1</translation>
     </message>
     <message>
         <source>Input 1 (On)</source>
-        <translation>Entrée 1 (Marche)</translation>
+        <translation>Entrée 1 (On)</translation>
     </message>
     <message>
         <source>Input %1 (Off) - </source>
-        <translation>Entrée %1 (Arrêt) - </translation>
+        <translation>Entrée %1 (Off) - </translation>
     </message>
     <message>
         <source>Input %1 (On) - </source>
-        <translation>Entrée %1 (Marche) - </translation>
+        <translation>Entrée %1 (On) - </translation>
     </message>
     <message>
         <source>no description</source>
@@ -725,19 +725,19 @@ n° %1</translation>
     </message>
     <message>
         <source>Input %1 (Off)</source>
-        <translation>Entrée %1 (Arrêt)</translation>
+        <translation>Entrée %1 (Off)</translation>
     </message>
     <message>
         <source>Input %1 (On)</source>
-        <translation>Entrée %1 (Marche)</translation>
+        <translation>Entrée %1 (On)</translation>
     </message>
     <message>
         <source>: Off</source>
-        <translation>&#xa0;: Arrêt</translation>
+        <translation>&#xa0;: Off</translation>
     </message>
     <message>
         <source>: On</source>
-        <translation>&#xa0;: Marche</translation>
+        <translation>&#xa0;: On</translation>
     </message>
 </context>
 <context>
@@ -826,7 +826,7 @@ n° %1</translation>
     <name>aevents_tableview_delegate</name>
     <message>
         <source>On</source>
-        <translation>Marche</translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>Toggle</source>
@@ -842,7 +842,7 @@ n° %1</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Arrêt</translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>Inc. brightness</source>
@@ -858,7 +858,7 @@ n° %1</translation>
     </message>
     <message>
         <source>Exclusive on</source>
-        <translation>Marche exclusive</translation>
+        <translation>On exclusif</translation>
     </message>
     <message>
         <source>Next step</source>
@@ -1012,11 +1012,11 @@ n° %1</translation>
     </message>
     <message>
         <source>On</source>
-        <translation>Marche</translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Arrêt</translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>Toggle</source>
@@ -1036,7 +1036,7 @@ n° %1</translation>
     </message>
     <message>
         <source>Exclusive on</source>
-        <translation>Marche exclusive</translation>
+        <translation>On exclusif</translation>
     </message>
     <message>
         <source>Start</source>
@@ -1143,11 +1143,11 @@ n° %1</translation>
     </message>
     <message>
         <source>Daytime Limits</source>
-        <translation>Limites jour/nuit</translation>
+        <translation>Jour/nuit</translation>
     </message>
     <message>
         <source>State Limits</source>
-        <translation>Limites d&apos;état</translation>
+        <translation>États</translation>
     </message>
 </context>
 <context>
@@ -1201,7 +1201,7 @@ n° %1</translation>
     </message>
     <message>
         <source>Relocate masks:</source>
-        <translation>Décaler les masques de&#xa0;:</translation>
+        <translation>Décaler de&#xa0;:</translation>
     </message>
     <message>
         <source>Choose different source mask!</source>
@@ -1391,7 +1391,7 @@ et omet %3 des pas copiés.
     <name>aprogram_settings_widget</name>
     <message>
         <source>Edit current scene</source>
-        <translation>Éditer la scène en cours</translation>
+        <translation>Éditer la scène</translation>
     </message>
     <message>
         <source>Single Steps</source>
@@ -1415,7 +1415,7 @@ et omet %3 des pas copiés.
     </message>
     <message>
         <source>Program:</source>
-        <translation>Programme&#xa0;:</translation>
+        <translation>Prog.&#xa0;:</translation>
     </message>
     <message>
         <source>Scenes&apos; Sequence</source>
@@ -1491,11 +1491,11 @@ et omet %3 des pas copiés.
     </message>
     <message>
         <source>Select</source>
-        <translation>Sélectionner</translation>
+        <translation>Cocher</translation>
     </message>
     <message>
         <source>Deselect</source>
-        <translation>Désélectionner</translation>
+        <translation>Décocher</translation>
     </message>
     <message>
         <source>Invert</source>
@@ -1535,7 +1535,7 @@ et omet %3 des pas copiés.
     </message>
     <message>
         <source>Fade Up Time:</source>
-        <translation>Temps de montée&#xa0;:</translation>
+        <translation>Montée&#xa0;:</translation>
     </message>
     <message>
         <source>Duration:</source>
@@ -1571,7 +1571,7 @@ et omet %3 des pas copiés.
     </message>
     <message>
         <source>File:</source>
-        <translation>Fichier&#xa0;:</translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -1732,11 +1732,11 @@ Voulez-vous vraiment copier&#xa0;?</translation>
     </message>
     <message>
         <source>Fade Up Time:</source>
-        <translation>Temps de montée&#xa0;:</translation>
+        <translation>Montée&#xa0;:</translation>
     </message>
     <message>
         <source>Fade Down Time:</source>
-        <translation>Temps de descente&#xa0;:</translation>
+        <translation>Descente&#xa0;:</translation>
     </message>
     <message>
         <source>Sector ranges</source>
@@ -1927,7 +1927,7 @@ Voulez-vous vraiment la déplacer dans le groupe %1&#xa0;?</translation>
     </message>
     <message>
         <source>Fade Up Time:</source>
-        <translation>Temps de montée&#xa0;:</translation>
+        <translation>Montée&#xa0;:</translation>
     </message>
     <message>
         <source>Duration:</source>
@@ -1935,7 +1935,7 @@ Voulez-vous vraiment la déplacer dans le groupe %1&#xa0;?</translation>
     </message>
     <message>
         <source>Fade Down Time:</source>
-        <translation>Temps de descente&#xa0;:</translation>
+        <translation>Descente&#xa0;:</translation>
     </message>
     <message>
         <source>Infinite</source>
@@ -1951,11 +1951,11 @@ Voulez-vous vraiment la déplacer dans le groupe %1&#xa0;?</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation>Sélectionner</translation>
+        <translation>Cocher</translation>
     </message>
     <message>
         <source>Deselect</source>
-        <translation>Désélectionner</translation>
+        <translation>Décocher</translation>
     </message>
     <message>
         <source>Invert</source>
@@ -2122,7 +2122,7 @@ Le fichier est resté inchangé.</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation>Enregistrer comme</translation>
+        <translation>Sauver en</translation>
     </message>
     <message>
         <source>Scene</source>
@@ -2182,7 +2182,7 @@ Le fichier est resté inchangé.</translation>
     </message>
     <message>
         <source>Relocate scenes:</source>
-        <translation>Décaler les scènes de&#xa0;:</translation>
+        <translation>Décaler de&#xa0;:</translation>
     </message>
     <message>
         <source>Choose different source scene!</source>
@@ -2350,7 +2350,7 @@ pas préc.</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation>Heure d&apos;été</translation>
+        <translation>Été</translation>
     </message>
     <message>
         <source>Set</source>
@@ -2523,11 +2523,11 @@ réglées&#xa0;!</translation>
     </message>
     <message>
         <source>on</source>
-        <translation>marche</translation>
+        <translation>on</translation>
     </message>
     <message>
         <source>off</source>
-        <translation>arrêt</translation>
+        <translation>off</translation>
     </message>
     <message>
         <source>pressed</source>
@@ -2570,11 +2570,11 @@ réglées&#xa0;!</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation>Sélectionner</translation>
+        <translation>Cocher</translation>
     </message>
     <message>
         <source>Deselect</source>
-        <translation>Désélectionner</translation>
+        <translation>Décocher</translation>
     </message>
     <message>
         <source>Invert</source>
@@ -2618,11 +2618,11 @@ réglées&#xa0;!</translation>
     </message>
     <message>
         <source>Normal Open</source>
-        <translation>Normalement ouverte</translation>
+        <translation>Contact NO</translation>
     </message>
     <message>
         <source>Normal Close</source>
-        <translation>Normalement fermée</translation>
+        <translation>Contact NF</translation>
     </message>
     <message>
         <source>Input</source>
@@ -2961,7 +2961,7 @@ réglées&#xa0;!</translation>
     </message>
     <message>
         <source>Refresh rate (ms)</source>
-        <translation>Rafraîchissement (ms)</translation>
+        <translation>Rafraîch. (ms)</translation>
     </message>
     <message>
         <source>Controller Monitoring</source>
@@ -3235,7 +3235,7 @@ réglées&#xa0;!</translation>
     </message>
     <message>
         <source>Triggered</source>
-        <translation>Déclenchement</translation>
+        <translation>Seuil</translation>
     </message>
     <message>
         <source>Hysteresis level UP:</source>
@@ -3396,11 +3396,11 @@ réglées&#xa0;!</translation>
     <name>dmx_value_class</name>
     <message>
         <source>On</source>
-        <translation>Marche</translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Arrêt</translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>no description...</source>
@@ -3652,11 +3652,11 @@ Version&#xa0;:   </translation>
     </message>
     <message>
         <source>On</source>
-        <translation>Marche</translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Arrêt</translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>Start</source>
@@ -3831,7 +3831,7 @@ les panneaux externes</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation>Enregistrer le fichier</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Choose event:</source>
@@ -3917,7 +3917,7 @@ la documentation de votre contrôleur ZR733.</translation>
     </message>
     <message>
         <source>Project area:</source>
-        <translation>Surface du projet&#xa0;:</translation>
+        <translation>Surface&#xa0;:</translation>
     </message>
     <message>
         <source>mm    X</source>
@@ -3969,7 +3969,7 @@ la documentation de votre contrôleur ZR733.</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation>Fichier&#xa0;:</translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>valid</source>
@@ -4032,7 +4032,7 @@ la documentation de votre contrôleur ZR733.</translation>
     <name>inKey_class</name>
     <message>
         <source>%1: Off</source>
-        <translation>%1&#xa0;: Arrêt</translation>
+        <translation>%1&#xa0;: Off</translation>
     </message>
     <message>
         <source>Undef.</source>
@@ -4040,7 +4040,7 @@ la documentation de votre contrôleur ZR733.</translation>
     </message>
     <message>
         <source>%1: On</source>
-        <translation>%1&#xa0;: Marche</translation>
+        <translation>%1&#xa0;: On</translation>
     </message>
     <message>
         <source>no description...</source>
@@ -4185,11 +4185,11 @@ Réessayez ou choisissez un autre appareil.</translation>
     </message>
     <message>
         <source>Send config to ZR733</source>
-        <translation>Envoyer la config au ZR733</translation>
+        <translation>Envoyer au ZR733</translation>
     </message>
     <message>
         <source>Read config from ZR733</source>
-        <translation>Lire la config du ZR733</translation>
+        <translation>Lire le ZR733</translation>
     </message>
     <message>
         <source>Save config to file</source>
@@ -4205,11 +4205,11 @@ Réessayez ou choisissez un autre appareil.</translation>
     </message>
     <message>
         <source>Connect with ZR733</source>
-        <translation>Connecter le ZR733</translation>
+        <translation>Connecter ZR733</translation>
     </message>
     <message>
         <source>Disconnect ZR733</source>
-        <translation>Déconnecter le ZR733</translation>
+        <translation>Déconnecter ZR733</translation>
     </message>
     <message>
         <source>Live</source>
@@ -4225,7 +4225,7 @@ Réessayez ou choisissez un autre appareil.</translation>
     </message>
     <message>
         <source>Restart ZR733</source>
-        <translation>Redémarrer le ZR733</translation>
+        <translation>Redémarrer ZR733</translation>
     </message>
     <message>
         <source>Configuration</source>

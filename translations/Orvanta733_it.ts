@@ -139,7 +139,7 @@ indirizzo 0x%2</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation>Seleziona</translation>
+        <translation>Selezione</translation>
     </message>
     <message>
         <source>Select group</source>
@@ -1143,11 +1143,11 @@ n. %1</translation>
     </message>
     <message>
         <source>Daytime Limits</source>
-        <translation>Limiti giorno/notte</translation>
+        <translation>Giorno/notte</translation>
     </message>
     <message>
         <source>State Limits</source>
-        <translation>Limiti di stato</translation>
+        <translation>Stati</translation>
     </message>
 </context>
 <context>
@@ -1391,7 +1391,7 @@ e tralascia %3 dei passi copiati.
     <name>aprogram_settings_widget</name>
     <message>
         <source>Edit current scene</source>
-        <translation>Modifica scena corrente</translation>
+        <translation>Modifica scena</translation>
     </message>
     <message>
         <source>Single Steps</source>
@@ -1415,7 +1415,7 @@ e tralascia %3 dei passi copiati.
     </message>
     <message>
         <source>Program:</source>
-        <translation>Programma:</translation>
+        <translation>Prog.:</translation>
     </message>
     <message>
         <source>Scenes&apos; Sequence</source>
@@ -1491,11 +1491,11 @@ e tralascia %3 dei passi copiati.
     </message>
     <message>
         <source>Select</source>
-        <translation>Seleziona</translation>
+        <translation>Spunta</translation>
     </message>
     <message>
         <source>Deselect</source>
-        <translation>Deseleziona</translation>
+        <translation>Togli</translation>
     </message>
     <message>
         <source>Invert</source>
@@ -1535,7 +1535,7 @@ e tralascia %3 dei passi copiati.
     </message>
     <message>
         <source>Fade Up Time:</source>
-        <translation>Tempo di salita:</translation>
+        <translation>Salita:</translation>
     </message>
     <message>
         <source>Duration:</source>
@@ -1732,11 +1732,11 @@ Vuoi davvero copiare?</translation>
     </message>
     <message>
         <source>Fade Up Time:</source>
-        <translation>Tempo di salita:</translation>
+        <translation>Salita:</translation>
     </message>
     <message>
         <source>Fade Down Time:</source>
-        <translation>Tempo di discesa:</translation>
+        <translation>Discesa:</translation>
     </message>
     <message>
         <source>Sector ranges</source>
@@ -1927,7 +1927,7 @@ Vuoi davvero spostarla nel gruppo %1?</translation>
     </message>
     <message>
         <source>Fade Up Time:</source>
-        <translation>Tempo di salita:</translation>
+        <translation>Salita:</translation>
     </message>
     <message>
         <source>Duration:</source>
@@ -1935,7 +1935,7 @@ Vuoi davvero spostarla nel gruppo %1?</translation>
     </message>
     <message>
         <source>Fade Down Time:</source>
-        <translation>Tempo di discesa:</translation>
+        <translation>Discesa:</translation>
     </message>
     <message>
         <source>Infinite</source>
@@ -1951,11 +1951,11 @@ Vuoi davvero spostarla nel gruppo %1?</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation>Seleziona</translation>
+        <translation>Spunta</translation>
     </message>
     <message>
         <source>Deselect</source>
-        <translation>Deseleziona</translation>
+        <translation>Togli</translation>
     </message>
     <message>
         <source>Invert</source>
@@ -2350,7 +2350,7 @@ passo prec.</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation>Ora legale</translation>
+        <translation>Estiva</translation>
     </message>
     <message>
         <source>Set</source>
@@ -2570,11 +2570,11 @@ impostate!</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation>Seleziona</translation>
+        <translation>Spunta</translation>
     </message>
     <message>
         <source>Deselect</source>
-        <translation>Deseleziona</translation>
+        <translation>Togli</translation>
     </message>
     <message>
         <source>Invert</source>
@@ -2618,11 +2618,11 @@ impostate!</translation>
     </message>
     <message>
         <source>Normal Open</source>
-        <translation>Normalmente aperto</translation>
+        <translation>Contatto NA</translation>
     </message>
     <message>
         <source>Normal Close</source>
-        <translation>Normalmente chiuso</translation>
+        <translation>Contatto NC</translation>
     </message>
     <message>
         <source>Input</source>
@@ -2961,7 +2961,7 @@ impostate!</translation>
     </message>
     <message>
         <source>Refresh rate (ms)</source>
-        <translation>Aggiornamento (ms)</translation>
+        <translation>Aggiorn. (ms)</translation>
     </message>
     <message>
         <source>Controller Monitoring</source>
@@ -3235,7 +3235,7 @@ impostate!</translation>
     </message>
     <message>
         <source>Triggered</source>
-        <translation>Attivazione</translation>
+        <translation>Soglia</translation>
     </message>
     <message>
         <source>Hysteresis level UP:</source>
@@ -3917,7 +3917,7 @@ documentazione del controller ZR733.</translation>
     </message>
     <message>
         <source>Project area:</source>
-        <translation>Area del progetto:</translation>
+        <translation>Area:</translation>
     </message>
     <message>
         <source>mm    X</source>

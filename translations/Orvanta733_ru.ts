@@ -298,7 +298,7 @@ address 0x%2</source>
     </message>
     <message>
         <source>Sequences</source>
-        <translation>Последовательности</translation>
+        <translation>Цепочки</translation>
     </message>
     <message>
         <source>Masks</source>
@@ -441,7 +441,7 @@ choose a lower start channel!</source>
     <name>admx_slider_widget</name>
     <message>
         <source>Value</source>
-        <translation>Значение</translation>
+        <translation>Знач.</translation>
     </message>
 </context>
 <context>
@@ -529,7 +529,7 @@ choose a lower start channel!</source>
     <message>
         <source>Timer Settings</source>
         <comment>column name</comment>
-        <translation>Настройка таймера</translation>
+        <translation>Настройка</translation>
     </message>
     <message>
         <source>Sunset</source>
@@ -571,7 +571,7 @@ no. %1</source>
     <name>aevents_conf_widget</name>
     <message>
         <source>Add</source>
-        <translation>Добавить</translation>
+        <translation>Добав.</translation>
     </message>
     <message>
         <source>Insert</source>
@@ -583,7 +583,7 @@ no. %1</source>
     </message>
     <message>
         <source>Copy</source>
-        <translation>Копировать</translation>
+        <translation>Копир.</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -929,7 +929,7 @@ no. %1</source>
     </message>
     <message>
         <source>Delay #%1 is blocked by sequence #%2!</source>
-        <translation>Задержка № %1 заблокирована последовательностью № %2!</translation>
+        <translation>Задержка № %1 заблокирована цепочкой № %2!</translation>
     </message>
     <message>
         <source> Illegal value!</source>
@@ -949,7 +949,7 @@ no. %1</source>
     </message>
     <message>
         <source>Some delays are blocked by sequences!</source>
-        <translation>Некоторые задержки заблокированы последовательностями!</translation>
+        <translation>Некоторые задержки заблокированы цепочками!</translation>
     </message>
     <message>
         <source>To many delays defined!</source>
@@ -992,7 +992,7 @@ no. %1</source>
     </message>
     <message>
         <source>Sequence</source>
-        <translation>Последовательность</translation>
+        <translation>Цепочка</translation>
     </message>
     <message>
         <source>Mask</source>
@@ -1143,11 +1143,11 @@ no. %1</source>
     </message>
     <message>
         <source>Daytime Limits</source>
-        <translation>Условия дня/ночи</translation>
+        <translation>День/ночь</translation>
     </message>
     <message>
         <source>State Limits</source>
-        <translation>Условия состояний</translation>
+        <translation>Состояния</translation>
     </message>
 </context>
 <context>
@@ -1393,7 +1393,7 @@ and leaves out %3 of the copied steps.
     <name>aprogram_settings_widget</name>
     <message>
         <source>Edit current scene</source>
-        <translation>Правка текущей сцены</translation>
+        <translation>Правка сцены</translation>
     </message>
     <message>
         <source>Single Steps</source>
@@ -1417,7 +1417,7 @@ and leaves out %3 of the copied steps.
     </message>
     <message>
         <source>Program:</source>
-        <translation>Программа:</translation>
+        <translation>Прогр.:</translation>
     </message>
     <message>
         <source>Scenes&apos; Sequence</source>
@@ -1433,7 +1433,7 @@ and leaves out %3 of the copied steps.
     </message>
     <message>
         <source>Copy</source>
-        <translation>Копировать</translation>
+        <translation>Копир.</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -1465,7 +1465,7 @@ and leaves out %3 of the copied steps.
     </message>
     <message>
         <source>Sequence start</source>
-        <translation>Старт последоват.</translation>
+        <translation>Старт цепочки</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -1509,7 +1509,7 @@ and leaves out %3 of the copied steps.
     </message>
     <message>
         <source>Choose every</source>
-        <translation>Выбрать каждый</translation>
+        <translation>Каждый</translation>
     </message>
     <message>
         <source>In range</source>
@@ -1537,7 +1537,7 @@ and leaves out %3 of the copied steps.
     </message>
     <message>
         <source>Fade Up Time:</source>
-        <translation>Время нарастания:</translation>
+        <translation>Нарастание:</translation>
     </message>
     <message>
         <source>Duration:</source>
@@ -1561,7 +1561,7 @@ and leaves out %3 of the copied steps.
     </message>
     <message>
         <source>Copy from range:</source>
-        <translation>Копировать диапазон:</translation>
+        <translation>Диапазон:</translation>
     </message>
     <message>
         <source>Do not copy scenes</source>
@@ -1622,7 +1622,7 @@ and leaves out %3 of the copied steps.
     <message>
         <source>Delay #%1 is blocked by sequence!
 Corrected!</source>
-        <translation>Задержка № %1 заблокирована последовательностью!
+        <translation>Задержка № %1 заблокирована цепочкой!
 Исправлено!</translation>
     </message>
     <message>
@@ -1734,11 +1734,11 @@ Do you really want to copy?</source>
     </message>
     <message>
         <source>Fade Up Time:</source>
-        <translation>Время нарастания:</translation>
+        <translation>Нарастание:</translation>
     </message>
     <message>
         <source>Fade Down Time:</source>
-        <translation>Время затухания:</translation>
+        <translation>Затухание:</translation>
     </message>
     <message>
         <source>Sector ranges</source>
@@ -1929,7 +1929,7 @@ Do you really move it to group %1?</source>
     </message>
     <message>
         <source>Fade Up Time:</source>
-        <translation>Время нарастания:</translation>
+        <translation>Нарастание:</translation>
     </message>
     <message>
         <source>Duration:</source>
@@ -1937,7 +1937,7 @@ Do you really move it to group %1?</source>
     </message>
     <message>
         <source>Fade Down Time:</source>
-        <translation>Время затухания:</translation>
+        <translation>Затухание:</translation>
     </message>
     <message>
         <source>Infinite</source>
@@ -1981,7 +1981,7 @@ Do you really move it to group %1?</source>
     </message>
     <message>
         <source>Choose every</source>
-        <translation>Выбрать каждый</translation>
+        <translation>Каждый</translation>
     </message>
     <message>
         <source>Execute!</source>
@@ -2005,7 +2005,7 @@ Do you really move it to group %1?</source>
     </message>
     <message>
         <source>with relocation</source>
-        <translation>с переназначением</translation>
+        <translation>с переназнач.</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2017,7 +2017,7 @@ Do you really move it to group %1?</source>
     </message>
     <message>
         <source>Copy from range:</source>
-        <translation>Копировать диапазон:</translation>
+        <translation>Диапазон:</translation>
     </message>
     <message>
         <source>Another Configuration</source>
@@ -2124,7 +2124,7 @@ The file was left as it was.</source>
     </message>
     <message>
         <source>Save as</source>
-        <translation>Сохранить как</translation>
+        <translation>Сохр. как</translation>
     </message>
     <message>
         <source>Scene</source>
@@ -2310,15 +2310,15 @@ Or set transparency manually for programming time.</source>
     <name>aseq_settings_widget</name>
     <message>
         <source>Sequences</source>
-        <translation>Последовательности</translation>
+        <translation>Цепочки</translation>
     </message>
     <message>
         <source>Sequence No. %1</source>
-        <translation>Последовательность № %1</translation>
+        <translation>Цепочка № %1</translation>
     </message>
     <message>
         <source>Number of steps in sequence:</source>
-        <translation>Число шагов в последоват.:</translation>
+        <translation>Число шагов в цепочке:</translation>
     </message>
     <message>
         <source>Insert</source>
@@ -2336,7 +2336,7 @@ prev. step</source>
     </message>
     <message>
         <source>Seq. description:</source>
-        <translation>Описание послед.:</translation>
+        <translation>Описание цепочки:</translation>
     </message>
     <message>
         <source>no description</source>
@@ -2355,7 +2355,7 @@ prev. step</source>
     </message>
     <message>
         <source>DST</source>
-        <translation>Летнее время</translation>
+        <translation>Лето</translation>
     </message>
     <message>
         <source>Set</source>
@@ -2444,7 +2444,7 @@ successful!</source>
     </message>
     <message>
         <source>Sequences ( Events: sequence start )</source>
-        <translation>Последовательности ( События: старт )</translation>
+        <translation>Цепочки ( События: старт цепочки )</translation>
     </message>
     <message>
         <source>Events: DMX input</source>
@@ -2508,7 +2508,7 @@ successful!</source>
     </message>
     <message>
         <source>Sequence %1</source>
-        <translation>Последовательность %1</translation>
+        <translation>Цепочка %1</translation>
     </message>
     <message>
         <source>Channel %1: %2</source>
@@ -2623,11 +2623,11 @@ successful!</source>
     </message>
     <message>
         <source>Normal Open</source>
-        <translation>Нормально разомкнут</translation>
+        <translation>НР контакт</translation>
     </message>
     <message>
         <source>Normal Close</source>
-        <translation>Нормально замкнут</translation>
+        <translation>НЗ контакт</translation>
     </message>
     <message>
         <source>Input</source>
@@ -2881,7 +2881,7 @@ successful!</source>
     </message>
     <message>
         <source>Delays &amp;&amp; Sequences</source>
-        <translation>Задержки &amp;&amp; последовательности</translation>
+        <translation>Задержки &amp;&amp; цепочки</translation>
     </message>
     <message>
         <source>Masks</source>
@@ -2966,7 +2966,7 @@ successful!</source>
     </message>
     <message>
         <source>Refresh rate (ms)</source>
-        <translation>Обновление (мс)</translation>
+        <translation>Период (мс)</translation>
     </message>
     <message>
         <source>Controller Monitoring</source>
@@ -3240,7 +3240,7 @@ successful!</source>
     </message>
     <message>
         <source>Triggered</source>
-        <translation>Срабатывание</translation>
+        <translation>Порог</translation>
     </message>
     <message>
         <source>Hysteresis level UP:</source>
@@ -3559,7 +3559,7 @@ successful!</source>
     </message>
     <message>
         <source>Seq. start</source>
-        <translation>Старт послед.</translation>
+        <translation>Старт цепочки</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -3832,11 +3832,11 @@ with external panels</source>
     </message>
     <message>
         <source>Read from file</source>
-        <translation>Прочитать из файла</translation>
+        <translation>Прочитать</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation>Сохранить в файл</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Choose event:</source>
@@ -3922,7 +3922,7 @@ of your ZR733 controller.</source>
     </message>
     <message>
         <source>Project area:</source>
-        <translation>Площадь проекта:</translation>
+        <translation>Площадь:</translation>
     </message>
     <message>
         <source>mm    X</source>
@@ -4190,19 +4190,19 @@ Retry or choose another device to connect.</source>
     </message>
     <message>
         <source>Send config to ZR733</source>
-        <translation>Передать конфиг. в ZR733</translation>
+        <translation>Передать в ZR733</translation>
     </message>
     <message>
         <source>Read config from ZR733</source>
-        <translation>Прочитать конфиг. из ZR733</translation>
+        <translation>Прочитать из ZR733</translation>
     </message>
     <message>
         <source>Save config to file</source>
-        <translation>Сохранить конфиг. в файл</translation>
+        <translation>Сохранить в файл</translation>
     </message>
     <message>
         <source>Read config from file</source>
-        <translation>Прочитать конфиг. из файла</translation>
+        <translation>Прочитать из файла</translation>
     </message>
     <message>
         <source>Clear config</source>
@@ -4242,7 +4242,7 @@ Retry or choose another device to connect.</source>
     </message>
     <message>
         <source>Status: </source>
-        <translation>Состояние: </translation>
+        <translation>Статус: </translation>
     </message>
     <message>
         <source>ZR733 working mode:</source>
