@@ -3941,7 +3941,7 @@ documentación de su controlador ZR733.</translation>
     </message>
     <message>
         <source>Project status:</source>
-        <translation>Estado del proyecto:</translation>
+        <translation>Proyecto:</translation>
     </message>
     <message>
         <source>invalid!</source>

@@ -1740,7 +1740,7 @@ Vuoi davvero copiare?</translation>
     </message>
     <message>
         <source>Sector ranges</source>
-        <translation>Intervalli dei settori</translation>
+        <translation>Settori</translation>
     </message>
     <message>
         <source>Sector</source>
@@ -3941,7 +3941,7 @@ documentazione del controller ZR733.</translation>
     </message>
     <message>
         <source>Project status:</source>
-        <translation>Stato del progetto:</translation>
+        <translation>Stato progetto:</translation>
     </message>
     <message>
         <source>invalid!</source>

@@ -1742,7 +1742,7 @@ Do you really want to copy?</source>
     </message>
     <message>
         <source>Sector ranges</source>
-        <translation>Диапазоны секторов</translation>
+        <translation>Секторы</translation>
     </message>
     <message>
         <source>Sector</source>
@@ -3244,11 +3244,11 @@ successful!</source>
     </message>
     <message>
         <source>Hysteresis level UP:</source>
-        <translation>Порог гистерезиса ВВЕРХ:</translation>
+        <translation>Гистерезис ВВЕРХ:</translation>
     </message>
     <message>
         <source>Hysteresis level DOWN:</source>
-        <translation>Порог гистерезиса ВНИЗ:</translation>
+        <translation>Гистерезис ВНИЗ:</translation>
     </message>
     <message>
         <source>DMX Channel Values</source>
@@ -3946,7 +3946,7 @@ of your ZR733 controller.</source>
     </message>
     <message>
         <source>Project status:</source>
-        <translation>Состояние проекта:</translation>
+        <translation>Проект:</translation>
     </message>
     <message>
         <source>invalid!</source>
@@ -3958,7 +3958,7 @@ of your ZR733 controller.</source>
     </message>
     <message>
         <source>Status:</source>
-        <translation>Состояние:</translation>
+        <translation>Статус:</translation>
     </message>
     <message>
         <source>not read</source>
