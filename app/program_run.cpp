@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScopeGuard>
 #include <QTranslator>
 
 namespace {
@@ -47,6 +48,17 @@ void startModel()
 
 void applyCommandLine(const QList<command_option>& options)
 {
+    // A file read now reports in the language the window will show: that
+    // language's translator stands in while the options are applied.
+    QTranslator* translator = requestedLanguage > 0 && requestedLanguage < languageList.size()
+        ? languageList[requestedLanguage].translator
+        : nullptr;
+    if (translator)
+        QCoreApplication::installTranslator(translator);
+    const auto remove = qScopeGuard([translator] {
+        if (translator)
+            QCoreApplication::removeTranslator(translator);
+    });
     for (const command_option& option : options) {
         switch (option.letter) {
         case 'c':

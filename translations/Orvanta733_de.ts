@@ -276,7 +276,7 @@
         <translation>DMX-Kanäle</translation>
     </message>
     <message>
-        <source>The fixture&apos;s channels must lie within DMX channels 1 to 512:
+        <source>The fixture's channels must lie within DMX channels 1 to 512:
 choose a lower start channel!</source>
         <translation>Die Kanäle des Geräts müssen zwischen DMX-Kanal 1 und 512 liegen:
 Wählen Sie einen niedrigeren Startkanal!</translation>
@@ -285,7 +285,7 @@ Wählen Sie einen niedrigeren Startkanal!</translation>
 <context>
     <name>ModiGrp_class</name>
     <message>
-        <source>Membership of &quot;%1&quot;</source>
+        <source>Membership of "%1"</source>
         <translation>Mitgliedschaft in „%1“</translation>
     </message>
     <message>
@@ -433,16 +433,16 @@ Wählen Sie einen niedrigeren Startkanal!</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation>Sonnenaufgang</translation>
+        <translation>Aufgang</translation>
     </message>
     <message>
         <source>Timer Settings</source>
         <comment>column name</comment>
-        <translation>Timer-Einstellungen</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation>Sonnenuntergang</translation>
+        <translation>Untergang</translation>
     </message>
     <message>
         <source>Timer %1</source>
@@ -480,7 +480,7 @@ Nr. %1</translation>
     <name>aevents_conf_widget</name>
     <message>
         <source>Add</source>
-        <translation>Hinzufügen</translation>
+        <translation>Anfügen</translation>
     </message>
     <message>
         <source>Insert</source>
@@ -496,7 +496,7 @@ Nr. %1</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation>Einfügen</translation>
+        <translation>Einsetzen</translation>
     </message>
     <message>
         <source>Before</source>
@@ -523,15 +523,15 @@ Nr. %1</translation>
     <name>aevents_dlyd_widget</name>
     <message>
         <source>Delay No.</source>
-        <translation>Verzögerung Nr.</translation>
+        <translation>Verz. Nr.</translation>
     </message>
     <message>
         <source>Delay 1</source>
-        <translation>Verzögerung 1</translation>
+        <translation>Verz. 1</translation>
     </message>
     <message>
         <source>Delay Time</source>
-        <translation>Verzögerungszeit</translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Delay description:</source>
@@ -543,7 +543,7 @@ Nr. %1</translation>
     </message>
     <message>
         <source>Delay %1</source>
-        <translation>Verzögerung %1</translation>
+        <translation>Verz. %1</translation>
     </message>
 </context>
 <context>
@@ -1056,7 +1056,7 @@ Nr. %1</translation>
     </message>
     <message>
         <source>State Limits</source>
-        <translation>Zustandsbedingungen</translation>
+        <translation>Zustände</translation>
     </message>
 </context>
 <context>
@@ -1121,7 +1121,7 @@ Nr. %1</translation>
         <translation>Orvanta-733-Projekt-/Konfigurationsdateien (*.zrg;*.cfg);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>Choose masks&apos; value sheet</source>
+        <source>Choose masks' value sheet</source>
         <translation>Wertetabelle der Masken wählen</translation>
     </message>
     <message>
@@ -1202,7 +1202,7 @@ Trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation>Umkehren</translation>
+        <translation>Invers</translation>
     </message>
     <message>
         <source>Choose all or...</source>
@@ -1238,7 +1238,7 @@ Trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>with slider</source>
-        <translation>mit Schieberegler</translation>
+        <translation>mit Regler</translation>
     </message>
     <message>
         <source>copying</source>
@@ -1270,7 +1270,7 @@ Trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation>Durchsuchen</translation>
+        <translation>Suchen...</translation>
     </message>
     <message>
         <source>Open</source>
@@ -1282,11 +1282,11 @@ Trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation>Importieren</translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation>Exportieren</translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Choose</source>
@@ -1302,7 +1302,7 @@ Trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>keine Beschreibung</translation>
+        <translation>unbenannt</translation>
     </message>
     <message>
         <source>Rule broken!</source>
@@ -1492,7 +1492,7 @@ und lässt %3 der kopierten Schritte weg.
     <name>aprogram_settings_widget</name>
     <message>
         <source>Edit current scene</source>
-        <translation>Aktuelle Szene bearbeiten</translation>
+        <translation>Szene bearbeiten</translation>
     </message>
     <message>
         <source>Single Steps</source>
@@ -1519,7 +1519,7 @@ und lässt %3 der kopierten Schritte weg.
         <translation>Programm:</translation>
     </message>
     <message>
-        <source>Scenes&apos; Sequence</source>
+        <source>Scenes' Sequence</source>
         <translation>Szenenfolge</translation>
     </message>
     <message>
@@ -1536,7 +1536,7 @@ und lässt %3 der kopierten Schritte weg.
     </message>
     <message>
         <source>Paste</source>
-        <translation>Einfügen</translation>
+        <translation>Einsetzen</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -1600,7 +1600,7 @@ und lässt %3 der kopierten Schritte weg.
     </message>
     <message>
         <source>Invert</source>
-        <translation>Umkehren</translation>
+        <translation>Invers</translation>
     </message>
     <message>
         <source>Choose all or...</source>
@@ -1651,7 +1651,7 @@ und lässt %3 der kopierten Schritte weg.
         <translation>Freie Szenen beginnen ab</translation>
     </message>
     <message>
-        <source>Reverse steps&apos; order</source>
+        <source>Reverse steps' order</source>
         <translation>Schrittfolge umkehren</translation>
     </message>
     <message>
@@ -1676,7 +1676,7 @@ und lässt %3 der kopierten Schritte weg.
     </message>
     <message>
         <source>Browse</source>
-        <translation>Durchsuchen</translation>
+        <translation>Suchen...</translation>
     </message>
     <message>
         <source>Open</source>
@@ -1765,7 +1765,7 @@ Korrigiert!</translation>
         <translation>Warnung!</translation>
     </message>
     <message>
-        <source>The programs did not all fit into the controller&apos;s memory when they were last stored,
+        <source>The programs did not all fit into the controller's memory when they were last stored,
 so their earlier state cannot be restored. The programs stay as they are.</source>
         <translation>Die Programme passten beim letzten Speichern nicht in den Speicher des Controllers,
 daher kann ihr früherer Zustand nicht wiederhergestellt werden. Die Programme bleiben unverändert.</translation>
@@ -2024,7 +2024,7 @@ Wirklich in Gruppe %1 verschieben?</translation>
     </message>
     <message>
         <source>Hide monitor window</source>
-        <translation>Monitorfenster ausblenden</translation>
+        <translation>Monitor ausblenden</translation>
     </message>
     <message>
         <source>Save as</source>
@@ -2218,7 +2218,7 @@ Oder stellen Sie die Transparenz fürs Programmieren manuell ein.</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation>Umkehren</translation>
+        <translation>Invers</translation>
     </message>
     <message>
         <source>Choose all or...</source>
@@ -2254,7 +2254,7 @@ Oder stellen Sie die Transparenz fürs Programmieren manuell ein.</translation>
     </message>
     <message>
         <source>with slider</source>
-        <translation>mit Schieberegler</translation>
+        <translation>mit Regler</translation>
     </message>
     <message>
         <source>copying</source>
@@ -2286,7 +2286,7 @@ Oder stellen Sie die Transparenz fürs Programmieren manuell ein.</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation>Durchsuchen</translation>
+        <translation>Suchen...</translation>
     </message>
     <message>
         <source>Open</source>
@@ -2298,11 +2298,11 @@ Oder stellen Sie die Transparenz fürs Programmieren manuell ein.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation>Importieren</translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation>Exportieren</translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Choose</source>
@@ -2318,7 +2318,7 @@ Oder stellen Sie die Transparenz fürs Programmieren manuell ein.</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>keine Beschreibung</translation>
+        <translation>unbenannt</translation>
     </message>
     <message>
         <source>Rule broken!</source>
@@ -2433,7 +2433,7 @@ beenden</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>keine Beschreibung</translation>
+        <translation>unbenannt</translation>
     </message>
 </context>
 <context>
@@ -2448,7 +2448,7 @@ beenden</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation>Sommerzeit</translation>
+        <translation>SZ</translation>
     </message>
     <message>
         <source>Set</source>
@@ -2475,7 +2475,7 @@ beenden</translation>
         <translation>Veraltete Firmware-Version!</translation>
     </message>
     <message>
-        <source>Required core &quot;G&quot; or newer!</source>
+        <source>Required core "G" or newer!</source>
         <translation>Kern „G“ oder neuer erforderlich!</translation>
     </message>
     <message>
@@ -2647,7 +2647,7 @@ erfolgreich eingestellt!</translation>
         <translation>DMX-Eingangskanäle begrenzen auf:</translation>
     </message>
     <message>
-        <source>Checked channels can set scenes&apos; and masks&apos; phases</source>
+        <source>Checked channels can set scenes' and masks' phases</source>
         <translation>Markierte Kanäle können Phasen von Szenen und Masken setzen</translation>
     </message>
     <message>
@@ -2676,7 +2676,7 @@ erfolgreich eingestellt!</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation>Umkehren</translation>
+        <translation>Invers</translation>
     </message>
     <message>
         <source>Execute!</source>
@@ -2852,11 +2852,11 @@ erfolgreich eingestellt!</translation>
         <translation>Dateifehler</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot; to write!</source>
+        <source>Cannot open file "%1" to write!</source>
         <translation>Datei „%1“ kann nicht zum Schreiben geöffnet werden!</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;!</source>
+        <source>Cannot open file "%1"!</source>
         <translation>Datei „%1“ kann nicht geöffnet werden!</translation>
     </message>
     <message>
@@ -2970,7 +2970,7 @@ erfolgreich eingestellt!</translation>
     </message>
     <message>
         <source>State &amp;&amp; Daytime Limits</source>
-        <translation>Zustands- &amp;&amp; Tageszeitbedingungen</translation>
+        <translation>Zustände &amp;&amp; Tageszeit</translation>
     </message>
     <message>
         <source>Delays &amp;&amp; Sequences</source>
@@ -3042,7 +3042,7 @@ erfolgreich eingestellt!</translation>
 <context>
     <name>ctrl_monitor</name>
     <message>
-        <source>Show inputs&apos; states</source>
+        <source>Show inputs' states</source>
         <translation>Eingangszustände anzeigen</translation>
     </message>
     <message>
@@ -3082,7 +3082,7 @@ erfolgreich eingestellt!</translation>
         <translation>Diese Funktion erfordert Firmware-Version 3.00.0004 oder höher!</translation>
     </message>
     <message>
-        <source>Inputs&apos; states</source>
+        <source>Inputs' states</source>
         <translation>Eingangszustände</translation>
     </message>
     <message>
@@ -3438,7 +3438,7 @@ erfolgreich eingestellt!</translation>
         <translation>Die Datei enthält nur ihre erste Zeile.</translation>
     </message>
     <message>
-        <source>The first line is neither &quot;%1&quot; nor &quot;%2&quot;: the file is no DMX sheet, or its header line is missing.</source>
+        <source>The first line is neither "%1" nor "%2": the file is no DMX sheet, or its header line is missing.</source>
         <translation>Die erste Zeile ist weder „%1“ noch „%2“: Die Datei ist keine DMX-Tabelle oder ihre Kopfzeile fehlt.</translation>
     </message>
     <message>
@@ -3552,7 +3552,7 @@ erfolgreich eingestellt!</translation>
         <translation>Variante: %1</translation>
     </message>
     <message>
-        <source>Label: &quot;%1&quot;</source>
+        <source>Label: "%1"</source>
         <translation>Bezeichnung: „%1“</translation>
     </message>
 </context>
@@ -3794,7 +3794,7 @@ Version:   </translation>
         <translation>&amp;Eingänge anzeigen</translation>
     </message>
     <message>
-        <source>Show inputs&apos; state in another window</source>
+        <source>Show inputs' state in another window</source>
         <translation>Eingangszustand in eigenem Fenster anzeigen</translation>
     </message>
     <message>
@@ -3964,7 +3964,7 @@ externen Panels aktivieren</translation>
         <translation>Datei zum Speichern der Sonnenauf- und -untergangszeiten wählen</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot; to write!</source>
+        <source>Cannot open file "%1" to write!</source>
         <translation>Datei „%1“ kann nicht zum Schreiben geöffnet werden!</translation>
     </message>
     <message>
@@ -3982,7 +3982,7 @@ in the documentation of your ZR733 controller.</source>
 in der Dokumentation Ihres Controllers ZR733.</translation>
     </message>
     <message>
-        <source>The maker&apos;s full name, postal address, telephone, fax,
+        <source>The maker's full name, postal address, telephone, fax,
 tax number and e-mail are given in the documentation
 of your ZR733 controller.</source>
         <translation>Vollständiger Name, Postanschrift, Telefon, Fax,
@@ -4130,7 +4130,7 @@ in der Dokumentation Ihres Controllers ZR733.</translation>
         <translation>YVO Orvanta733 – Nach Updates suchen</translation>
     </message>
     <message>
-        <source>The maker&apos;s update web page is not known to this release.
+        <source>The maker's update web page is not known to this release.
 New firmware and program releases are named in the
 documentation of your ZR733 controller.</source>
         <translation>Die Update-Seite des Herstellers ist dieser Version nicht bekannt.
@@ -4408,7 +4408,7 @@ Wiederholen Sie oder wählen Sie ein anderes Gerät.</translation>
     </message>
     <message>
         <source>A ZR733 controller is attached, but this user may not open it.
-Install the program&apos;s udev rule (see README) and plug the controller in again.</source>
+Install the program's udev rule (see README) and plug the controller in again.</source>
         <translation>Ein Controller ZR733 ist angeschlossen, aber dieser Benutzer darf ihn nicht öffnen.
 Installieren Sie die udev-Regel des Programms (siehe README) und stecken Sie den Controller neu ein.</translation>
     </message>
@@ -4549,7 +4549,7 @@ alle Geräte vollständig definiert sein!</translation>
         <translation>Unvollständige Daten!</translation>
     </message>
     <message>
-        <source>Check item &quot;%1&quot;!</source>
+        <source>Check item "%1"!</source>
         <translation>Prüfen Sie den Eintrag „%1“!</translation>
     </message>
     <message>
@@ -4578,7 +4578,7 @@ alle Geräte vollständig definiert sein!</translation>
     </message>
     <message>
         <source>This file is not a valid library file:
-&quot;%1&quot;!</source>
+"%1"!</source>
         <translation>Diese Datei ist keine gültige Bibliotheksdatei:
 „%1“!</translation>
     </message>
@@ -4623,12 +4623,12 @@ für Gerät %1!</translation>
         <translation>Dateifehler</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;!</source>
+        <source>Cannot open file "%1"!</source>
         <translation>Datei „%1“ kann nicht geöffnet werden!</translation>
     </message>
     <message>
         <source>This file is not a valid project file:
-&quot;%1&quot;!</source>
+"%1"!</source>
         <translation>Diese Datei ist keine gültige Projektdatei:
 „%1“!</translation>
     </message>
@@ -4641,8 +4641,8 @@ für Gerät %1!</translation>
     </message>
     <message>
         <source>Errors parsing file
-&quot;%1&quot; occured!
-Refer to &quot;xml_report.log&quot;.</source>
+"%1" occured!
+Refer to "xml_report.log".</source>
         <translation>Beim Lesen der Datei
 „%1“ sind Fehler aufgetreten!
 Siehe „xml_report.log“.</translation>
@@ -4702,7 +4702,7 @@ sich ein Konvertierungsprogramm von der YVO-Website!</translation>
     </message>
     <message>
         <source>This file is not a valid project description file:
-&quot;%1&quot;</source>
+"%1"</source>
         <translation>Diese Datei ist keine gültige Projektbeschreibungsdatei:
 „%1“</translation>
     </message>
@@ -4741,7 +4741,7 @@ Datei beschädigt.</translation>
         <translation>Konfigurationsfehler:</translation>
     </message>
     <message>
-        <source>Coupling tables are not coherent!<byte value="xd"/>
+        <source>Coupling tables are not coherent!<byte value="xd" />
 The first one was taken.</source>
         <translation>Kopplungstabellen sind nicht stimmig!</translation>
     </message>
@@ -4866,7 +4866,7 @@ erfolgreich!</translation>
         <translation>Prüfung fehlgeschlagen!</translation>
     </message>
     <message>
-        <source>Cannot read inputs&apos; states!</source>
+        <source>Cannot read inputs' states!</source>
         <translation>Eingangszustände können nicht gelesen werden!</translation>
     </message>
     <message>
@@ -4882,7 +4882,7 @@ erfolgreich!</translation>
         <translation>Lesefehler!</translation>
     </message>
     <message>
-        <source>Cannot read inputs&apos; configuration!</source>
+        <source>Cannot read inputs' configuration!</source>
         <translation>Eingangskonfiguration kann nicht gelesen werden!</translation>
     </message>
     <message>
@@ -5013,7 +5013,7 @@ Adresse 0x%2</translation>
         <translation>Warnung!</translation>
     </message>
     <message>
-        <source>Invalid image file &quot;%1&quot;!</source>
+        <source>Invalid image file "%1"!</source>
         <translation>Ungültige Bilddatei „%1“!</translation>
     </message>
     <message>

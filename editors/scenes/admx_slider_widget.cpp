@@ -13,7 +13,11 @@ admx_slider_widget::admx_slider_widget(int ch, int x, int y, QWidget* parent)
     , channel(ch)
 {
     frame = new QWidget(parent);
-    frame->setGeometry(x, y, 67, 200);
+    // The value slider's caption is a word, not a channel number: its column
+    // is wider, about the same centre, so that the word fits in every
+    // language.
+    const int extra = ch == 0 ? 20 : 0;
+    frame->setGeometry(x - extra / 2, y, 67 + extra, 200);
     auto* column = new QVBoxLayout(frame);
 
     // The label is centred between two expanding spacers.

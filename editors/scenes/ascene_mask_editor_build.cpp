@@ -149,7 +149,8 @@ void ascene_mask_editor::buildGroupPage()
     withSliderLabel = label(pageText("with slider"), p, QRect(320, 420, 101, 17));
     copyEnableBox = place(new QCheckBox(pageText("Enable"), p), 320, 550, 100, 19);
     copyingLabel = label(pageText("copying"), p, QRect(320, 570, 81, 17));
-    relocationLabel = label(pageText("with relocation"), p, QRect(340, 590, 111, 21), &shell);
+    // Wide enough for the translations; it ends before the shift box.
+    relocationLabel = label(pageText("with relocation"), p, QRect(340, 590, 145, 21), &shell);
     groupShift = place(new QSpinBox(p), 490, 590, 51, 21);
     groupShift->setMaximum(511);
     groupShift->setMinimum(1);

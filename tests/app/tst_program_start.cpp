@@ -3,6 +3,7 @@
 // built in it with its pages where the editors expect them, and closing it
 // ends the run.
 
+#include "app/command_line.h"
 #include "app/gui_class.h"
 #include "app/language_rec.h"
 #include "app/program_run.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 class TestProgramStart : public QObject
@@ -75,6 +77,18 @@ void TestProgramStart::startsInStoredLanguage()
     QCOMPARE(languageList[requestedLanguage].code, language);
 
     startModel();
+    // A file named at start reports in the language the window comes up in,
+    // and that language's translator is not left in place before the window.
+    const QString file = dir.filePath(QStringLiteral("start.cfg733"));
+    QVERIFY(zr733_controller->write_confDataToFile(file, false));
+    fake.clear();
+    applyCommandLine(scanCommandLine({ "prog", "-c", file }));
+    const char* report = "Data read from file\n    successful!";
+    const QTranslator* translator = languageList[requestedLanguage].translator;
+    const QString expected = translator ? translator->translate("zr733_controller_class", report) : QString::fromLatin1(report);
+    QVERIFY(language == QLatin1String("en") || expected != QLatin1String(report));
+    QCOMPARE(fake.texts(), QStringList { expected });
+    QCOMPARE(QCoreApplication::translate("zr733_controller_class", report), QString::fromLatin1(report));
     QString shownFileMenu;
     bool checked = false;
     QTimer::singleShot(0, [&] {

@@ -155,7 +155,7 @@ void TestSceneEditorPage::construction()
     QCOMPARE(e->groupShift->value(), 1);
     QCOMPARE(e->groupShift->maximum(), 511);
     QCOMPARE(e->groupSlider->channelLabel->text(), QStringLiteral("Value"));
-    QCOMPARE(e->groupSlider->frame->geometry(), QRect(480, 330, 67, 200));
+    QCOMPARE(e->groupSlider->frame->geometry(), QRect(470, 330, 87, 200)); // widened for "Value" translated
     QCOMPARE(e->groupSlider->slider->value(), groupValue);
     QCOMPARE(e->groupSlider->spinBox->value(), groupValue);
 

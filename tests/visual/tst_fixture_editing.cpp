@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -168,6 +169,7 @@ private slots:
     void infoLines_data();
     void infoLines();
     void infoBox();
+    void infoInTheUsersLanguage();
     void selection();
     void selectionByMouse();
     void selectGroup();
@@ -609,6 +611,46 @@ void TestFixtureEditing::infoBox()
     w->contextFixture = nullptr;
     w->actShowDetails->trigger();
     QCOMPARE(fake->count("information"), 1);
+}
+
+// The box in the user's language: its lines translated, and the library's
+// description in the language whose code the translation of "en" names.
+void TestFixtureEditing::infoInTheUsersLanguage()
+{
+    class Polish : public QTranslator
+    {
+    public:
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            if (QByteArray(context) != "fixture_info")
+                return QString();
+            const QByteArray s(source);
+            if (s == "en")
+                return QStringLiteral("pl");
+            if (s == "Fixture No. %1")
+                return QStringLiteral("Urz\u0105dzenie nr %1");
+            return QString();
+        }
+        bool isEmpty() const override { return false; }
+    } polish;
+    xml_node item;
+    item.name = "item";
+    item.setElement("provider", "P");
+    item.setElement("model", "M");
+    xml_node* description = item.addChild("description");
+    description->setElement("en", "Red");
+    description->setElement("pl", "Czerwony");
+    xml_node device;
+    device.setElement("dmx", "5");
+    lightEffect fx(7, 12, 34);
+    fx.libItem = &item;
+    fx.deviceNode = &device;
+    QVERIFY(QCoreApplication::installTranslator(&polish));
+    const QStringList lines = fixture_info::text(fx).split("\r\n");
+    QCoreApplication::removeTranslator(&polish);
+    QCOMPARE(lines.first(), QStringLiteral("Urz\u0105dzenie nr 7"));
+    QVERIFY(lines.contains(QStringLiteral("Czerwony")));
+    QVERIFY(!lines.contains(QStringLiteral("Red")));
 }
 
 void TestFixtureEditing::selection()

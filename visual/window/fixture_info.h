@@ -1,7 +1,8 @@
 #pragma once
 // The text of the "About this fixture..." box: number, place, library
 // model, description, label and the DMX channels the fixture uses. Its
-// texts translate with the visualisation window's.
+// texts are translated in a context of their own, where the translation
+// sources find them.
 
 #include <QCoreApplication>
 #include <QString>
@@ -11,7 +12,7 @@ class xml_node;
 
 class fixture_info
 {
-    Q_DECLARE_TR_FUNCTIONS(zrVGraph_class)
+    Q_DECLARE_TR_FUNCTIONS(fixture_info)
 public:
     // The lines joined by "\r\n".
     static QString text(const lightEffect& fixture);
