@@ -276,7 +276,7 @@
         <translation>DMX-Kanäle</translation>
     </message>
     <message>
-        <source>The fixture's channels must lie within DMX channels 1 to 512:
+        <source>The fixture&apos;s channels must lie within DMX channels 1 to 512:
 choose a lower start channel!</source>
         <translation>Die Kanäle des Geräts müssen zwischen DMX-Kanal 1 und 512 liegen:
 Wählen Sie einen niedrigeren Startkanal!</translation>
@@ -285,7 +285,7 @@ Wählen Sie einen niedrigeren Startkanal!</translation>
 <context>
     <name>ModiGrp_class</name>
     <message>
-        <source>Membership of "%1"</source>
+        <source>Membership of &quot;%1&quot;</source>
         <translation>Mitgliedschaft in „%1“</translation>
     </message>
     <message>
@@ -1121,7 +1121,7 @@ Nr. %1</translation>
         <translation>Orvanta-733-Projekt-/Konfigurationsdateien (*.zrg;*.cfg);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>Choose masks' value sheet</source>
+        <source>Choose masks&apos; value sheet</source>
         <translation>Wertetabelle der Masken wählen</translation>
     </message>
     <message>
@@ -1519,7 +1519,7 @@ und lässt %3 der kopierten Schritte weg.
         <translation>Programm:</translation>
     </message>
     <message>
-        <source>Scenes' Sequence</source>
+        <source>Scenes&apos; Sequence</source>
         <translation>Szenenfolge</translation>
     </message>
     <message>
@@ -1651,7 +1651,7 @@ und lässt %3 der kopierten Schritte weg.
         <translation>Freie Szenen beginnen ab</translation>
     </message>
     <message>
-        <source>Reverse steps' order</source>
+        <source>Reverse steps&apos; order</source>
         <translation>Schrittfolge umkehren</translation>
     </message>
     <message>
@@ -1765,7 +1765,7 @@ Korrigiert!</translation>
         <translation>Warnung!</translation>
     </message>
     <message>
-        <source>The programs did not all fit into the controller's memory when they were last stored,
+        <source>The programs did not all fit into the controller&apos;s memory when they were last stored,
 so their earlier state cannot be restored. The programs stay as they are.</source>
         <translation>Die Programme passten beim letzten Speichern nicht in den Speicher des Controllers,
 daher kann ihr früherer Zustand nicht wiederhergestellt werden. Die Programme bleiben unverändert.</translation>
@@ -2475,7 +2475,7 @@ beenden</translation>
         <translation>Veraltete Firmware-Version!</translation>
     </message>
     <message>
-        <source>Required core "G" or newer!</source>
+        <source>Required core &quot;G&quot; or newer!</source>
         <translation>Kern „G“ oder neuer erforderlich!</translation>
     </message>
     <message>
@@ -2647,7 +2647,7 @@ erfolgreich eingestellt!</translation>
         <translation>DMX-Eingangskanäle begrenzen auf:</translation>
     </message>
     <message>
-        <source>Checked channels can set scenes' and masks' phases</source>
+        <source>Checked channels can set scenes&apos; and masks&apos; phases</source>
         <translation>Markierte Kanäle können Phasen von Szenen und Masken setzen</translation>
     </message>
     <message>
@@ -2852,11 +2852,11 @@ erfolgreich eingestellt!</translation>
         <translation>Dateifehler</translation>
     </message>
     <message>
-        <source>Cannot open file "%1" to write!</source>
+        <source>Cannot open file &quot;%1&quot; to write!</source>
         <translation>Datei „%1“ kann nicht zum Schreiben geöffnet werden!</translation>
     </message>
     <message>
-        <source>Cannot open file "%1"!</source>
+        <source>Cannot open file &quot;%1&quot;!</source>
         <translation>Datei „%1“ kann nicht geöffnet werden!</translation>
     </message>
     <message>
@@ -3042,7 +3042,7 @@ erfolgreich eingestellt!</translation>
 <context>
     <name>ctrl_monitor</name>
     <message>
-        <source>Show inputs' states</source>
+        <source>Show inputs&apos; states</source>
         <translation>Eingangszustände anzeigen</translation>
     </message>
     <message>
@@ -3082,7 +3082,7 @@ erfolgreich eingestellt!</translation>
         <translation>Diese Funktion erfordert Firmware-Version 3.00.0004 oder höher!</translation>
     </message>
     <message>
-        <source>Inputs' states</source>
+        <source>Inputs&apos; states</source>
         <translation>Eingangszustände</translation>
     </message>
     <message>
@@ -3438,7 +3438,7 @@ erfolgreich eingestellt!</translation>
         <translation>Die Datei enthält nur ihre erste Zeile.</translation>
     </message>
     <message>
-        <source>The first line is neither "%1" nor "%2": the file is no DMX sheet, or its header line is missing.</source>
+        <source>The first line is neither &quot;%1&quot; nor &quot;%2&quot;: the file is no DMX sheet, or its header line is missing.</source>
         <translation>Die erste Zeile ist weder „%1“ noch „%2“: Die Datei ist keine DMX-Tabelle oder ihre Kopfzeile fehlt.</translation>
     </message>
     <message>
@@ -3552,7 +3552,7 @@ erfolgreich eingestellt!</translation>
         <translation>Variante: %1</translation>
     </message>
     <message>
-        <source>Label: "%1"</source>
+        <source>Label: &quot;%1&quot;</source>
         <translation>Bezeichnung: „%1“</translation>
     </message>
 </context>
@@ -3794,7 +3794,7 @@ Version:   </translation>
         <translation>&amp;Eingänge anzeigen</translation>
     </message>
     <message>
-        <source>Show inputs' state in another window</source>
+        <source>Show inputs&apos; state in another window</source>
         <translation>Eingangszustand in eigenem Fenster anzeigen</translation>
     </message>
     <message>
@@ -3964,7 +3964,7 @@ externen Panels aktivieren</translation>
         <translation>Datei zum Speichern der Sonnenauf- und -untergangszeiten wählen</translation>
     </message>
     <message>
-        <source>Cannot open file "%1" to write!</source>
+        <source>Cannot open file &quot;%1&quot; to write!</source>
         <translation>Datei „%1“ kann nicht zum Schreiben geöffnet werden!</translation>
     </message>
     <message>
@@ -3982,7 +3982,7 @@ in the documentation of your ZR733 controller.</source>
 in der Dokumentation Ihres Controllers ZR733.</translation>
     </message>
     <message>
-        <source>The maker's full name, postal address, telephone, fax,
+        <source>The maker&apos;s full name, postal address, telephone, fax,
 tax number and e-mail are given in the documentation
 of your ZR733 controller.</source>
         <translation>Vollständiger Name, Postanschrift, Telefon, Fax,
@@ -4130,7 +4130,7 @@ in der Dokumentation Ihres Controllers ZR733.</translation>
         <translation>YVO Orvanta733 – Nach Updates suchen</translation>
     </message>
     <message>
-        <source>The maker's update web page is not known to this release.
+        <source>The maker&apos;s update web page is not known to this release.
 New firmware and program releases are named in the
 documentation of your ZR733 controller.</source>
         <translation>Die Update-Seite des Herstellers ist dieser Version nicht bekannt.
@@ -4408,7 +4408,7 @@ Wiederholen Sie oder wählen Sie ein anderes Gerät.</translation>
     </message>
     <message>
         <source>A ZR733 controller is attached, but this user may not open it.
-Install the program's udev rule (see README) and plug the controller in again.</source>
+Install the program&apos;s udev rule (see README) and plug the controller in again.</source>
         <translation>Ein Controller ZR733 ist angeschlossen, aber dieser Benutzer darf ihn nicht öffnen.
 Installieren Sie die udev-Regel des Programms (siehe README) und stecken Sie den Controller neu ein.</translation>
     </message>
@@ -4549,7 +4549,7 @@ alle Geräte vollständig definiert sein!</translation>
         <translation>Unvollständige Daten!</translation>
     </message>
     <message>
-        <source>Check item "%1"!</source>
+        <source>Check item &quot;%1&quot;!</source>
         <translation>Prüfen Sie den Eintrag „%1“!</translation>
     </message>
     <message>
@@ -4578,7 +4578,7 @@ alle Geräte vollständig definiert sein!</translation>
     </message>
     <message>
         <source>This file is not a valid library file:
-"%1"!</source>
+&quot;%1&quot;!</source>
         <translation>Diese Datei ist keine gültige Bibliotheksdatei:
 „%1“!</translation>
     </message>
@@ -4623,12 +4623,12 @@ für Gerät %1!</translation>
         <translation>Dateifehler</translation>
     </message>
     <message>
-        <source>Cannot open file "%1"!</source>
+        <source>Cannot open file &quot;%1&quot;!</source>
         <translation>Datei „%1“ kann nicht geöffnet werden!</translation>
     </message>
     <message>
         <source>This file is not a valid project file:
-"%1"!</source>
+&quot;%1&quot;!</source>
         <translation>Diese Datei ist keine gültige Projektdatei:
 „%1“!</translation>
     </message>
@@ -4641,8 +4641,8 @@ für Gerät %1!</translation>
     </message>
     <message>
         <source>Errors parsing file
-"%1" occured!
-Refer to "xml_report.log".</source>
+&quot;%1&quot; occured!
+Refer to &quot;xml_report.log&quot;.</source>
         <translation>Beim Lesen der Datei
 „%1“ sind Fehler aufgetreten!
 Siehe „xml_report.log“.</translation>
@@ -4702,7 +4702,7 @@ sich ein Konvertierungsprogramm von der YVO-Website!</translation>
     </message>
     <message>
         <source>This file is not a valid project description file:
-"%1"</source>
+&quot;%1&quot;</source>
         <translation>Diese Datei ist keine gültige Projektbeschreibungsdatei:
 „%1“</translation>
     </message>
@@ -4741,7 +4741,7 @@ Datei beschädigt.</translation>
         <translation>Konfigurationsfehler:</translation>
     </message>
     <message>
-        <source>Coupling tables are not coherent!<byte value="xd" />
+        <source>Coupling tables are not coherent!<byte value="xd"/>
 The first one was taken.</source>
         <translation>Kopplungstabellen sind nicht stimmig!</translation>
     </message>
@@ -4866,7 +4866,7 @@ erfolgreich!</translation>
         <translation>Prüfung fehlgeschlagen!</translation>
     </message>
     <message>
-        <source>Cannot read inputs' states!</source>
+        <source>Cannot read inputs&apos; states!</source>
         <translation>Eingangszustände können nicht gelesen werden!</translation>
     </message>
     <message>
@@ -4882,7 +4882,7 @@ erfolgreich!</translation>
         <translation>Lesefehler!</translation>
     </message>
     <message>
-        <source>Cannot read inputs' configuration!</source>
+        <source>Cannot read inputs&apos; configuration!</source>
         <translation>Eingangskonfiguration kann nicht gelesen werden!</translation>
     </message>
     <message>
@@ -5013,7 +5013,7 @@ Adresse 0x%2</translation>
         <translation>Warnung!</translation>
     </message>
     <message>
-        <source>Invalid image file "%1"!</source>
+        <source>Invalid image file &quot;%1&quot;!</source>
         <translation>Ungültige Bilddatei „%1“!</translation>
     </message>
     <message>

@@ -276,7 +276,7 @@
         <translation>Kanały DMX</translation>
     </message>
     <message>
-        <source>The fixture's channels must lie within DMX channels 1 to 512:
+        <source>The fixture&apos;s channels must lie within DMX channels 1 to 512:
 choose a lower start channel!</source>
         <translation>Kanały urządzenia muszą mieścić się w kanałach DMX od 1 do 512:
 wybierz niższy kanał początkowy!</translation>
@@ -285,7 +285,7 @@ wybierz niższy kanał początkowy!</translation>
 <context>
     <name>ModiGrp_class</name>
     <message>
-        <source>Membership of "%1"</source>
+        <source>Membership of &quot;%1&quot;</source>
         <translation>Członkostwo w „%1”</translation>
     </message>
     <message>
@@ -1121,7 +1121,7 @@ nr %1</translation>
         <translation>Pliki projektu/konfiguracji Orvanta 733 (*.zrg;*.cfg);;Wszystkie pliki (*)</translation>
     </message>
     <message>
-        <source>Choose masks' value sheet</source>
+        <source>Choose masks&apos; value sheet</source>
         <translation>Wybierz arkusz wartości masek</translation>
     </message>
     <message>
@@ -1521,7 +1521,7 @@ a kopiowanych kroków pominie: %3.
         <translation>Program:</translation>
     </message>
     <message>
-        <source>Scenes' Sequence</source>
+        <source>Scenes&apos; Sequence</source>
         <translation>Sekwencja scen</translation>
     </message>
     <message>
@@ -1653,7 +1653,7 @@ a kopiowanych kroków pominie: %3.
         <translation>Wolne sceny zaczynają się od</translation>
     </message>
     <message>
-        <source>Reverse steps' order</source>
+        <source>Reverse steps&apos; order</source>
         <translation>Odwróć kolejność kroków</translation>
     </message>
     <message>
@@ -1767,7 +1767,7 @@ Poprawiono!</translation>
         <translation>Uwaga!</translation>
     </message>
     <message>
-        <source>The programs did not all fit into the controller's memory when they were last stored,
+        <source>The programs did not all fit into the controller&apos;s memory when they were last stored,
 so their earlier state cannot be restored. The programs stay as they are.</source>
         <translation>Przy ostatnim zapisie programy nie zmieściły się w pamięci sterownika,
 więc nie można przywrócić ich wcześniejszego stanu. Programy pozostają bez zmian.</translation>
@@ -2480,7 +2480,7 @@ poprz. krok</translation>
         <translation>Przestarzała wersja firmware!</translation>
     </message>
     <message>
-        <source>Required core "G" or newer!</source>
+        <source>Required core &quot;G&quot; or newer!</source>
         <translation>Wymagany rdzeń „G” lub nowszy!</translation>
     </message>
     <message>
@@ -2652,7 +2652,7 @@ ustawione!</translation>
         <translation>Ogranicz wejściowe kanały DMX do:</translation>
     </message>
     <message>
-        <source>Checked channels can set scenes' and masks' phases</source>
+        <source>Checked channels can set scenes&apos; and masks&apos; phases</source>
         <translation>Zaznaczone kanały mogą ustawiać fazy scen i masek</translation>
     </message>
     <message>
@@ -2857,11 +2857,11 @@ ustawione!</translation>
         <translation>Błąd pliku</translation>
     </message>
     <message>
-        <source>Cannot open file "%1" to write!</source>
+        <source>Cannot open file &quot;%1&quot; to write!</source>
         <translation>Nie można otworzyć pliku „%1” do zapisu!</translation>
     </message>
     <message>
-        <source>Cannot open file "%1"!</source>
+        <source>Cannot open file &quot;%1&quot;!</source>
         <translation>Nie można otworzyć pliku „%1”!</translation>
     </message>
     <message>
@@ -3047,7 +3047,7 @@ ustawione!</translation>
 <context>
     <name>ctrl_monitor</name>
     <message>
-        <source>Show inputs' states</source>
+        <source>Show inputs&apos; states</source>
         <translation>Pokaż stany wejść</translation>
     </message>
     <message>
@@ -3087,7 +3087,7 @@ ustawione!</translation>
         <translation>Ta funkcja wymaga firmware w wersji 3.00.0004 lub nowszej!</translation>
     </message>
     <message>
-        <source>Inputs' states</source>
+        <source>Inputs&apos; states</source>
         <translation>Stany wejść</translation>
     </message>
     <message>
@@ -3443,7 +3443,7 @@ ustawione!</translation>
         <translation>Plik zawiera tylko pierwszy wiersz.</translation>
     </message>
     <message>
-        <source>The first line is neither "%1" nor "%2": the file is no DMX sheet, or its header line is missing.</source>
+        <source>The first line is neither &quot;%1&quot; nor &quot;%2&quot;: the file is no DMX sheet, or its header line is missing.</source>
         <translation>Pierwszy wiersz to ani „%1”, ani „%2”: plik nie jest arkuszem DMX albo brak wiersza nagłówka.</translation>
     </message>
     <message>
@@ -3557,7 +3557,7 @@ ustawione!</translation>
         <translation>Wariant: %1</translation>
     </message>
     <message>
-        <source>Label: "%1"</source>
+        <source>Label: &quot;%1&quot;</source>
         <translation>Etykieta: „%1”</translation>
     </message>
 </context>
@@ -3799,7 +3799,7 @@ Wersja:   </translation>
         <translation>Pokaż &amp;wejścia</translation>
     </message>
     <message>
-        <source>Show inputs' state in another window</source>
+        <source>Show inputs&apos; state in another window</source>
         <translation>Pokaż stan wejść w osobnym oknie</translation>
     </message>
     <message>
@@ -3969,7 +3969,7 @@ z panelami zewnętrznymi</translation>
         <translation>Wybierz plik do zapisu godzin wschodu i zachodu słońca</translation>
     </message>
     <message>
-        <source>Cannot open file "%1" to write!</source>
+        <source>Cannot open file &quot;%1&quot; to write!</source>
         <translation>Nie można otworzyć pliku „%1” do zapisu!</translation>
     </message>
     <message>
@@ -3987,7 +3987,7 @@ in the documentation of your ZR733 controller.</source>
 w dokumentacji sterownika ZR733.</translation>
     </message>
     <message>
-        <source>The maker's full name, postal address, telephone, fax,
+        <source>The maker&apos;s full name, postal address, telephone, fax,
 tax number and e-mail are given in the documentation
 of your ZR733 controller.</source>
         <translation>Pełną nazwę producenta, adres pocztowy, telefon, faks,
@@ -4135,7 +4135,7 @@ sterownika ZR733.</translation>
         <translation>YVO Orvanta733 – Sprawdzanie aktualizacji</translation>
     </message>
     <message>
-        <source>The maker's update web page is not known to this release.
+        <source>The maker&apos;s update web page is not known to this release.
 New firmware and program releases are named in the
 documentation of your ZR733 controller.</source>
         <translation>Ta wersja programu nie zna strony aktualizacji producenta.
@@ -4413,7 +4413,7 @@ Ponów próbę albo wybierz inne urządzenie.</translation>
     </message>
     <message>
         <source>A ZR733 controller is attached, but this user may not open it.
-Install the program's udev rule (see README) and plug the controller in again.</source>
+Install the program&apos;s udev rule (see README) and plug the controller in again.</source>
         <translation>Sterownik ZR733 jest podłączony, ale ten użytkownik nie może go otworzyć.
 Zainstaluj regułę udev programu (patrz README) i podłącz sterownik ponownie.</translation>
     </message>
@@ -4554,7 +4554,7 @@ wszystkie urządzenia muszą być w pełni zdefiniowane!</translation>
         <translation>Niekompletne dane!</translation>
     </message>
     <message>
-        <source>Check item "%1"!</source>
+        <source>Check item &quot;%1&quot;!</source>
         <translation>Sprawdź pozycję „%1”!</translation>
     </message>
     <message>
@@ -4583,7 +4583,7 @@ wszystkie urządzenia muszą być w pełni zdefiniowane!</translation>
     </message>
     <message>
         <source>This file is not a valid library file:
-"%1"!</source>
+&quot;%1&quot;!</source>
         <translation>Ten plik nie jest prawidłowym plikiem biblioteki:
 „%1”!</translation>
     </message>
@@ -4628,12 +4628,12 @@ urządzenia %1!</translation>
         <translation>Błąd pliku</translation>
     </message>
     <message>
-        <source>Cannot open file "%1"!</source>
+        <source>Cannot open file &quot;%1&quot;!</source>
         <translation>Nie można otworzyć pliku „%1”!</translation>
     </message>
     <message>
         <source>This file is not a valid project file:
-"%1"!</source>
+&quot;%1&quot;!</source>
         <translation>Ten plik nie jest prawidłowym plikiem projektu:
 „%1”!</translation>
     </message>
@@ -4646,8 +4646,8 @@ urządzenia %1!</translation>
     </message>
     <message>
         <source>Errors parsing file
-"%1" occured!
-Refer to "xml_report.log".</source>
+&quot;%1&quot; occured!
+Refer to &quot;xml_report.log&quot;.</source>
         <translation>Podczas analizy pliku
 „%1”
 wystąpiły błędy! Szczegóły w „xml_report.log”.</translation>
@@ -4707,7 +4707,7 @@ pobierz program konwertujący ze strony YVO!</translation>
     </message>
     <message>
         <source>This file is not a valid project description file:
-"%1"</source>
+&quot;%1&quot;</source>
         <translation>Ten plik nie jest prawidłowym plikiem opisu projektu:
 „%1”</translation>
     </message>
@@ -4746,7 +4746,7 @@ Plik uszkodzony.</translation>
         <translation>Błąd konfiguracji:</translation>
     </message>
     <message>
-        <source>Coupling tables are not coherent!<byte value="xd" />
+        <source>Coupling tables are not coherent!<byte value="xd"/>
 The first one was taken.</source>
         <translation>Tabele sprzężeń są niespójne!</translation>
     </message>
@@ -4871,7 +4871,7 @@ udany!</translation>
         <translation>Weryfikacja nie powiodła się!</translation>
     </message>
     <message>
-        <source>Cannot read inputs' states!</source>
+        <source>Cannot read inputs&apos; states!</source>
         <translation>Nie można odczytać stanów wejść!</translation>
     </message>
     <message>
@@ -4887,7 +4887,7 @@ udany!</translation>
         <translation>Błąd odczytu!</translation>
     </message>
     <message>
-        <source>Cannot read inputs' configuration!</source>
+        <source>Cannot read inputs&apos; configuration!</source>
         <translation>Nie można odczytać konfiguracji wejść!</translation>
     </message>
     <message>
@@ -5018,7 +5018,7 @@ adres 0x%2</translation>
         <translation>Uwaga!</translation>
     </message>
     <message>
-        <source>Invalid image file "%1"!</source>
+        <source>Invalid image file &quot;%1&quot;!</source>
         <translation>Nieprawidłowy plik obrazu „%1”!</translation>
     </message>
     <message>
