@@ -4743,7 +4743,8 @@ Datei beschädigt.</translation>
     <message>
         <source>Coupling tables are not coherent!<byte value="xd"/>
 The first one was taken.</source>
-        <translation>Kopplungstabellen sind nicht stimmig!</translation>
+        <translation>Kopplungstabellen sind nicht stimmig!<byte value="xd"/>
+Die erste wurde übernommen.</translation>
     </message>
     <message>
         <source>The programs hold more steps than can be stored.

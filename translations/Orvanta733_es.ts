@@ -2,97 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
-    <name></name>
-    <message>
-        <source>File not found: </source>
-        <translation>Archivo no encontrado: </translation>
-    </message>
-    <message>
-        <source>Not enough memory!</source>
-        <translation>¡Memoria insuficiente!</translation>
-    </message>
-    <message>
-        <source>File reading error: </source>
-        <translation>Error de lectura del archivo: </translation>
-    </message>
-    <message>
-        <source>File </source>
-        <translation>El archivo </translation>
-    </message>
-    <message>
-        <source>
-is not a proper upgrade file!</source>
-        <translation>
-¡no es un archivo de actualización válido!</translation>
-    </message>
-    <message>
-        <source>The upgrade file is empty!</source>
-        <translation>¡El archivo de actualización está vacío!</translation>
-    </message>
-    <message>
-        <source>Allocation error: </source>
-        <translation>Error de asignación: </translation>
-    </message>
-    <message>
-        <source>CRC error in block %1</source>
-        <translation>Error CRC en el bloque %1</translation>
-    </message>
-    <message>
-        <source>Current version reading error!</source>
-        <translation>¡Error al leer la versión actual!</translation>
-    </message>
-    <message>
-        <source>This relaese of firmware is already installed!</source>
-        <translation>¡Esta versión del firmware ya está instalada!</translation>
-    </message>
-    <message>
-        <source>Do you really want to install older firmware release?</source>
-        <translation>¿Seguro que quiere instalar una versión anterior del firmware?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Yes, I do!</source>
-        <translation>¡Sí!</translation>
-    </message>
-    <message>
-        <source>Writing error!</source>
-        <translation>¡Error de escritura!</translation>
-    </message>
-    <message>
-        <source>Protocol error!</source>
-        <translation>¡Error de protocolo!</translation>
-    </message>
-    <message>
-        <source>Reading error!</source>
-        <translation>¡Error de lectura!</translation>
-    </message>
-    <message>
-        <source>Incorrect structure of block %1</source>
-        <translation>Estructura incorrecta del bloque %1</translation>
-    </message>
-    <message>
-        <source>USB Interface</source>
-        <translation>Interfaz USB</translation>
-    </message>
-    <message>
-        <source>Verification error: block %1
-address 0x%2</source>
-        <translation>Error de verificación: bloque %1
-dirección 0x%2</translation>
-    </message>
-    <message>
-        <source>Ignore</source>
-        <translation>Ignorar</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
-    </message>
-</context>
-<context>
     <name>DTL_widget</name>
     <message>
         <source>Not set</source>
@@ -1247,6 +1156,198 @@ Continue anyway?</source>
             <numerusform>¡%n máscaras importadas!</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Single Channels</source>
+        <translation>Canales individuales</translation>
+    </message>
+    <message>
+        <source>Groupped Channels</source>
+        <translation>Canales agrupados</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Fade Up Time:</source>
+        <translation>Subida:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Duración:</translation>
+    </message>
+    <message>
+        <source>Fade Down Time:</source>
+        <translation>Bajada:</translation>
+    </message>
+    <message>
+        <source>Infinite</source>
+        <translation>Infinita</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selección</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Marcar</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Desmarcar</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Invertir</translation>
+    </message>
+    <message>
+        <source>Choose all or...</source>
+        <translation>Elegir todos o...</translation>
+    </message>
+    <message>
+        <source>from </source>
+        <translation>de </translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>In range</source>
+        <translation>En el rango</translation>
+    </message>
+    <message>
+        <source>Choose every</source>
+        <translation>Elegir cada</translation>
+    </message>
+    <message>
+        <source>Execute!</source>
+        <translation>¡Ejecutar!</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Habilitar</translation>
+    </message>
+    <message>
+        <source>values setting</source>
+        <translation>ajuste de valores</translation>
+    </message>
+    <message>
+        <source>with slider</source>
+        <translation>con el fader</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>la copia</translation>
+    </message>
+    <message>
+        <source>with relocation</source>
+        <translation>con reasignación</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Current Configuration</source>
+        <translation>Configuración actual</translation>
+    </message>
+    <message>
+        <source>Copy from range:</source>
+        <translation>Copiar del rango:</translation>
+    </message>
+    <message>
+        <source>Another Configuration</source>
+        <translation>Otra configuración</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Liberar</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>Useless action!</source>
+        <translation>¡Acción inútil!</translation>
+    </message>
+    <message>
+        <source>Choose a project description file for Zr733 controller</source>
+        <translation>Elegir un archivo de proyecto para el controlador Zr733</translation>
+    </message>
+    <message>
+        <source>no description</source>
+        <translation>sin descripción</translation>
+    </message>
+    <message>
+        <source>Rule broken!</source>
+        <translation>¡Regla incumplida!</translation>
+    </message>
+    <message>
+        <source>All times cannot equal 0!
+Duration will be fixed.</source>
+        <translation>¡Los tiempos no pueden ser todos 0!
+Se corregirá la duración.</translation>
+    </message>
+    <message>
+        <source>YVO DMX Sheets (*.dmx;*.csv)</source>
+        <translation>Hojas DMX YVO (*.dmx;*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Invalid range!</source>
+        <translation>¡Rango no válido!</translation>
+    </message>
+    <message>
+        <source>Yes!</source>
+        <translation>¡Sí!</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 to write!</source>
+        <translation>¡No se puede abrir el archivo %1 para escribir!</translation>
+    </message>
+    <message>
+        <source>Writing file %1 failed!
+The file was left as it was.</source>
+        <translation>¡Error al escribir el archivo %1!
+El archivo ha quedado como estaba.</translation>
+    </message>
 </context>
 <context>
     <name>aprogram_conf_delegate</name>
@@ -1912,201 +2013,6 @@ Do you really move it to group %1?</source>
     </message>
 </context>
 <context>
-    <name>ascene_mask_editor</name>
-    <message>
-        <source>Single Channels</source>
-        <translation>Canales individuales</translation>
-    </message>
-    <message>
-        <source>Groupped Channels</source>
-        <translation>Canales agrupados</translation>
-    </message>
-    <message>
-        <source>Copying</source>
-        <translation>Copia</translation>
-    </message>
-    <message>
-        <source>Fade Up Time:</source>
-        <translation>Subida:</translation>
-    </message>
-    <message>
-        <source>Duration:</source>
-        <translation>Duración:</translation>
-    </message>
-    <message>
-        <source>Fade Down Time:</source>
-        <translation>Bajada:</translation>
-    </message>
-    <message>
-        <source>Infinite</source>
-        <translation>Infinita</translation>
-    </message>
-    <message>
-        <source>Description:</source>
-        <translation>Descripción:</translation>
-    </message>
-    <message>
-        <source>Selection</source>
-        <translation>Selección</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Marcar</translation>
-    </message>
-    <message>
-        <source>Deselect</source>
-        <translation>Desmarcar</translation>
-    </message>
-    <message>
-        <source>Invert</source>
-        <translation>Invertir</translation>
-    </message>
-    <message>
-        <source>Choose all or...</source>
-        <translation>Elegir todos o...</translation>
-    </message>
-    <message>
-        <source>from </source>
-        <translation>de </translation>
-    </message>
-    <message>
-        <source>to</source>
-        <translation>a</translation>
-    </message>
-    <message>
-        <source>In range</source>
-        <translation>En el rango</translation>
-    </message>
-    <message>
-        <source>Choose every</source>
-        <translation>Elegir cada</translation>
-    </message>
-    <message>
-        <source>Execute!</source>
-        <translation>¡Ejecutar!</translation>
-    </message>
-    <message>
-        <source>Enable</source>
-        <translation>Habilitar</translation>
-    </message>
-    <message>
-        <source>values setting</source>
-        <translation>ajuste de valores</translation>
-    </message>
-    <message>
-        <source>with slider</source>
-        <translation>con el fader</translation>
-    </message>
-    <message>
-        <source>copying</source>
-        <translation>la copia</translation>
-    </message>
-    <message>
-        <source>with relocation</source>
-        <translation>con reasignación</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Current Configuration</source>
-        <translation>Configuración actual</translation>
-    </message>
-    <message>
-        <source>Copy from range:</source>
-        <translation>Copiar del rango:</translation>
-    </message>
-    <message>
-        <source>Another Configuration</source>
-        <translation>Otra configuración</translation>
-    </message>
-    <message>
-        <source>File:</source>
-        <translation>Archivo:</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Examinar</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
-        <source>Release</source>
-        <translation>Liberar</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importar</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exportar</translation>
-    </message>
-    <message>
-        <source>Choose</source>
-        <translation>Elegir</translation>
-    </message>
-    <message>
-        <source>no description</source>
-        <translation>sin descripción</translation>
-    </message>
-    <message>
-        <source>Rule broken!</source>
-        <translation>¡Regla incumplida!</translation>
-    </message>
-    <message>
-        <source>All times cannot equal 0!
-Duration will be fixed.</source>
-        <translation>¡Los tiempos no pueden ser todos 0!
-Se corregirá la duración.</translation>
-    </message>
-    <message>
-        <source>Useless action!</source>
-        <translation>¡Acción inútil!</translation>
-    </message>
-    <message>
-        <source>Choose a project description file for Zr733 controller</source>
-        <translation>Elegir un archivo de proyecto para el controlador Zr733</translation>
-    </message>
-    <message>
-        <source>YVO DMX Sheets (*.dmx;*.csv)</source>
-        <translation>Hojas DMX YVO (*.dmx;*.csv)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Todos los archivos (*)</translation>
-    </message>
-    <message>
-        <source>Invalid range!</source>
-        <translation>¡Rango no válido!</translation>
-    </message>
-    <message>
-        <source>Yes!</source>
-        <translation>¡Sí!</translation>
-    </message>
-    <message>
-        <source>Repair</source>
-        <translation>Reparar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Cannot open file %1 to write!</source>
-        <translation>¡No se puede abrir el archivo %1 para escribir!</translation>
-    </message>
-    <message>
-        <source>Writing file %1 failed!
-The file was left as it was.</source>
-        <translation>¡Error al escribir el archivo %1!
-El archivo ha quedado como estaba.</translation>
-    </message>
-</context>
-<context>
     <name>ascene_settings_widget</name>
     <message>
         <source>Coupled Scenes</source>
@@ -2265,6 +2171,198 @@ O ajuste la transparencia a mano mientras programa.</translation>
     <message>
         <source>Bad choise!</source>
         <translation>¡Elección errónea!</translation>
+    </message>
+    <message>
+        <source>Single Channels</source>
+        <translation>Canales individuales</translation>
+    </message>
+    <message>
+        <source>Groupped Channels</source>
+        <translation>Canales agrupados</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Fade Up Time:</source>
+        <translation>Subida:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Duración:</translation>
+    </message>
+    <message>
+        <source>Fade Down Time:</source>
+        <translation>Bajada:</translation>
+    </message>
+    <message>
+        <source>Infinite</source>
+        <translation>Infinita</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selección</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Marcar</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Desmarcar</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Invertir</translation>
+    </message>
+    <message>
+        <source>Choose all or...</source>
+        <translation>Elegir todos o...</translation>
+    </message>
+    <message>
+        <source>from </source>
+        <translation>de </translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>In range</source>
+        <translation>En el rango</translation>
+    </message>
+    <message>
+        <source>Choose every</source>
+        <translation>Elegir cada</translation>
+    </message>
+    <message>
+        <source>Execute!</source>
+        <translation>¡Ejecutar!</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Habilitar</translation>
+    </message>
+    <message>
+        <source>values setting</source>
+        <translation>ajuste de valores</translation>
+    </message>
+    <message>
+        <source>with slider</source>
+        <translation>con el fader</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>la copia</translation>
+    </message>
+    <message>
+        <source>with relocation</source>
+        <translation>con reasignación</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Current Configuration</source>
+        <translation>Configuración actual</translation>
+    </message>
+    <message>
+        <source>Copy from range:</source>
+        <translation>Copiar del rango:</translation>
+    </message>
+    <message>
+        <source>Another Configuration</source>
+        <translation>Otra configuración</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Liberar</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>Useless action!</source>
+        <translation>¡Acción inútil!</translation>
+    </message>
+    <message>
+        <source>Choose a project description file for Zr733 controller</source>
+        <translation>Elegir un archivo de proyecto para el controlador Zr733</translation>
+    </message>
+    <message>
+        <source>no description</source>
+        <translation>sin descripción</translation>
+    </message>
+    <message>
+        <source>Rule broken!</source>
+        <translation>¡Regla incumplida!</translation>
+    </message>
+    <message>
+        <source>All times cannot equal 0!
+Duration will be fixed.</source>
+        <translation>¡Los tiempos no pueden ser todos 0!
+Se corregirá la duración.</translation>
+    </message>
+    <message>
+        <source>YVO DMX Sheets (*.dmx;*.csv)</source>
+        <translation>Hojas DMX YVO (*.dmx;*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Invalid range!</source>
+        <translation>¡Rango no válido!</translation>
+    </message>
+    <message>
+        <source>Yes!</source>
+        <translation>¡Sí!</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 to write!</source>
+        <translation>¡No se puede abrir el archivo %1 para escribir!</translation>
+    </message>
+    <message>
+        <source>Writing file %1 failed!
+The file was left as it was.</source>
+        <translation>¡Error al escribir el archivo %1!
+El archivo ha quedado como estaba.</translation>
     </message>
 </context>
 <context>
@@ -4027,6 +4125,18 @@ documentación de su controlador ZR733.</translation>
         <source>Orvanta733 Visual Projects (*.zrp)</source>
         <translation>Proyectos visuales Orvanta733 (*.zrp)</translation>
     </message>
+    <message>
+        <source>YVO Orvanta733 - Check upgrades</source>
+        <translation>YVO Orvanta733 - Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>The maker&apos;s update web page is not known to this release.
+New firmware and program releases are named in the
+documentation of your ZR733 controller.</source>
+        <translation>Esta versión no conoce la página de actualizaciones del fabricante.
+Las nuevas versiones del firmware y del programa se indican
+en la documentación de su controlador ZR733.</translation>
+    </message>
 </context>
 <context>
     <name>inKey_class</name>
@@ -4295,6 +4405,12 @@ Reintente o elija otro dispositivo.</translation>
     <message>
         <source>Orvanta 733 project/config files (*.cfg733;*.zrg;*.cfg);;All files (*)</source>
         <translation>Archivos de proyecto/config Orvanta 733 (*.cfg733;*.zrg;*.cfg);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>A ZR733 controller is attached, but this user may not open it.
+Install the program&apos;s udev rule (see README) and plug the controller in again.</source>
+        <translation>Hay un controlador ZR733 conectado, pero este usuario no puede abrirlo.
+Instale la regla udev del programa (vea README) y vuelva a conectar el controlador.</translation>
     </message>
 </context>
 <context>
@@ -4627,7 +4743,8 @@ Archivo dañado.</translation>
     <message>
         <source>Coupling tables are not coherent!<byte value="xd"/>
 The first one was taken.</source>
-        <translation>¡Las tablas de acoplamiento no son coherentes!</translation>
+        <translation>¡Las tablas de acoplamiento no son coherentes!<byte value="xd"/>
+Se tomó la primera.</translation>
     </message>
     <message>
         <source>The programs hold more steps than can be stored.
@@ -4820,6 +4937,74 @@ successful!</source>
     <message>
         <source>RCU data saving failed!</source>
         <translation>¡Error al guardar los datos del mando!</translation>
+    </message>
+    <message>
+        <source>File not found: </source>
+        <translation>Archivo no encontrado: </translation>
+    </message>
+    <message>
+        <source>Not enough memory!</source>
+        <translation>¡Memoria insuficiente!</translation>
+    </message>
+    <message>
+        <source>File reading error: </source>
+        <translation>Error de lectura del archivo: </translation>
+    </message>
+    <message>
+        <source>File </source>
+        <translation>El archivo </translation>
+    </message>
+    <message>
+        <source>
+is not a proper upgrade file!</source>
+        <translation>
+¡no es un archivo de actualización válido!</translation>
+    </message>
+    <message>
+        <source>The upgrade file is empty!</source>
+        <translation>¡El archivo de actualización está vacío!</translation>
+    </message>
+    <message>
+        <source>Allocation error: </source>
+        <translation>Error de asignación: </translation>
+    </message>
+    <message>
+        <source>CRC error in block %1</source>
+        <translation>Error CRC en el bloque %1</translation>
+    </message>
+    <message>
+        <source>Current version reading error!</source>
+        <translation>¡Error al leer la versión actual!</translation>
+    </message>
+    <message>
+        <source>This relaese of firmware is already installed!</source>
+        <translation>¡Esta versión del firmware ya está instalada!</translation>
+    </message>
+    <message>
+        <source>Do you really want to install older firmware release?</source>
+        <translation>¿Seguro que quiere instalar una versión anterior del firmware?</translation>
+    </message>
+    <message>
+        <source>Yes, I do!</source>
+        <translation>¡Sí!</translation>
+    </message>
+    <message>
+        <source>Incorrect structure of block %1</source>
+        <translation>Estructura incorrecta del bloque %1</translation>
+    </message>
+    <message>
+        <source>Verification error: block %1
+address 0x%2</source>
+        <translation>Error de verificación: bloque %1
+dirección 0x%2</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>

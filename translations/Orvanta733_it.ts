@@ -2,97 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en">
 <context>
-    <name></name>
-    <message>
-        <source>File not found: </source>
-        <translation>File non trovato: </translation>
-    </message>
-    <message>
-        <source>Not enough memory!</source>
-        <translation>Memoria insufficiente!</translation>
-    </message>
-    <message>
-        <source>File reading error: </source>
-        <translation>Errore di lettura del file: </translation>
-    </message>
-    <message>
-        <source>File </source>
-        <translation>Il file </translation>
-    </message>
-    <message>
-        <source>
-is not a proper upgrade file!</source>
-        <translation>
-non è un file di aggiornamento valido!</translation>
-    </message>
-    <message>
-        <source>The upgrade file is empty!</source>
-        <translation>Il file di aggiornamento è vuoto!</translation>
-    </message>
-    <message>
-        <source>Allocation error: </source>
-        <translation>Errore di allocazione: </translation>
-    </message>
-    <message>
-        <source>CRC error in block %1</source>
-        <translation>Errore CRC nel blocco %1</translation>
-    </message>
-    <message>
-        <source>Current version reading error!</source>
-        <translation>Errore di lettura della versione attuale!</translation>
-    </message>
-    <message>
-        <source>This relaese of firmware is already installed!</source>
-        <translation>Questa versione del firmware è già installata!</translation>
-    </message>
-    <message>
-        <source>Do you really want to install older firmware release?</source>
-        <translation>Vuoi davvero installare una versione precedente del firmware?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Yes, I do!</source>
-        <translation>Sì!</translation>
-    </message>
-    <message>
-        <source>Writing error!</source>
-        <translation>Errore di scrittura!</translation>
-    </message>
-    <message>
-        <source>Protocol error!</source>
-        <translation>Errore di protocollo!</translation>
-    </message>
-    <message>
-        <source>Reading error!</source>
-        <translation>Errore di lettura!</translation>
-    </message>
-    <message>
-        <source>Incorrect structure of block %1</source>
-        <translation>Struttura errata del blocco %1</translation>
-    </message>
-    <message>
-        <source>USB Interface</source>
-        <translation>Interfaccia USB</translation>
-    </message>
-    <message>
-        <source>Verification error: block %1
-address 0x%2</source>
-        <translation>Errore di verifica: blocco %1
-indirizzo 0x%2</translation>
-    </message>
-    <message>
-        <source>Ignore</source>
-        <translation>Ignora</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Esci</translation>
-    </message>
-</context>
-<context>
     <name>DTL_widget</name>
     <message>
         <source>Not set</source>
@@ -1247,6 +1156,198 @@ Continuare comunque?</translation>
             <numerusform>%n maschere importate!</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Single Channels</source>
+        <translation>Canali singoli</translation>
+    </message>
+    <message>
+        <source>Groupped Channels</source>
+        <translation>Canali raggruppati</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Fade Up Time:</source>
+        <translation>Salita:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Durata:</translation>
+    </message>
+    <message>
+        <source>Fade Down Time:</source>
+        <translation>Discesa:</translation>
+    </message>
+    <message>
+        <source>Infinite</source>
+        <translation>Infinita</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descrizione:</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selezione</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Spunta</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Togli</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Inverti</translation>
+    </message>
+    <message>
+        <source>Choose all or...</source>
+        <translation>Scegli tutti o...</translation>
+    </message>
+    <message>
+        <source>from </source>
+        <translation>da </translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>In range</source>
+        <translation>Nell&apos;intervallo</translation>
+    </message>
+    <message>
+        <source>Choose every</source>
+        <translation>Scegli ogni</translation>
+    </message>
+    <message>
+        <source>Execute!</source>
+        <translation>Esegui!</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Abilita</translation>
+    </message>
+    <message>
+        <source>values setting</source>
+        <translation>impostazione valori</translation>
+    </message>
+    <message>
+        <source>with slider</source>
+        <translation>con il cursore</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>la copia</translation>
+    </message>
+    <message>
+        <source>with relocation</source>
+        <translation>con riassegnazione</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Current Configuration</source>
+        <translation>Configurazione corrente</translation>
+    </message>
+    <message>
+        <source>Copy from range:</source>
+        <translation>Copia dall&apos;intervallo:</translation>
+    </message>
+    <message>
+        <source>Another Configuration</source>
+        <translation>Altra configurazione</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Rilascia</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Scegli</translation>
+    </message>
+    <message>
+        <source>Useless action!</source>
+        <translation>Azione inutile!</translation>
+    </message>
+    <message>
+        <source>Choose a project description file for Zr733 controller</source>
+        <translation>Scegli un file di progetto per il controller Zr733</translation>
+    </message>
+    <message>
+        <source>no description</source>
+        <translation>nessuna descrizione</translation>
+    </message>
+    <message>
+        <source>Rule broken!</source>
+        <translation>Regola violata!</translation>
+    </message>
+    <message>
+        <source>All times cannot equal 0!
+Duration will be fixed.</source>
+        <translation>I tempi non possono essere tutti 0!
+La durata verrà corretta.</translation>
+    </message>
+    <message>
+        <source>YVO DMX Sheets (*.dmx;*.csv)</source>
+        <translation>Fogli DMX YVO (*.dmx;*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Invalid range!</source>
+        <translation>Intervallo non valido!</translation>
+    </message>
+    <message>
+        <source>Yes!</source>
+        <translation>Sì!</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Ripara</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 to write!</source>
+        <translation>Impossibile aprire il file %1 in scrittura!</translation>
+    </message>
+    <message>
+        <source>Writing file %1 failed!
+The file was left as it was.</source>
+        <translation>Scrittura del file %1 non riuscita!
+Il file è rimasto invariato.</translation>
+    </message>
 </context>
 <context>
     <name>aprogram_conf_delegate</name>
@@ -1912,201 +2013,6 @@ Vuoi davvero spostarla nel gruppo %1?</translation>
     </message>
 </context>
 <context>
-    <name>ascene_mask_editor</name>
-    <message>
-        <source>Single Channels</source>
-        <translation>Canali singoli</translation>
-    </message>
-    <message>
-        <source>Groupped Channels</source>
-        <translation>Canali raggruppati</translation>
-    </message>
-    <message>
-        <source>Copying</source>
-        <translation>Copia</translation>
-    </message>
-    <message>
-        <source>Fade Up Time:</source>
-        <translation>Salita:</translation>
-    </message>
-    <message>
-        <source>Duration:</source>
-        <translation>Durata:</translation>
-    </message>
-    <message>
-        <source>Fade Down Time:</source>
-        <translation>Discesa:</translation>
-    </message>
-    <message>
-        <source>Infinite</source>
-        <translation>Infinita</translation>
-    </message>
-    <message>
-        <source>Description:</source>
-        <translation>Descrizione:</translation>
-    </message>
-    <message>
-        <source>Selection</source>
-        <translation>Selezione</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Spunta</translation>
-    </message>
-    <message>
-        <source>Deselect</source>
-        <translation>Togli</translation>
-    </message>
-    <message>
-        <source>Invert</source>
-        <translation>Inverti</translation>
-    </message>
-    <message>
-        <source>Choose all or...</source>
-        <translation>Scegli tutti o...</translation>
-    </message>
-    <message>
-        <source>from </source>
-        <translation>da </translation>
-    </message>
-    <message>
-        <source>to</source>
-        <translation>a</translation>
-    </message>
-    <message>
-        <source>In range</source>
-        <translation>Nell&apos;intervallo</translation>
-    </message>
-    <message>
-        <source>Choose every</source>
-        <translation>Scegli ogni</translation>
-    </message>
-    <message>
-        <source>Execute!</source>
-        <translation>Esegui!</translation>
-    </message>
-    <message>
-        <source>Enable</source>
-        <translation>Abilita</translation>
-    </message>
-    <message>
-        <source>values setting</source>
-        <translation>impostazione valori</translation>
-    </message>
-    <message>
-        <source>with slider</source>
-        <translation>con il cursore</translation>
-    </message>
-    <message>
-        <source>copying</source>
-        <translation>la copia</translation>
-    </message>
-    <message>
-        <source>with relocation</source>
-        <translation>con riassegnazione</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copia</translation>
-    </message>
-    <message>
-        <source>Current Configuration</source>
-        <translation>Configurazione corrente</translation>
-    </message>
-    <message>
-        <source>Copy from range:</source>
-        <translation>Copia dall&apos;intervallo:</translation>
-    </message>
-    <message>
-        <source>Another Configuration</source>
-        <translation>Altra configurazione</translation>
-    </message>
-    <message>
-        <source>File:</source>
-        <translation>File:</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Sfoglia</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Apri</translation>
-    </message>
-    <message>
-        <source>Release</source>
-        <translation>Rilascia</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importa</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Esporta</translation>
-    </message>
-    <message>
-        <source>Choose</source>
-        <translation>Scegli</translation>
-    </message>
-    <message>
-        <source>no description</source>
-        <translation>nessuna descrizione</translation>
-    </message>
-    <message>
-        <source>Rule broken!</source>
-        <translation>Regola violata!</translation>
-    </message>
-    <message>
-        <source>All times cannot equal 0!
-Duration will be fixed.</source>
-        <translation>I tempi non possono essere tutti 0!
-La durata verrà corretta.</translation>
-    </message>
-    <message>
-        <source>Useless action!</source>
-        <translation>Azione inutile!</translation>
-    </message>
-    <message>
-        <source>Choose a project description file for Zr733 controller</source>
-        <translation>Scegli un file di progetto per il controller Zr733</translation>
-    </message>
-    <message>
-        <source>YVO DMX Sheets (*.dmx;*.csv)</source>
-        <translation>Fogli DMX YVO (*.dmx;*.csv)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Tutti i file (*)</translation>
-    </message>
-    <message>
-        <source>Invalid range!</source>
-        <translation>Intervallo non valido!</translation>
-    </message>
-    <message>
-        <source>Yes!</source>
-        <translation>Sì!</translation>
-    </message>
-    <message>
-        <source>Repair</source>
-        <translation>Ripara</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Cannot open file %1 to write!</source>
-        <translation>Impossibile aprire il file %1 in scrittura!</translation>
-    </message>
-    <message>
-        <source>Writing file %1 failed!
-The file was left as it was.</source>
-        <translation>Scrittura del file %1 non riuscita!
-Il file è rimasto invariato.</translation>
-    </message>
-</context>
-<context>
     <name>ascene_settings_widget</name>
     <message>
         <source>Coupled Scenes</source>
@@ -2265,6 +2171,198 @@ Oppure imposta la trasparenza a mano durante la programmazione.</translation>
     <message>
         <source>Bad choise!</source>
         <translation>Scelta sbagliata!</translation>
+    </message>
+    <message>
+        <source>Single Channels</source>
+        <translation>Canali singoli</translation>
+    </message>
+    <message>
+        <source>Groupped Channels</source>
+        <translation>Canali raggruppati</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Fade Up Time:</source>
+        <translation>Salita:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Durata:</translation>
+    </message>
+    <message>
+        <source>Fade Down Time:</source>
+        <translation>Discesa:</translation>
+    </message>
+    <message>
+        <source>Infinite</source>
+        <translation>Infinita</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descrizione:</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selezione</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Spunta</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Togli</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Inverti</translation>
+    </message>
+    <message>
+        <source>Choose all or...</source>
+        <translation>Scegli tutti o...</translation>
+    </message>
+    <message>
+        <source>from </source>
+        <translation>da </translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>In range</source>
+        <translation>Nell&apos;intervallo</translation>
+    </message>
+    <message>
+        <source>Choose every</source>
+        <translation>Scegli ogni</translation>
+    </message>
+    <message>
+        <source>Execute!</source>
+        <translation>Esegui!</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Abilita</translation>
+    </message>
+    <message>
+        <source>values setting</source>
+        <translation>impostazione valori</translation>
+    </message>
+    <message>
+        <source>with slider</source>
+        <translation>con il cursore</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>la copia</translation>
+    </message>
+    <message>
+        <source>with relocation</source>
+        <translation>con riassegnazione</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Current Configuration</source>
+        <translation>Configurazione corrente</translation>
+    </message>
+    <message>
+        <source>Copy from range:</source>
+        <translation>Copia dall&apos;intervallo:</translation>
+    </message>
+    <message>
+        <source>Another Configuration</source>
+        <translation>Altra configurazione</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Rilascia</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Scegli</translation>
+    </message>
+    <message>
+        <source>Useless action!</source>
+        <translation>Azione inutile!</translation>
+    </message>
+    <message>
+        <source>Choose a project description file for Zr733 controller</source>
+        <translation>Scegli un file di progetto per il controller Zr733</translation>
+    </message>
+    <message>
+        <source>no description</source>
+        <translation>nessuna descrizione</translation>
+    </message>
+    <message>
+        <source>Rule broken!</source>
+        <translation>Regola violata!</translation>
+    </message>
+    <message>
+        <source>All times cannot equal 0!
+Duration will be fixed.</source>
+        <translation>I tempi non possono essere tutti 0!
+La durata verrà corretta.</translation>
+    </message>
+    <message>
+        <source>YVO DMX Sheets (*.dmx;*.csv)</source>
+        <translation>Fogli DMX YVO (*.dmx;*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Invalid range!</source>
+        <translation>Intervallo non valido!</translation>
+    </message>
+    <message>
+        <source>Yes!</source>
+        <translation>Sì!</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Ripara</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 to write!</source>
+        <translation>Impossibile aprire il file %1 in scrittura!</translation>
+    </message>
+    <message>
+        <source>Writing file %1 failed!
+The file was left as it was.</source>
+        <translation>Scrittura del file %1 non riuscita!
+Il file è rimasto invariato.</translation>
     </message>
 </context>
 <context>
@@ -4027,6 +4125,18 @@ documentazione del controller ZR733.</translation>
         <source>Orvanta733 Visual Projects (*.zrp)</source>
         <translation>Progetti visivi Orvanta733 (*.zrp)</translation>
     </message>
+    <message>
+        <source>YVO Orvanta733 - Check upgrades</source>
+        <translation>YVO Orvanta733 - Cerca aggiornamenti</translation>
+    </message>
+    <message>
+        <source>The maker&apos;s update web page is not known to this release.
+New firmware and program releases are named in the
+documentation of your ZR733 controller.</source>
+        <translation>Questa versione non conosce la pagina degli aggiornamenti del produttore.
+Le nuove versioni del firmware e del programma sono indicate
+nella documentazione del vostro controller ZR733.</translation>
+    </message>
 </context>
 <context>
     <name>inKey_class</name>
@@ -4295,6 +4405,12 @@ Riprova o scegli un altro dispositivo.</translation>
     <message>
         <source>Orvanta 733 project/config files (*.cfg733;*.zrg;*.cfg);;All files (*)</source>
         <translation>File progetto/config Orvanta 733 (*.cfg733;*.zrg;*.cfg);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>A ZR733 controller is attached, but this user may not open it.
+Install the program&apos;s udev rule (see README) and plug the controller in again.</source>
+        <translation>Un controller ZR733 è collegato, ma questo utente non può aprirlo.
+Installate la regola udev del programma (vedi README) e ricollegate il controller.</translation>
     </message>
 </context>
 <context>
@@ -4627,7 +4743,8 @@ File danneggiato.</translation>
     <message>
         <source>Coupling tables are not coherent!<byte value="xd"/>
 The first one was taken.</source>
-        <translation>Le tabelle di accoppiamento non sono coerenti!</translation>
+        <translation>Le tabelle di accoppiamento non sono coerenti!<byte value="xd"/>
+È stata presa la prima.</translation>
     </message>
     <message>
         <source>The programs hold more steps than can be stored.
@@ -4820,6 +4937,74 @@ riuscita!</translation>
     <message>
         <source>RCU data saving failed!</source>
         <translation>Salvataggio dati telecomando non riuscito!</translation>
+    </message>
+    <message>
+        <source>File not found: </source>
+        <translation>File non trovato: </translation>
+    </message>
+    <message>
+        <source>Not enough memory!</source>
+        <translation>Memoria insufficiente!</translation>
+    </message>
+    <message>
+        <source>File reading error: </source>
+        <translation>Errore di lettura del file: </translation>
+    </message>
+    <message>
+        <source>File </source>
+        <translation>Il file </translation>
+    </message>
+    <message>
+        <source>
+is not a proper upgrade file!</source>
+        <translation>
+non è un file di aggiornamento valido!</translation>
+    </message>
+    <message>
+        <source>The upgrade file is empty!</source>
+        <translation>Il file di aggiornamento è vuoto!</translation>
+    </message>
+    <message>
+        <source>Allocation error: </source>
+        <translation>Errore di allocazione: </translation>
+    </message>
+    <message>
+        <source>CRC error in block %1</source>
+        <translation>Errore CRC nel blocco %1</translation>
+    </message>
+    <message>
+        <source>Current version reading error!</source>
+        <translation>Errore di lettura della versione attuale!</translation>
+    </message>
+    <message>
+        <source>This relaese of firmware is already installed!</source>
+        <translation>Questa versione del firmware è già installata!</translation>
+    </message>
+    <message>
+        <source>Do you really want to install older firmware release?</source>
+        <translation>Vuoi davvero installare una versione precedente del firmware?</translation>
+    </message>
+    <message>
+        <source>Yes, I do!</source>
+        <translation>Sì!</translation>
+    </message>
+    <message>
+        <source>Incorrect structure of block %1</source>
+        <translation>Struttura errata del blocco %1</translation>
+    </message>
+    <message>
+        <source>Verification error: block %1
+address 0x%2</source>
+        <translation>Errore di verifica: blocco %1
+indirizzo 0x%2</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignora</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
     </message>
 </context>
 <context>

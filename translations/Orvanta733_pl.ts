@@ -4748,7 +4748,8 @@ Plik uszkodzony.</translation>
     <message>
         <source>Coupling tables are not coherent!<byte value="xd"/>
 The first one was taken.</source>
-        <translation>Tabele sprzężeń są niespójne!</translation>
+        <translation>Tabele sprzężeń są niespójne!<byte value="xd"/>
+Przyjęto pierwszą z nich.</translation>
     </message>
     <message>
         <source>The programs hold more steps than can be stored.

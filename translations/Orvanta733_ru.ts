@@ -2,97 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
-    <name></name>
-    <message>
-        <source>File not found: </source>
-        <translation>Файл не найден: </translation>
-    </message>
-    <message>
-        <source>Not enough memory!</source>
-        <translation>Недостаточно памяти!</translation>
-    </message>
-    <message>
-        <source>File reading error: </source>
-        <translation>Ошибка чтения файла: </translation>
-    </message>
-    <message>
-        <source>File </source>
-        <translation>Файл </translation>
-    </message>
-    <message>
-        <source>
-is not a proper upgrade file!</source>
-        <translation>
-не является файлом обновления!</translation>
-    </message>
-    <message>
-        <source>The upgrade file is empty!</source>
-        <translation>Файл обновления пуст!</translation>
-    </message>
-    <message>
-        <source>Allocation error: </source>
-        <translation>Ошибка выделения памяти: </translation>
-    </message>
-    <message>
-        <source>CRC error in block %1</source>
-        <translation>Ошибка CRC в блоке %1</translation>
-    </message>
-    <message>
-        <source>Current version reading error!</source>
-        <translation>Ошибка чтения текущей версии!</translation>
-    </message>
-    <message>
-        <source>This relaese of firmware is already installed!</source>
-        <translation>Эта версия прошивки уже установлена!</translation>
-    </message>
-    <message>
-        <source>Do you really want to install older firmware release?</source>
-        <translation>Действительно установить более старую версию прошивки?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Yes, I do!</source>
-        <translation>Да!</translation>
-    </message>
-    <message>
-        <source>Writing error!</source>
-        <translation>Ошибка записи!</translation>
-    </message>
-    <message>
-        <source>Protocol error!</source>
-        <translation>Ошибка протокола!</translation>
-    </message>
-    <message>
-        <source>Reading error!</source>
-        <translation>Ошибка чтения!</translation>
-    </message>
-    <message>
-        <source>Incorrect structure of block %1</source>
-        <translation>Неверная структура блока %1</translation>
-    </message>
-    <message>
-        <source>USB Interface</source>
-        <translation>Интерфейс USB</translation>
-    </message>
-    <message>
-        <source>Verification error: block %1
-address 0x%2</source>
-        <translation>Ошибка проверки: блок %1
-адрес 0x%2</translation>
-    </message>
-    <message>
-        <source>Ignore</source>
-        <translation>Игнорировать</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Выход</translation>
-    </message>
-</context>
-<context>
     <name>DTL_widget</name>
     <message>
         <source>Not set</source>
@@ -1249,6 +1158,198 @@ Continue anyway?</source>
             <numerusform>Импортировано %n масок!</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Single Channels</source>
+        <translation>Отдельные каналы</translation>
+    </message>
+    <message>
+        <source>Groupped Channels</source>
+        <translation>Группы каналов</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>Копирование</translation>
+    </message>
+    <message>
+        <source>Fade Up Time:</source>
+        <translation>Нарастание:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Длительность:</translation>
+    </message>
+    <message>
+        <source>Fade Down Time:</source>
+        <translation>Затухание:</translation>
+    </message>
+    <message>
+        <source>Infinite</source>
+        <translation>Бесконечно</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Описание:</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Выделение</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Выделить</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Снять</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Обратить</translation>
+    </message>
+    <message>
+        <source>Choose all or...</source>
+        <translation>Выбрать все или...</translation>
+    </message>
+    <message>
+        <source>from </source>
+        <translation>от </translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>до</translation>
+    </message>
+    <message>
+        <source>In range</source>
+        <translation>В диапазоне</translation>
+    </message>
+    <message>
+        <source>Choose every</source>
+        <translation>Каждый</translation>
+    </message>
+    <message>
+        <source>Execute!</source>
+        <translation>Выполнить!</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>values setting</source>
+        <translation>установку значений</translation>
+    </message>
+    <message>
+        <source>with slider</source>
+        <translation>фейдером</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>копирование</translation>
+    </message>
+    <message>
+        <source>with relocation</source>
+        <translation>с переназнач.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Current Configuration</source>
+        <translation>Текущая конфигурация</translation>
+    </message>
+    <message>
+        <source>Copy from range:</source>
+        <translation>Диапазон:</translation>
+    </message>
+    <message>
+        <source>Another Configuration</source>
+        <translation>Другая конфигурация</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Файл:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Useless action!</source>
+        <translation>Бесполезное действие!</translation>
+    </message>
+    <message>
+        <source>Choose a project description file for Zr733 controller</source>
+        <translation>Выберите файл проекта для контроллера Zr733</translation>
+    </message>
+    <message>
+        <source>no description</source>
+        <translation>нет описания</translation>
+    </message>
+    <message>
+        <source>Rule broken!</source>
+        <translation>Нарушено правило!</translation>
+    </message>
+    <message>
+        <source>All times cannot equal 0!
+Duration will be fixed.</source>
+        <translation>Все времена не могут быть равны 0!
+Длительность будет исправлена.</translation>
+    </message>
+    <message>
+        <source>YVO DMX Sheets (*.dmx;*.csv)</source>
+        <translation>Таблицы DMX YVO (*.dmx;*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Invalid range!</source>
+        <translation>Неверный диапазон!</translation>
+    </message>
+    <message>
+        <source>Yes!</source>
+        <translation>Да!</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Исправить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 to write!</source>
+        <translation>Не удалось открыть файл %1 для записи!</translation>
+    </message>
+    <message>
+        <source>Writing file %1 failed!
+The file was left as it was.</source>
+        <translation>Запись файла %1 не удалась!
+Файл остался без изменений.</translation>
+    </message>
 </context>
 <context>
     <name>aprogram_conf_delegate</name>
@@ -1914,201 +2015,6 @@ Do you really move it to group %1?</source>
     </message>
 </context>
 <context>
-    <name>ascene_mask_editor</name>
-    <message>
-        <source>Single Channels</source>
-        <translation>Отдельные каналы</translation>
-    </message>
-    <message>
-        <source>Groupped Channels</source>
-        <translation>Группы каналов</translation>
-    </message>
-    <message>
-        <source>Copying</source>
-        <translation>Копирование</translation>
-    </message>
-    <message>
-        <source>Fade Up Time:</source>
-        <translation>Нарастание:</translation>
-    </message>
-    <message>
-        <source>Duration:</source>
-        <translation>Длительность:</translation>
-    </message>
-    <message>
-        <source>Fade Down Time:</source>
-        <translation>Затухание:</translation>
-    </message>
-    <message>
-        <source>Infinite</source>
-        <translation>Бесконечно</translation>
-    </message>
-    <message>
-        <source>Description:</source>
-        <translation>Описание:</translation>
-    </message>
-    <message>
-        <source>Selection</source>
-        <translation>Выделение</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Выделить</translation>
-    </message>
-    <message>
-        <source>Deselect</source>
-        <translation>Снять</translation>
-    </message>
-    <message>
-        <source>Invert</source>
-        <translation>Обратить</translation>
-    </message>
-    <message>
-        <source>Choose all or...</source>
-        <translation>Выбрать все или...</translation>
-    </message>
-    <message>
-        <source>from </source>
-        <translation>от </translation>
-    </message>
-    <message>
-        <source>to</source>
-        <translation>до</translation>
-    </message>
-    <message>
-        <source>In range</source>
-        <translation>В диапазоне</translation>
-    </message>
-    <message>
-        <source>Choose every</source>
-        <translation>Каждый</translation>
-    </message>
-    <message>
-        <source>Execute!</source>
-        <translation>Выполнить!</translation>
-    </message>
-    <message>
-        <source>Enable</source>
-        <translation>Включить</translation>
-    </message>
-    <message>
-        <source>values setting</source>
-        <translation>установку значений</translation>
-    </message>
-    <message>
-        <source>with slider</source>
-        <translation>фейдером</translation>
-    </message>
-    <message>
-        <source>copying</source>
-        <translation>копирование</translation>
-    </message>
-    <message>
-        <source>with relocation</source>
-        <translation>с переназнач.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Копировать</translation>
-    </message>
-    <message>
-        <source>Current Configuration</source>
-        <translation>Текущая конфигурация</translation>
-    </message>
-    <message>
-        <source>Copy from range:</source>
-        <translation>Диапазон:</translation>
-    </message>
-    <message>
-        <source>Another Configuration</source>
-        <translation>Другая конфигурация</translation>
-    </message>
-    <message>
-        <source>File:</source>
-        <translation>Файл:</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Обзор</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Открыть</translation>
-    </message>
-    <message>
-        <source>Release</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Импорт</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Экспорт</translation>
-    </message>
-    <message>
-        <source>Choose</source>
-        <translation>Выбрать</translation>
-    </message>
-    <message>
-        <source>no description</source>
-        <translation>нет описания</translation>
-    </message>
-    <message>
-        <source>Rule broken!</source>
-        <translation>Нарушено правило!</translation>
-    </message>
-    <message>
-        <source>All times cannot equal 0!
-Duration will be fixed.</source>
-        <translation>Все времена не могут быть равны 0!
-Длительность будет исправлена.</translation>
-    </message>
-    <message>
-        <source>Useless action!</source>
-        <translation>Бесполезное действие!</translation>
-    </message>
-    <message>
-        <source>Choose a project description file for Zr733 controller</source>
-        <translation>Выберите файл проекта для контроллера Zr733</translation>
-    </message>
-    <message>
-        <source>YVO DMX Sheets (*.dmx;*.csv)</source>
-        <translation>Таблицы DMX YVO (*.dmx;*.csv)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Все файлы (*)</translation>
-    </message>
-    <message>
-        <source>Invalid range!</source>
-        <translation>Неверный диапазон!</translation>
-    </message>
-    <message>
-        <source>Yes!</source>
-        <translation>Да!</translation>
-    </message>
-    <message>
-        <source>Repair</source>
-        <translation>Исправить</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Cannot open file %1 to write!</source>
-        <translation>Не удалось открыть файл %1 для записи!</translation>
-    </message>
-    <message>
-        <source>Writing file %1 failed!
-The file was left as it was.</source>
-        <translation>Запись файла %1 не удалась!
-Файл остался без изменений.</translation>
-    </message>
-</context>
-<context>
     <name>ascene_settings_widget</name>
     <message>
         <source>Coupled Scenes</source>
@@ -2269,6 +2175,198 @@ Or set transparency manually for programming time.</source>
     <message>
         <source>Bad choise!</source>
         <translation>Неверный выбор!</translation>
+    </message>
+    <message>
+        <source>Single Channels</source>
+        <translation>Отдельные каналы</translation>
+    </message>
+    <message>
+        <source>Groupped Channels</source>
+        <translation>Группы каналов</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>Копирование</translation>
+    </message>
+    <message>
+        <source>Fade Up Time:</source>
+        <translation>Нарастание:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Длительность:</translation>
+    </message>
+    <message>
+        <source>Fade Down Time:</source>
+        <translation>Затухание:</translation>
+    </message>
+    <message>
+        <source>Infinite</source>
+        <translation>Бесконечно</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Описание:</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Выделение</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Выделить</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Снять</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Обратить</translation>
+    </message>
+    <message>
+        <source>Choose all or...</source>
+        <translation>Выбрать все или...</translation>
+    </message>
+    <message>
+        <source>from </source>
+        <translation>от </translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>до</translation>
+    </message>
+    <message>
+        <source>In range</source>
+        <translation>В диапазоне</translation>
+    </message>
+    <message>
+        <source>Choose every</source>
+        <translation>Каждый</translation>
+    </message>
+    <message>
+        <source>Execute!</source>
+        <translation>Выполнить!</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>values setting</source>
+        <translation>установку значений</translation>
+    </message>
+    <message>
+        <source>with slider</source>
+        <translation>фейдером</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>копирование</translation>
+    </message>
+    <message>
+        <source>with relocation</source>
+        <translation>с переназнач.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Current Configuration</source>
+        <translation>Текущая конфигурация</translation>
+    </message>
+    <message>
+        <source>Copy from range:</source>
+        <translation>Диапазон:</translation>
+    </message>
+    <message>
+        <source>Another Configuration</source>
+        <translation>Другая конфигурация</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Файл:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Useless action!</source>
+        <translation>Бесполезное действие!</translation>
+    </message>
+    <message>
+        <source>Choose a project description file for Zr733 controller</source>
+        <translation>Выберите файл проекта для контроллера Zr733</translation>
+    </message>
+    <message>
+        <source>no description</source>
+        <translation>нет описания</translation>
+    </message>
+    <message>
+        <source>Rule broken!</source>
+        <translation>Нарушено правило!</translation>
+    </message>
+    <message>
+        <source>All times cannot equal 0!
+Duration will be fixed.</source>
+        <translation>Все времена не могут быть равны 0!
+Длительность будет исправлена.</translation>
+    </message>
+    <message>
+        <source>YVO DMX Sheets (*.dmx;*.csv)</source>
+        <translation>Таблицы DMX YVO (*.dmx;*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Invalid range!</source>
+        <translation>Неверный диапазон!</translation>
+    </message>
+    <message>
+        <source>Yes!</source>
+        <translation>Да!</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Исправить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 to write!</source>
+        <translation>Не удалось открыть файл %1 для записи!</translation>
+    </message>
+    <message>
+        <source>Writing file %1 failed!
+The file was left as it was.</source>
+        <translation>Запись файла %1 не удалась!
+Файл остался без изменений.</translation>
     </message>
 </context>
 <context>
@@ -4032,6 +4130,18 @@ of your ZR733 controller.</source>
         <source>Orvanta733 Visual Projects (*.zrp)</source>
         <translation>Визуальные проекты Orvanta733 (*.zrp)</translation>
     </message>
+    <message>
+        <source>YVO Orvanta733 - Check upgrades</source>
+        <translation>YVO Orvanta733 - Проверка обновлений</translation>
+    </message>
+    <message>
+        <source>The maker&apos;s update web page is not known to this release.
+New firmware and program releases are named in the
+documentation of your ZR733 controller.</source>
+        <translation>Этой версии программы неизвестна страница обновлений производителя.
+Новые версии прошивки и программы указаны
+в документации вашего контроллера ZR733.</translation>
+    </message>
 </context>
 <context>
     <name>inKey_class</name>
@@ -4300,6 +4410,12 @@ Retry or choose another device to connect.</source>
     <message>
         <source>Orvanta 733 project/config files (*.cfg733;*.zrg;*.cfg);;All files (*)</source>
         <translation>Файлы проекта/конфигурации Orvanta 733 (*.cfg733;*.zrg;*.cfg);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>A ZR733 controller is attached, but this user may not open it.
+Install the program&apos;s udev rule (see README) and plug the controller in again.</source>
+        <translation>Контроллер ZR733 подключён, но этому пользователю нельзя его открыть.
+Установите правило udev программы (см. README) и переподключите контроллер.</translation>
     </message>
 </context>
 <context>
@@ -4632,7 +4748,8 @@ File corrupted.</source>
     <message>
         <source>Coupling tables are not coherent!<byte value="xd"/>
 The first one was taken.</source>
-        <translation>Таблицы связей не согласованы!</translation>
+        <translation>Таблицы связей не согласованы!<byte value="xd"/>
+Взята первая из них.</translation>
     </message>
     <message>
         <source>The programs hold more steps than can be stored.
@@ -4825,6 +4942,74 @@ successful!</source>
     <message>
         <source>RCU data saving failed!</source>
         <translation>Не удалось сохранить данные пульта ДУ!</translation>
+    </message>
+    <message>
+        <source>File not found: </source>
+        <translation>Файл не найден: </translation>
+    </message>
+    <message>
+        <source>Not enough memory!</source>
+        <translation>Недостаточно памяти!</translation>
+    </message>
+    <message>
+        <source>File reading error: </source>
+        <translation>Ошибка чтения файла: </translation>
+    </message>
+    <message>
+        <source>File </source>
+        <translation>Файл </translation>
+    </message>
+    <message>
+        <source>
+is not a proper upgrade file!</source>
+        <translation>
+не является файлом обновления!</translation>
+    </message>
+    <message>
+        <source>The upgrade file is empty!</source>
+        <translation>Файл обновления пуст!</translation>
+    </message>
+    <message>
+        <source>Allocation error: </source>
+        <translation>Ошибка выделения памяти: </translation>
+    </message>
+    <message>
+        <source>CRC error in block %1</source>
+        <translation>Ошибка CRC в блоке %1</translation>
+    </message>
+    <message>
+        <source>Current version reading error!</source>
+        <translation>Ошибка чтения текущей версии!</translation>
+    </message>
+    <message>
+        <source>This relaese of firmware is already installed!</source>
+        <translation>Эта версия прошивки уже установлена!</translation>
+    </message>
+    <message>
+        <source>Do you really want to install older firmware release?</source>
+        <translation>Действительно установить более старую версию прошивки?</translation>
+    </message>
+    <message>
+        <source>Yes, I do!</source>
+        <translation>Да!</translation>
+    </message>
+    <message>
+        <source>Incorrect structure of block %1</source>
+        <translation>Неверная структура блока %1</translation>
+    </message>
+    <message>
+        <source>Verification error: block %1
+address 0x%2</source>
+        <translation>Ошибка проверки: блок %1
+адрес 0x%2</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Игнорировать</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
     </message>
 </context>
 <context>

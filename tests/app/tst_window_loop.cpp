@@ -3,12 +3,16 @@
 // loop; the tear-down takes the window before the model. A window rebuilt
 // while connected to a simulated controller shows the link, the mode, the
 // freeze and the file in its title as the window that connected it did.
+// Started where the compiled translations lie, the loop offers every
+// language and shows each page, menu and message in it.
 
 #include "app/command_line.h"
 #include "app/gui_class.h"
 #include "app/language_rec.h"
 #include "app/program_run.h"
 #include "widgets/my_time_edit.h"
+#include "editors/scenes/amask_settings_widget.h"
+#include "editors/scenes/ascene_settings_widget.h"
 #include "editors/settings/active_scene_generator.h"
 #include "editors/settings/as_conf_widget.h"
 #include "link/panel/right_panel_widget.h"
@@ -20,8 +24,12 @@
 #include "visual/project/v_project.h"
 
 #include <QAction>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -37,6 +45,7 @@ private slots:
     void rebuildShowsTheLink_data();
     void rebuildShowsTheLink();
     void activeScenesOfAFileNamedAtStart();
+    void everyLanguageShownTranslated();
 };
 
 namespace {
@@ -90,6 +99,30 @@ QStringList panelView(const right_panel_widget* p)
     for (const QPushButton* b : p->findChildren<QPushButton*>())
         view << QStringLiteral("%1 checked %2 enabled %3").arg(b->text()).arg(b->isChecked()).arg(b->isEnabled());
     return view;
+}
+
+// The entries of a menu bar or menu that share an accelerator letter.
+QStringList sharedAccelerators(const QList<QAction*>& actions)
+{
+    QHash<QChar, QString> taken;
+    QStringList clashes;
+    for (const QAction* a : actions) {
+        const QString text = a->text();
+        for (int i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != QLatin1Char('&'))
+                continue;
+            if (text[i + 1] == QLatin1Char('&')) {
+                ++i;
+                continue;
+            }
+            const QChar key = text[i + 1].toLower();
+            if (taken.contains(key))
+                clashes << taken[key] + QStringLiteral(" / ") + text;
+            taken[key] = text;
+            break;
+        }
+    }
+    return clashes;
 }
 
 // The requests that would change the controller's state.
@@ -349,6 +382,79 @@ void TestWindowLoop::activeScenesOfAFileNamedAtStart()
     // Showing the file wrote nothing back into it.
     QCOMPARE(get16(zr733_controller->confData, img::asFadeUp), u16(25));
     QCOMPARE(get16(zr733_controller->confData, img::asControlChannel), u16(8));
+}
+
+// The program started in a folder with every compiled translation: each
+// language the loop offers shows the Scenes and Masks pages' own texts, the
+// rows' "no description" and a message box's title in that language (as a
+// translator of the same file gives them), and no menu has two entries on
+// one accelerator.
+void TestWindowLoop::everyLanguageShownTranslated()
+{
+    const QDir built(QStringLiteral(ZR_QM_DIR));
+    const QStringList files = built.entryList({ QStringLiteral("Orvanta733_*.qm") }, QDir::Files);
+    QVERIFY(files.size() >= 6);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const QString& f : files)
+        QVERIFY(QFile::copy(built.filePath(f), dir.filePath(f)));
+    const QString startDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(startDir); });
+
+    FakePrompt fake;
+    chooseStartLanguage();
+    QCOMPARE(languageList.size(), files.size() + 1); // English besides
+    startModel();
+    QStringList shown;
+    QStringList faults;
+    const int result = driveWindowLoop([&](int pass) {
+        const language_rec language = languageList[installedLanguage];
+        // Move on first: a failed check below must not stall the loop.
+        if (pass < languageList.size()) {
+            requestedLanguage = (installedLanguage + 1) % int(languageList.size());
+            QCoreApplication::exit(0);
+        } else {
+            mainWindow->close();
+        }
+        shown << language.code;
+        QTranslator own;
+        if (language.code != QLatin1String("en"))
+            QVERIFY(own.load(dir.filePath(QStringLiteral("Orvanta733_%1.qm").arg(language.code))));
+        auto expected = [&](const char* context, const char* source) {
+            const QString t = own.translate(context, source);
+            if (language.code == QLatin1String("en"))
+                return QString::fromUtf8(source);
+            if (t.isEmpty() || t == QLatin1String(source))
+                faults << language.code + QStringLiteral(": no translation of ") + QLatin1String(source);
+            return t;
+        };
+        const ascene_mask_editor* scenes = mainWindow->sceneEditor;
+        const ascene_mask_editor* masks = mainWindow->maskEditor;
+        QCOMPARE(scenes->riseLabel->text(), expected("ascene_settings_widget", "Fade Up Time:"));
+        QCOMPARE(masks->riseLabel->text(), expected("amask_settings_widget", "Fade Up Time:"));
+        QCOMPARE(scenes->sceneTabs->tabText(0), expected("ascene_settings_widget", "Single Channels"));
+        QVERIFY(scenes->sceneList->item(0, 0)->text().contains(expected("ascene_settings_widget", "no description")));
+        QVERIFY(masks->sceneList->item(0, 0)->text().contains(expected("amask_settings_widget", "no description")));
+        fake.clear();
+        mainWindow->helpAction->trigger();
+        QCOMPARE(fake.titles(), QStringList { expected("gui_class", "YVO Orvanta733 - Help") });
+        QMenuBar* bar = mainWindow->menuBar();
+        faults << sharedAccelerators(bar->actions());
+        for (const QAction* entry : bar->actions())
+            if (entry->menu())
+                faults << sharedAccelerators(entry->menu()->actions());
+    });
+    QCOMPARE(result, 0);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QStringList offered;
+    for (const language_rec& l : std::as_const(languageList))
+        offered << l.code;
+    QCOMPARE(shown.size(), offered.size());
+    shown.sort();
+    offered.sort();
+    QCOMPARE(shown, offered);
+    tearDownModel();
 }
 
 QTEST_MAIN(TestWindowLoop)

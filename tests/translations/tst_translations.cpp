@@ -1,0 +1,300 @@
+// The translation sources: every message of every language translated with
+// the source's placeholders, line breaks and menu accelerator; every compiled
+// translation loads; and the sources are fresh: refreshed from the code into
+// copies, they gain no untranslated message and lose none.
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+struct Message
+{
+    QString context;
+    QString source;
+    QString comment;
+    bool numerus = false;
+    QString type; // "unfinished", "vanished", "obsolete" or empty
+    QStringList forms; // the translation, or its plural forms
+    QString key() const { return context + QChar(0x1f) + source + QChar(0x1f) + comment; }
+};
+
+struct TsFile
+{
+    QString language;
+    QList<Message> messages;
+    QString error;
+};
+
+// The text of the element just started, up to its end; <byte value="xd"/>
+// stands for a character the XML cannot hold as it is.
+QString readText(QXmlStreamReader& xml)
+{
+    QString text;
+    while (!xml.atEnd()) {
+        const auto token = xml.readNext();
+        if (token == QXmlStreamReader::Characters)
+            text += xml.text();
+        else if (token == QXmlStreamReader::StartElement && xml.name() == QLatin1String("byte"))
+            text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
+        else if (token == QXmlStreamReader::EndElement && xml.name() != QLatin1String("byte"))
+            break;
+    }
+    return text;
+}
+
+TsFile readTs(const QString& path)
+{
+    TsFile ts;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ts.error = QStringLiteral("cannot open ") + path;
+        return ts;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message m;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto name = xml.name();
+        if (name == QLatin1String("TS")) {
+            ts.language = xml.attributes().value(QLatin1String("language")).toString();
+        } else if (name == QLatin1String("name")) {
+            context = readText(xml);
+        } else if (name == QLatin1String("message")) {
+            m = Message();
+            m.context = context;
+            m.numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        } else if (name == QLatin1String("source")) {
+            m.source = readText(xml);
+        } else if (name == QLatin1String("comment")) {
+            m.comment = readText(xml);
+        } else if (name == QLatin1String("translation")) {
+            m.type = xml.attributes().value(QLatin1String("type")).toString();
+            if (m.numerus) {
+                while (xml.readNextStartElement())
+                    m.forms << readText(xml);
+            } else {
+                m.forms << readText(xml);
+            }
+            ts.messages << m;
+        }
+    }
+    if (xml.hasError())
+        ts.error = xml.errorString() + QStringLiteral(" at line %1").arg(xml.lineNumber());
+    return ts;
+}
+
+QString sourceDir() { return qEnvironmentVariable("ZR_SOURCE_DIR", QStringLiteral(ZR_SOURCE_DIR_BUILT)); }
+
+QStringList tsFiles()
+{
+    const QDir dir(sourceDir() + QStringLiteral("/translations"));
+    QStringList out;
+    for (const QString& f : dir.entryList({ QStringLiteral("Orvanta733_*.ts") }, QDir::Files, QDir::Name))
+        out << dir.filePath(f);
+    return out;
+}
+
+// The placeholders of a text (%1 .. %99, %n), sorted, repeats kept.
+QStringList placeholders(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral("%(\\d{1,2}|n)"));
+    QStringList out;
+    for (auto it = re.globalMatch(text); it.hasNext();)
+        out << it.next().captured();
+    out.sort();
+    return out;
+}
+
+// The accelerator marks of a text: single '&' before a character ("&&" is a
+// plain ampersand).
+int accelerators(const QString& text)
+{
+    int n = 0;
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] == QLatin1Char('&'))
+            ++i;
+        else
+            ++n;
+    }
+    return n;
+}
+
+// What is wrong with one message's translation, or nothing.
+QString fault(const Message& m)
+{
+    if (!m.type.isEmpty())
+        return m.type;
+    if (m.forms.isEmpty())
+        return QStringLiteral("no translation");
+    const QStringList wanted = placeholders(m.source);
+    for (const QString& t : m.forms) {
+        if (t.trimmed().isEmpty())
+            return QStringLiteral("empty");
+        if (placeholders(t) != wanted)
+            return QStringLiteral("placeholders in \"%1\"").arg(t);
+        if (t.count(QLatin1Char('\n')) != m.source.count(QLatin1Char('\n')))
+            return QStringLiteral("line breaks in \"%1\"").arg(t);
+        if (accelerators(t) != (accelerators(m.source) > 0 ? 1 : 0))
+            return QStringLiteral("accelerator in \"%1\"").arg(t);
+    }
+    return QString();
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyMessageTranslated_data();
+    void everyMessageTranslated();
+    void compiledTranslationLoads_data();
+    void compiledTranslationLoads();
+    void sourcesAreFresh();
+};
+
+void TestTranslations::everyMessageTranslated_data()
+{
+    QTest::addColumn<QString>("path");
+    const QStringList files = tsFiles();
+    QVERIFY(files.size() >= 6);
+    for (const QString& f : files)
+        QTest::newRow(qPrintable(QFileInfo(f).fileName())) << f;
+}
+
+void TestTranslations::everyMessageTranslated()
+{
+    QFETCH(QString, path);
+    const TsFile ts = readTs(path);
+    QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
+    const QString code = QFileInfo(path).completeBaseName().section(QLatin1Char('_'), 1);
+    QCOMPARE(ts.language.left(2), code);
+    QVERIFY(ts.messages.size() > 1000);
+    QStringList faults;
+    for (const Message& m : ts.messages) {
+        const QString f = fault(m);
+        if (!f.isEmpty())
+            faults << QStringLiteral("%1 \"%2\": %3").arg(m.context, m.source, f);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, first:\n").arg(faults.size())
+                                       + faults.mid(0, 15).join(QLatin1Char('\n'))));
+}
+
+void TestTranslations::compiledTranslationLoads_data() { everyMessageTranslated_data(); }
+
+// The compiled file the program lists loads and gives the sources' texts,
+// plural forms included.
+void TestTranslations::compiledTranslationLoads()
+{
+    QFETCH(QString, path);
+    const TsFile ts = readTs(path);
+    const QString qm = QStringLiteral(ZR_QM_DIR "/") + QFileInfo(path).completeBaseName() + QStringLiteral(".qm");
+    QTranslator translator;
+    QVERIFY2(translator.load(qm), qPrintable(qm));
+    QVERIFY(!translator.isEmpty());
+    int checked = 0;
+    for (const Message& m : ts.messages) {
+        if (!m.type.isEmpty())
+            continue;
+        const QByteArray context = m.context.toUtf8(), source = m.source.toUtf8(), comment = m.comment.toUtf8();
+        const char* disambiguation = comment.isEmpty() ? nullptr : comment.constData();
+        if (m.numerus) {
+            const QString one = translator.translate(context, source, disambiguation, 1);
+            QCOMPARE(one, m.forms.first());
+        } else {
+            QCOMPARE(translator.translate(context, source, disambiguation), m.forms.first());
+        }
+        ++checked;
+    }
+    QVERIFY(checked > 0);
+}
+
+// Refreshing copies of the sources from the code adds no message and drops
+// none: a text added to the code without its translations, or a translation
+// left for a text the code no longer has, fails here. The scene and mask
+// pages' shared texts are listed for both pages.
+void TestTranslations::sourcesAreFresh()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    QStringList copies;
+    QHash<QString, QSet<QString>> before;
+    for (const QString& f : tsFiles()) {
+        const QString copy = tmp.filePath(QFileInfo(f).fileName());
+        QVERIFY(QFile::copy(f, copy));
+        QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner));
+        copies << copy;
+        for (const Message& m : readTs(f).messages)
+            before[copy].insert(m.key());
+    }
+    QProcess lupdate;
+    lupdate.setWorkingDirectory(sourceDir());
+    lupdate.setProcessChannelMode(QProcess::MergedChannels);
+    QStringList args { QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-no-obsolete"),
+        QStringLiteral("-recursive") };
+    args << QStringLiteral(ZR_TR_DIRS).split(QLatin1Char(','), Qt::SkipEmptyParts) << QStringLiteral("-ts")
+         << copies;
+    lupdate.start(QStringLiteral(ZR_LUPDATE), args);
+    QVERIFY(lupdate.waitForFinished(120000));
+    QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
+
+    for (const QString& copy : std::as_const(copies)) {
+        const TsFile ts = readTs(copy);
+        QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
+        QSet<QString> after;
+        QStringList untranslated;
+        for (const Message& m : ts.messages) {
+            after.insert(m.key());
+            if (m.type == QLatin1String("unfinished"))
+                untranslated << m.context + QLatin1Char(' ') + m.source;
+        }
+        QVERIFY2(untranslated.isEmpty(), qPrintable(QFileInfo(copy).fileName() + QStringLiteral(" lacks:\n")
+                                             + untranslated.mid(0, 15).join(QLatin1Char('\n'))));
+        QCOMPARE(after.size(), before[copy].size());
+        QVERIFY(after == before[copy]);
+    }
+
+    // Texts the shared scene and mask editor passes to pageText() reach
+    // the sources through its table only.
+    const QDir scenes(sourceDir() + QStringLiteral("/editors/scenes"));
+    static const QRegularExpression call(QStringLiteral("pageText\\(\\s*((?:\"(?:[^\"\\\\]|\\\\.)*\"\\s*)+)\\)"));
+    static const QRegularExpression piece(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\""));
+    const TsFile first = readTs(copies.first());
+    QSet<QString> keys;
+    for (const Message& m : first.messages)
+        keys.insert(m.key());
+    int calls = 0;
+    for (const QString& f : scenes.entryList({ QStringLiteral("*.cpp") }, QDir::Files)) {
+        QFile file(scenes.filePath(f));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString code = QString::fromUtf8(file.readAll());
+        for (auto it = call.globalMatch(code); it.hasNext();) {
+            QString text;
+            for (auto p = piece.globalMatch(it.next().captured(1)); p.hasNext();)
+                text += p.next().captured(1);
+            text.replace(QStringLiteral("\\n"), QStringLiteral("\n")).replace(QStringLiteral("\\\""), QStringLiteral("\""));
+            for (const char* context : { "ascene_settings_widget", "amask_settings_widget" }) {
+                const QString key = QLatin1String(context) + QChar(0x1f) + text + QChar(0x1f);
+                QVERIFY2(keys.contains(key), qPrintable(QStringLiteral("%1: \"%2\"").arg(QLatin1String(context), text)));
+            }
+            ++calls;
+        }
+    }
+    QVERIFY(calls > 0);
+}
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
