@@ -4509,7 +4509,7 @@ Installieren Sie die udev-Regel des Programms (siehe README) und stecken Sie den
     </message>
     <message>
         <source>Any</source>
-        <translation>Beliebig</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Day of week</source>

@@ -4514,7 +4514,7 @@ Zainstaluj regułę udev programu (patrz README) i podłącz sterownik ponownie.
     </message>
     <message>
         <source>Any</source>
-        <translation>Dowolny</translation>
+        <translation>Wsz.</translation>
     </message>
     <message>
         <source>Day of week</source>
