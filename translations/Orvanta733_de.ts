@@ -305,7 +305,7 @@ Wählen Sie einen niedrigeren Startkanal!</translation>
     <name>StL_widget</name>
     <message>
         <source>State %1%2</source>
-        <translation>Zustand %1%2</translation>
+        <translation>Zust. %1%2</translation>
     </message>
     <message>
         <source>no description...</source>
@@ -4456,11 +4456,11 @@ Installieren Sie die udev-Regel des Programms (siehe README) und stecken Sie den
     </message>
     <message>
         <source>When set</source>
-        <translation>Wenn gesetzt</translation>
+        <translation>Gesetzt</translation>
     </message>
     <message>
         <source>When unset</source>
-        <translation>Wenn nicht gesetzt</translation>
+        <translation>Gelöscht</translation>
     </message>
 </context>
 <context>

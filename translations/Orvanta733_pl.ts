@@ -4461,11 +4461,11 @@ Zainstaluj regułę udev programu (patrz README) i podłącz sterownik ponownie.
     </message>
     <message>
         <source>When set</source>
-        <translation>Gdy ustawiony</translation>
+        <translation>Ustawiony</translation>
     </message>
     <message>
         <source>When unset</source>
-        <translation>Gdy nieustawiony</translation>
+        <translation>Skasowany</translation>
     </message>
 </context>
 <context>

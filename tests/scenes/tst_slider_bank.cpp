@@ -62,7 +62,8 @@ void TestSliderBank::strip()
     QWidget page;
     admx_slider_widget value(0, 480, 330, &page);
     QCOMPARE(value.channelLabel->text(), QStringLiteral("Value"));
-    QCOMPARE(value.frame->geometry(), QRect(480, 330, 67, 200));
+    // Wider than a channel strip, about the same centre: the word fits translated.
+    QCOMPARE(value.frame->geometry(), QRect(470, 330, 87, 200));
     QCOMPARE(value.frame->parentWidget(), &page);
     QCOMPARE(value.slider->orientation(), Qt::Vertical);
     QCOMPARE(value.slider->maximum(), 255);
