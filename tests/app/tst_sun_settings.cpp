@@ -5,8 +5,8 @@
 
 #include "app/gui_class.h"
 #include "app/sun_offset.h"
-#include "app/widgets/my_time_edit.h"
 #include "link/panel/right_panel_widget.h"
+#include "widgets/my_time_edit.h"
 #include "tests/app/main_window_test.h"
 #include "visual/project/v_project.h"
 
