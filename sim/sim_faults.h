@@ -36,6 +36,12 @@ public:
     // Opening: usb_set_configuration fails `times` times.
     void refuseConfiguration(int times = 1) { configurationRefusals = times; }
 
+    // The controller goes away for good (switched off, or the simulator's
+    // process killed) right after answering `requests` more control
+    // requests (at least one): every later request fails as on an unplugged
+    // device, and its TCP connections close.
+    void dieAfterRequests(int requests) { deathCountdown = qMax(1, requests); }
+
     void clear() { *this = SimFaults(); }
 
     // Used by the core.
@@ -46,6 +52,8 @@ public:
     void spoilOutgoing(QByteArray* packet);
     bool takeDescriptorRefusal(int index) { return take(descriptorRefusals, index); }
     bool takeConfigurationRefusal() { return takeCount(configurationRefusals); }
+    // After each answered control request: true once, when the controller dies.
+    bool takeDeath() { return deathCountdown > 0 && --deathCountdown == 0; }
 
 private:
     struct Delay
@@ -68,4 +76,5 @@ private:
     int packetFailures = 0;
     QMap<BulkInFault, int> bulkInFaults;
     int configurationRefusals = 0;
+    int deathCountdown = 0; // 0: never
 };

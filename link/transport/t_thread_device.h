@@ -51,6 +51,11 @@ public:
     QString serialNumber() const { return serial; }
     int transportKind() const { return kind; }
 
+signals:
+    // The open link went away by itself (the peer closed it), noticed
+    // between requests; the configuration object then checks and drops it.
+    void linkLost();
+
 protected:
     void run() override {}
 
