@@ -35,6 +35,9 @@ public:
     void refuseDescriptor(int index, int times = 1) { descriptorRefusals[index] = times; }
     // Opening: usb_set_configuration fails `times` times.
     void refuseConfiguration(int times = 1) { configurationRefusals = times; }
+    // Opening as a user without the right to the device node: libusb opens
+    // it read-only and usb_set_configuration fails with -EPERM.
+    void denyAccess(bool deny = true) { accessDenied = deny; }
 
     // The controller goes away for good (switched off, or the simulator's
     // process killed) right after answering `requests` more control
@@ -54,6 +57,7 @@ public:
     bool takeConfigurationRefusal() { return takeCount(configurationRefusals); }
     // After each answered control request: true once, when the controller dies.
     bool takeDeath() { return deathCountdown > 0 && --deathCountdown == 0; }
+    bool accessDeniedNow() const { return accessDenied; }
 
 private:
     struct Delay
@@ -77,4 +81,5 @@ private:
     QMap<BulkInFault, int> bulkInFaults;
     int configurationRefusals = 0;
     int deathCountdown = 0; // 0: never
+    bool accessDenied = false;
 };
