@@ -1915,6 +1915,62 @@ Nichts wurde gespeichert!</translation>
         <source>Range_%1</source>
         <translation>Range_%1</translation>
     </message>
+    <message>
+        <source>Motion detected in sector %1</source>
+        <translation>Bewegung im Sektor %1 erkannt</translation>
+    </message>
+    <message>
+        <source>Immobility in sector %1</source>
+        <translation>Stillstand im Sektor %1</translation>
+    </message>
+    <message>
+        <source>Active scenes control value changed to range %1</source>
+        <translation>Steuerwert der aktiven Szenen auf Bereich %1 gewechselt</translation>
+    </message>
+    <message>
+        <source>scenes %1</source>
+        <translation>Szenen %1</translation>
+    </message>
+    <message>
+        <source>events of inputs %1</source>
+        <translation>Ereignisse der Eingänge %1</translation>
+    </message>
+    <message>
+        <source>internal events %1</source>
+        <translation>interne Ereignisse %1</translation>
+    </message>
+    <message>
+        <source>Apply replaces what you put into:
+%1
+Replace it?</source>
+        <translation>Übernehmen ersetzt, was Sie eingetragen haben in:
+%1
+Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Fade times not set!</source>
+        <translation>Blendzeiten nicht gesetzt!</translation>
+    </message>
+    <message>
+        <source>Give the fade up and fade down times of the active scenes.
+Nothing is saved!</source>
+        <translation>Geben Sie die Ein- und Ausblendzeit der aktiven Szenen an.
+Nichts wurde gespeichert!</translation>
+    </message>
+    <message>
+        <source>Active scenes applied:
+scenes %1-%2, internal events %3-%4.</source>
+        <translation>Aktive Szenen übernommen:
+Szenen %1-%2, interne Ereignisse %3-%4.</translation>
+    </message>
 </context>
 <context>
     <name>as_edit_widget</name>
@@ -2496,6 +2552,12 @@ successful!</source>
         <translation>Datum und Uhrzeit
 erfolgreich eingestellt!</translation>
     </message>
+    <message>
+        <source>Clock calibration setting
+successful!</source>
+        <translation>Uhrkalibrierung
+erfolgreich eingestellt!</translation>
+    </message>
 </context>
 <context>
     <name>asettings_descs_widget</name>
@@ -2878,6 +2940,36 @@ erfolgreich eingestellt!</translation>
     <message>
         <source>Invalid key code!</source>
         <translation>Ungültiger Tastencode!</translation>
+    </message>
+    <message>
+        <source>Remote control:</source>
+        <translation>Fernbedienung:</translation>
+    </message>
+    <message>
+        <source>Key codes and system address
+read from the controller (%1).</source>
+        <translation>Tastencodes und Systemadresse
+vom Controller gelesen (%1).</translation>
+    </message>
+    <message>
+        <source>Key codes and system address
+sent to the controller (%1) and saved there.</source>
+        <translation>Tastencodes und Systemadresse
+an den Controller (%1) gesendet und dort gespeichert.</translation>
+    </message>
+    <message>
+        <source>The system address, the 64 key codes and the
+button descriptions will be cleared. Clear them?</source>
+        <translation>Systemadresse, die 64 Tastencodes und die
+Tastenbeschreibungen werden gelöscht. Löschen?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -4137,6 +4229,16 @@ documentation of your ZR733 controller.</source>
 Neue Firmware- und Programmversionen sind in der
 Dokumentation Ihres Controllers ZR733 genannt.</translation>
     </message>
+    <message>
+        <source>Event generated: %1</source>
+        <translation>Ereignis erzeugt: %1</translation>
+    </message>
+    <message>
+        <source>Sunrise and sunset times
+calculated for %1.</source>
+        <translation>Sonnenauf- und -untergangszeiten
+für %1 berechnet.</translation>
+    </message>
 </context>
 <context>
     <name>inKey_class</name>
@@ -4646,6 +4748,20 @@ Refer to &quot;xml_report.log&quot;.</source>
         <translation>Beim Lesen der Datei
 „%1“ sind Fehler aufgetreten!
 Siehe „xml_report.log“.</translation>
+    </message>
+    <message>
+        <source>File too large!</source>
+        <translation>Datei zu groß!</translation>
+    </message>
+    <message>
+        <source>The file
+&quot;%1&quot;
+is larger than %2 MB, more than any such file can hold.
+Nothing was read.</source>
+        <translation>Die Datei
+„%1“
+ist größer als %2 MB, mehr als eine solche Datei fassen kann.
+Nichts wurde gelesen.</translation>
     </message>
 </context>
 <context>

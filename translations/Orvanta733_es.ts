@@ -1915,6 +1915,62 @@ Nothing is saved!</source>
         <source>Range_%1</source>
         <translation>Range_%1</translation>
     </message>
+    <message>
+        <source>Motion detected in sector %1</source>
+        <translation>Movimiento detectado en el sector %1</translation>
+    </message>
+    <message>
+        <source>Immobility in sector %1</source>
+        <translation>Inmovilidad en el sector %1</translation>
+    </message>
+    <message>
+        <source>Active scenes control value changed to range %1</source>
+        <translation>Valor de control de las escenas activas cambiado al rango %1</translation>
+    </message>
+    <message>
+        <source>scenes %1</source>
+        <translation>escenas %1</translation>
+    </message>
+    <message>
+        <source>events of inputs %1</source>
+        <translation>eventos de las entradas %1</translation>
+    </message>
+    <message>
+        <source>internal events %1</source>
+        <translation>eventos internos %1</translation>
+    </message>
+    <message>
+        <source>Apply replaces what you put into:
+%1
+Replace it?</source>
+        <translation>Aplicar reemplaza lo que usted introdujo en:
+%1
+¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>Fade times not set!</source>
+        <translation>¡Tiempos de fundido sin ajustar!</translation>
+    </message>
+    <message>
+        <source>Give the fade up and fade down times of the active scenes.
+Nothing is saved!</source>
+        <translation>Indique los tiempos de subida y de bajada de las escenas activas.
+¡No se ha guardado nada!</translation>
+    </message>
+    <message>
+        <source>Active scenes applied:
+scenes %1-%2, internal events %3-%4.</source>
+        <translation>Escenas activas aplicadas:
+escenas %1-%2, eventos internos %3-%4.</translation>
+    </message>
 </context>
 <context>
     <name>as_edit_widget</name>
@@ -2496,6 +2552,12 @@ successful!</source>
         <translation>¡Fecha y hora
 ajustadas!</translation>
     </message>
+    <message>
+        <source>Clock calibration setting
+successful!</source>
+        <translation>¡Calibración del reloj
+ajustada!</translation>
+    </message>
 </context>
 <context>
     <name>asettings_descs_widget</name>
@@ -2878,6 +2940,36 @@ ajustadas!</translation>
     <message>
         <source>Invalid key code!</source>
         <translation>¡Código de tecla no válido!</translation>
+    </message>
+    <message>
+        <source>Remote control:</source>
+        <translation>Mando a distancia:</translation>
+    </message>
+    <message>
+        <source>Key codes and system address
+read from the controller (%1).</source>
+        <translation>Códigos de tecla y dirección de sistema
+leídos del controlador (%1).</translation>
+    </message>
+    <message>
+        <source>Key codes and system address
+sent to the controller (%1) and saved there.</source>
+        <translation>Códigos de tecla y dirección de sistema
+enviados al controlador (%1) y guardados.</translation>
+    </message>
+    <message>
+        <source>The system address, the 64 key codes and the
+button descriptions will be cleared. Clear them?</source>
+        <translation>La dirección de sistema, los 64 códigos de tecla y las
+descripciones de las teclas se borrarán. ¿Borrarlos?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
     </message>
 </context>
 <context>
@@ -4137,6 +4229,16 @@ documentation of your ZR733 controller.</source>
 Las nuevas versiones del firmware y del programa se indican
 en la documentación de su controlador ZR733.</translation>
     </message>
+    <message>
+        <source>Event generated: %1</source>
+        <translation>Evento generado: %1</translation>
+    </message>
+    <message>
+        <source>Sunrise and sunset times
+calculated for %1.</source>
+        <translation>Horas de amanecer y atardecer
+calculadas para %1.</translation>
+    </message>
 </context>
 <context>
     <name>inKey_class</name>
@@ -4646,6 +4748,20 @@ Refer to &quot;xml_report.log&quot;.</source>
         <translation>¡Errores al leer el archivo
 «%1»!
 Consulte «xml_report.log».</translation>
+    </message>
+    <message>
+        <source>File too large!</source>
+        <translation>¡Archivo demasiado grande!</translation>
+    </message>
+    <message>
+        <source>The file
+&quot;%1&quot;
+is larger than %2 MB, more than any such file can hold.
+Nothing was read.</source>
+        <translation>El archivo
+&quot;%1&quot;
+supera %2 MB, más de lo que puede contener un archivo así.
+No se ha leído nada.</translation>
     </message>
 </context>
 <context>

@@ -286,7 +286,7 @@ choisissez un canal de départ plus bas&#xa0;!</translation>
     <name>ModiGrp_class</name>
     <message>
         <source>Membership of &quot;%1&quot;</source>
-        <translation>Membres de « %1 »</translation>
+        <translation>Membres de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>-- no name --</source>
@@ -1915,6 +1915,62 @@ Rien n&apos;est enregistré&#xa0;!</translation>
         <source>Range_%1</source>
         <translation>Range_%1</translation>
     </message>
+    <message>
+        <source>Motion detected in sector %1</source>
+        <translation>Mouvement détecté dans le secteur %1</translation>
+    </message>
+    <message>
+        <source>Immobility in sector %1</source>
+        <translation>Immobilité dans le secteur %1</translation>
+    </message>
+    <message>
+        <source>Active scenes control value changed to range %1</source>
+        <translation>Valeur de commande des scènes actives passée à la plage %1</translation>
+    </message>
+    <message>
+        <source>scenes %1</source>
+        <translation>scènes %1</translation>
+    </message>
+    <message>
+        <source>events of inputs %1</source>
+        <translation>événements des entrées %1</translation>
+    </message>
+    <message>
+        <source>internal events %1</source>
+        <translation>événements internes %1</translation>
+    </message>
+    <message>
+        <source>Apply replaces what you put into:
+%1
+Replace it?</source>
+        <translation>Appliquer remplace ce que vous avez saisi dans&#xa0;:
+%1
+Le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Fade times not set!</source>
+        <translation>Temps de fondu non réglés&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Give the fade up and fade down times of the active scenes.
+Nothing is saved!</source>
+        <translation>Indiquez les temps de montée et de descente des scènes actives.
+Rien n&apos;est enregistré&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Active scenes applied:
+scenes %1-%2, internal events %3-%4.</source>
+        <translation>Scènes actives appliquées&#xa0;:
+scènes %1-%2, événements internes %3-%4.</translation>
+    </message>
 </context>
 <context>
     <name>as_edit_widget</name>
@@ -2476,7 +2532,7 @@ pas préc.</translation>
     </message>
     <message>
         <source>Required core &quot;G&quot; or newer!</source>
-        <translation>Cœur « G » ou plus récent requis&#xa0;!</translation>
+        <translation>Cœur «&#xa0;G&#xa0;» ou plus récent requis&#xa0;!</translation>
     </message>
     <message>
         <source>Clock calibration setting
@@ -2495,6 +2551,12 @@ de la date et de l&apos;heure&#xa0;!</translation>
 successful!</source>
         <translation>Date et heure
 réglées&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Clock calibration setting
+successful!</source>
+        <translation>Étalonnage de l&apos;horloge
+réglé&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -2853,11 +2915,11 @@ réglées&#xa0;!</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot; to write!</source>
-        <translation>Impossible d&apos;ouvrir le fichier « %1 » en écriture&#xa0;!</translation>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;» en écriture&#xa0;!</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;!</source>
-        <translation>Impossible d&apos;ouvrir le fichier « %1 »&#xa0;!</translation>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;»&#xa0;!</translation>
     </message>
     <message>
         <source>Undetermined RCU address value!</source>
@@ -2878,6 +2940,36 @@ réglées&#xa0;!</translation>
     <message>
         <source>Invalid key code!</source>
         <translation>Code de touche non valide&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Remote control:</source>
+        <translation>Télécommande&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Key codes and system address
+read from the controller (%1).</source>
+        <translation>Codes des touches et adresse système
+lus dans le contrôleur (%1).</translation>
+    </message>
+    <message>
+        <source>Key codes and system address
+sent to the controller (%1) and saved there.</source>
+        <translation>Codes des touches et adresse système
+envoyés au contrôleur (%1) et enregistrés.</translation>
+    </message>
+    <message>
+        <source>The system address, the 64 key codes and the
+button descriptions will be cleared. Clear them?</source>
+        <translation>L&apos;adresse système, les 64 codes des touches et les
+descriptions des touches seront effacés. Les effacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
     </message>
 </context>
 <context>
@@ -3439,7 +3531,7 @@ réglées&#xa0;!</translation>
     </message>
     <message>
         <source>The first line is neither &quot;%1&quot; nor &quot;%2&quot;: the file is no DMX sheet, or its header line is missing.</source>
-        <translation>La première ligne n&apos;est ni « %1 » ni « %2 »&#xa0;: le fichier n&apos;est pas une feuille DMX, ou sa ligne d&apos;en-tête manque.</translation>
+        <translation>La première ligne n&apos;est ni «&#xa0;%1&#xa0;» ni «&#xa0;%2&#xa0;»&#xa0;: le fichier n&apos;est pas une feuille DMX, ou sa ligne d&apos;en-tête manque.</translation>
     </message>
     <message>
         <source>Line %1 is longer than %2 MB: the file is no DMX sheet.</source>
@@ -3553,7 +3645,7 @@ réglées&#xa0;!</translation>
     </message>
     <message>
         <source>Label: &quot;%1&quot;</source>
-        <translation>Étiquette&#xa0;: « %1 »</translation>
+        <translation>Étiquette&#xa0;: «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -3965,7 +4057,7 @@ les panneaux externes</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot; to write!</source>
-        <translation>Impossible d&apos;ouvrir le fichier « %1 » en écriture&#xa0;!</translation>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;» en écriture&#xa0;!</translation>
     </message>
     <message>
         <source>Cannot save times!</source>
@@ -4136,6 +4228,16 @@ documentation of your ZR733 controller.</source>
         <translation>Cette version ne connaît pas la page de mises à jour du fabricant.
 Les nouvelles versions du firmware et du programme sont indiquées
 dans la documentation de votre contrôleur ZR733.</translation>
+    </message>
+    <message>
+        <source>Event generated: %1</source>
+        <translation>Événement généré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Sunrise and sunset times
+calculated for %1.</source>
+        <translation>Heures de lever et de coucher du soleil
+calculées pour %1.</translation>
     </message>
 </context>
 <context>
@@ -4550,7 +4652,7 @@ avant de passer en mode visualisation&#xa0;!</translation>
     </message>
     <message>
         <source>Check item &quot;%1&quot;!</source>
-        <translation>Vérifiez l&apos;élément « %1 »&#xa0;!</translation>
+        <translation>Vérifiez l&apos;élément «&#xa0;%1&#xa0;»&#xa0;!</translation>
     </message>
     <message>
         <source>Range boundary violation!</source>
@@ -4580,7 +4682,7 @@ avant de passer en mode visualisation&#xa0;!</translation>
         <source>This file is not a valid library file:
 &quot;%1&quot;!</source>
         <translation>Ce fichier n&apos;est pas une bibliothèque valide&#xa0;:
-« %1 »&#xa0;!</translation>
+«&#xa0;%1&#xa0;»&#xa0;!</translation>
     </message>
     <message>
         <source>New fixture definitiions</source>
@@ -4624,13 +4726,13 @@ pour le projecteur %1&#xa0;!</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;!</source>
-        <translation>Impossible d&apos;ouvrir le fichier « %1 »&#xa0;!</translation>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;»&#xa0;!</translation>
     </message>
     <message>
         <source>This file is not a valid project file:
 &quot;%1&quot;!</source>
         <translation>Ce fichier n&apos;est pas un projet valide&#xa0;:
-« %1 »&#xa0;!</translation>
+«&#xa0;%1&#xa0;»&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -4644,8 +4746,22 @@ pour le projecteur %1&#xa0;!</translation>
 &quot;%1&quot; occured!
 Refer to &quot;xml_report.log&quot;.</source>
         <translation>Des erreurs sont survenues à la lecture du fichier
-« %1 »&#xa0;!
-Voir « xml_report.log ».</translation>
+«&#xa0;%1&#xa0;»&#xa0;!
+Voir «&#xa0;xml_report.log&#xa0;».</translation>
+    </message>
+    <message>
+        <source>File too large!</source>
+        <translation>Fichier trop volumineux&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The file
+&quot;%1&quot;
+is larger than %2 MB, more than any such file can hold.
+Nothing was read.</source>
+        <translation>Le fichier
+«&#xa0;%1&#xa0;»
+dépasse %2 Mo, plus que ne peut en contenir un tel fichier.
+Rien n&apos;a été lu.</translation>
     </message>
 </context>
 <context>
@@ -4704,7 +4820,7 @@ un programme de conversion sur le site YVO&#xa0;!</translation>
         <source>This file is not a valid project description file:
 &quot;%1&quot;</source>
         <translation>Ce fichier n&apos;est pas un fichier de projet valide&#xa0;:
-« %1 »</translation>
+«&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Data read from file
@@ -5015,7 +5131,7 @@ adresse 0x%2</translation>
     </message>
     <message>
         <source>Invalid image file &quot;%1&quot;!</source>
-        <translation>Fichier image non valide « %1 »&#xa0;!</translation>
+        <translation>Fichier image non valide «&#xa0;%1&#xa0;»&#xa0;!</translation>
     </message>
     <message>
         <source>Orvanta733 visualisation: design mode</source>

@@ -1915,6 +1915,62 @@ Niente è stato salvato!</translation>
         <source>Range_%1</source>
         <translation>Range_%1</translation>
     </message>
+    <message>
+        <source>Motion detected in sector %1</source>
+        <translation>Movimento rilevato nel settore %1</translation>
+    </message>
+    <message>
+        <source>Immobility in sector %1</source>
+        <translation>Immobilità nel settore %1</translation>
+    </message>
+    <message>
+        <source>Active scenes control value changed to range %1</source>
+        <translation>Valore di controllo delle scene attive passato all&apos;intervallo %1</translation>
+    </message>
+    <message>
+        <source>scenes %1</source>
+        <translation>scene %1</translation>
+    </message>
+    <message>
+        <source>events of inputs %1</source>
+        <translation>eventi degli ingressi %1</translation>
+    </message>
+    <message>
+        <source>internal events %1</source>
+        <translation>eventi interni %1</translation>
+    </message>
+    <message>
+        <source>Apply replaces what you put into:
+%1
+Replace it?</source>
+        <translation>Applica sostituisce quanto inserito in:
+%1
+Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <source>Fade times not set!</source>
+        <translation>Tempi di dissolvenza non impostati!</translation>
+    </message>
+    <message>
+        <source>Give the fade up and fade down times of the active scenes.
+Nothing is saved!</source>
+        <translation>Indicate i tempi di salita e di discesa delle scene attive.
+Nulla è stato salvato!</translation>
+    </message>
+    <message>
+        <source>Active scenes applied:
+scenes %1-%2, internal events %3-%4.</source>
+        <translation>Scene attive applicate:
+scene %1-%2, eventi interni %3-%4.</translation>
+    </message>
 </context>
 <context>
     <name>as_edit_widget</name>
@@ -2496,6 +2552,12 @@ successful!</source>
         <translation>Data e ora
 impostate!</translation>
     </message>
+    <message>
+        <source>Clock calibration setting
+successful!</source>
+        <translation>Calibrazione dell&apos;orologio
+impostata!</translation>
+    </message>
 </context>
 <context>
     <name>asettings_descs_widget</name>
@@ -2878,6 +2940,36 @@ impostate!</translation>
     <message>
         <source>Invalid key code!</source>
         <translation>Codice tasto non valido!</translation>
+    </message>
+    <message>
+        <source>Remote control:</source>
+        <translation>Telecomando:</translation>
+    </message>
+    <message>
+        <source>Key codes and system address
+read from the controller (%1).</source>
+        <translation>Codici dei tasti e indirizzo di sistema
+letti dal controller (%1).</translation>
+    </message>
+    <message>
+        <source>Key codes and system address
+sent to the controller (%1) and saved there.</source>
+        <translation>Codici dei tasti e indirizzo di sistema
+inviati al controller (%1) e salvati.</translation>
+    </message>
+    <message>
+        <source>The system address, the 64 key codes and the
+button descriptions will be cleared. Clear them?</source>
+        <translation>L&apos;indirizzo di sistema, i 64 codici dei tasti e le
+descrizioni dei tasti saranno cancellati. Cancellarli?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
     </message>
 </context>
 <context>
@@ -4137,6 +4229,16 @@ documentation of your ZR733 controller.</source>
 Le nuove versioni del firmware e del programma sono indicate
 nella documentazione del vostro controller ZR733.</translation>
     </message>
+    <message>
+        <source>Event generated: %1</source>
+        <translation>Evento generato: %1</translation>
+    </message>
+    <message>
+        <source>Sunrise and sunset times
+calculated for %1.</source>
+        <translation>Orari di alba e tramonto
+calcolati per %1.</translation>
+    </message>
 </context>
 <context>
     <name>inKey_class</name>
@@ -4646,6 +4748,20 @@ Refer to &quot;xml_report.log&quot;.</source>
         <translation>Errori nella lettura del file
 &quot;%1&quot;!
 Vedi &quot;xml_report.log&quot;.</translation>
+    </message>
+    <message>
+        <source>File too large!</source>
+        <translation>File troppo grande!</translation>
+    </message>
+    <message>
+        <source>The file
+&quot;%1&quot;
+is larger than %2 MB, more than any such file can hold.
+Nothing was read.</source>
+        <translation>Il file
+&quot;%1&quot;
+supera %2 MB, più di quanto possa contenere un file simile.
+Non è stato letto nulla.</translation>
     </message>
 </context>
 <context>

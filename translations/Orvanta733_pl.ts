@@ -1917,6 +1917,62 @@ Nic nie zapisano!</translation>
         <source>Range_%1</source>
         <translation>Range_%1</translation>
     </message>
+    <message>
+        <source>Motion detected in sector %1</source>
+        <translation>Ruch wykryty w sektorze %1</translation>
+    </message>
+    <message>
+        <source>Immobility in sector %1</source>
+        <translation>Bezruch w sektorze %1</translation>
+    </message>
+    <message>
+        <source>Active scenes control value changed to range %1</source>
+        <translation>Wartość sterująca scen aktywnych zmieniona na zakres %1</translation>
+    </message>
+    <message>
+        <source>scenes %1</source>
+        <translation>sceny %1</translation>
+    </message>
+    <message>
+        <source>events of inputs %1</source>
+        <translation>zdarzenia wejść %1</translation>
+    </message>
+    <message>
+        <source>internal events %1</source>
+        <translation>zdarzenia wewnętrzne %1</translation>
+    </message>
+    <message>
+        <source>Apply replaces what you put into:
+%1
+Replace it?</source>
+        <translation>Zastosowanie zastąpi to, co wprowadzono w:
+%1
+Zastąpić?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Zastąp</translation>
+    </message>
+    <message>
+        <source>Fade times not set!</source>
+        <translation>Nie ustawiono czasów!</translation>
+    </message>
+    <message>
+        <source>Give the fade up and fade down times of the active scenes.
+Nothing is saved!</source>
+        <translation>Podaj czas narastania i czas wygaszania scen aktywnych.
+Nic nie zapisano!</translation>
+    </message>
+    <message>
+        <source>Active scenes applied:
+scenes %1-%2, internal events %3-%4.</source>
+        <translation>Zastosowano sceny aktywne:
+sceny %1-%2, zdarzenia wewnętrzne %3-%4.</translation>
+    </message>
 </context>
 <context>
     <name>as_edit_widget</name>
@@ -2501,6 +2557,12 @@ successful!</source>
         <translation>Data i czas
 ustawione!</translation>
     </message>
+    <message>
+        <source>Clock calibration setting
+successful!</source>
+        <translation>Kalibracja zegara
+ustawiona!</translation>
+    </message>
 </context>
 <context>
     <name>asettings_descs_widget</name>
@@ -2883,6 +2945,36 @@ ustawione!</translation>
     <message>
         <source>Invalid key code!</source>
         <translation>Nieprawidłowy kod przycisku!</translation>
+    </message>
+    <message>
+        <source>Remote control:</source>
+        <translation>Pilot:</translation>
+    </message>
+    <message>
+        <source>Key codes and system address
+read from the controller (%1).</source>
+        <translation>Kody przycisków i adres systemowy
+odczytane ze sterownika (%1).</translation>
+    </message>
+    <message>
+        <source>Key codes and system address
+sent to the controller (%1) and saved there.</source>
+        <translation>Kody przycisków i adres systemowy
+wysłane do sterownika (%1) i tam zapisane.</translation>
+    </message>
+    <message>
+        <source>The system address, the 64 key codes and the
+button descriptions will be cleared. Clear them?</source>
+        <translation>Adres systemowy, 64 kody przycisków i
+opisy przycisków zostaną wyczyszczone. Wyczyścić?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
     </message>
 </context>
 <context>
@@ -4142,6 +4234,16 @@ documentation of your ZR733 controller.</source>
 Nowe wersje firmware i programu są podane
 w dokumentacji sterownika ZR733.</translation>
     </message>
+    <message>
+        <source>Event generated: %1</source>
+        <translation>Wygenerowano zdarzenie: %1</translation>
+    </message>
+    <message>
+        <source>Sunrise and sunset times
+calculated for %1.</source>
+        <translation>Godziny wschodu i zachodu słońca
+obliczone dla %1.</translation>
+    </message>
 </context>
 <context>
     <name>inKey_class</name>
@@ -4651,6 +4753,20 @@ Refer to &quot;xml_report.log&quot;.</source>
         <translation>Podczas analizy pliku
 „%1”
 wystąpiły błędy! Szczegóły w „xml_report.log”.</translation>
+    </message>
+    <message>
+        <source>File too large!</source>
+        <translation>Plik za duży!</translation>
+    </message>
+    <message>
+        <source>The file
+&quot;%1&quot;
+is larger than %2 MB, more than any such file can hold.
+Nothing was read.</source>
+        <translation>Plik
+„%1”
+ma ponad %2 MB, więcej niż może zawierać taki plik.
+Nic nie wczytano.</translation>
     </message>
 </context>
 <context>

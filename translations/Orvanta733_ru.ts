@@ -1917,6 +1917,62 @@ Nothing is saved!</source>
         <source>Range_%1</source>
         <translation>Range_%1</translation>
     </message>
+    <message>
+        <source>Motion detected in sector %1</source>
+        <translation>Движение в секторе %1</translation>
+    </message>
+    <message>
+        <source>Immobility in sector %1</source>
+        <translation>Неподвижность в секторе %1</translation>
+    </message>
+    <message>
+        <source>Active scenes control value changed to range %1</source>
+        <translation>Управляющее значение активных сцен перешло в диапазон %1</translation>
+    </message>
+    <message>
+        <source>scenes %1</source>
+        <translation>сцены %1</translation>
+    </message>
+    <message>
+        <source>events of inputs %1</source>
+        <translation>события входов %1</translation>
+    </message>
+    <message>
+        <source>internal events %1</source>
+        <translation>внутренние события %1</translation>
+    </message>
+    <message>
+        <source>Apply replaces what you put into:
+%1
+Replace it?</source>
+        <translation>Применение заменит то, что вы ввели в:
+%1
+Заменить?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>Fade times not set!</source>
+        <translation>Времена не заданы!</translation>
+    </message>
+    <message>
+        <source>Give the fade up and fade down times of the active scenes.
+Nothing is saved!</source>
+        <translation>Задайте время нарастания и время затухания активных сцен.
+Ничего не сохранено!</translation>
+    </message>
+    <message>
+        <source>Active scenes applied:
+scenes %1-%2, internal events %3-%4.</source>
+        <translation>Активные сцены применены:
+сцены %1-%2, внутренние события %3-%4.</translation>
+    </message>
 </context>
 <context>
     <name>as_edit_widget</name>
@@ -2501,6 +2557,12 @@ successful!</source>
         <translation>Дата и время
 установлены!</translation>
     </message>
+    <message>
+        <source>Clock calibration setting
+successful!</source>
+        <translation>Калибровка часов
+установлена!</translation>
+    </message>
 </context>
 <context>
     <name>asettings_descs_widget</name>
@@ -2883,6 +2945,36 @@ successful!</source>
     <message>
         <source>Invalid key code!</source>
         <translation>Неверный код кнопки!</translation>
+    </message>
+    <message>
+        <source>Remote control:</source>
+        <translation>Пульт ДУ:</translation>
+    </message>
+    <message>
+        <source>Key codes and system address
+read from the controller (%1).</source>
+        <translation>Коды кнопок и системный адрес
+прочитаны из контроллера (%1).</translation>
+    </message>
+    <message>
+        <source>Key codes and system address
+sent to the controller (%1) and saved there.</source>
+        <translation>Коды кнопок и системный адрес
+отправлены в контроллер (%1) и сохранены.</translation>
+    </message>
+    <message>
+        <source>The system address, the 64 key codes and the
+button descriptions will be cleared. Clear them?</source>
+        <translation>Системный адрес, 64 кода кнопок и
+описания кнопок будут удалены. Удалить?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
     </message>
 </context>
 <context>
@@ -4142,6 +4234,16 @@ documentation of your ZR733 controller.</source>
 Новые версии прошивки и программы указаны
 в документации вашего контроллера ZR733.</translation>
     </message>
+    <message>
+        <source>Event generated: %1</source>
+        <translation>Событие сгенерировано: %1</translation>
+    </message>
+    <message>
+        <source>Sunrise and sunset times
+calculated for %1.</source>
+        <translation>Время восхода и заката
+рассчитано на %1.</translation>
+    </message>
 </context>
 <context>
     <name>inKey_class</name>
@@ -4651,6 +4753,20 @@ Refer to &quot;xml_report.log&quot;.</source>
         <translation>Ошибки при разборе файла
 «%1»!
 См. «xml_report.log».</translation>
+    </message>
+    <message>
+        <source>File too large!</source>
+        <translation>Файл слишком большой!</translation>
+    </message>
+    <message>
+        <source>The file
+&quot;%1&quot;
+is larger than %2 MB, more than any such file can hold.
+Nothing was read.</source>
+        <translation>Файл
+«%1»
+больше %2 МБ — больше, чем может содержать такой файл.
+Ничего не прочитано.</translation>
     </message>
 </context>
 <context>
