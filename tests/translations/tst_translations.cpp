@@ -185,7 +185,14 @@ void TestTranslations::everyMessageTranslated()
     QVERIFY(ts.messages.size() > 1000);
     QStringList faults;
     for (const Message& m : ts.messages) {
-        const QString f = fault(m);
+        QString f = fault(m);
+        // Texts that are data: "en" names the language whose descriptions
+        // the fixtures library gives, and generated group names are found
+        // again by their prefix.
+        if (f.isEmpty() && m.source == QLatin1String("en") && m.forms.first() != code)
+            f = QStringLiteral("language code \"%1\"").arg(m.forms.first());
+        if (f.isEmpty() && m.source.startsWith(QLatin1String("Range_")) && m.forms.first() != m.source)
+            f = QStringLiteral("group name translated");
         if (!f.isEmpty())
             faults << QStringLiteral("%1 \"%2\": %3").arg(m.context, m.source, f);
     }
