@@ -43,8 +43,10 @@ public:
     double edgeDistance(const QPointF& p) const;
 
 private:
-    // The edge distance, and a distance the edge is surely not nearer than.
-    std::pair<double, double> distanceAndBound(double x, double y) const;
+    // The x span of the row at y where edgeDistance() may lie below
+    // `level` (exactly that for a parallelogram; for an ellipse a span
+    // holding it); empty when the first exceeds the second.
+    std::pair<double, double> nearerThan(double level, double y) const;
     void paintFountain(QPainter& painter) const;
     void measureCoverage();
 
