@@ -179,7 +179,10 @@ private:
         QTest::mousePress(w->canvas, b, m, onCanvas(p));
     }
     void release(const QPoint& p, Qt::MouseButton b) { QTest::mouseRelease(w->canvas, b, Qt::NoModifier, onCanvas(p)); }
-    void doubleClick(const QPoint& p, Qt::MouseButton b) { QTest::mouseDClick(w->canvas, b, Qt::NoModifier, onCanvas(p)); }
+    void doubleClick(const QPoint& p, Qt::MouseButton b)
+    {
+        QTest::mouseDClick(w->canvas, b, Qt::NoModifier, onCanvas(p));
+    }
     void move(const QPoint& p)
     {
         const QPoint c = onCanvas(p);

@@ -50,10 +50,11 @@ void light_class::showFigure(bool isEllipse, const QRect& box, const QTransform&
     const QTransform axes(toCanvas.m11() * 50, toCanvas.m12() * 50, toCanvas.m21() * 50, toCanvas.m22() * 50, 0, 0);
     toUnitCircle = axes.inverted();
     // The shortest half axis: the smaller singular value of the axes.
-    const double squares = axes.m11() * axes.m11() + axes.m12() * axes.m12() + axes.m21() * axes.m21()
-        + axes.m22() * axes.m22();
+    const double squares
+        = axes.m11() * axes.m11() + axes.m12() * axes.m12() + axes.m21() * axes.m21() + axes.m22() * axes.m22();
     const double det = axes.determinant();
-    shortestAxis = std::sqrt(std::max(0.0, (squares - std::sqrt(std::max(0.0, squares * squares - 4 * det * det))) / 2));
+    shortestAxis
+        = std::sqrt(std::max(0.0, (squares - std::sqrt(std::max(0.0, squares * squares - 4 * det * det))) / 2));
     const QPointF unit[4] = { { 0, 0 }, { 100, 0 }, { 100, 100 }, { 0, 100 } };
     for (int i = 0; i < 4; ++i)
         corner[i] = toCanvas.map(unit[i]);
@@ -218,8 +219,8 @@ QImage light_class::figure()
         const uint blue = uint(colour.blue()) * a / 255;
         QRgb tint[256];
         for (uint w = 0; w < 256; ++w)
-            tint[w] = (((a * w + 127) / 255) << 24) | (((red * w + 127) / 255) << 16)
-                | (((green * w + 127) / 255) << 8) | ((blue * w + 127) / 255);
+            tint[w] = (((a * w + 127) / 255) << 24) | (((red * w + 127) / 255) << 16) | (((green * w + 127) / 255) << 8)
+                | ((blue * w + 127) / 255);
         size_t i = 0;
         for (int y = 0; y < r.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
