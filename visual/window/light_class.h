@@ -21,6 +21,8 @@ class light_class : public canvas_item
     Q_OBJECT
 public:
     light_class(lightEffect* fixture, QObject* parent);
+    // Its whole paint rectangle, outline's edge included, painted again.
+    ~light_class() override { update(); }
 
     // A line (rectangle) or circle (ellipse): the 100 x 100 square mapped
     // by `toCanvas` onto the canvas, lying within `box`.
