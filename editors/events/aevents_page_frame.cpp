@@ -1,7 +1,7 @@
 #include "aevents_page_frame.h"
 
 #include "aevents_conf_widget.h"
-#include "app/widgets/page_fill.h"
+#include "widgets/page_fill.h"
 #include "aevents_tableview_widget.h"
 #include "enabling_source.h"
 #include "event_row_colours.h"

@@ -3,9 +3,9 @@
 
 #include "admx512_sliders_widget.h"
 #include "admx_slider_widget.h"
-#include "app/widgets/guarded_spin_box.h"
-#include "app/widgets/my_time_edit.h"
-#include "app/widgets/page_fill.h"
+#include "widgets/guarded_spin_box.h"
+#include "widgets/my_time_edit.h"
+#include "widgets/page_fill.h"
 #include "ascene_mask_editor.h"
 #include "model/dmx_sheet_reader.h"
 #include "model/zr733_controller_class.h"
