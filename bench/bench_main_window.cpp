@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
+#include <cstring>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -67,11 +68,15 @@ struct Turns
 // The run's configuration: the full show and its visual project.
 struct FullShowRig
 {
-    FullShowRig()
+    // Without the visual project, whose fixtures have no models in a
+    // library: the window would report them at its start.
+    explicit FullShowRig(bool withProject = true)
     {
         vis_project = &project;
         zr733_controller = &c;
         fillFullShow(c, project);
+        if (!withProject)
+            project.resetProjectDesc();
     }
     ~FullShowRig()
     {
@@ -258,45 +263,29 @@ public:
     }
     // A main window is at least 800 pixels wide; a message box is not.
     bool isMainWindow(xcb_window_t window) { return width(window) >= 800; }
-    // Presses and releases Return in `window`, as a user answering a box.
-    void pressReturn(xcb_window_t window)
+    // Asks `window` to close, as a user closing a message box does (its one
+    // button answers it).
+    void closeWindow(xcb_window_t window)
     {
-        const xcb_setup_t* setup = xcb_get_setup(connection);
-        const xcb_screen_t* screen = xcb_setup_roots_iterator(setup).data;
-        const xcb_keycode_t key = returnKey(setup);
-        for (const uint8_t type : { uint8_t(XCB_KEY_PRESS), uint8_t(XCB_KEY_RELEASE) }) {
-            xcb_key_press_event_t e {};
-            e.response_type = type;
-            e.detail = key;
-            e.time = XCB_CURRENT_TIME;
-            e.root = screen->root;
-            e.event = window;
-            e.child = XCB_NONE;
-            e.same_screen = 1;
-            xcb_send_event(connection, 0, window, type == XCB_KEY_PRESS ? XCB_EVENT_MASK_KEY_PRESS : XCB_EVENT_MASK_KEY_RELEASE,
-                reinterpret_cast<const char*>(&e));
-        }
+        xcb_client_message_event_t e {};
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = window;
+        e.type = atom("WM_PROTOCOLS");
+        e.data.data32[0] = atom("WM_DELETE_WINDOW");
+        e.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
         xcb_flush(connection);
     }
 
 private:
-    xcb_keycode_t returnKey(const xcb_setup_t* setup)
+    xcb_atom_t atom(const char* name)
     {
-        const int first = setup->min_keycode;
-        const int count = setup->max_keycode - first + 1;
-        xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
-            connection, xcb_get_keyboard_mapping(connection, setup->min_keycode, uint8_t(count)), nullptr);
-        xcb_keycode_t found = 36; // Return on the usual layouts
-        if (map) {
-            const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
-            for (int k = 0; k < count; ++k)
-                if (syms[k * map->keysyms_per_keycode] == 0xff0d) {
-                    found = xcb_keycode_t(first + k);
-                    break;
-                }
-            free(map);
-        }
-        return found;
+        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+        free(r);
+        return a;
     }
     int width(xcb_window_t window)
     {
@@ -312,8 +301,9 @@ private:
 
 // Starts `program` in `dir` and times it until its main window is mapped;
 // the process is killed afterwards. A message box coming first (the report
-// of a file read at start) is answered with Return at once; the time from
-// its answer to the window is counted, not the answer. -1 when no window came.
+// of a file read at start) is closed at once, as its one button would; the
+// time from its answer to the window is counted, not the answer. -1 when no
+// window came.
 double startUntilMapped(MapWatch& watch, const QString& program, const QStringList& args, const QString& dir)
 {
     QProcess p;
@@ -331,9 +321,9 @@ double startUntilMapped(MapWatch& watch, const QString& program, const QStringLi
             break;
         mapped = watch.isMainWindow(window);
         if (!mapped) {
-            // Answered once it can take keys.
+            // Answered once it can take the request.
             QThread::msleep(50);
-            watch.pressReturn(window);
+            watch.closeWindow(window);
             from = Clock::now();
         }
     }
@@ -363,7 +353,7 @@ void BM_StartUp(benchmark::State& state)
         QFile::copy(appDir.filePath(qm), dir.filePath(qm));
     QStringList args;
     if (state.range(0) == 1) {
-        FullShowRig rig;
+        FullShowRig rig(false);
         const QString show = dir.filePath(QStringLiteral("show.cfg733"));
         if (!rig.c.write_confDataToFile(show, false)) {
             state.SkipWithError("the show was not written");

@@ -238,13 +238,14 @@ struct dmx_input_rig
     std::unique_ptr<ascene_settings_widget> editor;
 };
 
-// Switching the transparency on (request, output window built and read)
-// or off (request, window closed): one of them per iteration, in turns.
+// Switching the transparency on (request, hidden output window built and
+// read) or off (request, window closed): one of them per iteration, in turns.
 void BM_DmxInputTransparencyOnOff(benchmark::State& state)
 {
     dmx_input_rig r;
     if (!showExposed(&r.page.window, state))
         return;
+    r.editor->hideMonitorBox->setChecked(true);
     r.editor->dmxInputBox->setChecked(true);
     r.editor->dmxInputBox->setChecked(false);
     paintPending();
