@@ -77,7 +77,7 @@ void ascene_mask_editor::copyScene()
     const int first = copyFrom->value() - 1;
     const int last = copyTo->value() - 1;
     if (currentScene == first) {
-        prompt().information(runHooks().dialogParent(), tr("Useless action!"),
+        prompt().information(runHooks().dialogParent(), pageText("Useless action!"),
             kindText(QT_TRANSLATE_NOOP("ascene_settings_widget", "Choose different source scene!"),
                 QT_TRANSLATE_NOOP("amask_settings_widget", "Choose different source mask!")));
         return;
@@ -111,7 +111,7 @@ void ascene_mask_editor::browseFile()
 {
     const QString start = altFileEdit->text().isEmpty() ? QStringLiteral("./") : altFileEdit->text();
     const QString name
-        = prompt().openFileName(nullptr, tr("Choose a project description file for Zr733 controller"), start,
+        = prompt().openFileName(nullptr, pageText("Choose a project description file for Zr733 controller"), start,
             kindText(QT_TRANSLATE_NOOP("ascene_settings_widget",
                          "Orvanta 733 project/config files (*.zrg;*.cfg;*.cfg733);;All files (*)"),
                 QT_TRANSLATE_NOOP(
