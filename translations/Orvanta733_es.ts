@@ -338,17 +338,17 @@ dirección 0x%2</translation>
     <message>
         <source>&lt;choose one&gt;</source>
         <comment>provider</comment>
-        <translation>&lt;elija uno&gt;</translation>
+        <translation>&lt;elegir&gt;</translation>
     </message>
     <message>
         <source>&lt;choose one&gt;</source>
         <comment>model</comment>
-        <translation>&lt;elija uno&gt;</translation>
+        <translation>&lt;elegir&gt;</translation>
     </message>
     <message>
         <source>&lt;choose one&gt;</source>
         <comment>variant</comment>
-        <translation>&lt;elija uno&gt;</translation>
+        <translation>&lt;elegir&gt;</translation>
     </message>
     <message>
         <source>basic</source>
@@ -4027,6 +4027,18 @@ documentación de su controlador ZR733.</translation>
         <source>Orvanta733 Visual Projects (*.zrp)</source>
         <translation>Proyectos visuales Orvanta733 (*.zrp)</translation>
     </message>
+    <message>
+        <source>YVO Orvanta733 - Check upgrades</source>
+        <translation>YVO Orvanta733 - Actualizaciones</translation>
+    </message>
+    <message>
+        <source>The maker&apos;s update web page is not known to this release.
+New firmware and program releases are named in the
+documentation of your ZR733 controller.</source>
+        <translation>Esta versión no conoce la página de actualizaciones del fabricante.
+Las nuevas versiones del firmware y del programa figuran
+en la documentación de su controlador ZR733.</translation>
+    </message>
 </context>
 <context>
     <name>inKey_class</name>
@@ -4295,6 +4307,12 @@ Reintente o elija otro dispositivo.</translation>
     <message>
         <source>Orvanta 733 project/config files (*.cfg733;*.zrg;*.cfg);;All files (*)</source>
         <translation>Archivos de proyecto/config Orvanta 733 (*.cfg733;*.zrg;*.cfg);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>A ZR733 controller is attached, but this user may not open it.
+Install the program&apos;s udev rule (see README) and plug the controller in again.</source>
+        <translation>Hay un controlador ZR733 conectado, pero este usuario no puede abrirlo.
+Instale la regla udev del programa (vea README) y vuelva a conectar el controlador.</translation>
     </message>
 </context>
 <context>

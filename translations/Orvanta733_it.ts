@@ -4027,6 +4027,18 @@ documentazione del controller ZR733.</translation>
         <source>Orvanta733 Visual Projects (*.zrp)</source>
         <translation>Progetti visivi Orvanta733 (*.zrp)</translation>
     </message>
+    <message>
+        <source>YVO Orvanta733 - Check upgrades</source>
+        <translation>YVO Orvanta733 - Aggiornamenti</translation>
+    </message>
+    <message>
+        <source>The maker&apos;s update web page is not known to this release.
+New firmware and program releases are named in the
+documentation of your ZR733 controller.</source>
+        <translation>Questa versione non conosce la pagina degli aggiornamenti del produttore.
+Le nuove versioni del firmware e del programma sono indicate
+nella documentazione del controller ZR733.</translation>
+    </message>
 </context>
 <context>
     <name>inKey_class</name>
@@ -4295,6 +4307,12 @@ Riprova o scegli un altro dispositivo.</translation>
     <message>
         <source>Orvanta 733 project/config files (*.cfg733;*.zrg;*.cfg);;All files (*)</source>
         <translation>File progetto/config Orvanta 733 (*.cfg733;*.zrg;*.cfg);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>A ZR733 controller is attached, but this user may not open it.
+Install the program&apos;s udev rule (see README) and plug the controller in again.</source>
+        <translation>È collegato un controller ZR733, ma questo utente non può aprirlo.
+Installa la regola udev del programma (vedi README) e ricollega il controller.</translation>
     </message>
 </context>
 <context>
