@@ -1267,7 +1267,7 @@ Continue anyway?</source>
     </message>
     <message>
         <source>Fade Up Time</source>
-        <translation>Tiempo de subida</translation>
+        <translation>Subida</translation>
     </message>
     <message>
         <source>Duration | inf.</source>
@@ -1275,7 +1275,7 @@ Continue anyway?</source>
     </message>
     <message>
         <source>Fade Down Time</source>
-        <translation>Tiempo de bajada</translation>
+        <translation>Bajada</translation>
     </message>
     <message>
         <source>Prog. Time</source>
@@ -1419,7 +1419,7 @@ y se omiten %3 de los pasos copiados.
     </message>
     <message>
         <source>Scenes&apos; Sequence</source>
-        <translation>Sucesión de escenas</translation>
+        <translation>Orden de escenas</translation>
     </message>
     <message>
         <source>Insert</source>
@@ -1571,7 +1571,7 @@ y se omiten %3 de los pasos copiados.
     </message>
     <message>
         <source>File:</source>
-        <translation>Archivo</translation>
+        <translation>Ruta:</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -2122,7 +2122,7 @@ El archivo ha quedado como estaba.</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation>Guardar como</translation>
+        <translation>Guardar:</translation>
     </message>
     <message>
         <source>Scene</source>
@@ -3969,7 +3969,7 @@ documentación de su controlador ZR733.</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation>Archivo</translation>
+        <translation>Ruta:</translation>
     </message>
     <message>
         <source>valid</source>
@@ -4205,7 +4205,7 @@ Reintente o elija otro dispositivo.</translation>
     </message>
     <message>
         <source>Save config to file</source>
-        <translation>Guardar config en archivo</translation>
+        <translation>Guardar en archivo</translation>
     </message>
     <message>
         <source>Read config from file</source>
@@ -4217,11 +4217,11 @@ Reintente o elija otro dispositivo.</translation>
     </message>
     <message>
         <source>Connect with ZR733</source>
-        <translation>Conectar ZR733</translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Disconnect ZR733</source>
-        <translation>Desconectar ZR733</translation>
+        <translation>Desconectar</translation>
     </message>
     <message>
         <source>Live</source>

@@ -1267,7 +1267,7 @@ Continuare comunque?</translation>
     </message>
     <message>
         <source>Fade Up Time</source>
-        <translation>Tempo di salita</translation>
+        <translation>Salita</translation>
     </message>
     <message>
         <source>Duration | inf.</source>
@@ -1275,7 +1275,7 @@ Continuare comunque?</translation>
     </message>
     <message>
         <source>Fade Down Time</source>
-        <translation>Tempo di discesa</translation>
+        <translation>Discesa</translation>
     </message>
     <message>
         <source>Prog. Time</source>
@@ -1419,7 +1419,7 @@ e tralascia %3 dei passi copiati.
     </message>
     <message>
         <source>Scenes&apos; Sequence</source>
-        <translation>Successione delle scene</translation>
+        <translation>Ordine scene</translation>
     </message>
     <message>
         <source>Insert</source>
