@@ -654,7 +654,7 @@ n. %1</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descrizione</translation>
+        <translation>nessuna descr.</translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (%2)</source>
@@ -686,7 +686,7 @@ n. %1</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descrizione</translation>
+        <translation>nessuna descr.</translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (%2)</source>
@@ -721,7 +721,7 @@ n. %1</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descrizione</translation>
+        <translation>nessuna descr.</translation>
     </message>
     <message>
         <source>Input %1 (Off)</source>
@@ -808,7 +808,7 @@ n. %1</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descrizione</translation>
+        <translation>nessuna descr.</translation>
     </message>
     <message>
         <source>Button No. %1</source>
@@ -1166,7 +1166,7 @@ n. %1</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descrizione</translation>
+        <translation>nessuna descr.</translation>
     </message>
     <message>
         <source>Int. ev. %1 - </source>
@@ -1511,7 +1511,7 @@ e tralascia %3 dei passi copiati.
     </message>
     <message>
         <source>In range</source>
-        <translation>Nell&apos;intervallo</translation>
+        <translation>Intervallo</translation>
     </message>
     <message>
         <source>from </source>
@@ -1657,7 +1657,7 @@ Corretto!</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descrizione</translation>
+        <translation>nessuna descr.</translation>
     </message>
     <message>
         <source>Warning!</source>
@@ -1870,7 +1870,7 @@ Niente è stato salvato!</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descrizione</translation>
+        <translation>nessuna descr.</translation>
     </message>
     <message>
         <source>Nothing to do!</source>
@@ -1975,7 +1975,7 @@ Vuoi davvero spostarla nel gruppo %1?</translation>
     </message>
     <message>
         <source>In range</source>
-        <translation>Nell&apos;intervallo</translation>
+        <translation>Intervallo</translation>
     </message>
     <message>
         <source>Choose every</source>
@@ -2051,7 +2051,7 @@ Vuoi davvero spostarla nel gruppo %1?</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descrizione</translation>
+        <translation>nessuna descr.</translation>
     </message>
     <message>
         <source>Rule broken!</source>
@@ -2335,7 +2335,7 @@ passo prec.</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descrizione</translation>
+        <translation>nessuna descr.</translation>
     </message>
 </context>
 <context>
@@ -2731,7 +2731,7 @@ impostate!</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descrizione</translation>
+        <translation>nessuna descr.</translation>
     </message>
     <message>
         <source>Btn %1</source>
