@@ -1511,7 +1511,7 @@ et omet %3 des pas copiés.
     </message>
     <message>
         <source>In range</source>
-        <translation>Dans la plage</translation>
+        <translation>Plage</translation>
     </message>
     <message>
         <source>from </source>
@@ -1975,7 +1975,7 @@ Voulez-vous vraiment la déplacer dans le groupe %1&#xa0;?</translation>
     </message>
     <message>
         <source>In range</source>
-        <translation>Dans la plage</translation>
+        <translation>Plage</translation>
     </message>
     <message>
         <source>Choose every</source>
