@@ -622,7 +622,7 @@ n.º %1</translation>
     </message>
     <message>
         <source>Delay Time</source>
-        <translation>Tiempo de retardo</translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <source>Delay description:</source>

@@ -622,7 +622,7 @@ n. %1</translation>
     </message>
     <message>
         <source>Delay Time</source>
-        <translation>Tempo di ritardo</translation>
+        <translation>Tempo rit.</translation>
     </message>
     <message>
         <source>Delay description:</source>

@@ -614,15 +614,15 @@ no. %1</source>
     <name>aevents_dlyd_widget</name>
     <message>
         <source>Delay No.</source>
-        <translation>Задержка №</translation>
+        <translation>Номер</translation>
     </message>
     <message>
         <source>Delay 1</source>
-        <translation>Задержка 1</translation>
+        <translation>Задерж. 1</translation>
     </message>
     <message>
         <source>Delay Time</source>
-        <translation>Время задержки</translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Delay description:</source>
@@ -634,7 +634,7 @@ no. %1</source>
     </message>
     <message>
         <source>Delay %1</source>
-        <translation>Задержка %1</translation>
+        <translation>Задерж. %1</translation>
     </message>
 </context>
 <context>
@@ -2001,7 +2001,7 @@ Do you really move it to group %1?</source>
     </message>
     <message>
         <source>copying</source>
-        <translation>копирование</translation>
+        <translation>копию</translation>
     </message>
     <message>
         <source>with relocation</source>
