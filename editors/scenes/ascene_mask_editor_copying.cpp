@@ -3,6 +3,8 @@
 // shared by the scene and mask editors.
 
 #include "ascene_mask_editor.h"
+#include "admx512_sliders_widget.h"
+#include "admx_slider_widget.h"
 #include "model/clear_flags.h"
 #include "model/dmx_sheet_reader.h"
 #include "model/temporary_config.h"
@@ -19,8 +21,14 @@
 ascene_mask_editor::~ascene_mask_editor()
 {
     // The page may be gone already: only what the editor owns is touched.
+    // The slider bank and the group slider are never shown and have no
+    // parent (their widgets lie on the page): they are ours.
     delete tmpDev;
     tmpDev = nullptr;
+    delete sliderBank;
+    sliderBank = nullptr;
+    delete groupSlider;
+    groupSlider = nullptr;
 }
 
 void ascene_mask_editor::connectCopying()
