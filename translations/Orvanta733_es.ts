@@ -247,17 +247,17 @@
     <message>
         <source>&lt;choose one&gt;</source>
         <comment>provider</comment>
-        <translation>&lt;elija uno&gt;</translation>
+        <translation>&lt;elegir&gt;</translation>
     </message>
     <message>
         <source>&lt;choose one&gt;</source>
         <comment>model</comment>
-        <translation>&lt;elija uno&gt;</translation>
+        <translation>&lt;elegir&gt;</translation>
     </message>
     <message>
         <source>&lt;choose one&gt;</source>
         <comment>variant</comment>
-        <translation>&lt;elija uno&gt;</translation>
+        <translation>&lt;elegir&gt;</translation>
     </message>
     <message>
         <source>basic</source>
@@ -531,7 +531,7 @@ n.º %1</translation>
     </message>
     <message>
         <source>Delay Time</source>
-        <translation>Tiempo de retardo</translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <source>Delay description:</source>
@@ -1368,7 +1368,7 @@ El archivo ha quedado como estaba.</translation>
     </message>
     <message>
         <source>Fade Up Time</source>
-        <translation>Tiempo de subida</translation>
+        <translation>Subida</translation>
     </message>
     <message>
         <source>Duration | inf.</source>
@@ -1376,7 +1376,7 @@ El archivo ha quedado como estaba.</translation>
     </message>
     <message>
         <source>Fade Down Time</source>
-        <translation>Tiempo de bajada</translation>
+        <translation>Bajada</translation>
     </message>
     <message>
         <source>Prog. Time</source>
@@ -1520,7 +1520,7 @@ y se omiten %3 de los pasos copiados.
     </message>
     <message>
         <source>Scenes&apos; Sequence</source>
-        <translation>Sucesión de escenas</translation>
+        <translation>Orden de escenas</translation>
     </message>
     <message>
         <source>Insert</source>
@@ -1672,7 +1672,7 @@ y se omiten %3 de los pasos copiados.
     </message>
     <message>
         <source>File:</source>
-        <translation>Archivo</translation>
+        <translation>Ruta:</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -2084,7 +2084,7 @@ Do you really move it to group %1?</source>
     </message>
     <message>
         <source>Save as</source>
-        <translation>Guardar como</translation>
+        <translation>Guardar:</translation>
     </message>
     <message>
         <source>Scene</source>
@@ -4159,7 +4159,7 @@ documentación de su controlador ZR733.</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation>Archivo</translation>
+        <translation>Ruta:</translation>
     </message>
     <message>
         <source>valid</source>
@@ -4219,14 +4219,14 @@ documentación de su controlador ZR733.</translation>
     </message>
     <message>
         <source>YVO Orvanta733 - Check upgrades</source>
-        <translation>YVO Orvanta733 - Buscar actualizaciones</translation>
+        <translation>YVO Orvanta733 - Actualizaciones</translation>
     </message>
     <message>
         <source>The maker&apos;s update web page is not known to this release.
 New firmware and program releases are named in the
 documentation of your ZR733 controller.</source>
         <translation>Esta versión no conoce la página de actualizaciones del fabricante.
-Las nuevas versiones del firmware y del programa se indican
+Las nuevas versiones del firmware y del programa figuran
 en la documentación de su controlador ZR733.</translation>
     </message>
     <message>
@@ -4405,7 +4405,7 @@ Reintente o elija otro dispositivo.</translation>
     </message>
     <message>
         <source>Save config to file</source>
-        <translation>Guardar config en archivo</translation>
+        <translation>Guardar en archivo</translation>
     </message>
     <message>
         <source>Read config from file</source>
@@ -4417,11 +4417,11 @@ Reintente o elija otro dispositivo.</translation>
     </message>
     <message>
         <source>Connect with ZR733</source>
-        <translation>Conectar ZR733</translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Disconnect ZR733</source>
-        <translation>Desconectar ZR733</translation>
+        <translation>Desconectar</translation>
     </message>
     <message>
         <source>Live</source>

@@ -247,17 +247,17 @@
     <message>
         <source>&lt;choose one&gt;</source>
         <comment>provider</comment>
-        <translation>&lt;au choix&gt;</translation>
+        <translation>&lt;choisir&gt;</translation>
     </message>
     <message>
         <source>&lt;choose one&gt;</source>
         <comment>model</comment>
-        <translation>&lt;au choix&gt;</translation>
+        <translation>&lt;choisir&gt;</translation>
     </message>
     <message>
         <source>&lt;choose one&gt;</source>
         <comment>variant</comment>
-        <translation>&lt;au choix&gt;</translation>
+        <translation>&lt;choisir&gt;</translation>
     </message>
     <message>
         <source>basic</source>
@@ -1218,7 +1218,7 @@ Continuer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>In range</source>
-        <translation>Dans la plage</translation>
+        <translation>Plage</translation>
     </message>
     <message>
         <source>Choose every</source>
@@ -1612,7 +1612,7 @@ et omet %3 des pas copiés.
     </message>
     <message>
         <source>In range</source>
-        <translation>Dans la plage</translation>
+        <translation>Plage</translation>
     </message>
     <message>
         <source>from </source>
@@ -2290,7 +2290,7 @@ Ou réglez la transparence à la main pendant la programmation.</translation>
     </message>
     <message>
         <source>In range</source>
-        <translation>Dans la plage</translation>
+        <translation>Plage</translation>
     </message>
     <message>
         <source>Choose every</source>
@@ -4219,13 +4219,13 @@ la documentation de votre contrôleur ZR733.</translation>
     </message>
     <message>
         <source>YVO Orvanta733 - Check upgrades</source>
-        <translation>YVO Orvanta733 - Rechercher des mises à jour</translation>
+        <translation>YVO Orvanta733 - Mises à jour</translation>
     </message>
     <message>
         <source>The maker&apos;s update web page is not known to this release.
 New firmware and program releases are named in the
 documentation of your ZR733 controller.</source>
-        <translation>Cette version ne connaît pas la page de mises à jour du fabricant.
+        <translation>La page de mises à jour du fabricant n&apos;est pas connue de cette version.
 Les nouvelles versions du firmware et du programme sont indiquées
 dans la documentation de votre contrôleur ZR733.</translation>
     </message>
@@ -4274,7 +4274,7 @@ calculées pour %1.</translation>
     </message>
     <message>
         <source>: undefined!</source>
-        <translation>&#xa0;: non défini&#xa0;!</translation>
+        <translation>: non défini&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -4511,7 +4511,7 @@ Réessayez ou choisissez un autre appareil.</translation>
     <message>
         <source>A ZR733 controller is attached, but this user may not open it.
 Install the program&apos;s udev rule (see README) and plug the controller in again.</source>
-        <translation>Un contrôleur ZR733 est branché, mais cet utilisateur ne peut pas l&apos;ouvrir.
+        <translation>Un contrôleur ZR733 est branché, mais cet utilisateur n&apos;a pas le droit de l&apos;ouvrir.
 Installez la règle udev du programme (voir README) et rebranchez le contrôleur.</translation>
     </message>
 </context>

@@ -531,7 +531,7 @@ n. %1</translation>
     </message>
     <message>
         <source>Delay Time</source>
-        <translation>Tempo di ritardo</translation>
+        <translation>Tempo rit.</translation>
     </message>
     <message>
         <source>Delay description:</source>
@@ -563,7 +563,7 @@ n. %1</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descrizione</translation>
+        <translation>nessuna descr.</translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (%2)</source>
@@ -595,7 +595,7 @@ n. %1</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descrizione</translation>
+        <translation>nessuna descr.</translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (%2)</source>
@@ -630,7 +630,7 @@ n. %1</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descrizione</translation>
+        <translation>nessuna descr.</translation>
     </message>
     <message>
         <source>Input %1 (Off)</source>
@@ -717,7 +717,7 @@ n. %1</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descrizione</translation>
+        <translation>nessuna descr.</translation>
     </message>
     <message>
         <source>Button No. %1</source>
@@ -1075,7 +1075,7 @@ n. %1</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descrizione</translation>
+        <translation>nessuna descr.</translation>
     </message>
     <message>
         <source>Int. ev. %1 - </source>
@@ -1218,7 +1218,7 @@ Continuare comunque?</translation>
     </message>
     <message>
         <source>In range</source>
-        <translation>Nell&apos;intervallo</translation>
+        <translation>Intervallo</translation>
     </message>
     <message>
         <source>Choose every</source>
@@ -1302,7 +1302,7 @@ Continuare comunque?</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descrizione</translation>
+        <translation>nessuna descr.</translation>
     </message>
     <message>
         <source>Rule broken!</source>
@@ -1368,7 +1368,7 @@ Il file è rimasto invariato.</translation>
     </message>
     <message>
         <source>Fade Up Time</source>
-        <translation>Tempo di salita</translation>
+        <translation>Salita</translation>
     </message>
     <message>
         <source>Duration | inf.</source>
@@ -1376,7 +1376,7 @@ Il file è rimasto invariato.</translation>
     </message>
     <message>
         <source>Fade Down Time</source>
-        <translation>Tempo di discesa</translation>
+        <translation>Discesa</translation>
     </message>
     <message>
         <source>Prog. Time</source>
@@ -1520,7 +1520,7 @@ e tralascia %3 dei passi copiati.
     </message>
     <message>
         <source>Scenes&apos; Sequence</source>
-        <translation>Successione delle scene</translation>
+        <translation>Ordine scene</translation>
     </message>
     <message>
         <source>Insert</source>
@@ -1612,7 +1612,7 @@ e tralascia %3 dei passi copiati.
     </message>
     <message>
         <source>In range</source>
-        <translation>Nell&apos;intervallo</translation>
+        <translation>Intervallo</translation>
     </message>
     <message>
         <source>from </source>
@@ -1758,7 +1758,7 @@ Corretto!</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descrizione</translation>
+        <translation>nessuna descr.</translation>
     </message>
     <message>
         <source>Warning!</source>
@@ -2027,7 +2027,7 @@ scene %1-%2, eventi interni %3-%4.</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descrizione</translation>
+        <translation>nessuna descr.</translation>
     </message>
     <message>
         <source>Nothing to do!</source>
@@ -2290,7 +2290,7 @@ Oppure imposta la trasparenza a mano durante la programmazione.</translation>
     </message>
     <message>
         <source>In range</source>
-        <translation>Nell&apos;intervallo</translation>
+        <translation>Intervallo</translation>
     </message>
     <message>
         <source>Choose every</source>
@@ -2374,7 +2374,7 @@ Oppure imposta la trasparenza a mano durante la programmazione.</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descrizione</translation>
+        <translation>nessuna descr.</translation>
     </message>
     <message>
         <source>Rule broken!</source>
@@ -2489,7 +2489,7 @@ passo prec.</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descrizione</translation>
+        <translation>nessuna descr.</translation>
     </message>
 </context>
 <context>
@@ -2891,7 +2891,7 @@ impostata!</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descrizione</translation>
+        <translation>nessuna descr.</translation>
     </message>
     <message>
         <source>Btn %1</source>
@@ -4219,7 +4219,7 @@ documentazione del controller ZR733.</translation>
     </message>
     <message>
         <source>YVO Orvanta733 - Check upgrades</source>
-        <translation>YVO Orvanta733 - Cerca aggiornamenti</translation>
+        <translation>YVO Orvanta733 - Aggiornamenti</translation>
     </message>
     <message>
         <source>The maker&apos;s update web page is not known to this release.
@@ -4227,7 +4227,7 @@ New firmware and program releases are named in the
 documentation of your ZR733 controller.</source>
         <translation>Questa versione non conosce la pagina degli aggiornamenti del produttore.
 Le nuove versioni del firmware e del programma sono indicate
-nella documentazione del vostro controller ZR733.</translation>
+nella documentazione del controller ZR733.</translation>
     </message>
     <message>
         <source>Event generated: %1</source>
@@ -4511,8 +4511,8 @@ Riprova o scegli un altro dispositivo.</translation>
     <message>
         <source>A ZR733 controller is attached, but this user may not open it.
 Install the program&apos;s udev rule (see README) and plug the controller in again.</source>
-        <translation>Un controller ZR733 è collegato, ma questo utente non può aprirlo.
-Installate la regola udev del programma (vedi README) e ricollegate il controller.</translation>
+        <translation>È collegato un controller ZR733, ma questo utente non può aprirlo.
+Installa la regola udev del programma (vedi README) e ricollega il controller.</translation>
     </message>
 </context>
 <context>

@@ -523,15 +523,15 @@ no. %1</source>
     <name>aevents_dlyd_widget</name>
     <message>
         <source>Delay No.</source>
-        <translation>Задержка №</translation>
+        <translation>Номер</translation>
     </message>
     <message>
         <source>Delay 1</source>
-        <translation>Задержка 1</translation>
+        <translation>Задерж. 1</translation>
     </message>
     <message>
         <source>Delay Time</source>
-        <translation>Время задержки</translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Delay description:</source>
@@ -543,7 +543,7 @@ no. %1</source>
     </message>
     <message>
         <source>Delay %1</source>
-        <translation>Задержка %1</translation>
+        <translation>Задерж. %1</translation>
     </message>
 </context>
 <context>
@@ -1244,7 +1244,7 @@ Continue anyway?</source>
     </message>
     <message>
         <source>copying</source>
-        <translation>копирование</translation>
+        <translation>копию</translation>
     </message>
     <message>
         <source>with relocation</source>
@@ -2318,7 +2318,7 @@ Or set transparency manually for programming time.</source>
     </message>
     <message>
         <source>copying</source>
-        <translation>копирование</translation>
+        <translation>копию</translation>
     </message>
     <message>
         <source>with relocation</source>
@@ -4224,15 +4224,15 @@ of your ZR733 controller.</source>
     </message>
     <message>
         <source>YVO Orvanta733 - Check upgrades</source>
-        <translation>YVO Orvanta733 - Проверка обновлений</translation>
+        <translation>YVO Orvanta733 - Обновления</translation>
     </message>
     <message>
         <source>The maker&apos;s update web page is not known to this release.
 New firmware and program releases are named in the
 documentation of your ZR733 controller.</source>
-        <translation>Этой версии программы неизвестна страница обновлений производителя.
+        <translation>Этой версии неизвестна страница обновлений производителя.
 Новые версии прошивки и программы указаны
-в документации вашего контроллера ZR733.</translation>
+в документации контроллера ZR733.</translation>
     </message>
     <message>
         <source>Event generated: %1</source>
