@@ -434,6 +434,10 @@ void TestWindowLoop::everyLanguageShownTranslated()
         QCOMPARE(scenes->riseLabel->text(), expected("ascene_settings_widget", "Fade Up Time:"));
         QCOMPARE(masks->riseLabel->text(), expected("amask_settings_widget", "Fade Up Time:"));
         QCOMPARE(scenes->sceneTabs->tabText(0), expected("ascene_settings_widget", "Single Channels"));
+        // A page's list is filled when its tab is first shown.
+        for (QWidget* tab : { mainWindow->tab_scenes, mainWindow->tab_masks })
+            mainWindow->tabWidget_main->setCurrentWidget(tab);
+        QVERIFY(scenes->sceneList->item(0, 0) && masks->sceneList->item(0, 0));
         QVERIFY(scenes->sceneList->item(0, 0)->text().contains(expected("ascene_settings_widget", "no description")));
         QVERIFY(masks->sceneList->item(0, 0)->text().contains(expected("amask_settings_widget", "no description")));
         fake.clear();
