@@ -36,6 +36,8 @@ public:
     QImage figure();
     // A changed figure whose picture is not drawn yet.
     bool needsDrawing() const { return kind == figureShape && (!tinted || picture.isNull()); }
+    // A figure of a new shape, place or size: its pixels not yet measured.
+    bool needsMeasuring() const { return kind == figureShape && fillShare.empty(); }
     bool isFountain() const { return kind == fountain; }
     int shownLevel() const { return level; }
 

@@ -90,15 +90,18 @@ void vis_canvas::markDirty(const QRect& r)
 
 void vis_canvas::prepareFigures(const QRect& area)
 {
-    // After a zoom step or a new set of values hundreds of figures need
-    // measuring or tinting: each is its own work, shared among threads.
+    // After a zoom step hundreds of figures need measuring anew: each is its
+    // own work, shared among threads. A new colour alone is tinted here.
     std::vector<light_class*> stale;
+    size_t measuring = 0;
     for (lightEffect* fx : fixtures())
         if (auto* light = shownOn<light_class>(fx->light, this);
-            light && light->needsDrawing() && light->paintRect().intersects(area))
+            light && light->needsDrawing() && light->paintRect().intersects(area)) {
             stale.push_back(light);
+            measuring += light->needsMeasuring() ? 1 : 0;
+        }
     const size_t workers = std::min<size_t>(std::max(QThread::idealThreadCount(), 1), 4);
-    if (stale.size() < 32 || workers < 2) {
+    if (measuring < 32 || workers < 2) {
         for (light_class* light : stale)
             light->figure();
         return;
