@@ -110,6 +110,9 @@ public:
     int setRcKeyCode(int key, int code);
 
 private:
+    // No transfer running and no box of an operation open: requests of
+    // their own (link check, clock) may go out.
+    bool linkIdle() const;
     void closeConnection();
     void dropIfConnected();
     // Monitoring: the wait for the data (0, -1 status read refused, -2 never done) and the reads.
