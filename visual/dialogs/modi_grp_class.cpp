@@ -6,6 +6,7 @@
 #include "visual/project/v_project.h"
 
 #include <QDebug>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -14,6 +15,12 @@ namespace {
 QList<efGroup*>* projectGroups() { return vis_project ? &vis_project->groups : nullptr; }
 
 QList<lightEffect*> projectFixtures() { return vis_project ? vis_project->fixtures : QList<lightEffect*>(); }
+
+// A group box title takes '&' for a shortcut mark: a name shows as typed.
+QString membershipTitle(QString name)
+{
+    return ModiGrp_class::tr("Membership of \"%1\"").arg(name.replace(u'&', QStringLiteral("&&")));
+}
 
 } // namespace
 
@@ -50,6 +57,21 @@ ModiGrp_class::ModiGrp_class(lightEffect* fx, QWidget* parent)
     connect(tbClear, &QToolButton::pressed, this, &ModiGrp_class::clearGroup);
     connect(tbSelect, &QToolButton::pressed, this, &ModiGrp_class::copySelected);
     connect(pbClose, &QPushButton::pressed, this, &ModiGrp_class::reject);
+    // Enter in the name field takes the name; it must not reach the
+    // dialog's default button ("Create new").
+    leGName->installEventFilter(this);
+}
+
+bool ModiGrp_class::eventFilter(QObject* object, QEvent* event)
+{
+    if (object == leGName && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            renameGroup();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(object, event);
 }
 
 ModiGrp_class::~ModiGrp_class() = default;
@@ -68,7 +90,7 @@ QString ModiGrp_class::entryText(const lightEffect& fx)
 
 void ModiGrp_class::fillLists(int index)
 {
-    gbFixt->setTitle(tr("Membership of \"%1\"").arg(cbGroups->currentText()));
+    gbFixt->setTitle(membershipTitle(cbGroups->currentText()));
     efGroup* group = groupAt(index);
     currentMembers = group ? &group->members : nullptr;
     lwInGroup->clear();
@@ -109,7 +131,7 @@ void ModiGrp_class::renameGroup()
         return;
     group->name = name;
     cbGroups->setItemText(index, name);
-    gbFixt->setTitle(tr("Membership of \"%1\"").arg(name));
+    gbFixt->setTitle(membershipTitle(name));
 }
 
 void ModiGrp_class::removeGroup()
