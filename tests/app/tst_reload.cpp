@@ -10,7 +10,6 @@
 #include "app/program_run.h"
 #include "app/reload_step.h"
 #include "app/shown_page.h"
-#include "app/widgets/my_time_edit.h"
 #include "editors/events/aevents_conf_widget.h"
 #include "editors/events/aevents_dlyd_widget.h"
 #include "editors/events/aevents_dmxout_widget.h"
@@ -31,6 +30,7 @@
 #include "tests/app/main_window_test.h"
 #include "tests/app/window_loop_driver.h"
 #include "visual/project/v_project.h"
+#include "widgets/my_time_edit.h"
 
 #include <QCheckBox>
 #include <QLabel>
