@@ -142,6 +142,9 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     // while no visualisation window is open.
     connect(vis_project, &v_project::validated, this, &gui_class::vprValidated);
     connect(vis_project, &v_project::detailsState, projectDetailsGroup, &QWidget::setEnabled);
+    // The Views menu's ticks say which window is open: none once it is gone.
+    // (Tied to the action: a window going with this one finds it gone.)
+    connect(vis_project, &v_project::detailsState, designModeAction, [this] { showVisTicks(); });
 
     // The settings pages enable these while the controller's settings use them.
     tabWidget_events->setTabEnabled(evpDmxOut, get16(controller->confData, img::evGenFrom) < 512);

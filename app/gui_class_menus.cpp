@@ -93,6 +93,8 @@ void gui_class::buildMenus()
     viewsMenu->addSeparator();
     viewsMenu->addAction(closeAuxAction);
     viewsMenu->setStatusTip(tr("Auxiliary windows control"));
+    // The window may have switched its mode since.
+    connect(viewsMenu, &QMenu::aboutToShow, this, &gui_class::showVisTicks);
 
     upgradeMenu = menubar->addMenu(tr("&Upgrade"));
     upgradeMenu->addAction(checkUpgradesAction);
@@ -154,6 +156,8 @@ void gui_class::slotMenuHovered(QAction* action)
 
 void gui_class::timerTimeUpdate()
 {
+    // A controller that went away shows as gone within the second.
+    controller->checkLink();
     // Read every second, connected or not: the text runs on between the
     // controller's readings and shows dashes without a link.
     const QString text = controller->readClockText();

@@ -80,6 +80,12 @@ public:
 
     // Connection and working modes (link/protocol/).
     bool isConnected();
+    // Called about once a second, and at once when the transport says its
+    // link went away: while the link is idle (no transfer, no dialog of an
+    // operation open), a controller that is gone drops the connection. Over
+    // TCP a closed socket tells; over USB one status read, the lightest
+    // request the controller answers.
+    void checkLink();
     int readSerialNumber();
     int readFirmwareVersion();
     static QString firmwareTextFor(i8 major, i8 minor, i16 build);
@@ -151,8 +157,10 @@ public slots:
     void setConnection(bool connection);
     void ch_mode(int mode);
     // Remote-control unit requests (link/protocol/).
-    void readRCU();
-    void writeRCU();
+    // True when the whole table was read, or written and saved; a failure
+    // has been told to the user.
+    bool readRCU();
+    bool writeRCU();
 
 public slots:
     // Live editing (link/protocol/): 0 when the controller took it.
@@ -197,7 +205,11 @@ public:
     int clockRetries = 10;
     int clockValid = 0;
     u8* confData = nullptr;
+    // The last file of each kind of file dialog, where that dialog opens
+    // next: configuration files, sunrise and sunset sheets, firmware files.
     QString lastFile;
+    QString lastSunFile;
+    QString lastUpgradeFile;
     QStringList otherSerials;
     std::array<QList<u16>, 15> sceneGroups;
     bool dstFlag = false;

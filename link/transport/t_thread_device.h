@@ -41,6 +41,8 @@ public:
         return -1;
     }
     virtual int readSerial() { return -1; }
+    // The link as messages name it: "USB", or "TCP" with the host.
+    virtual QString linkName() const { return QStringLiteral("USB"); }
 
     void setWantedSerial(const QString& s) { serial = s; }
     void setUsbIds(quint16 vendor, quint16 product)
@@ -53,6 +55,11 @@ public:
     // True when the last connect() found a controller it was not allowed to
     // open (on Linux: a device node the user has no right to).
     bool accessRefused() const { return refused; }
+
+signals:
+    // The open link went away by itself (the peer closed it), noticed
+    // between requests; the configuration object then checks and drops it.
+    void linkLost();
 
 protected:
     void run() override {}

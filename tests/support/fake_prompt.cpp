@@ -66,10 +66,10 @@ int FakePrompt::count(const QString& kind) const
     return n;
 }
 
-QMessageBox::StandardButton FakePrompt::box(Kind kind, QWidget*, const QString& title, const QString& text,
+QMessageBox::StandardButton FakePrompt::box(Kind kind, QWidget* parent, const QString& title, const QString& text,
     QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
-    shown << Shown { kindName(kind), title, text, {} };
+    shown << Shown { kindName(kind), title, text, {}, parent };
     if (!answers.isEmpty())
         return static_cast<QMessageBox::StandardButton>(answers.dequeue().toInt());
     if (defaultButton != QMessageBox::NoButton)
@@ -81,10 +81,10 @@ QMessageBox::StandardButton FakePrompt::box(Kind kind, QWidget*, const QString& 
     return QMessageBox::NoButton;
 }
 
-int FakePrompt::choice(
-    Kind kind, QWidget*, const QString& title, const QString& text, const QStringList& buttons, int defaultButton, int)
+int FakePrompt::choice(Kind kind, QWidget* parent, const QString& title, const QString& text,
+    const QStringList& buttons, int defaultButton, int)
 {
-    shown << Shown { kindName(kind), title, text, buttons };
+    shown << Shown { kindName(kind), title, text, buttons, parent };
     if (!answers.isEmpty())
         return answers.dequeue().toInt();
     return defaultButton;
