@@ -4,12 +4,12 @@
 // programs and actions. Beside each save stands its floor, the compression
 // of the same image alone, and the size zlib's level 9 would give it.
 
+#include "app/gui_class.h"
+#include "bench/full_show.h"
+#include "bench/shown_window.h"
 #include "model/deflate_block.h"
 #include "model/zr733_controller_class.h"
 #include "tests/support/fake_prompt.h"
-#include "tests/support/show_images.h"
-#include "tests/visual/project_text.h"
-#include "visual/project/v_project.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,35 +17,9 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <memory>
 
 namespace {
-
-// 200 fixtures of four library models on a grid, in ten groups of twenty.
-QString projectText()
-{
-    QString t = QStringLiteral("<project>\n <library>\n");
-    for (int m = 0; m < 4; ++m)
-        t += QStringLiteral("  <item nr=\"%1\">\n   <provider>Acme</provider>\n   <model>Model %1</model>\n"
-                            "  </item>\n")
-                 .arg(m + 1);
-    t += QStringLiteral(" </library>\n <devices>\n");
-    for (int f = 1; f <= 200; ++f)
-        t += QStringLiteral("  <device nr=\"%1\">\n   <geometry>\n    <x>%2</x>\n    <y>%3</y>\n   </geometry>\n"
-                            "   <dmx>%4</dmx>\n   <library>%5</library>\n  </device>\n")
-                 .arg(f)
-                 .arg(100 * (f % 20))
-                 .arg(100 * (f / 20))
-                 .arg(1 + 2 * ((f - 1) % 256))
-                 .arg(1 + f % 4);
-    t += QStringLiteral(" </devices>\n <groups>\n");
-    for (int g = 0; g < 10; ++g) {
-        t += QStringLiteral("  <group name=\"Row %1\">\n").arg(g + 1);
-        for (int f = 1 + 20 * g; f <= 20 * (g + 1); ++f)
-            t += QStringLiteral("   <dev nr=\"%1\"></dev>\n").arg(f);
-        t += QStringLiteral("  </group>\n");
-    }
-    return t + QStringLiteral(" </groups>\n</project>\n");
-}
 
 void everyShow(benchmark::internal::Benchmark* b)
 {
@@ -167,6 +141,8 @@ static void BM_SaveOverFloor(benchmark::State& state)
 }
 BENCHMARK(BM_SaveOverFloor)->Apply(everyShow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Opening a file as the user does it: the main window shown, the file read,
+// the window's reload of every page that follows, and its paint.
 static void BM_OpenConfiguration(benchmark::State& state)
 {
     FakePrompt fake;
@@ -175,19 +151,24 @@ static void BM_OpenConfiguration(benchmark::State& state)
     v_project project;
     vis_project = &project;
     {
-        loadProjectText(project, projectText());
         zr733_controller_class source;
         zr733_controller = &source;
-        fillConfiguration(source, ShowImage(state.range(0)));
+        fillFullShow(source, project, ShowImage(state.range(0)));
         source.write_confDataToFile(path, false);
     }
     zr733_controller_class c;
     zr733_controller = &c;
+    auto window = std::make_unique<gui_class>(&c, nullptr);
+    if (!showExposed(window.get(), state))
+        return;
     for (auto _ : state) {
         if (c.read_confDataFromFile(path) != ConfigReadResult::Loaded)
             state.SkipWithError("open failed");
+        paintPending();
         fake.clear();
     }
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     zr733_controller = nullptr;
     vis_project = nullptr;
     if (project.fixtures.size() != 200)
