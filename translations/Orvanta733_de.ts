@@ -518,6 +518,16 @@ Nr. %1</translation>
         <source>Enabling input already defined: </source>
         <translation>Freigabeeingang bereits definiert: </translation>
     </message>
+    <message>
+        <source>Not pasted:</source>
+        <translation>Nicht eingesetzt:</translation>
+    </message>
+    <message>
+        <source>Enabling stands only on an input&apos;s events (Enable, Disable)
+or on a key&apos;s &quot;pressed&quot; event (Toggle).</source>
+        <translation>Eine Freigabe steht nur bei den Ereignissen eines Eingangs (Freigeben, Sperren)
+oder beim Ereignis „gedrückt“ einer Taste (Umschalten).</translation>
+    </message>
 </context>
 <context>
     <name>aevents_dlyd_widget</name>
@@ -1117,10 +1127,6 @@ Nr. %1</translation>
         <translation>Wählen Sie eine andere Quellmaske!</translation>
     </message>
     <message>
-        <source>Orvanta 733 project/config files (*.zrg;*.cfg);;All files (*)</source>
-        <translation>Orvanta-733-Projekt-/Konfigurationsdateien (*.zrg;*.cfg);;Alle Dateien (*)</translation>
-    </message>
-    <message>
         <source>Choose masks&apos; value sheet</source>
         <translation>Wertetabelle der Masken wählen</translation>
     </message>
@@ -1347,6 +1353,10 @@ Die Haltezeit wird korrigiert.</translation>
 The file was left as it was.</source>
         <translation>Schreiben der Datei %1 fehlgeschlagen!
 Die Datei bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Orvanta 733 project/config files (*.cfg733;*.zrg;*.cfg);;All files (*)</source>
+        <translation>Orvanta-733-Projekt-/Konfigurationsdateien (*.cfg733;*.zrg;*.cfg);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>

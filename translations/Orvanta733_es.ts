@@ -518,6 +518,16 @@ n.º %1</translation>
         <source>Enabling input already defined: </source>
         <translation>Entrada de habilitación ya definida: </translation>
     </message>
+    <message>
+        <source>Not pasted:</source>
+        <translation>No pegado:</translation>
+    </message>
+    <message>
+        <source>Enabling stands only on an input&apos;s events (Enable, Disable)
+or on a key&apos;s &quot;pressed&quot; event (Toggle).</source>
+        <translation>La habilitación solo va en los eventos de una entrada (Habilitar, Inhabilitar)
+o en el evento «pulsada» de una tecla (Conmutar).</translation>
+    </message>
 </context>
 <context>
     <name>aevents_dlyd_widget</name>
@@ -1117,10 +1127,6 @@ n.º %1</translation>
         <translation>¡Elija otra máscara de origen!</translation>
     </message>
     <message>
-        <source>Orvanta 733 project/config files (*.zrg;*.cfg);;All files (*)</source>
-        <translation>Archivos de proyecto/config Orvanta 733 (*.zrg;*.cfg);;Todos los archivos (*)</translation>
-    </message>
-    <message>
         <source>Choose masks&apos; value sheet</source>
         <translation>Elegir la hoja de valores de máscaras</translation>
     </message>
@@ -1347,6 +1353,10 @@ Se corregirá la duración.</translation>
 The file was left as it was.</source>
         <translation>¡Error al escribir el archivo %1!
 El archivo ha quedado como estaba.</translation>
+    </message>
+    <message>
+        <source>Orvanta 733 project/config files (*.cfg733;*.zrg;*.cfg);;All files (*)</source>
+        <translation>Archivos de proyecto/config Orvanta 733 (*.cfg733;*.zrg;*.cfg);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
@@ -1925,7 +1935,7 @@ Nothing is saved!</source>
     </message>
     <message>
         <source>Active scenes control value changed to range %1</source>
-        <translation>Valor de control de las escenas activas cambiado al rango %1</translation>
+        <translation>Control de escenas activas cambiado al rango %1</translation>
     </message>
     <message>
         <source>scenes %1</source>
@@ -1933,7 +1943,7 @@ Nothing is saved!</source>
     </message>
     <message>
         <source>events of inputs %1</source>
-        <translation>eventos de las entradas %1</translation>
+        <translation>eventos de entradas %1</translation>
     </message>
     <message>
         <source>internal events %1</source>
@@ -1943,9 +1953,9 @@ Nothing is saved!</source>
         <source>Apply replaces what you put into:
 %1
 Replace it?</source>
-        <translation>Aplicar reemplaza lo que usted introdujo en:
+        <translation>Aplicar sustituye lo que puso en:
 %1
-¿Reemplazarlo?</translation>
+¿Sustituirlo?</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1953,16 +1963,16 @@ Replace it?</source>
     </message>
     <message>
         <source>Replace</source>
-        <translation>Reemplazar</translation>
+        <translation>Sustituir</translation>
     </message>
     <message>
         <source>Fade times not set!</source>
-        <translation>¡Tiempos de fundido sin ajustar!</translation>
+        <translation>¡Tiempos de subida y bajada sin definir!</translation>
     </message>
     <message>
         <source>Give the fade up and fade down times of the active scenes.
 Nothing is saved!</source>
-        <translation>Indique los tiempos de subida y de bajada de las escenas activas.
+        <translation>Indique los tiempos de subida y bajada de las escenas activas.
 ¡No se ha guardado nada!</translation>
     </message>
     <message>
@@ -2556,7 +2566,7 @@ ajustadas!</translation>
         <source>Clock calibration setting
 successful!</source>
         <translation>¡Calibración del reloj
-ajustada!</translation>
+correcta!</translation>
     </message>
 </context>
 <context>
@@ -2948,20 +2958,20 @@ ajustada!</translation>
     <message>
         <source>Key codes and system address
 read from the controller (%1).</source>
-        <translation>Códigos de tecla y dirección de sistema
+        <translation>Códigos de teclas y dirección de sistema
 leídos del controlador (%1).</translation>
     </message>
     <message>
         <source>Key codes and system address
 sent to the controller (%1) and saved there.</source>
-        <translation>Códigos de tecla y dirección de sistema
-enviados al controlador (%1) y guardados.</translation>
+        <translation>Códigos de teclas y dirección de sistema
+enviados al controlador (%1) y guardados en él.</translation>
     </message>
     <message>
         <source>The system address, the 64 key codes and the
 button descriptions will be cleared. Clear them?</source>
-        <translation>La dirección de sistema, los 64 códigos de tecla y las
-descripciones de las teclas se borrarán. ¿Borrarlos?</translation>
+        <translation>Se borrarán la dirección de sistema, los 64 códigos de teclas
+y las descripciones de las teclas. ¿Borrarlos?</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4759,7 +4769,7 @@ Consulte «xml_report.log».</translation>
 is larger than %2 MB, more than any such file can hold.
 Nothing was read.</source>
         <translation>El archivo
-&quot;%1&quot;
+«%1»
 supera %2 MB, más de lo que puede contener un archivo así.
 No se ha leído nada.</translation>
     </message>

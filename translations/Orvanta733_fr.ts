@@ -518,6 +518,16 @@ n° %1</translation>
         <source>Enabling input already defined: </source>
         <translation>Entrée de validation déjà définie&#xa0;: </translation>
     </message>
+    <message>
+        <source>Not pasted:</source>
+        <translation>Non collé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Enabling stands only on an input&apos;s events (Enable, Disable)
+or on a key&apos;s &quot;pressed&quot; event (Toggle).</source>
+        <translation>Une validation ne figure que dans les événements d&apos;une entrée (Autoriser, Interdire)
+ou dans l&apos;événement «&#xa0;appuyée&#xa0;» d&apos;une touche (Inverser).</translation>
+    </message>
 </context>
 <context>
     <name>aevents_dlyd_widget</name>
@@ -1117,10 +1127,6 @@ n° %1</translation>
         <translation>Choisissez un autre masque source&#xa0;!</translation>
     </message>
     <message>
-        <source>Orvanta 733 project/config files (*.zrg;*.cfg);;All files (*)</source>
-        <translation>Fichiers projet/config Orvanta 733 (*.zrg;*.cfg);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
         <source>Choose masks&apos; value sheet</source>
         <translation>Choisir la feuille de valeurs des masques</translation>
     </message>
@@ -1347,6 +1353,10 @@ La durée sera corrigée.</translation>
 The file was left as it was.</source>
         <translation>Échec de l&apos;écriture du fichier %1&#xa0;!
 Le fichier est resté inchangé.</translation>
+    </message>
+    <message>
+        <source>Orvanta 733 project/config files (*.cfg733;*.zrg;*.cfg);;All files (*)</source>
+        <translation>Fichiers projet/config Orvanta 733 (*.cfg733;*.zrg;*.cfg);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -1925,7 +1935,7 @@ Rien n&apos;est enregistré&#xa0;!</translation>
     </message>
     <message>
         <source>Active scenes control value changed to range %1</source>
-        <translation>Valeur de commande des scènes actives passée à la plage %1</translation>
+        <translation>Commande des scènes actives passée à la plage %1</translation>
     </message>
     <message>
         <source>scenes %1</source>
@@ -1957,7 +1967,7 @@ Le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Fade times not set!</source>
-        <translation>Temps de fondu non réglés&#xa0;!</translation>
+        <translation>Temps de montée et de descente non définis&#xa0;!</translation>
     </message>
     <message>
         <source>Give the fade up and fade down times of the active scenes.
@@ -2555,8 +2565,8 @@ réglées&#xa0;!</translation>
     <message>
         <source>Clock calibration setting
 successful!</source>
-        <translation>Étalonnage de l&apos;horloge
-réglé&#xa0;!</translation>
+        <translation>Calibrage de l&apos;horloge
+réussi&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -2960,7 +2970,7 @@ envoyés au contrôleur (%1) et enregistrés.</translation>
     <message>
         <source>The system address, the 64 key codes and the
 button descriptions will be cleared. Clear them?</source>
-        <translation>L&apos;adresse système, les 64 codes des touches et les
+        <translation>L&apos;adresse système, les 64 codes de touches et les
 descriptions des touches seront effacés. Les effacer&#xa0;?</translation>
     </message>
     <message>
@@ -4236,7 +4246,7 @@ dans la documentation de votre contrôleur ZR733.</translation>
     <message>
         <source>Sunrise and sunset times
 calculated for %1.</source>
-        <translation>Heures de lever et de coucher du soleil
+        <translation>Heures de lever et coucher du soleil
 calculées pour %1.</translation>
     </message>
 </context>
@@ -4759,8 +4769,8 @@ Voir «&#xa0;xml_report.log&#xa0;».</translation>
 is larger than %2 MB, more than any such file can hold.
 Nothing was read.</source>
         <translation>Le fichier
-«&#xa0;%1&#xa0;»
-dépasse %2 Mo, plus que ne peut en contenir un tel fichier.
+« %1 »
+dépasse %2 Mo, plus qu&apos;un tel fichier ne peut contenir.
 Rien n&apos;a été lu.</translation>
     </message>
 </context>

@@ -518,6 +518,16 @@ n. %1</translation>
         <source>Enabling input already defined: </source>
         <translation>Ingresso di abilitazione già definito: </translation>
     </message>
+    <message>
+        <source>Not pasted:</source>
+        <translation>Non incollato:</translation>
+    </message>
+    <message>
+        <source>Enabling stands only on an input&apos;s events (Enable, Disable)
+or on a key&apos;s &quot;pressed&quot; event (Toggle).</source>
+        <translation>L&apos;abilitazione sta solo negli eventi di un ingresso (Abilita, Disabilita)
+o nell&apos;evento &quot;premuto&quot; di un tasto (Commuta).</translation>
+    </message>
 </context>
 <context>
     <name>aevents_dlyd_widget</name>
@@ -1117,10 +1127,6 @@ n. %1</translation>
         <translation>Scegli un&apos;altra maschera sorgente!</translation>
     </message>
     <message>
-        <source>Orvanta 733 project/config files (*.zrg;*.cfg);;All files (*)</source>
-        <translation>File progetto/config Orvanta 733 (*.zrg;*.cfg);;Tutti i file (*)</translation>
-    </message>
-    <message>
         <source>Choose masks&apos; value sheet</source>
         <translation>Scegli il foglio valori delle maschere</translation>
     </message>
@@ -1347,6 +1353,10 @@ La durata verrà corretta.</translation>
 The file was left as it was.</source>
         <translation>Scrittura del file %1 non riuscita!
 Il file è rimasto invariato.</translation>
+    </message>
+    <message>
+        <source>Orvanta 733 project/config files (*.cfg733;*.zrg;*.cfg);;All files (*)</source>
+        <translation>File progetto/config Orvanta 733 (*.cfg733;*.zrg;*.cfg);;Tutti i file (*)</translation>
     </message>
 </context>
 <context>
@@ -1925,7 +1935,7 @@ Niente è stato salvato!</translation>
     </message>
     <message>
         <source>Active scenes control value changed to range %1</source>
-        <translation>Valore di controllo delle scene attive passato all&apos;intervallo %1</translation>
+        <translation>Controllo scene attive passato all&apos;intervallo %1</translation>
     </message>
     <message>
         <source>scenes %1</source>
@@ -1945,7 +1955,7 @@ Niente è stato salvato!</translation>
 Replace it?</source>
         <translation>Applica sostituisce quanto inserito in:
 %1
-Sostituirlo?</translation>
+Sostituire?</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1957,13 +1967,13 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Fade times not set!</source>
-        <translation>Tempi di dissolvenza non impostati!</translation>
+        <translation>Tempi di salita e discesa non impostati!</translation>
     </message>
     <message>
         <source>Give the fade up and fade down times of the active scenes.
 Nothing is saved!</source>
-        <translation>Indicate i tempi di salita e di discesa delle scene attive.
-Nulla è stato salvato!</translation>
+        <translation>Indica i tempi di salita e discesa delle scene attive.
+Niente è stato salvato!</translation>
     </message>
     <message>
         <source>Active scenes applied:
@@ -2556,7 +2566,7 @@ impostate!</translation>
         <source>Clock calibration setting
 successful!</source>
         <translation>Calibrazione dell&apos;orologio
-impostata!</translation>
+riuscita!</translation>
     </message>
 </context>
 <context>
@@ -2948,19 +2958,19 @@ impostata!</translation>
     <message>
         <source>Key codes and system address
 read from the controller (%1).</source>
-        <translation>Codici dei tasti e indirizzo di sistema
+        <translation>Codici tasti e indirizzo di sistema
 letti dal controller (%1).</translation>
     </message>
     <message>
         <source>Key codes and system address
 sent to the controller (%1) and saved there.</source>
-        <translation>Codici dei tasti e indirizzo di sistema
+        <translation>Codici tasti e indirizzo di sistema
 inviati al controller (%1) e salvati.</translation>
     </message>
     <message>
         <source>The system address, the 64 key codes and the
 button descriptions will be cleared. Clear them?</source>
-        <translation>L&apos;indirizzo di sistema, i 64 codici dei tasti e le
+        <translation>L&apos;indirizzo di sistema, i 64 codici tasti e le
 descrizioni dei tasti saranno cancellati. Cancellarli?</translation>
     </message>
     <message>
@@ -4237,7 +4247,7 @@ nella documentazione del controller ZR733.</translation>
         <source>Sunrise and sunset times
 calculated for %1.</source>
         <translation>Orari di alba e tramonto
-calcolati per %1.</translation>
+calcolati per il %1.</translation>
     </message>
 </context>
 <context>
@@ -4760,7 +4770,7 @@ is larger than %2 MB, more than any such file can hold.
 Nothing was read.</source>
         <translation>Il file
 &quot;%1&quot;
-supera %2 MB, più di quanto possa contenere un file simile.
+supera %2 MB, più di quanto un file simile possa contenere.
 Non è stato letto nulla.</translation>
     </message>
 </context>

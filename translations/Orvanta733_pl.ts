@@ -518,6 +518,16 @@ nr %1</translation>
         <source>Enabling input already defined: </source>
         <translation>Wejście zezwalające jest już zdefiniowane: </translation>
     </message>
+    <message>
+        <source>Not pasted:</source>
+        <translation>Nie wklejono:</translation>
+    </message>
+    <message>
+        <source>Enabling stands only on an input&apos;s events (Enable, Disable)
+or on a key&apos;s &quot;pressed&quot; event (Toggle).</source>
+        <translation>Zezwolenie może stać tylko w zdarzeniach wejścia (Zezwól, Zablokuj)
+albo w zdarzeniu „naciśnięty” przycisku (Przełącz).</translation>
+    </message>
 </context>
 <context>
     <name>aevents_dlyd_widget</name>
@@ -1117,10 +1127,6 @@ nr %1</translation>
         <translation>Wybierz inną maskę źródłową!</translation>
     </message>
     <message>
-        <source>Orvanta 733 project/config files (*.zrg;*.cfg);;All files (*)</source>
-        <translation>Pliki projektu/konfiguracji Orvanta 733 (*.zrg;*.cfg);;Wszystkie pliki (*)</translation>
-    </message>
-    <message>
         <source>Choose masks&apos; value sheet</source>
         <translation>Wybierz arkusz wartości masek</translation>
     </message>
@@ -1349,6 +1355,10 @@ Czas trwania zostanie poprawiony.</translation>
 The file was left as it was.</source>
         <translation>Zapis pliku %1 nie powiódł się!
 Plik pozostał bez zmian.</translation>
+    </message>
+    <message>
+        <source>Orvanta 733 project/config files (*.cfg733;*.zrg;*.cfg);;All files (*)</source>
+        <translation>Pliki projektu/konfiguracji Orvanta 733 (*.cfg733;*.zrg;*.cfg);;Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>

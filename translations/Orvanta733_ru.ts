@@ -518,6 +518,16 @@ no. %1</source>
         <source>Enabling input already defined: </source>
         <translation>Разрешающий вход уже задан: </translation>
     </message>
+    <message>
+        <source>Not pasted:</source>
+        <translation>Не вклеено:</translation>
+    </message>
+    <message>
+        <source>Enabling stands only on an input&apos;s events (Enable, Disable)
+or on a key&apos;s &quot;pressed&quot; event (Toggle).</source>
+        <translation>Разрешение возможно только в событиях входа (Разрешить, Запретить)
+или в событии «нажата» кнопки (Переключить).</translation>
+    </message>
 </context>
 <context>
     <name>aevents_dlyd_widget</name>
@@ -1117,10 +1127,6 @@ no. %1</source>
         <translation>Выберите другую исходную маску!</translation>
     </message>
     <message>
-        <source>Orvanta 733 project/config files (*.zrg;*.cfg);;All files (*)</source>
-        <translation>Файлы проекта/конфигурации Orvanta 733 (*.zrg;*.cfg);;Все файлы (*)</translation>
-    </message>
-    <message>
         <source>Choose masks&apos; value sheet</source>
         <translation>Выберите таблицу значений масок</translation>
     </message>
@@ -1349,6 +1355,10 @@ Duration will be fixed.</source>
 The file was left as it was.</source>
         <translation>Запись файла %1 не удалась!
 Файл остался без изменений.</translation>
+    </message>
+    <message>
+        <source>Orvanta 733 project/config files (*.cfg733;*.zrg;*.cfg);;All files (*)</source>
+        <translation>Файлы проекта/конфигурации Orvanta 733 (*.cfg733;*.zrg;*.cfg);;Все файлы (*)</translation>
     </message>
 </context>
 <context>
@@ -1927,7 +1937,7 @@ Nothing is saved!</source>
     </message>
     <message>
         <source>Active scenes control value changed to range %1</source>
-        <translation>Управляющее значение активных сцен перешло в диапазон %1</translation>
+        <translation>Управление активными сценами: диапазон %1</translation>
     </message>
     <message>
         <source>scenes %1</source>
@@ -1945,7 +1955,7 @@ Nothing is saved!</source>
         <source>Apply replaces what you put into:
 %1
 Replace it?</source>
-        <translation>Применение заменит то, что вы ввели в:
+        <translation>«Применить» заменит то, что вы задали в:
 %1
 Заменить?</translation>
     </message>
@@ -1959,12 +1969,12 @@ Replace it?</source>
     </message>
     <message>
         <source>Fade times not set!</source>
-        <translation>Времена не заданы!</translation>
+        <translation>Времена нарастания и затухания не заданы!</translation>
     </message>
     <message>
         <source>Give the fade up and fade down times of the active scenes.
 Nothing is saved!</source>
-        <translation>Задайте время нарастания и время затухания активных сцен.
+        <translation>Задайте времена нарастания и затухания активных сцен.
 Ничего не сохранено!</translation>
     </message>
     <message>
@@ -2561,7 +2571,7 @@ successful!</source>
         <source>Clock calibration setting
 successful!</source>
         <translation>Калибровка часов
-установлена!</translation>
+выполнена!</translation>
     </message>
 </context>
 <context>
@@ -2960,13 +2970,13 @@ read from the controller (%1).</source>
         <source>Key codes and system address
 sent to the controller (%1) and saved there.</source>
         <translation>Коды кнопок и системный адрес
-отправлены в контроллер (%1) и сохранены.</translation>
+переданы в контроллер (%1) и сохранены в нём.</translation>
     </message>
     <message>
         <source>The system address, the 64 key codes and the
 button descriptions will be cleared. Clear them?</source>
         <translation>Системный адрес, 64 кода кнопок и
-описания кнопок будут удалены. Удалить?</translation>
+описания кнопок будут очищены. Очистить?</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4236,13 +4246,13 @@ documentation of your ZR733 controller.</source>
     </message>
     <message>
         <source>Event generated: %1</source>
-        <translation>Событие сгенерировано: %1</translation>
+        <translation>Событие создано: %1</translation>
     </message>
     <message>
         <source>Sunrise and sunset times
 calculated for %1.</source>
-        <translation>Время восхода и заката
-рассчитано на %1.</translation>
+        <translation>Времена восхода и заката
+рассчитаны на %1 г.</translation>
     </message>
 </context>
 <context>
