@@ -103,6 +103,29 @@ QByteArray cells(const QByteArray& key, int count, const QByteArray& value)
     return row + '\n';
 }
 
+// The items of the sheets a spreadsheet saved again (the files beside this
+// test): scenes 1-4 and masks 1-3 with texts a spreadsheet quotes.
+void fillSpreadsheetItems(zr733_controller_class& c)
+{
+    static const QString descs[] = {
+        QStringLiteral("Wash"),
+        QStringLiteral("Front; \"warm\""),
+        QStringLiteral("Żółć ściana"),
+        QString(),
+    };
+    for (const DmxSheetKind k : { DmxSheetKind::Scenes, DmxSheetKind::Masks }) {
+        for (int i = 0; i < 4; ++i) {
+            const u32 rec = dmx_sheet::timeRecord(k, i);
+            put16(c.confData, rec + img::recRise, u16(i * 1000 + 5));
+            put16(c.confData, rec + img::recLast, i == 1 ? u16(0xFFFF) : u16(65535 - i * 7 - 1));
+            put16(c.confData, rec + img::recFall, u16(i == 3 ? 65535 : i * 3));
+            for (int ch = 0; ch < img::channelCount; ++ch)
+                c.confData[dmx_sheet::firstLevel(k, i) + u32(ch)] = u8((ch * 37 + i * 101) % 256);
+            (k == DmxSheetKind::Scenes ? c.sceneDesc[size_t(i)] : c.maskDesc[size_t(i)]) = descs[i];
+        }
+    }
+}
+
 } // namespace
 
 class TestDmxSheet : public QObject
@@ -119,6 +142,8 @@ private slots:
     void refusedFiles();
     void fuzzCorpus_data() { ZR_ADD_CORPUS_ROWS("dmx_sheet", 4); }
     void fuzzCorpus();
+    void spreadsheetSaved_data();
+    void spreadsheetSaved();
 };
 
 void TestDmxSheet::roundTrip_data()
@@ -494,6 +519,53 @@ void TestDmxSheet::refusedFiles()
         QCOMPARE(reader.read(QStringLiteral("/dev/zero")), dmx_sheet_reader::Result::Invalid);
         QVERIFY(reader.problem().contains(QStringLiteral("larger than 32 MB")));
         QCOMPARE(reader.records().size(), size_t(1));
+    }
+}
+
+void TestDmxSheet::spreadsheetSaved_data()
+{
+    QTest::addColumn<DmxSheetKind>("kind");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("items");
+    // Sheets exported here, opened in LibreOffice Calc and saved again as
+    // CSV with ";": quoting every text cell, and quoting only as needed.
+    for (const char* quoting : { "quote-all-text", "quote-as-needed" }) {
+        QTest::addRow("scenes, %s", quoting) << DmxSheetKind::Scenes
+                                             << QStringLiteral("scenes-%1.csv").arg(QLatin1String(quoting)) << 4;
+        QTest::addRow("masks, %s", quoting) << DmxSheetKind::Masks
+                                            << QStringLiteral("masks-%1.csv").arg(QLatin1String(quoting)) << 3;
+    }
+}
+
+// A sheet a spreadsheet saved again imports whole: every item with the
+// levels, times and description it was exported with.
+void TestDmxSheet::spreadsheetSaved()
+{
+    QFETCH(DmxSheetKind, kind);
+    QFETCH(QString, file);
+    QFETCH(int, items);
+    const QString path = QFINDTESTDATA(QStringLiteral("spreadsheet_sheets/") + file);
+    QVERIFY2(!path.isEmpty(), qPrintable(file));
+    zr733_controller_class source;
+    fillSpreadsheetItems(source);
+
+    dmx_sheet_reader reader(kind);
+    QCOMPARE(reader.read(path), dmx_sheet_reader::Result::Read);
+    QCOMPARE(reader.requireLevels(), dmx_sheet_reader::Result::Read);
+    QCOMPARE(reader.records().size(), size_t(items));
+    QCOMPARE(reader.missingReport(1, items), QString());
+    zr733_controller_class target;
+    for (const dmx_sheet_rec& r : reader.records())
+        reader.apply(target, r, r.number - 1);
+    for (int i = 0; i < items; ++i) {
+        QCOMPARE(timeOf(target, kind, i, img::recRise), timeOf(source, kind, i, img::recRise));
+        QCOMPARE(timeOf(target, kind, i, img::recFall), timeOf(source, kind, i, img::recFall));
+        QCOMPARE(timeOf(target, kind, i, img::recLast),
+            kind == DmxSheetKind::Scenes ? timeOf(source, kind, i, img::recLast) : u16(0xFFFF));
+        QVERIFY(std::memcmp(target.confData + dmx_sheet::firstLevel(kind, i),
+                    source.confData + dmx_sheet::firstLevel(kind, i), img::channelCount)
+            == 0);
+        QCOMPARE(descOf(target, kind, i), descOf(source, kind, i));
     }
 }
 
