@@ -20,7 +20,6 @@
 #include "xml/xml_doc.h"
 #include "xml/xml_node.h"
 #include "xml/xml_report.h"
-#include "xml/xml_text_escape.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -260,10 +259,6 @@ void zr733_controller_class::applyVisualProject(const config_text_reader& text)
     // Last: the calls above with null reset the page.
     if (xml_node* field = text.section(QStringLiteral("field"))) {
         xml_node plain(*field);
-        for (auto& e : plain.elements)
-            if (e->name.compare(QLatin1String("image"), Qt::CaseInsensitive) == 0
-                || e->name.compare(QLatin1String("outline"), Qt::CaseInsensitive) == 0)
-                e->value = unescapeText(e->value);
         // Kept with the project too: a main window built later shows it.
         if (vis_project)
             vis_project->keepField(&plain);
