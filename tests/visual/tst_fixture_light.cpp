@@ -314,7 +314,9 @@ void TestFixtureLight::icon()
     QCOMPARE(icon.objectName(), QString("Efekt_12"));
     QCOMPARE(icon.size(), QSize(21, 21));
     icon.updateIcon();
-    const QImage expected(resource);
+    // Both through a pixmap: it keeps premultiplied colours, whose rounding
+    // at half-transparent edges differs from the picture read as it is.
+    const QImage expected = QPixmap(resource).toImage();
     QVERIFY(!expected.isNull());
     QCOMPARE(icon.pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
         expected.convertToFormat(QImage::Format_ARGB32));
