@@ -128,7 +128,6 @@ ConfigReadResult zr733_controller_class::read_confDataFromFile(QString fileName)
     }
 
     const cfgfile::CheckedImage checked = cfgfile::checkCurrent(bytes);
-    bytes.clear();
     if (checked.check == cfgfile::Check::Misaligned) {
         prompt().warning(runHooks().dialogParent(), tr("Invalid file!"),
             tr("This file is not a valid project description file:\n\"%1\"").arg(fileName));
@@ -142,8 +141,13 @@ ConfigReadResult zr733_controller_class::read_confDataFromFile(QString fileName)
     // or the 8-bit code page of a show saved elsewhere.
     config_text_reader text;
     config_text_reader::Status textStatus = config_text_reader::Status::Empty;
-    if (qint64(checked.record.textOffset) < file.size() && file.seek(checked.record.textOffset))
+    // The bytes read hold it unless the file is longer than a file can be;
+    // then it is read on from the file.
+    if (qint64(checked.record.textOffset) < bytes.size() && bytes.size() < cfgfile::readLimit)
+        textStatus = text.read(decodeText(QByteArrayView(bytes).sliced(checked.record.textOffset)));
+    else if (qint64(checked.record.textOffset) < file.size() && file.seek(checked.record.textOffset))
         textStatus = text.read(readDecodedText(file));
+    bytes.clear();
 
     // A sound image loads even when the text part beside it has faults: the
     // report says what was wrong, and what read cleanly is kept.
