@@ -4,6 +4,7 @@
 // programs and actions. Beside each save stands its floor, the compression
 // of the same image alone, and the size zlib's level 9 would give it.
 
+#include "bench/show_project.h"
 #include "model/deflate_block.h"
 #include "model/zr733_controller_class.h"
 #include "tests/support/fake_prompt.h"
@@ -20,33 +21,6 @@
 
 namespace {
 
-// 200 fixtures of four library models on a grid, in ten groups of twenty.
-QString projectText()
-{
-    QString t = QStringLiteral("<project>\n <library>\n");
-    for (int m = 0; m < 4; ++m)
-        t += QStringLiteral("  <item nr=\"%1\">\n   <provider>Acme</provider>\n   <model>Model %1</model>\n"
-                            "  </item>\n")
-                 .arg(m + 1);
-    t += QStringLiteral(" </library>\n <devices>\n");
-    for (int f = 1; f <= 200; ++f)
-        t += QStringLiteral("  <device nr=\"%1\">\n   <geometry>\n    <x>%2</x>\n    <y>%3</y>\n   </geometry>\n"
-                            "   <dmx>%4</dmx>\n   <library>%5</library>\n  </device>\n")
-                 .arg(f)
-                 .arg(100 * (f % 20))
-                 .arg(100 * (f / 20))
-                 .arg(1 + 2 * ((f - 1) % 256))
-                 .arg(1 + f % 4);
-    t += QStringLiteral(" </devices>\n <groups>\n");
-    for (int g = 0; g < 10; ++g) {
-        t += QStringLiteral("  <group name=\"Row %1\">\n").arg(g + 1);
-        for (int f = 1 + 20 * g; f <= 20 * (g + 1); ++f)
-            t += QStringLiteral("   <dev nr=\"%1\"></dev>\n").arg(f);
-        t += QStringLiteral("  </group>\n");
-    }
-    return t + QStringLiteral(" </groups>\n</project>\n");
-}
-
 void everyShow(benchmark::internal::Benchmark* b)
 {
     for (ShowImage image : { ShowImage::Noise, ShowImage::Runs8, ShowImage::FewLevels, ShowImage::SmallShow })
@@ -60,7 +34,7 @@ struct SavedShow
     explicit SavedShow(ShowImage image)
     {
         vis_project = &project;
-        loadProjectText(project, projectText());
+        loadProjectText(project, showProjectText());
         zr733_controller = &c;
         fillConfiguration(c, image);
     }
@@ -175,7 +149,7 @@ static void BM_OpenConfiguration(benchmark::State& state)
     v_project project;
     vis_project = &project;
     {
-        loadProjectText(project, projectText());
+        loadProjectText(project, showProjectText());
         zr733_controller_class source;
         zr733_controller = &source;
         fillConfiguration(source, ShowImage(state.range(0)));

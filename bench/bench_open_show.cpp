@@ -7,6 +7,7 @@
 // and a small one.
 
 #include "app/gui_class.h"
+#include "bench/show_project.h"
 #include "model/config_file_format.h"
 #include "model/config_file_record.h"
 #include "model/deflate_block.h"
@@ -23,39 +24,6 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 
-namespace {
-
-// 200 fixtures of four library models on a grid, in ten groups of twenty,
-// each with a label and a comment.
-QString projectText()
-{
-    QString t = QStringLiteral("<project>\n <library>\n");
-    for (int m = 0; m < 4; ++m)
-        t += QStringLiteral("  <item nr=\"%1\">\n   <provider>Acme</provider>\n   <model>Model %1</model>\n"
-                            "  </item>\n")
-                 .arg(m + 1);
-    t += QStringLiteral(" </library>\n <devices>\n");
-    for (int f = 1; f <= 200; ++f)
-        t += QStringLiteral("  <device nr=\"%1\">\n   <geometry>\n    <x>%2</x>\n    <y>%3</y>\n   </geometry>\n"
-                            "   <dmx>%4</dmx>\n   <library>%5</library>\n   <label>Spot %1 &lt;left&gt;</label>\n"
-                            "   <comment>Truss 2 && rig</comment>\n  </device>\n")
-                 .arg(f)
-                 .arg(100 * (f % 20))
-                 .arg(100 * (f / 20))
-                 .arg(1 + 2 * ((f - 1) % 256))
-                 .arg(1 + f % 4);
-    t += QStringLiteral(" </devices>\n <groups>\n");
-    for (int g = 0; g < 10; ++g) {
-        t += QStringLiteral("  <group name=\"Row %1\">\n").arg(g + 1);
-        for (int f = 1 + 20 * g; f <= 20 * (g + 1); ++f)
-            t += QStringLiteral("   <dev nr=\"%1\"></dev>\n").arg(f);
-        t += QStringLiteral("  </group>\n");
-    }
-    return t + QStringLiteral(" </groups>\n</project>\n");
-}
-
-} // namespace
-
 // `ratio` is the total time of the opens over that of their floors, taken
 // in turns so that a machine busy with other work slows both alike.
 static void BM_OpenOverFloor(benchmark::State& state)
@@ -68,7 +36,7 @@ static void BM_OpenOverFloor(benchmark::State& state)
     vis_project = new v_project;
     zr733_controller_class* c = link.object();
     {
-        loadProjectText(*vis_project, projectText());
+        loadProjectText(*vis_project, showProjectText());
         fillConfiguration(*c, ShowImage(state.range(0)));
         if (!c->write_confDataToFile(path, false))
             state.SkipWithError("save failed");
