@@ -5,7 +5,7 @@
 #include "app/main_window_vis_host.h"
 #include "app/shown_page.h"
 #include "app/timerescale_dlg.h"
-#include "app/widgets/guarded_spin_box.h"
+#include "widgets/guarded_spin_box.h"
 #include "editors/events/aevents_clock_widget.h"
 #include "editors/events/aevents_dlyd_widget.h"
 #include "editors/events/aevents_dmx_widget.h"

@@ -6,8 +6,8 @@
 #include "app/launcher.h"
 #include "app/maker_info.h"
 #include "link/panel/right_panel_widget.h"
-#include "seams/prompt.h"
 #include "model/zr733_controller_class.h"
+#include "seams/prompt.h"
 
 namespace {
 // Empty when the dialog was cancelled.
@@ -22,7 +22,14 @@ void gui_class::slotMenuFileOpen() { rightPanel->readConfFromFileClick(true); }
 
 void gui_class::slotMenuFileSave() { rightPanel->saveConfToFileClick(true); }
 
-void gui_class::slotMenuUpgradeUpgradeSearch() { launcher().openPage(QString::fromLatin1(maker_info::updatePage)); }
+void gui_class::slotMenuUpgradeUpgradeSearch()
+{
+    if (maker_info::updatePage[0] == '\0') {
+        prompt().information(this, tr("YVO Orvanta733 - Check upgrades"), tr(maker_info::updateContact));
+        return;
+    }
+    launcher().openPage(QString::fromLatin1(maker_info::updatePage));
+}
 
 void gui_class::slotMenuUpgradeUpgradeZr733()
 {
@@ -52,8 +59,8 @@ void gui_class::slotMenuHelpHelp()
 void gui_class::slotMenuHelpAbout()
 {
     const QString text = tr("Software for ZR733 controller configuration.\nRelease:   ")
-        + QString::fromLatin1(maker_info::release) + QStringLiteral("\n\n") + tr(maker_info::name)
-        + QStringLiteral("\n") + tr(maker_info::aboutContact);
+        + QString::fromLatin1(programRelease) + QStringLiteral("\n\n") + tr(maker_info::name) + QStringLiteral("\n")
+        + tr(maker_info::aboutContact);
     prompt().about(this, tr("YVO Orvanta733 - About"), text);
 }
 

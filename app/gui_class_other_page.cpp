@@ -7,7 +7,7 @@
 #include "app/event_number.h"
 #include "app/gui_class.h"
 #include "app/page_font.h"
-#include "app/widgets/my_time_edit.h"
+#include "widgets/my_time_edit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

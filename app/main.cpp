@@ -4,7 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/program_run.h"
-#include "app/widgets/font_substitutes.h"
+#include "app/font_substitutes.h"
 #include "link/tcp/tcp_target.h"
 #include "link/usb/t_thread_usb_device.h"
 #include "resources/init_resources.h"

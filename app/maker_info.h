@@ -4,18 +4,25 @@
 // lines point to the controller's documentation rather than repeat details
 // that may change; translators see them in the main window's context.
 
+#include "model/program_release.h"
+
 #include <QtGlobal>
 
 namespace maker_info {
 
-// The program's release, shown in the About box as it stands (never translated).
-inline constexpr char release[] = "3.4.1.1";
-
 // The maker's name as the product texts give it.
 inline constexpr char name[] = QT_TRANSLATE_NOOP("gui_class", "YVO");
 
-// The maker's page where new firmware and program releases are offered.
-inline constexpr char updatePage[] = "https://www.example.com/";
+// The maker's page where new firmware and program releases are offered. Not
+// known to this release: "Check upgrades" then says where to look instead
+// of opening a page that is not the maker's.
+inline constexpr char updatePage[] = "";
+
+// What "Check upgrades" says while the update page is not known.
+inline constexpr char updateContact[] = QT_TRANSLATE_NOOP("gui_class",
+    "The maker's update web page is not known to this release.\n"
+    "New firmware and program releases are named in the\n"
+    "documentation of your ZR733 controller.");
 
 // Under "Please call or send an email." in the Help box.
 inline constexpr char helpContact[] = QT_TRANSLATE_NOOP("gui_class",

@@ -38,6 +38,19 @@ controller_attached() {
   return 1
 }
 
+# Without a udev rule Linux gives the controller's USB device node to root
+# alone: as root, install the rule that gives it to the logged-in user, and
+# have udev apply it to a controller attached now. Where no udev runs (a
+# container), the rule just waits in its folder.
+zr_rule="$ROOT/scripts/70-zr733.rules"
+if [ "$(id -u)" -eq 0 ] && [ -d /etc/udev/rules.d ] && ! cmp -s "$zr_rule" /etc/udev/rules.d/70-zr733.rules; then
+  cp "$zr_rule" /etc/udev/rules.d/70-zr733.rules
+  if command -v udevadm >/dev/null 2>&1; then
+    udevadm control --reload-rules >/dev/null 2>&1 || true
+    udevadm trigger --subsystem-match=usb >/dev/null 2>&1 || true
+  fi
+fi
+
 # The program finds its translations (Orvanta733_*.qm, built beside it) and
 # its parameters file in the working directory.
 cd "$BUILD/app"

@@ -35,6 +35,9 @@ public:
     void refuseDescriptor(int index, int times = 1) { descriptorRefusals[index] = times; }
     // Opening: usb_set_configuration fails `times` times.
     void refuseConfiguration(int times = 1) { configurationRefusals = times; }
+    // Opening as a user without the right to the device node: libusb opens
+    // it read-only and usb_set_configuration fails with -EPERM.
+    void denyAccess(bool deny = true) { accessDenied = deny; }
 
     void clear() { *this = SimFaults(); }
 
@@ -46,6 +49,7 @@ public:
     void spoilOutgoing(QByteArray* packet);
     bool takeDescriptorRefusal(int index) { return take(descriptorRefusals, index); }
     bool takeConfigurationRefusal() { return takeCount(configurationRefusals); }
+    bool accessDeniedNow() const { return accessDenied; }
 
 private:
     struct Delay
@@ -68,4 +72,5 @@ private:
     int packetFailures = 0;
     QMap<BulkInFault, int> bulkInFaults;
     int configurationRefusals = 0;
+    bool accessDenied = false;
 };

@@ -143,6 +143,8 @@ int SimUsbBackend::setConfiguration(usb_dev_handle* handle, int configuration)
     Handle* h = nullptr;
     if (const int r = check(handle, &h))
         return r;
+    if (h->controller->faults().accessDeniedNow())
+        return -EPERM;
     if (configuration != 1 || h->controller->faults().takeConfigurationRefusal())
         return -EINVAL;
     h->configured = true;

@@ -5,632 +5,636 @@
     <name></name>
     <message>
         <source>File not found: </source>
-        <translation type="unfinished"></translation>
+        <translation>File non trovato: </translation>
     </message>
     <message>
         <source>Not enough memory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente!</translation>
     </message>
     <message>
         <source>File reading error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di lettura del file: </translation>
     </message>
     <message>
         <source>File </source>
-        <translation type="unfinished"></translation>
+        <translation>Il file </translation>
     </message>
     <message>
         <source>
 is not a proper upgrade file!</source>
-        <translation type="unfinished"></translation>
+        <translation>
+non è un file di aggiornamento valido!</translation>
     </message>
     <message>
         <source>The upgrade file is empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di aggiornamento è vuoto!</translation>
     </message>
     <message>
         <source>Allocation error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di allocazione: </translation>
     </message>
     <message>
         <source>CRC error in block %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore CRC nel blocco %1</translation>
     </message>
     <message>
         <source>Current version reading error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di lettura della versione attuale!</translation>
     </message>
     <message>
         <source>This relaese of firmware is already installed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa versione del firmware è già installata!</translation>
     </message>
     <message>
         <source>Do you really want to install older firmware release?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero installare una versione precedente del firmware?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Yes, I do!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì!</translation>
     </message>
     <message>
         <source>Writing error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di scrittura!</translation>
     </message>
     <message>
         <source>Protocol error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di protocollo!</translation>
     </message>
     <message>
         <source>Reading error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di lettura!</translation>
     </message>
     <message>
         <source>Incorrect structure of block %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Struttura errata del blocco %1</translation>
     </message>
     <message>
         <source>USB Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaccia USB</translation>
     </message>
     <message>
         <source>Verification error: block %1
 address 0x%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di verifica: blocco %1
+indirizzo 0x%2</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
 </context>
 <context>
     <name>DTL_widget</name>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Non impostato</translation>
     </message>
     <message>
         <source>Daytime only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo di giorno</translation>
     </message>
     <message>
         <source>Night-time only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo di notte</translation>
     </message>
     <message>
         <source>Set manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione manuale</translation>
     </message>
     <message>
         <source>%1 - %2 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 </translation>
     </message>
 </context>
 <context>
     <name>GraphWindow</name>
     <message>
         <source>YVO ZR733 visualisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione YVO ZR733</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Select zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli lo zoom</translation>
     </message>
     <message>
         <source>Lighten background</source>
-        <translation type="unfinished"></translation>
+        <translation>Schiarisci lo sfondo</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione</translation>
     </message>
     <message>
         <source>Select group</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona gruppo</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumenti</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci</translation>
     </message>
     <message>
         <source>Switch mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia modo</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tutto</translation>
     </message>
     <message>
         <source>Deselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseleziona tutto</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>400%</source>
-        <translation type="unfinished"></translation>
+        <translation>400%</translation>
     </message>
     <message>
         <source>200%</source>
-        <translation type="unfinished"></translation>
+        <translation>200%</translation>
     </message>
     <message>
         <source>150%</source>
-        <translation type="unfinished"></translation>
+        <translation>150%</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>75%</source>
-        <translation type="unfinished"></translation>
+        <translation>75%</translation>
     </message>
     <message>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50%</translation>
     </message>
     <message>
         <source>25%</source>
-        <translation type="unfinished"></translation>
+        <translation>25%</translation>
     </message>
     <message>
         <source>10%</source>
-        <translation type="unfinished"></translation>
+        <translation>10%</translation>
     </message>
     <message>
         <source>2x</source>
-        <translation type="unfinished"></translation>
+        <translation>2x</translation>
     </message>
     <message>
         <source>4x</source>
-        <translation type="unfinished"></translation>
+        <translation>4x</translation>
     </message>
     <message>
         <source>8x</source>
-        <translation type="unfinished"></translation>
+        <translation>8x</translation>
     </message>
     <message>
         <source>1x</source>
-        <translation type="unfinished"></translation>
+        <translation>1x</translation>
     </message>
     <message>
         <source>Invert selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti selezione</translation>
     </message>
     <message>
         <source>Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatta</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva progetto</translation>
     </message>
     <message>
         <source>Quick fixtures addressing</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzamento rapido proiettori</translation>
     </message>
     <message>
         <source>Show fixture list</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco proiettori</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Orvanta733</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta733</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventi</translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingressi</translation>
     </message>
     <message>
         <source>DMX Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso DMX</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Orologio</translation>
     </message>
     <message>
         <source>Internal Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventi interni</translation>
     </message>
     <message>
         <source>Delayed Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventi ritardati</translation>
     </message>
     <message>
         <source>Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Telecomando</translation>
     </message>
     <message>
         <source>DMX Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscita DMX</translation>
     </message>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Scene</translation>
     </message>
     <message>
         <source>Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmi</translation>
     </message>
     <message>
         <source>Sequences</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenze</translation>
     </message>
     <message>
         <source>Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschere</translation>
     </message>
     <message>
         <source>Visual Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetto visivo</translation>
     </message>
     <message>
         <source>Active scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Scene attive</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Compound scenes edition</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica scene composte</translation>
     </message>
     <message>
         <source>Descriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizioni</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
 </context>
 <context>
     <name>ModiFxt_class</name>
     <message>
         <source>Fixture No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Proiettore n. %1</translation>
     </message>
     <message>
         <source>&lt;choose one&gt;</source>
         <comment>provider</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;scegli&gt;</translation>
     </message>
     <message>
         <source>&lt;choose one&gt;</source>
         <comment>model</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;scegli&gt;</translation>
     </message>
     <message>
         <source>&lt;choose one&gt;</source>
         <comment>variant</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;scegli&gt;</translation>
     </message>
     <message>
         <source>basic</source>
-        <translation type="unfinished"></translation>
+        <translation>base</translation>
     </message>
     <message>
         <source>Relocation table (empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella di riassegnazione (vuota)</translation>
     </message>
     <message>
         <source>Relocation table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella di riassegnazione</translation>
     </message>
     <message>
         <source>DMX channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali DMX</translation>
     </message>
     <message>
         <source>The fixture&apos;s channels must lie within DMX channels 1 to 512:
 choose a lower start channel!</source>
-        <translation type="unfinished"></translation>
+        <translation>I canali del proiettore devono stare tra i canali DMX 1 e 512:
+scegli un canale iniziale più basso!</translation>
     </message>
 </context>
 <context>
     <name>ModiGrp_class</name>
     <message>
         <source>Membership of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Membri di &quot;%1&quot;</translation>
     </message>
     <message>
         <source>-- no name --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- senza nome --</translation>
     </message>
     <message>
         <source>Invalid entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce non valida</translation>
     </message>
     <message>
         <source>Set the group name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dai un nome al gruppo!</translation>
     </message>
 </context>
 <context>
     <name>StL_widget</name>
     <message>
         <source>State %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato %1%2</translation>
     </message>
     <message>
         <source>no description...</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna descrizione...</translation>
     </message>
 </context>
 <context>
     <name>StateConds</name>
     <message>
         <source>State limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiti di stato</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella tutto</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>admx512_sliders_widget</name>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschera</translation>
     </message>
     <message>
         <source>Compound scene: </source>
-        <translation type="unfinished"></translation>
+        <translation>Scena composta: </translation>
     </message>
     <message>
         <source>Scene: </source>
-        <translation type="unfinished"></translation>
+        <translation>Scena: </translation>
     </message>
 </context>
 <context>
     <name>admx_slider_widget</name>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore</translation>
     </message>
 </context>
 <context>
     <name>aevents_clock_set_widget</name>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunedì</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Martedì</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercoledì</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Giovedì</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Venerdì</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sabato</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Domenica</translation>
     </message>
 </context>
 <context>
     <name>aevents_clock_widget</name>
     <message>
         <source>Mo</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu</translation>
     </message>
     <message>
         <source>Tu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma</translation>
     </message>
     <message>
         <source>We</source>
-        <translation type="unfinished"></translation>
+        <translation>Me</translation>
     </message>
     <message>
         <source>Th</source>
-        <translation type="unfinished"></translation>
+        <translation>Gi</translation>
     </message>
     <message>
         <source>Fr</source>
-        <translation type="unfinished"></translation>
+        <translation>Ve</translation>
     </message>
     <message>
         <source>Sa</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa</translation>
     </message>
     <message>
         <source>Su</source>
-        <translation type="unfinished"></translation>
+        <translation>Do</translation>
     </message>
     <message>
         <source>Sunrise Event Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo evento alba</translation>
     </message>
     <message>
         <source> min.</source>
-        <translation type="unfinished"></translation>
+        <translation> min.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
     <message>
         <source>Timer</source>
         <comment>column name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>Alba</translation>
     </message>
     <message>
         <source>Timer Settings</source>
         <comment>column name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni timer</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Tramonto</translation>
     </message>
     <message>
         <source>Timer %1</source>
         <comment>timer with number</comment>
-        <translation type="unfinished"></translation>
+        <translation>Timer %1</translation>
     </message>
     <message>
         <source>Timer
 no. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer
+n. %1</translation>
     </message>
     <message>
         <source>      %1%2 h %3 min.</source>
-        <translation type="unfinished"></translation>
+        <translation>      %1%2 h %3 min.</translation>
     </message>
     <message>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>disattivato</translation>
     </message>
     <message>
         <source>Sunset Event Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo evento tramonto</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione!</translation>
     </message>
     <message>
         <source>Sunrise and sunset cannot both be delayed by -5 min.: the controller would take it for sun events switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alba e tramonto non possono essere ritardati entrambi di -5 min.: il controller li considererebbe eventi solari disattivati.</translation>
     </message>
 </context>
 <context>
     <name>aevents_conf_widget</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Canc</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione!</translation>
     </message>
     <message>
         <source>This delay is locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo ritardo è bloccato!</translation>
     </message>
     <message>
         <source> Illegal value!</source>
-        <translation type="unfinished"></translation>
+        <translation> Valore non ammesso!</translation>
     </message>
     <message>
         <source>Enabling input already defined: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso di abilitazione già definito: </translation>
     </message>
 </context>
 <context>
     <name>aevents_dlyd_widget</name>
     <message>
         <source>Delay No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo n.</translation>
     </message>
     <message>
         <source>Delay 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo 1</translation>
     </message>
     <message>
         <source>Delay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di ritardo</translation>
     </message>
     <message>
         <source>Delay description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione ritardo:</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>non impostato</translation>
     </message>
     <message>
         <source>Delay %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo %1</translation>
     </message>
 </context>
 <context>
@@ -638,31 +642,31 @@ no. %1</source>
     <message>
         <source>DMX Channel</source>
         <comment>table column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Canale DMX</translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (Off) - </source>
-        <translation type="unfinished"></translation>
+        <translation>Can. DMX %1 (Off) - </translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (On) - </source>
-        <translation type="unfinished"></translation>
+        <translation>Can. DMX %1 (On) - </translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna descrizione</translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Can. DMX %1 (%2)</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>On</translation>
     </message>
 </context>
 <context>
@@ -670,576 +674,577 @@ no. %1</source>
     <message>
         <source>DMX Channel</source>
         <comment>table column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Canale DMX</translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (Off) - </source>
-        <translation type="unfinished"></translation>
+        <translation>Can. DMX %1 (Off) - </translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (On) - </source>
-        <translation type="unfinished"></translation>
+        <translation>Can. DMX %1 (On) - </translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna descrizione</translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Can. DMX %1 (%2)</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>On</translation>
     </message>
 </context>
 <context>
     <name>aevents_inputs_widget</name>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso</translation>
     </message>
     <message>
         <source>Input 1 (On)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso 1 (On)</translation>
     </message>
     <message>
         <source>Input %1 (Off) - </source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso %1 (Off) - </translation>
     </message>
     <message>
         <source>Input %1 (On) - </source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso %1 (On) - </translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna descrizione</translation>
     </message>
     <message>
         <source>Input %1 (Off)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso %1 (Off)</translation>
     </message>
     <message>
         <source>Input %1 (On)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso %1 (On)</translation>
     </message>
     <message>
         <source>: Off</source>
-        <translation type="unfinished"></translation>
+        <translation>: Off</translation>
     </message>
     <message>
         <source>: On</source>
-        <translation type="unfinished"></translation>
+        <translation>: On</translation>
     </message>
 </context>
 <context>
     <name>aevents_ired_widget</name>
     <message>
         <source>pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>premuto</translation>
     </message>
     <message>
         <source>repeated</source>
-        <translation type="unfinished"></translation>
+        <translation>ripetuto</translation>
     </message>
     <message>
         <source>released</source>
-        <translation type="unfinished"></translation>
+        <translation>rilasciato</translation>
     </message>
     <message>
         <source>pres.</source>
-        <translation type="unfinished"></translation>
+        <translation>prem.</translation>
     </message>
     <message>
         <source>rept.</source>
-        <translation type="unfinished"></translation>
+        <translation>rip.</translation>
     </message>
     <message>
         <source>rlsd.</source>
-        <translation type="unfinished"></translation>
+        <translation>ril.</translation>
     </message>
     <message>
         <source>Button No. %1 pressed - </source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto n. %1 premuto - </translation>
     </message>
     <message>
         <source>Button No. %1 repeated - </source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto n. %1 ripetuto - </translation>
     </message>
     <message>
         <source>Button No. %1 released - </source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto n. %1 rilasciato - </translation>
     </message>
     <message>
         <source>Btn %1 pres. - </source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto %1 prem. - </translation>
     </message>
     <message>
         <source>Btn %1 rept. - </source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto %1 rip. - </translation>
     </message>
     <message>
         <source>Btn %1 rlsd. - </source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto %1 ril. - </translation>
     </message>
     <message>
         <source>R. C. Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasti telecomando</translation>
     </message>
     <message>
         <source>Button No. 1 pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto n. 1 premuto</translation>
     </message>
     <message>
         <source>Btn %1 %2 - </source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto %1 %2 - </translation>
     </message>
     <message>
         <source>Button No. %1 %2 - </source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto n. %1 %2 - </translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna descrizione</translation>
     </message>
     <message>
         <source>Button No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto n. %1</translation>
     </message>
 </context>
 <context>
     <name>aevents_page_frame</name>
     <message>
         <source>Event description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione evento:</translation>
     </message>
 </context>
 <context>
     <name>aevents_tableview_delegate</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Commuta</translation>
     </message>
     <message>
         <source>Freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Congela</translation>
     </message>
     <message>
         <source>Unfreeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Scongela</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>Inc. brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Aum. luminosità</translation>
     </message>
     <message>
         <source>Dec. brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Dim. luminosità</translation>
     </message>
     <message>
         <source>Set brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta luminosità</translation>
     </message>
     <message>
         <source>Exclusive on</source>
-        <translation type="unfinished"></translation>
+        <translation>On esclusivo</translation>
     </message>
     <message>
         <source>Next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo successivo</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva</translation>
     </message>
     <message>
         <source>Deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio</translation>
     </message>
     <message>
         <source>Increase intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Aum. intensità</translation>
     </message>
     <message>
         <source>Decrease intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Dim. intensità</translation>
     </message>
     <message>
         <source>Set intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta intensità</translation>
     </message>
     <message>
         <source>Enable</source>
         <comment>Akcja</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita</translation>
     </message>
     <message>
         <source>Disable</source>
         <comment>Akcja</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disabilita</translation>
     </message>
     <message>
         <source>Toggle</source>
         <comment>Akcja</comment>
-        <translation type="unfinished"></translation>
+        <translation>Commuta</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>Panel </source>
-        <translation type="unfinished"></translation>
+        <translation>Pannello </translation>
     </message>
     <message>
         <source>Msg </source>
-        <translation type="unfinished"></translation>
+        <translation>Msg </translation>
     </message>
     <message>
         <source>Delay #%1 is blocked by sequence #%2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ritardo n. %1 è bloccato dalla sequenza n. %2!</translation>
     </message>
     <message>
         <source> Illegal value!</source>
-        <translation type="unfinished"></translation>
+        <translation> Valore non ammesso!</translation>
     </message>
     <message>
         <source>Enabling input already defined: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso di abilitazione già definito: </translation>
     </message>
     <message>
         <source>Delay already in use!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo già in uso!</translation>
     </message>
     <message>
         <source>Action failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione non riuscita!</translation>
     </message>
     <message>
         <source>Some delays are blocked by sequences!</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcuni ritardi sono bloccati da sequenze!</translation>
     </message>
     <message>
         <source>To many delays defined!</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppi ritardi definiti!</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripara</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>aevents_tableview_widget</name>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Scena</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma</translation>
     </message>
     <message>
         <source>Enabling</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilitazione</translation>
     </message>
     <message>
         <source>Set status</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta stato</translation>
     </message>
     <message>
         <source>Save show</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio show</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo</translation>
     </message>
     <message>
         <source>Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenza</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschera</translation>
     </message>
     <message>
         <source>DMX Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasmissione DMX</translation>
     </message>
     <message>
         <source>Msg for panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Msg al pannello</translation>
     </message>
     <message>
         <source>Active scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Scene attive</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Commuta</translation>
     </message>
     <message>
         <source>Freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Congela</translation>
     </message>
     <message>
         <source>Unfreeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Scongela</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia</translation>
     </message>
     <message>
         <source>Exclusive on</source>
-        <translation type="unfinished"></translation>
+        <translation>On esclusivo</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio</translation>
     </message>
     <message>
         <source>Enable</source>
         <comment>Akcja</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita</translation>
     </message>
     <message>
         <source>Disable</source>
         <comment>Akcja</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disabilita</translation>
     </message>
     <message>
         <source>Toggle</source>
         <comment>Akcja</comment>
-        <translation type="unfinished"></translation>
+        <translation>Commuta</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva</translation>
     </message>
     <message>
         <source>Deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo successivo</translation>
     </message>
     <message>
         <source>Increase brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta luminosità</translation>
     </message>
     <message>
         <source>Decrease brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuisci luminosità</translation>
     </message>
     <message>
         <source>Set brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta luminosità</translation>
     </message>
     <message>
         <source>Increase intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Aum. intensità</translation>
     </message>
     <message>
         <source>Decrease intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Dim. intensità</translation>
     </message>
     <message>
         <source>Set intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta intensità</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>Oops!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ops!</translation>
     </message>
     <message>
         <source>Panel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pannello %1</translation>
     </message>
     <message>
         <source>Msg %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Msg %1</translation>
     </message>
     <message>
         <source>Night-time only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo di notte</translation>
     </message>
     <message>
         <source>Daytime only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo di giorno</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Non impostato</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione</translation>
     </message>
     <message>
         <source>Daytime Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno/notte</translation>
     </message>
     <message>
         <source>State Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Stati</translation>
     </message>
 </context>
 <context>
     <name>aevents_vkeys_widget</name>
     <message>
         <source>Internal Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventi interni</translation>
     </message>
     <message>
         <source>Power On</source>
-        <translation type="unfinished"></translation>
+        <translation>Accensione</translation>
     </message>
     <message>
         <source>Internal Event %1 - </source>
-        <translation type="unfinished"></translation>
+        <translation>Evento interno %1 - </translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna descrizione</translation>
     </message>
     <message>
         <source>Int. ev. %1 - </source>
-        <translation type="unfinished"></translation>
+        <translation>Ev. int. %1 - </translation>
     </message>
     <message>
         <source>Internal Event %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento interno %1</translation>
     </message>
 </context>
 <context>
     <name>amask_settings_widget</name>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschera</translation>
     </message>
     <message>
         <source>Mask %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschera %1</translation>
     </message>
     <message>
         <source>Mask: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschera: %1</translation>
     </message>
     <message>
         <source>Clear whole mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella tutta la maschera</translation>
     </message>
     <message>
         <source>Import / Export Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa / esporta maschere</translation>
     </message>
     <message>
         <source>Relocate masks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta maschere di:</translation>
     </message>
     <message>
         <source>Choose different source mask!</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un&apos;altra maschera sorgente!</translation>
     </message>
     <message>
         <source>Orvanta 733 project/config files (*.zrg;*.cfg);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File progetto/config Orvanta 733 (*.zrg;*.cfg);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Choose masks&apos; value sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli il foglio valori delle maschere</translation>
     </message>
     <message>
         <source>Choose file to save masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli il file in cui salvare le maschere</translation>
     </message>
     <message>
         <source>Export masks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta maschere:</translation>
     </message>
     <message>
         <source>Required number of masks exceeds Excel limits!
 Continue anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero di maschere richiesto supera i limiti di Excel!
+Continuare comunque?</translation>
     </message>
     <message numerus="yes">
         <source>%n mask(s) exported!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n maschera esportata!</numerusform>
+            <numerusform>%n maschere esportate!</numerusform>
         </translation>
     </message>
     <message>
         <source>Import masks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa maschere:</translation>
     </message>
     <message numerus="yes">
         <source>%n mask(s) imported!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n maschera importata!</numerusform>
+            <numerusform>%n maschere importate!</numerusform>
         </translation>
     </message>
 </context>
@@ -1247,1318 +1252,1341 @@ Continue anyway?</source>
     <name>aprogram_conf_delegate</name>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>non impostato</translation>
     </message>
     <message>
         <source>infinite</source>
-        <translation type="unfinished"></translation>
+        <translation>infinita</translation>
     </message>
 </context>
 <context>
     <name>aprogram_conf_widget</name>
     <message>
         <source>Scene No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scena n.</translation>
     </message>
     <message>
         <source>Fade Up Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di salita</translation>
     </message>
     <message>
         <source>Duration | inf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata | inf.</translation>
     </message>
     <message>
         <source>Fade Down Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di discesa</translation>
     </message>
     <message>
         <source>Prog. Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo prog.</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento</translation>
     </message>
     <message>
         <source>  infinite</source>
-        <translation type="unfinished"></translation>
+        <translation>  infinita</translation>
     </message>
     <message>
         <source>Rule broken!</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola violata!</translation>
     </message>
     <message>
         <source>Both times cannot equal 0!
 Duration will be fixed.</source>
-        <translation type="unfinished"></translation>
+        <translation>I due tempi non possono essere entrambi 0!
+La durata verrà corretta.</translation>
     </message>
     <message>
         <source>O.K.</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Fix all steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Correggi tutti i passi</translation>
     </message>
     <message>
         <source>undetermined</source>
-        <translation type="unfinished"></translation>
+        <translation>indeterminato</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>non impostato</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma</translation>
     </message>
     <message>
         <source>This action will remove last step from program.
 	Really want to do so?</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa azione rimuove l&apos;ultimo passo dal programma.
+	Vuoi davvero procedere?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Yes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì!</translation>
     </message>
     <message>
         <source>About to remove a step from program.
 	Really want to do so?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un passo sta per essere rimosso dal programma.
+	Vuoi davvero procedere?</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>Copying failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia non riuscita!</translation>
     </message>
     <message>
         <source>Invalid selection!</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione non valida!</translation>
     </message>
     <message>
         <source>A program holds at most %1 steps: this paste removes %2 step(s) from the end of the program
 and leaves out %3 of the copied steps.
 	Really want to do so?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un programma contiene al massimo %1 passi: questo incolla rimuove %2 passi dalla fine del programma
+e tralascia %3 dei passi copiati.
+	Vuoi davvero procedere?</translation>
     </message>
     <message>
         <source>Paste failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla non riuscito!</translation>
     </message>
     <message>
         <source>Algorithm error?</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di algoritmo?</translation>
     </message>
 </context>
 <context>
     <name>aprogram_entry_delegate</name>
     <message>
         <source>Program </source>
-        <translation type="unfinished"></translation>
+        <translation>Programma </translation>
     </message>
     <message>
         <source>Step </source>
-        <translation type="unfinished"></translation>
+        <translation>Passo </translation>
     </message>
     <message>
         <source>Program %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma %1</translation>
     </message>
     <message>
         <source>Step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo %1</translation>
     </message>
 </context>
 <context>
     <name>aprogram_settings_widget</name>
     <message>
         <source>Edit current scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica scena</translation>
     </message>
     <message>
         <source>Single Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Passi singoli</translation>
     </message>
     <message>
         <source>Groupped Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Passi raggruppati</translation>
     </message>
     <message>
         <source>Copying</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma</translation>
     </message>
     <message>
         <source>Program description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione programma:</translation>
     </message>
     <message>
         <source>Program:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prog.:</translation>
     </message>
     <message>
         <source>Scenes&apos; Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Successione delle scene</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci</translation>
     </message>
     <message>
         <source>Number of scenes in program:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di scene nel programma:</translation>
     </message>
     <message>
         <source>Recurrences number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di ripetizioni:</translation>
     </message>
     <message>
         <source>infinite</source>
-        <translation type="unfinished"></translation>
+        <translation>infinita</translation>
     </message>
     <message>
         <source>Chained event:</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento concatenato:</translation>
     </message>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>Sequence start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio sequenza</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo</translation>
     </message>
     <message>
         <source>Internal Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento interno</translation>
     </message>
     <message>
         <source>Fade down time after break:</source>
-        <translation type="unfinished"></translation>
+        <translation>Discesa dopo interruzione:</translation>
     </message>
     <message>
         <source>Do not use</source>
-        <translation type="unfinished"></translation>
+        <translation>Non usare</translation>
     </message>
     <message>
         <source>Current scene description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione scena corrente:</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Spunta</translation>
     </message>
     <message>
         <source>Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Togli</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti</translation>
     </message>
     <message>
         <source>Choose all or...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli tutti o...</translation>
     </message>
     <message>
         <source>Choose every</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli ogni</translation>
     </message>
     <message>
         <source>In range</source>
-        <translation type="unfinished"></translation>
+        <translation>Nell&apos;intervallo</translation>
     </message>
     <message>
         <source>from </source>
-        <translation type="unfinished"></translation>
+        <translation>da </translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>Execute!</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui!</translation>
     </message>
     <message>
         <source>Scene No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scena n.:</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta</translation>
     </message>
     <message>
         <source>Fade Up Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Salita:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata:</translation>
     </message>
     <message>
         <source>Infinite</source>
-        <translation type="unfinished"></translation>
+        <translation>Infinita</translation>
     </message>
     <message>
         <source>Unused scenes pool starts from</source>
-        <translation type="unfinished"></translation>
+        <translation>Scene libere a partire da</translation>
     </message>
     <message>
         <source>Reverse steps&apos; order</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti ordine dei passi</translation>
     </message>
     <message>
         <source>Current Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione corrente</translation>
     </message>
     <message>
         <source>Copy from range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia dall&apos;intervallo:</translation>
     </message>
     <message>
         <source>Do not copy scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Non copiare le scene</translation>
     </message>
     <message>
         <source>Another Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Altra configurazione</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>File:</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilascia</translation>
     </message>
     <message>
         <source>Extra entries into existing programs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingressi extra nei programmi esistenti:</translation>
     </message>
     <message>
         <source>Start Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma iniziale</translation>
     </message>
     <message>
         <source>From step</source>
-        <translation type="unfinished"></translation>
+        <translation>Dal passo</translation>
     </message>
     <message>
         <source>As program</source>
-        <translation type="unfinished"></translation>
+        <translation>Come programma</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Remove all</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi tutti</translation>
     </message>
     <message>
         <source>Delay already in use!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo già in uso!</translation>
     </message>
     <message>
         <source>Delay #%1 is blocked by sequence!
 Corrected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ritardo n. %1 è bloccato da una sequenza!
+Corretto!</translation>
     </message>
     <message>
         <source>Not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Non definito</translation>
     </message>
     <message>
         <source>Program too short</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma troppo corto</translation>
     </message>
     <message>
         <source>Invalid step</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo non valido</translation>
     </message>
     <message>
         <source>Program exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma esiste!</translation>
     </message>
     <message>
         <source>Do you want to overwrite program No. %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi sovrascrivere il programma n. %1?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Yes, I do!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì!</translation>
     </message>
     <message>
         <source>Extra Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingressi extra</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna descrizione</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione!</translation>
     </message>
     <message>
         <source>The programs did not all fit into the controller&apos;s memory when they were last stored,
 so their earlier state cannot be restored. The programs stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>All&apos;ultimo salvataggio i programmi non entravano tutti nella memoria del controller,
+quindi il loro stato precedente non può essere ripristinato. I programmi restano come sono.</translation>
     </message>
     <message>
         <source>Useless action!</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione inutile!</translation>
     </message>
     <message>
         <source>Choose another source!</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un&apos;altra sorgente!</translation>
     </message>
     <message>
         <source>Unrealisable action!</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione non realizzabile!</translation>
     </message>
     <message>
         <source>Program number limit exceeded!</source>
-        <translation type="unfinished"></translation>
+        <translation>Superato il numero massimo di programmi!</translation>
     </message>
     <message>
         <source>You are warned!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei avvisato!</translation>
     </message>
     <message>
         <source>Ranges are overlapping!
 Do you really want to copy?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli intervalli si sovrappongono!
+Vuoi davvero copiare?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Choose a project description file for Zr733 controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un file di progetto per il controller Zr733</translation>
     </message>
     <message>
         <source>Orvanta 733 project/config files (*.zrg;*.cfg;*.cfg733);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File progetto/config Orvanta 733 (*.zrg;*.cfg;*.cfg733);;Tutti i file (*)</translation>
     </message>
 </context>
 <context>
     <name>as_conf_widget</name>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>non impostato</translation>
     </message>
     <message>
         <source>Enable active scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita scene attive</translation>
     </message>
     <message>
         <source>Starting from scene</source>
-        <translation type="unfinished"></translation>
+        <translation>A partire dalla scena</translation>
     </message>
     <message>
         <source>Starting int. event no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Da evento int. n.</translation>
     </message>
     <message>
         <source>Control channel no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale di controllo n.</translation>
     </message>
     <message>
         <source>Fade Up Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Salita:</translation>
     </message>
     <message>
         <source>Fade Down Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Discesa:</translation>
     </message>
     <message>
         <source>Sector ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Settori</translation>
     </message>
     <message>
         <source>Sector</source>
-        <translation type="unfinished"></translation>
+        <translation>Settore</translation>
     </message>
     <message>
         <source>Channel from</source>
-        <translation type="unfinished"></translation>
+        <translation>Dal canale</translation>
     </message>
     <message>
         <source>Channel to</source>
-        <translation type="unfinished"></translation>
+        <translation>Al canale</translation>
     </message>
     <message>
         <source>Generate groups for visual project</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea gruppi per il progetto visivo</translation>
     </message>
     <message>
         <source>Compose compound scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Componi le scene composte</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Non impostato</translation>
     </message>
     <message>
         <source>No enough memory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente!</translation>
     </message>
     <message>
         <source>Cannot create necessary associations!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare i collegamenti necessari!</translation>
     </message>
     <message>
         <source>Non separated ranges!</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalli non separati!</translation>
     </message>
     <message>
         <source>Some ranges has shared channels.
 You have to separate them!
 Nothing is saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcuni intervalli condividono canali.
+Devi separarli!
+Niente è stato salvato!</translation>
     </message>
     <message>
         <source>Invalid ranges!</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalli non validi!</translation>
     </message>
     <message>
         <source>Sector %1 reaches beyond channel 512.
 Nothing is saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il settore %1 va oltre il canale 512.
+Niente è stato salvato!</translation>
     </message>
     <message>
         <source>Active scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Scene attive</translation>
     </message>
     <message>
         <source>The first scene, the first internal event and the control channel must be set.
 Nothing is saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bisogna impostare la prima scena, il primo evento interno e il canale di controllo.
+Niente è stato salvato!</translation>
     </message>
     <message>
         <source>Range_%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Range_%1</translation>
     </message>
 </context>
 <context>
     <name>as_edit_widget</name>
     <message>
         <source>Static</source>
-        <translation type="unfinished"></translation>
+        <translation>Statico</translation>
     </message>
     <message>
         <source>In motion</source>
-        <translation type="unfinished"></translation>
+        <translation>In movimento</translation>
     </message>
     <message>
         <source>Go to visual design mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa al modo progettazione</translation>
     </message>
 </context>
 <context>
     <name>ascene_groups_widget</name>
     <message>
         <source>Select group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona gruppo:</translation>
     </message>
     <message>
         <source>Group %1 members:</source>
-        <translation type="unfinished"></translation>
+        <translation>Membri del gruppo %1:</translation>
     </message>
     <message>
         <source>Group No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo n.</translation>
     </message>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Scena</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <source>Add selected scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi scena scelta</translation>
     </message>
     <message>
         <source>Remove selected member</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi membro scelto</translation>
     </message>
     <message>
         <source>Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo %1</translation>
     </message>
     <message>
         <source>Scene %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scena %1</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna descrizione</translation>
     </message>
     <message>
         <source>Nothing to do!</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente da fare!</translation>
     </message>
     <message>
         <source>Scene %1 already coupled with group %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>La scena %1 è già accoppiata al gruppo %2!</translation>
     </message>
     <message>
         <source>Scene %1 is coupled with group %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>La scena %1 è accoppiata al gruppo %2!</translation>
     </message>
     <message>
         <source>
 Do you really move it to group %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Vuoi davvero spostarla nel gruppo %1?</translation>
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei sicuro?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Yes, I do!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì!</translation>
     </message>
     <message>
         <source>Unrealisable action!</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione non realizzabile!</translation>
     </message>
     <message>
         <source>To many coupled scenes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppe scene accoppiate!</translation>
     </message>
 </context>
 <context>
     <name>ascene_mask_editor</name>
     <message>
         <source>Single Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali singoli</translation>
     </message>
     <message>
         <source>Groupped Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali raggruppati</translation>
     </message>
     <message>
         <source>Copying</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Fade Up Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Salita:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata:</translation>
     </message>
     <message>
         <source>Fade Down Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Discesa:</translation>
     </message>
     <message>
         <source>Infinite</source>
-        <translation type="unfinished"></translation>
+        <translation>Infinita</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione:</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Spunta</translation>
     </message>
     <message>
         <source>Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Togli</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti</translation>
     </message>
     <message>
         <source>Choose all or...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli tutti o...</translation>
     </message>
     <message>
         <source>from </source>
-        <translation type="unfinished"></translation>
+        <translation>da </translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>In range</source>
-        <translation type="unfinished"></translation>
+        <translation>Nell&apos;intervallo</translation>
     </message>
     <message>
         <source>Choose every</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli ogni</translation>
     </message>
     <message>
         <source>Execute!</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui!</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita</translation>
     </message>
     <message>
         <source>values setting</source>
-        <translation type="unfinished"></translation>
+        <translation>impostazione valori</translation>
     </message>
     <message>
         <source>with slider</source>
-        <translation type="unfinished"></translation>
+        <translation>con il cursore</translation>
     </message>
     <message>
         <source>copying</source>
-        <translation type="unfinished"></translation>
+        <translation>la copia</translation>
     </message>
     <message>
         <source>with relocation</source>
-        <translation type="unfinished"></translation>
+        <translation>con riassegnazione</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Current Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione corrente</translation>
     </message>
     <message>
         <source>Copy from range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia dall&apos;intervallo:</translation>
     </message>
     <message>
         <source>Another Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Altra configurazione</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>File:</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilascia</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna descrizione</translation>
     </message>
     <message>
         <source>Rule broken!</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola violata!</translation>
     </message>
     <message>
         <source>All times cannot equal 0!
 Duration will be fixed.</source>
-        <translation type="unfinished"></translation>
+        <translation>I tempi non possono essere tutti 0!
+La durata verrà corretta.</translation>
     </message>
     <message>
         <source>Useless action!</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione inutile!</translation>
     </message>
     <message>
         <source>Choose a project description file for Zr733 controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un file di progetto per il controller Zr733</translation>
     </message>
     <message>
         <source>YVO DMX Sheets (*.dmx;*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fogli DMX YVO (*.dmx;*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
     <message>
         <source>Invalid range!</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo non valido!</translation>
     </message>
     <message>
         <source>Yes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì!</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripara</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Cannot open file %1 to write!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file %1 in scrittura!</translation>
     </message>
     <message>
         <source>Writing file %1 failed!
 The file was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura del file %1 non riuscita!
+Il file è rimasto invariato.</translation>
     </message>
 </context>
 <context>
     <name>ascene_settings_widget</name>
     <message>
         <source>Coupled Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Scene accoppiate</translation>
     </message>
     <message>
         <source>Transparently from DMX input</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasparente dall&apos;ingresso DMX</translation>
     </message>
     <message>
         <source>Hide monitor window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi il monitor</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come</translation>
     </message>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Scena</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschera</translation>
     </message>
     <message>
         <source>Use of existing values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori esistenti</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrascrivi</translation>
     </message>
     <message>
         <source>Save as item</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come n.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Mixed (bigger win)</source>
-        <translation type="unfinished"></translation>
+        <translation>Misto (vince il maggiore)</translation>
     </message>
     <message>
         <source>Mixed linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Misto lineare</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Moltiplicazione</translation>
     </message>
     <message>
         <source>Invert + overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti + sovrascrivi</translation>
     </message>
     <message>
         <source>Scene %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scena %1</translation>
     </message>
     <message>
         <source>Scene: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scena: %1</translation>
     </message>
     <message>
         <source>Clear channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera i canali</translation>
     </message>
     <message>
         <source>Import / Export Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa / esporta scene</translation>
     </message>
     <message>
         <source>Relocate scenes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta scene di:</translation>
     </message>
     <message>
         <source>Choose different source scene!</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un&apos;altra scena sorgente!</translation>
     </message>
     <message>
         <source>Orvanta 733 project/config files (*.zrg;*.cfg;*.cfg733);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File progetto/config Orvanta 733 (*.zrg;*.cfg;*.cfg733);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Choose DMX value sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli il foglio valori DMX</translation>
     </message>
     <message>
         <source>Choose file to save scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli il file in cui salvare le scene</translation>
     </message>
     <message>
         <source>Export scenes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta scene:</translation>
     </message>
     <message>
         <source>Required number of scenes exceeds Excel limits!
 Continue anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero di scene richiesto supera i limiti di Excel!
+Continuare comunque?</translation>
     </message>
     <message numerus="yes">
         <source>%n scene(s) exported!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n scena esportata!</numerusform>
+            <numerusform>%n scene esportate!</numerusform>
         </translation>
     </message>
     <message>
         <source>Import scenes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa scene:</translation>
     </message>
     <message numerus="yes">
         <source>%n scene(s) imported!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n scena importata!</numerusform>
+            <numerusform>%n scene importate!</numerusform>
         </translation>
     </message>
     <message>
         <source>Controller error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore del controller</translation>
     </message>
     <message>
         <source>Not connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Non connesso!</translation>
     </message>
     <message>
         <source>Action failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione non riuscita!</translation>
     </message>
     <message>
         <source>Improper firmware!</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware non adatto!</translation>
     </message>
     <message>
         <source>To use the temporary transparency feature
 firmware version 3.01.000 or higher is required.
 Please upgrade!
 Or set transparency manually for programming time.</source>
-        <translation type="unfinished"></translation>
+        <translation>La trasparenza temporanea richiede
+il firmware 3.01.000 o successivo.
+Aggiorna il firmware!
+Oppure imposta la trasparenza a mano durante la programmazione.</translation>
     </message>
     <message>
         <source>Output DMX values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori DMX in uscita</translation>
     </message>
     <message>
         <source>Data was not saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati non sono stati salvati!</translation>
     </message>
     <message>
         <source>Bad choise!</source>
-        <translation type="unfinished"></translation>
+        <translation>Scelta sbagliata!</translation>
     </message>
 </context>
 <context>
     <name>aseq_conf_widget</name>
     <message>
         <source>Step No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo n.</translation>
     </message>
     <message>
         <source>Delay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di ritardo</translation>
     </message>
     <message>
         <source>Global Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo globale</translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n giorno </numerusform>
+            <numerusform>%n giorni </numerusform>
         </translation>
     </message>
     <message>
         <source>finish</source>
-        <translation type="unfinished"></translation>
+        <translation>fine</translation>
     </message>
     <message>
         <source>Action failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione non riuscita!</translation>
     </message>
     <message>
         <source>To many delays defined!</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppi ritardi definiti!</translation>
     </message>
 </context>
 <context>
     <name>aseq_settings_widget</name>
     <message>
         <source>Sequences</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenze</translation>
     </message>
     <message>
         <source>Sequence No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenza n. %1</translation>
     </message>
     <message>
         <source>Number of steps in sequence:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di passi nella sequenza:</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Finish
 prev. step</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina
+passo prec.</translation>
     </message>
     <message>
         <source>Seq. description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione seq.:</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna descrizione</translation>
     </message>
 </context>
 <context>
     <name>asettings_clock_widget</name>
     <message>
         <source>Use system date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e ora di sistema</translation>
     </message>
     <message>
         <source>Enable Daylight Saving Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita ora legale</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation type="unfinished"></translation>
+        <translation>Estiva</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione</translation>
     </message>
     <message>
         <source>Adjustment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione:</translation>
     </message>
     <message>
         <source>USB Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaccia USB</translation>
     </message>
     <message>
         <source>Not connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Non connesso!</translation>
     </message>
     <message>
         <source>Overdue firmware version!</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione firmware superata!</translation>
     </message>
     <message>
         <source>Required core &quot;G&quot; or newer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiesto core &quot;G&quot; o successivo!</translation>
     </message>
     <message>
         <source>Clock calibration setting
 error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di calibrazione
+dell&apos;orologio!</translation>
     </message>
     <message>
         <source>Date and time setting
 error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione
+di data e ora!</translation>
     </message>
     <message>
         <source>Date and time setting
 successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e ora
+impostate!</translation>
     </message>
 </context>
 <context>
     <name>asettings_descs_widget</name>
     <message>
         <source>States</source>
-        <translation type="unfinished"></translation>
+        <translation>Stati</translation>
     </message>
     <message>
         <source>Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pannelli</translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingressi</translation>
     </message>
     <message>
         <source>RCU inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasti telecomando</translation>
     </message>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Scene</translation>
     </message>
     <message>
         <source>Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschere</translation>
     </message>
     <message>
         <source>Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmi</translation>
     </message>
     <message>
         <source>Timers</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>Delays ( Events: delay end )</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardi ( Eventi: fine ritardo )</translation>
     </message>
     <message>
         <source>Sequences ( Events: sequence start )</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenze ( Eventi: avvio sequenza )</translation>
     </message>
     <message>
         <source>Events: DMX input</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventi: ingresso DMX</translation>
     </message>
     <message>
         <source>Events: DMX output</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventi: uscita DMX</translation>
     </message>
     <message>
         <source>Events: internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventi: interni</translation>
     </message>
     <message>
         <source>Events: input state changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventi: cambio stato ingresso</translation>
     </message>
     <message>
         <source>Events: RCU keys events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventi: tasti telecomando</translation>
     </message>
     <message>
         <source>Choose description category: </source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria di descrizione: </translation>
     </message>
     <message>
         <source>State </source>
-        <translation type="unfinished"></translation>
+        <translation>Stato </translation>
     </message>
     <message>
         <source>Panel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pannello %1</translation>
     </message>
     <message>
         <source>Input %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso %1</translation>
     </message>
     <message>
         <source>Button %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto %1</translation>
     </message>
     <message>
         <source>Scene %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scena %1</translation>
     </message>
     <message>
         <source>Mask %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschera %1</translation>
     </message>
     <message>
         <source>Program %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma %1</translation>
     </message>
     <message>
         <source>Timer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer %1</translation>
     </message>
     <message>
         <source>Delay %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo %1</translation>
     </message>
     <message>
         <source>Sequence %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenza %1</translation>
     </message>
     <message>
         <source>Channel %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale %1: %2</translation>
     </message>
     <message>
         <source>Internal event %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento interno %1</translation>
     </message>
     <message>
         <source>Input %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso %1: %2</translation>
     </message>
     <message>
         <source>Btn %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto %1: %2</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>on</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>off</translation>
     </message>
     <message>
         <source>pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>premuto</translation>
     </message>
     <message>
         <source>repeated</source>
-        <translation type="unfinished"></translation>
+        <translation>ripetuto</translation>
     </message>
     <message>
         <source>released</source>
-        <translation type="unfinished"></translation>
+        <translation>rilasciato</translation>
     </message>
 </context>
 <context>
     <name>asettings_dmx_in_widget</name>
     <message>
         <source>Limit input DMX channels to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Limita i canali DMX in ingresso a:</translation>
     </message>
     <message>
         <source>Checked channels can set scenes&apos; and masks&apos; phases</source>
-        <translation type="unfinished"></translation>
+        <translation>I canali spuntati possono impostare le fasi di scene e maschere</translation>
     </message>
     <message>
         <source>Choose all</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli tutti</translation>
     </message>
     <message>
         <source>or choose every</source>
-        <translation type="unfinished"></translation>
+        <translation>o scegli ogni</translation>
     </message>
     <message>
         <source>In range from</source>
-        <translation type="unfinished"></translation>
+        <translation>Nell&apos;intervallo da</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Spunta</translation>
     </message>
     <message>
         <source>Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Togli</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti</translation>
     </message>
     <message>
         <source>Execute!</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui!</translation>
     </message>
     <message>
         <source>Active Scenes control channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale di controllo scene attive</translation>
     </message>
 </context>
 <context>
@@ -2566,868 +2594,868 @@ successful!</source>
     <message>
         <source>DMX Channel</source>
         <comment>column title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Canale DMX</translation>
     </message>
     <message>
         <source>Channel Settings</source>
         <comment>column title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni canale</translation>
     </message>
     <message>
         <source>DMX Channel: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale DMX: %1</translation>
     </message>
     <message>
         <source>DMX Ch. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Can. DMX %1</translation>
     </message>
 </context>
 <context>
     <name>asettings_inputs_widget</name>
     <message>
         <source>Unused</source>
-        <translation type="unfinished"></translation>
+        <translation>Non usato</translation>
     </message>
     <message>
         <source>Normal Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatto NA</translation>
     </message>
     <message>
         <source>Normal Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatto NC</translation>
     </message>
     <message>
         <source>Input</source>
         <comment>column name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso</translation>
     </message>
     <message>
         <source>Input Type</source>
         <comment>column name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di ingresso</translation>
     </message>
     <message>
         <source>Description</source>
         <comment>column name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <source>Input %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso %1</translation>
     </message>
 </context>
 <context>
     <name>asettings_ired_tab</name>
     <message>
         <source>Orvanta RCU Settings (*.rcu)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni telecomando Orvanta (*.rcu)</translation>
     </message>
     <message>
         <source>Button</source>
         <comment>column name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tasto</translation>
     </message>
     <message>
         <source>Code</source>
         <comment>column name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Codice</translation>
     </message>
     <message>
         <source>Description</source>
         <comment>column name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <source>Read from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi da file</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva su file</translation>
     </message>
     <message>
         <source>Read from controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi dal controller</translation>
     </message>
     <message>
         <source>Send to controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia al controller</translation>
     </message>
     <message>
         <source>Clear settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella impostazioni</translation>
     </message>
     <message>
         <source>Current system address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo di sistema attuale:</translation>
     </message>
     <message>
         <source>System Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo di sistema</translation>
     </message>
     <message>
         <source>Do not use RCU</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza telecomando</translation>
     </message>
     <message>
         <source>Forced</source>
-        <translation type="unfinished"></translation>
+        <translation>Forzato</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta</translation>
     </message>
     <message>
         <source>Get from RCU</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi dal telecomando</translation>
     </message>
     <message>
         <source>Selected Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto scelto</translation>
     </message>
     <message>
         <source>Not used</source>
-        <translation type="unfinished"></translation>
+        <translation>Non usato</translation>
     </message>
     <message>
         <source>Forced code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice forzato</translation>
     </message>
     <message>
         <source>Get code from RCU</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice dal telecomando</translation>
     </message>
     <message>
         <source>Button description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione tasto</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna descrizione</translation>
     </message>
     <message>
         <source>Btn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto %1</translation>
     </message>
     <message>
         <source>undetermined</source>
-        <translation type="unfinished"></translation>
+        <translation>indeterminato</translation>
     </message>
     <message>
         <source>Choose a RCU settings file for ZR733 controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un file di impostazioni telecomando per il controller ZR733</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
     <message>
         <source>File error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore del file</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot; to write!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file &quot;%1&quot; in scrittura!</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file &quot;%1&quot;!</translation>
     </message>
     <message>
         <source>Undetermined RCU address value!</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo del telecomando indeterminato!</translation>
     </message>
     <message>
         <source>Invalid system address value!</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo di sistema non valido!</translation>
     </message>
     <message>
         <source>Undetermined key codes table!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella dei codici tasti indeterminata!</translation>
     </message>
     <message>
         <source>Invalid key number!</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di tasto non valido!</translation>
     </message>
     <message>
         <source>Invalid key code!</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice tasto non valido!</translation>
     </message>
 </context>
 <context>
     <name>btn_lbl</name>
     <message>
         <source>Descr.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descr.</translation>
     </message>
 </context>
 <context>
     <name>chnlRelocator</name>
     <message>
         <source>DMX channels relocation</source>
-        <translation type="unfinished"></translation>
+        <translation>Riassegnazione canali DMX</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>clearConf</name>
     <message>
         <source>Clear configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella configurazione</translation>
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei sicuro?</translation>
     </message>
     <message>
         <source>Yes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì!</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Scene</translation>
     </message>
     <message>
         <source>Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmi</translation>
     </message>
     <message>
         <source>Chained Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventi concatenati</translation>
     </message>
     <message>
         <source>Descriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizioni</translation>
     </message>
     <message>
         <source>Timers</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingressi</translation>
     </message>
     <message>
         <source>DMX Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingressi DMX</translation>
     </message>
     <message>
         <source>Clear settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella:</translation>
     </message>
     <message>
         <source>Internal Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventi interni</translation>
     </message>
     <message>
         <source>DMX Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscite DMX</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto</translation>
     </message>
     <message>
         <source>State &amp;&amp; Daytime Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiti di stato &amp;&amp; giorno/notte</translation>
     </message>
     <message>
         <source>Delays &amp;&amp; Sequences</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardi &amp;&amp; sequenze</translation>
     </message>
     <message>
         <source>Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschere</translation>
     </message>
     <message>
         <source>Sun Related Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventi solari</translation>
     </message>
     <message>
         <source>Visual Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetto visivo</translation>
     </message>
     <message>
         <source>Active Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Scene attive</translation>
     </message>
 </context>
 <context>
     <name>ctrlChnls</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra</translation>
     </message>
     <message>
         <source>Fixtures: </source>
-        <translation type="unfinished"></translation>
+        <translation>Proiettori: </translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>ctrlEffects</name>
     <message>
         <source>Fixture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Proiettore %1</translation>
     </message>
     <message>
         <source>en</source>
-        <translation type="unfinished"></translation>
+        <translation>it</translation>
     </message>
     <message>
         <source>Channel %1:%2 : </source>
-        <translation type="unfinished"></translation>
+        <translation>Canale %1:%2 : </translation>
     </message>
     <message>
         <source>Channel %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Canale %1: </translation>
     </message>
     <message>
         <source>No light control channels!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun canale di controllo luce!</translation>
     </message>
     <message>
         <source>Fixtures: </source>
-        <translation type="unfinished"></translation>
+        <translation>Proiettori: </translation>
     </message>
     <message>
         <source>Light control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo luce</translation>
     </message>
 </context>
 <context>
     <name>ctrl_monitor</name>
     <message>
         <source>Show inputs&apos; states</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato degli ingressi</translation>
     </message>
     <message>
         <source>Show input DMX values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori DMX in ingresso</translation>
     </message>
     <message>
         <source>Show output DMX values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori DMX in uscita</translation>
     </message>
     <message>
         <source>Show internal states</source>
-        <translation type="unfinished"></translation>
+        <translation>Stati interni</translation>
     </message>
     <message>
         <source>Refresh rate (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorn. (ms)</translation>
     </message>
     <message>
         <source>Controller Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoraggio controller</translation>
     </message>
     <message>
         <source>Controller error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore del controller</translation>
     </message>
     <message>
         <source>Not connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Non connesso!</translation>
     </message>
     <message>
         <source>Improper version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione non adatta</translation>
     </message>
     <message>
         <source>This feature requests firmware version 3.00.0004 or higher!</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa funzione richiede il firmware 3.00.0004 o successivo!</translation>
     </message>
     <message>
         <source>Inputs&apos; states</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato degli ingressi</translation>
     </message>
     <message>
         <source>Input DMX values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori DMX in ingresso</translation>
     </message>
     <message>
         <source>Output DMX values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori DMX in uscita</translation>
     </message>
     <message>
         <source>Internal states</source>
-        <translation type="unfinished"></translation>
+        <translation>Stati interni</translation>
     </message>
     <message>
         <source>Active states</source>
-        <translation type="unfinished"></translation>
+        <translation>Stati attivi</translation>
     </message>
     <message>
         <source>Active scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Scene attive</translation>
     </message>
     <message>
         <source>Active programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmi attivi</translation>
     </message>
     <message>
         <source>Active masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschere attive</translation>
     </message>
     <message>
         <source>Active delays</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardi attivi</translation>
     </message>
 </context>
 <context>
     <name>data_questions</name>
     <message>
         <source>Data error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nei dati!</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora</translation>
     </message>
     <message>
         <source>Ignore all</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora tutto</translation>
     </message>
 </context>
 <context>
     <name>delayTimeEdit</name>
     <message>
         <source>Defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Definito</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>dgTimeRescale</name>
     <message>
         <source>Time scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala dei tempi</translation>
     </message>
     <message>
         <source>Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Più veloce</translation>
     </message>
     <message>
         <source>Slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Più lento</translation>
     </message>
     <message>
         <source>No change</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna modifica</translation>
     </message>
     <message>
         <source>100x</source>
-        <translation type="unfinished"></translation>
+        <translation>100x</translation>
     </message>
     <message>
         <source>10x</source>
-        <translation type="unfinished"></translation>
+        <translation>10x</translation>
     </message>
     <message>
         <source>1x</source>
-        <translation type="unfinished"></translation>
+        <translation>1x</translation>
     </message>
 </context>
 <context>
     <name>dlgFixture</name>
     <message>
         <source>Descriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizioni</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commento</translation>
     </message>
     <message>
         <source>Current position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione attuale</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotazione</translation>
     </message>
     <message>
         <source>-180°</source>
-        <translation type="unfinished"></translation>
+        <translation>-180°</translation>
     </message>
     <message>
         <source>0°</source>
-        <translation type="unfinished"></translation>
+        <translation>0°</translation>
     </message>
     <message>
         <source>180°</source>
-        <translation type="unfinished"></translation>
+        <translation>180°</translation>
     </message>
     <message>
         <source>Power reduced to</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenza ridotta a</translation>
     </message>
     <message>
         <source> %</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria</translation>
     </message>
     <message>
         <source>Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>Produttore:</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Produttore</translation>
     </message>
     <message>
         <source>Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello:</translation>
     </message>
     <message>
         <source>Variant:</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante:</translation>
     </message>
     <message>
         <source>DMX channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali DMX</translation>
     </message>
     <message>
         <source>starting from </source>
-        <translation type="unfinished"></translation>
+        <translation>a partire da </translation>
     </message>
     <message>
         <source>Relocation table (empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella di riassegnazione (vuota)</translation>
     </message>
     <message>
         <source>Number of channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di canali</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>dlgGroups</name>
     <message>
         <source>Group management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione gruppi</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi</translation>
     </message>
     <message>
         <source>Create new</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Remove all</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi tutti</translation>
     </message>
     <message>
         <source>Members:</source>
-        <translation type="unfinished"></translation>
+        <translation>Membri:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Add all</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi tutti</translation>
     </message>
     <message>
         <source>Copy selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia selezione</translation>
     </message>
     <message>
         <source>Others:</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri:</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>dmxOutputSet</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Triggered</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia</translation>
     </message>
     <message>
         <source>Hysteresis level UP:</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia isteresi ALTA:</translation>
     </message>
     <message>
         <source>Hysteresis level DOWN:</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia isteresi BASSA:</translation>
     </message>
     <message>
         <source>DMX Channel Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori canali DMX</translation>
     </message>
     <message>
         <source>Minimal value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore minimo:</translation>
     </message>
     <message>
         <source>Maximal value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore massimo:</translation>
     </message>
     <message>
         <source>Events Generation</source>
-        <translation type="unfinished"></translation>
+        <translation>Generazione eventi</translation>
     </message>
     <message>
         <source>From channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Dal canale</translation>
     </message>
     <message>
         <source>To channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Al canale</translation>
     </message>
     <message>
         <source>Number Of Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di canali</translation>
     </message>
     <message>
         <source>Output Channels Limit </source>
-        <translation type="unfinished"></translation>
+        <translation>Limite canali in uscita </translation>
     </message>
     <message>
         <source>Characteristic</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineare</translation>
     </message>
     <message>
         <source>Non-linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Non lineare</translation>
     </message>
     <message>
         <source>DMX Input Signal Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasmissione segnale DMX in ingresso</translation>
     </message>
     <message>
         <source>Mark Between Frame Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo tra i frame (MBFT)</translation>
     </message>
     <message>
         <source> µs</source>
-        <translation type="unfinished"></translation>
+        <translation> µs</translation>
     </message>
     <message>
         <source>no delay</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun ritardo</translation>
     </message>
     <message>
         <source>Set MBFT to</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta MBFT a</translation>
     </message>
 </context>
 <context>
     <name>dmxReloc_class</name>
     <message>
         <source>Fixture channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale proiettore</translation>
     </message>
     <message>
         <source>DMX channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale DMX</translation>
     </message>
     <message>
         <source>en</source>
-        <translation type="unfinished"></translation>
+        <translation>it</translation>
     </message>
 </context>
 <context>
     <name>dmx_sheet_reader</name>
     <message>
         <source>The file is larger than %1 MB: it is no DMX sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file supera %1 MB: non è un foglio DMX.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è vuoto.</translation>
     </message>
     <message>
         <source>The file holds nothing but its first line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file contiene solo la prima riga.</translation>
     </message>
     <message>
         <source>The first line is neither &quot;%1&quot; nor &quot;%2&quot;: the file is no DMX sheet, or its header line is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prima riga non è né &quot;%1&quot; né &quot;%2&quot;: il file non è un foglio DMX, oppure manca la riga d&apos;intestazione.</translation>
     </message>
     <message>
         <source>Line %1 is longer than %2 MB: the file is no DMX sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La riga %1 supera %2 MB: il file non è un foglio DMX.</translation>
     </message>
     <message>
         <source>Line %1 holds %2 items; a sheet holds at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La riga %1 contiene %2 elementi; un foglio ne contiene al massimo %3.</translation>
     </message>
     <message>
         <source>The sheet ends in the middle of line %1 (%2 of %3 items): it is truncated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il foglio termina a metà della riga %1 (%2 di %3 elementi): è troncato.</translation>
     </message>
     <message>
         <source>Line %1: there is no channel %2 (channels are C1 to C%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: il canale %2 non esiste (canali da C1 a C%3).</translation>
     </message>
     <message>
         <source>Line %1: item %2 has the level %3 on channel %4; levels are 0 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: l&apos;elemento %2 ha il livello %3 sul canale %4; i livelli vanno da 0 a 255.</translation>
     </message>
     <message>
         <source>Not enough memory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente!</translation>
     </message>
     <message>
         <source>Cannot open file %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file %1!</translation>
     </message>
     <message>
         <source>Invalid DMX sheet!</source>
-        <translation type="unfinished"></translation>
+        <translation>Foglio DMX non valido!</translation>
     </message>
     <message>
         <source>No valid scenes found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna scena valida trovata!</translation>
     </message>
     <message>
         <source>No valid masks found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna maschera valida trovata!</translation>
     </message>
     <message>
         <source>Import scenes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa scene:</translation>
     </message>
     <message>
         <source>Import masks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa maschere:</translation>
     </message>
 </context>
 <context>
     <name>dmx_value_class</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>no description...</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna descrizione...</translation>
     </message>
 </context>
 <context>
     <name>fixture_info</name>
     <message>
         <source>undefined!</source>
-        <translation type="unfinished"></translation>
+        <translation>non definito!</translation>
     </message>
     <message>
         <source>en</source>
-        <translation type="unfinished"></translation>
+        <translation>it</translation>
     </message>
     <message>
         <source>No description!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna descrizione!</translation>
     </message>
     <message>
         <source>DMX channels from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali DMX da %1</translation>
     </message>
     <message>
         <source> to %1</source>
-        <translation type="unfinished"></translation>
+        <translation> a %1</translation>
     </message>
     <message>
         <source>DMX channels: </source>
-        <translation type="unfinished"></translation>
+        <translation>Canali DMX: </translation>
     </message>
     <message>
         <source>Fixture No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Proiettore n. %1</translation>
     </message>
     <message>
         <source>Position: %1 X %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione: %1 X %2</translation>
     </message>
     <message>
         <source>Provider: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Produttore: %1</translation>
     </message>
     <message>
         <source>Model: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello: %1</translation>
     </message>
     <message>
         <source>Variant: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante: %1</translation>
     </message>
     <message>
         <source>Label: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta: &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -3442,7 +3470,7 @@ successful!</source>
     </message>
     <message>
         <source>&amp;Views</source>
-        <translation>&amp;Visualizza</translation>
+        <translation>&amp;Viste</translation>
     </message>
     <message>
         <source>&amp;Upgrade</source>
@@ -3450,7 +3478,7 @@ successful!</source>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aiuto</translation>
+        <translation>A&amp;iuto</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
@@ -3482,7 +3510,7 @@ successful!</source>
     </message>
     <message>
         <source>Clear current configuration</source>
-        <translation>Cancella la configurazione attuale</translation>
+        <translation>Cancella la configurazione corrente</translation>
     </message>
     <message>
         <source>Operations on files and exit</source>
@@ -3514,7 +3542,7 @@ successful!</source>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;Informazioni</translation>
+        <translation>In&amp;formazioni</translation>
     </message>
     <message>
         <source>Information about application</source>
@@ -3522,1445 +3550,1479 @@ successful!</source>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso</translation>
     </message>
     <message>
         <source>Seq. start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio seq.</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo</translation>
     </message>
     <message>
         <source>Internal Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento interno</translation>
     </message>
     <message>
         <source>DMX In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingr. DMX</translation>
     </message>
     <message>
         <source>DMX Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Usc. DMX</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>R. C. Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto tel.</translation>
     </message>
     <message>
         <source>Orvanta733</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta733</translation>
     </message>
     <message>
         <source>Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e ora</translation>
     </message>
     <message>
         <source>Enable / Disable Delay Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita / disabilita i ritardi</translation>
     </message>
     <message>
         <source>Time scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala dei tempi</translation>
     </message>
     <message>
         <source>Events Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Generatore di eventi</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Varie</translation>
     </message>
     <message>
         <source>Enable Sunrise / Sunset Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventi alba / tramonto</translation>
     </message>
     <message>
         <source>Project details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli progetto</translation>
     </message>
     <message>
         <source>External fixtures library</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria proiettori esterna</translation>
     </message>
     <message>
         <source>Old style project definition file</source>
-        <translation type="unfinished"></translation>
+        <translation>File di progetto vecchio formato</translation>
     </message>
     <message>
         <source>Choose an upgrade file for YVO ZR733 controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un file di aggiornamento per il controller YVO ZR733</translation>
     </message>
     <message>
         <source>YVO Orvanta733 - Help</source>
-        <translation type="unfinished"></translation>
+        <translation>YVO Orvanta733 - Aiuto</translation>
     </message>
     <message>
         <source>Please call or send an email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefona o invia un&apos;e-mail.</translation>
     </message>
     <message>
         <source>Software for ZR733 controller configuration.
 Release:   </source>
-        <translation type="unfinished"></translation>
+        <translation>Software di configurazione del controller ZR733.
+Versione:   </translation>
     </message>
     <message>
         <source>YVO Orvanta733 - About</source>
-        <translation type="unfinished"></translation>
+        <translation>YVO Orvanta733 - Informazioni</translation>
     </message>
     <message>
         <source>About Qt libraries: </source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sulle librerie Qt: </translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Not connected!</source>
         <comment>QMessageBox</comment>
-        <translation type="unfinished"></translation>
+        <translation>Non connesso!</translation>
     </message>
     <message>
         <source>USB Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaccia USB</translation>
     </message>
     <message>
         <source>Control error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di controllo!</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione!</translation>
     </message>
     <message>
         <source>Cannot write new language!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la nuova lingua!</translation>
     </message>
     <message>
         <source>View &amp;Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ingressi</translation>
     </message>
     <message>
         <source>Show inputs&apos; state in another window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra lo stato degli ingressi in un&apos;altra finestra</translation>
     </message>
     <message>
         <source>View &amp;States</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stati</translation>
     </message>
     <message>
         <source>Show internal states in another window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra gli stati interni in un&apos;altra finestra</translation>
     </message>
     <message>
         <source>View &amp;DMX output</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uscita DMX</translation>
     </message>
     <message>
         <source>Show DMX output channels in another window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra i canali DMX in uscita in un&apos;altra finestra</translation>
     </message>
     <message>
         <source>View DM&amp;X input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso &amp;DMX</translation>
     </message>
     <message>
         <source>Show DMX input channels in another window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra i canali DMX in ingresso in un&apos;altra finestra</translation>
     </message>
     <message>
         <source>Design mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo progettazione</translation>
     </message>
     <message>
         <source>Check or modify your visualisation project</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla o modifica il progetto di visualizzazione</translation>
     </message>
     <message>
         <source>Visualisation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo visualizzazione</translation>
     </message>
     <message>
         <source>Visualise your show on the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza lo show sullo schermo</translation>
     </message>
     <message>
         <source>Close aux. &amp;windows</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi finestre aus.</translation>
     </message>
     <message>
         <source>Close all auxiliary windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi tutte le finestre ausiliarie</translation>
     </message>
     <message>
         <source>C&amp;heck upgrades</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerca aggiornamenti</translation>
     </message>
     <message>
         <source>Search for updates at YVO website</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca aggiornamenti sul sito YVO</translation>
     </message>
     <message>
         <source>&amp;Upgrade ZR733</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggiorna ZR733</translation>
     </message>
     <message>
         <source>Send upgrade to ZR733 controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia l&apos;aggiornamento al controller ZR733</translation>
     </message>
     <message>
         <source>&amp;Verify firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verifica firmware</translation>
     </message>
     <message>
         <source>Verify firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica firmware</translation>
     </message>
     <message>
         <source>How to get help</source>
-        <translation type="unfinished"></translation>
+        <translation>Come ottenere aiuto</translation>
     </message>
     <message>
         <source>Auxiliary windows control</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione finestre ausiliarie</translation>
     </message>
     <message>
         <source>Firmware version management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione versioni firmware</translation>
     </message>
     <message>
         <source>Short informations about application</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sull&apos;applicazione</translation>
     </message>
     <message>
         <source>Recalculate
 project
 times</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricalcola
+i tempi
+del progetto</translation>
     </message>
     <message>
         <source>Enable communication
 with external panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Comunicazione con
+i pannelli esterni</translation>
     </message>
     <message>
         <source>Start-up Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di avvio</translation>
     </message>
     <message>
         <source>Shut-down Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di spegnimento</translation>
     </message>
     <message>
         <source>Location latitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitudine del luogo:</translation>
     </message>
     <message>
         <source>Location longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitudine del luogo:</translation>
     </message>
     <message>
         <source>Time zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuso orario:</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcola</translation>
     </message>
     <message>
         <source>Read from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi da file</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva su file</translation>
     </message>
     <message>
         <source>Choose event:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli evento:</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera</translation>
     </message>
     <message>
         <source>Choose a file containing sunrise and sunset times</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un file con gli orari di alba e tramonto</translation>
     </message>
     <message>
         <source>CSV sheets (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fogli CSV (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
     <message>
         <source>Cannot open file %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file %1!</translation>
     </message>
     <message>
         <source>Cannot read times!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere gli orari!</translation>
     </message>
     <message>
         <source>Choose a file to save sunrise and sunset times</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli il file in cui salvare gli orari di alba e tramonto</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot; to write!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file &quot;%1&quot; in scrittura!</translation>
     </message>
     <message>
         <source>Cannot save times!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare gli orari!</translation>
     </message>
     <message>
         <source>YVO</source>
-        <translation type="unfinished"></translation>
+        <translation>YVO</translation>
     </message>
     <message>
         <source>Telephone, fax and e-mail of the maker are given
 in the documentation of your ZR733 controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefono, fax ed e-mail del produttore si trovano
+nella documentazione del controller ZR733.</translation>
     </message>
     <message>
         <source>The maker&apos;s full name, postal address, telephone, fax,
 tax number and e-mail are given in the documentation
 of your ZR733 controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ragione sociale, indirizzo postale, telefono, fax,
+partita IVA ed e-mail del produttore si trovano nella
+documentazione del controller ZR733.</translation>
     </message>
     <message>
         <source>Background image:</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine di sfondo:</translation>
     </message>
     <message>
         <source>darkened</source>
-        <translation type="unfinished"></translation>
+        <translation>scurita</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna</translation>
     </message>
     <message>
         <source>Sketch image:</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine schizzo:</translation>
     </message>
     <message>
         <source>brightened</source>
-        <translation type="unfinished"></translation>
+        <translation>schiarita</translation>
     </message>
     <message>
         <source>Project area:</source>
-        <translation type="unfinished"></translation>
+        <translation>Area:</translation>
     </message>
     <message>
         <source>mm    X</source>
-        <translation type="unfinished"></translation>
+        <translation>mm    X</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Refresh fixtures definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna definizioni proiettori</translation>
     </message>
     <message>
         <source>Number of fixtures:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di proiettori:</translation>
     </message>
     <message>
         <source>Number of groups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di gruppi:</translation>
     </message>
     <message>
         <source>Project status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato progetto:</translation>
     </message>
     <message>
         <source>invalid!</source>
-        <translation type="unfinished"></translation>
+        <translation>non valido!</translation>
     </message>
     <message>
         <source>Hide monitor window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi il monitor</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato:</translation>
     </message>
     <message>
         <source>not read</source>
-        <translation type="unfinished"></translation>
+        <translation>non letto</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi</translation>
     </message>
     <message>
         <source>Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilascia</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>File:</translation>
     </message>
     <message>
         <source>valid</source>
-        <translation type="unfinished"></translation>
+        <translation>valido</translation>
     </message>
     <message>
         <source>sketch</source>
-        <translation type="unfinished"></translation>
+        <translation>schizzo</translation>
     </message>
     <message>
         <source>background</source>
-        <translation type="unfinished"></translation>
+        <translation>sfondo</translation>
     </message>
     <message>
         <source>Choose a %1 image for ZR733 visualisation project</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un&apos;immagine (%1) per il progetto di visualizzazione ZR733</translation>
     </message>
     <message>
         <source>Image files (*.bmp; *.jpg; *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>File immagine (*.bmp; *.jpg; *.png)</translation>
     </message>
     <message>
         <source>No active library information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna libreria attiva!</translation>
     </message>
     <message>
         <source>Name field empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il campo nome è vuoto!</translation>
     </message>
     <message>
         <source>Choose a library file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un file di libreria!</translation>
     </message>
     <message>
         <source>read</source>
-        <translation type="unfinished"></translation>
+        <translation>letto</translation>
     </message>
     <message>
         <source>Choose a library file for ZR733 visualisation project</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un file di libreria per il progetto di visualizzazione ZR733</translation>
     </message>
     <message>
         <source>Light Fixtures Libraries (*.fxl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Librerie di proiettori (*.fxl)</translation>
     </message>
     <message>
         <source>Choose a project file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un file di progetto!</translation>
     </message>
     <message>
         <source>Choose a definition file for ZR733 visualisation project</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un file di definizione per il progetto di visualizzazione ZR733</translation>
     </message>
     <message>
         <source>Orvanta733 Visual Projects (*.zrp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetti visivi Orvanta733 (*.zrp)</translation>
     </message>
 </context>
 <context>
     <name>inKey_class</name>
     <message>
         <source>%1: Off</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Off</translation>
     </message>
     <message>
         <source>Undef.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indef.</translation>
     </message>
     <message>
         <source>%1: On</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: On</translation>
     </message>
     <message>
         <source>no description...</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna descrizione...</translation>
     </message>
 </context>
 <context>
     <name>internal_states_texts</name>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuno</translation>
     </message>
 </context>
 <context>
     <name>lightEffect</name>
     <message>
         <source>Fixture No. %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Proiettore n. %1 </translation>
     </message>
     <message>
         <source>: undefined!</source>
-        <translation type="unfinished"></translation>
+        <translation>: non definito!</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>sconosciuto</translation>
     </message>
 </context>
 <context>
     <name>modiFunc</name>
     <message>
         <source>Fixture channels setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione canali proiettore</translation>
     </message>
     <message>
         <source>Channel 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale 1</translation>
     </message>
 </context>
 <context>
     <name>monitorek</name>
     <message>
         <source>monitorek</source>
-        <translation type="unfinished"></translation>
+        <translation>monitorek</translation>
     </message>
     <message>
         <source>Stop monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma monitoraggio</translation>
     </message>
 </context>
 <context>
     <name>program_copy</name>
     <message>
         <source>Some problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcuni problemi</translation>
     </message>
     <message>
         <source>Supress warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi avvisi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Source program %1 does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma sorgente %1 non esiste!</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta</translation>
     </message>
     <message>
         <source>Destination program %1 does exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma di destinazione %1 esiste già!</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrascrivi</translation>
     </message>
     <message>
         <source>Unrealisable action!</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione non realizzabile!</translation>
     </message>
     <message>
         <source>Scene number limit exceeded!</source>
-        <translation type="unfinished"></translation>
+        <translation>Superato il numero massimo di scene!</translation>
     </message>
 </context>
 <context>
     <name>program_list</name>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione!</translation>
     </message>
     <message>
         <source>Program steps limit exceed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Superato il numero massimo di passi!</translation>
     </message>
 </context>
 <context>
     <name>reconnectDialog</name>
     <message>
         <source>Device not connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo non connesso!</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Previously connected controller is no longer available!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il controller connesso in precedenza non è più disponibile!</translation>
     </message>
     <message>
         <source>
 Retry or choose another device to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Riprova o scegli un altro dispositivo.</translation>
     </message>
 </context>
 <context>
     <name>right_panel_widget</name>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Connesso</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnesso</translation>
     </message>
     <message>
         <source>Send config to ZR733</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia config a ZR733</translation>
     </message>
     <message>
         <source>Read config from ZR733</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi config da ZR733</translation>
     </message>
     <message>
         <source>Save config to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva config su file</translation>
     </message>
     <message>
         <source>Read config from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi config da file</translation>
     </message>
     <message>
         <source>Clear config</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella config</translation>
     </message>
     <message>
         <source>Connect with ZR733</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti ZR733</translation>
     </message>
     <message>
         <source>Disconnect ZR733</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnetti ZR733</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Live</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Congelato</translation>
     </message>
     <message>
         <source>Restart ZR733</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia ZR733</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione</translation>
     </message>
     <message>
         <source>ZR733 Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller ZR733</translation>
     </message>
     <message>
         <source>Status: </source>
-        <translation type="unfinished"></translation>
+        <translation>Stato: </translation>
     </message>
     <message>
         <source>ZR733 working mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo di lavoro ZR733:</translation>
     </message>
     <message>
         <source>S/N ----</source>
-        <translation type="unfinished"></translation>
+        <translation>S/N ----</translation>
     </message>
     <message>
         <source>F/W ver. ----</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers. F/W ----</translation>
     </message>
     <message>
         <source>Controller not frozen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller non congelato!</translation>
     </message>
     <message>
         <source>Controller still frozen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller ancora congelato!</translation>
     </message>
     <message>
         <source>Not connected!</source>
         <comment>QMessageBox</comment>
-        <translation type="unfinished"></translation>
+        <translation>Non connesso!</translation>
     </message>
     <message>
         <source>Restart failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvio non riuscito!</translation>
     </message>
     <message>
         <source>Configuration not sent!</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione non inviata!</translation>
     </message>
     <message>
         <source>Configuration not read!</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione non letta!</translation>
     </message>
     <message>
         <source>Orvanta project description (*.cfg733;*.zrg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetto Orvanta (*.cfg733;*.zrg)</translation>
     </message>
     <message>
         <source>Orvanta 733 old-style config (*.cfg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Config Orvanta 733 vecchio formato (*.cfg)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
     <message>
         <source>Choose a project description file for Zr733 controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un file di progetto per il controller Zr733</translation>
     </message>
     <message>
         <source>Orvanta 733 project/config files (*.cfg733;*.zrg;*.cfg);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File progetto/config Orvanta 733 (*.cfg733;*.zrg;*.cfg);;Tutti i file (*)</translation>
     </message>
 </context>
 <context>
     <name>scNoDlg</name>
     <message>
         <source>Choose scene or step</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli scena o passo</translation>
     </message>
     <message>
         <source>Choose scene number for visual design</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di scena per la progettazione</translation>
     </message>
     <message>
         <source>or program/step number</source>
-        <translation type="unfinished"></translation>
+        <translation>o numero di programma/passo</translation>
     </message>
     <message>
         <source>----</source>
-        <translation type="unfinished"></translation>
+        <translation>----</translation>
     </message>
     <message>
         <source>/</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>static scene</source>
-        <translation type="unfinished"></translation>
+        <translation>scena statica</translation>
     </message>
     <message>
         <source>Choose active scenes control range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo di controllo scene attive</translation>
     </message>
     <message>
         <source>Choose range and mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli intervallo e modo</translation>
     </message>
 </context>
 <context>
     <name>setStateClass</name>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora</translation>
     </message>
     <message>
         <source>When set</source>
-        <translation type="unfinished"></translation>
+        <translation>Se attivo</translation>
     </message>
     <message>
         <source>When unset</source>
-        <translation type="unfinished"></translation>
+        <translation>Se inattivo</translation>
     </message>
 </context>
 <context>
     <name>showDesc_class</name>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
 </context>
 <context>
     <name>timeRescaleDlg</name>
     <message>
         <source>%1x slower</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x più lento</translation>
     </message>
     <message>
         <source>%1x faster</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x più veloce</translation>
     </message>
     <message>
         <source>No change</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna modifica</translation>
     </message>
     <message>
         <source>Time scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala dei tempi</translation>
     </message>
     <message>
         <source>Some limits were reached!</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcuni limiti sono stati raggiunti!</translation>
     </message>
 </context>
 <context>
     <name>timerEventSet</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Anno</translation>
     </message>
     <message>
         <source>Any</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualsiasi</translation>
     </message>
     <message>
         <source>Day of week</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno della settimana</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>:</source>
-        <translation type="unfinished"></translation>
+        <translation>:</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mese</translation>
     </message>
 </context>
 <context>
     <name>v_project</name>
     <message>
         <source>Incomplete fixture(s) found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Trovati proiettori incompleti!</translation>
     </message>
     <message>
         <source>All fixtures should be completely defined
 before entering visualisaton mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i proiettori devono essere definiti completamente
+prima di passare al modo visualizzazione!</translation>
     </message>
     <message>
         <source>Incomplete data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati incompleti!</translation>
     </message>
     <message>
         <source>Check item &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla la voce &quot;%1&quot;!</translation>
     </message>
     <message>
         <source>Range boundary violation!</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite di intervallo superato!</translation>
     </message>
     <message>
         <source>Fixture %1 violates range of group %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il proiettore %1 esce dall&apos;intervallo del gruppo %2!</translation>
     </message>
     <message>
         <source>Range_</source>
-        <translation type="unfinished"></translation>
+        <translation>Range_</translation>
     </message>
     <message>
         <source>Removing groups by ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimozione gruppi per intervalli</translation>
     </message>
     <message>
         <source>Removed %1 groups generated by active scenes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimossi %1 gruppi creati dalle scene attive!</translation>
     </message>
     <message>
         <source>Invalid file!</source>
-        <translation type="unfinished"></translation>
+        <translation>File non valido!</translation>
     </message>
     <message>
         <source>This file is not a valid library file:
 &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo file non è una libreria valida:
+&quot;%1&quot;!</translation>
     </message>
     <message>
         <source>New fixture definitiions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuove definizioni proiettori</translation>
     </message>
     <message>
         <source>All definition of fixtures in project
 will be replaced from external library!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le definizioni dei proiettori del progetto
+saranno sostituite dalla libreria esterna!</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica</translation>
     </message>
     <message>
         <source>Undefined fixture model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello di proiettore non definito</translation>
     </message>
     <message>
         <source>This library does not contain definition
 for fixture %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa libreria non contiene la definizione
+del proiettore %1!</translation>
     </message>
     <message>
         <source>New fixture definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuove definizioni proiettori</translation>
     </message>
     <message>
         <source>All definition succesfully replaced!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le definizioni sono state sostituite!</translation>
     </message>
     <message>
         <source>File error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore del file</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file &quot;%1&quot;!</translation>
     </message>
     <message>
         <source>This file is not a valid project file:
 &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo file non è un progetto valido:
+&quot;%1&quot;!</translation>
     </message>
 </context>
 <context>
     <name>xml_report</name>
     <message>
         <source>Errors occured!</source>
-        <translation type="unfinished"></translation>
+        <translation>Si sono verificati errori!</translation>
     </message>
     <message>
         <source>Errors parsing file
 &quot;%1&quot; occured!
 Refer to &quot;xml_report.log&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori nella lettura del file
+&quot;%1&quot;!
+Vedi &quot;xml_report.log&quot;.</translation>
     </message>
 </context>
 <context>
     <name>zr733_controller_class</name>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione!</translation>
     </message>
     <message>
         <source>Actions limit exceed!
 The actions that do not fit are kept, but cannot be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Superato il numero massimo di azioni!
+Le azioni in eccesso sono conservate, ma non possono essere memorizzate.</translation>
     </message>
     <message>
         <source>Old-style file format!</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato di file vecchio!</translation>
     </message>
     <message>
         <source>You have choosen old-style configuration file format!
 Some informations will not be saved into file, and may get lost!
 Continue anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai scelto il vecchio formato del file di configurazione!
+Alcune informazioni non saranno salvate nel file e potrebbero andare perse!
+Continuare comunque?</translation>
     </message>
     <message>
         <source>Data write to file </source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura dati nel file </translation>
     </message>
     <message>
         <source>successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>riuscita!</translation>
     </message>
     <message>
         <source>failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>non riuscita!</translation>
     </message>
     <message>
         <source>Older version!</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione precedente!</translation>
     </message>
     <message>
         <source>The file contains previous version of configuration!
 To convert it into current format try get
 a converting program from YVO website!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file contiene una versione precedente della configurazione!
+Per convertirla nel formato attuale procurati
+un programma di conversione dal sito YVO!</translation>
     </message>
     <message>
         <source>Invalid file!</source>
-        <translation type="unfinished"></translation>
+        <translation>File non valido!</translation>
     </message>
     <message>
         <source>This file is not a valid project description file:
 &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo file non è un file di progetto valido:
+&quot;%1&quot;</translation>
     </message>
     <message>
         <source>Data read from file
     successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura dati dal file
+    riuscita!</translation>
     </message>
     <message>
         <source>Too many actions!
 Only the first 8190 actions fit into the configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppe azioni!
+Solo le prime 8190 azioni entrano nella configurazione.</translation>
     </message>
     <message>
         <source>Data read from file
        failed!
 
 File corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura dati dal file
+       non riuscita!
+
+File danneggiato.</translation>
     </message>
     <message>
         <source>Orvanta733</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta733</translation>
     </message>
     <message>
         <source>Not enough memory! Quitting!</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente! Chiusura!</translation>
     </message>
     <message>
         <source>Configuration error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di configurazione:</translation>
     </message>
     <message>
         <source>Coupling tables are not coherent!<byte value="xd"/>
 The first one was taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tabelle di accoppiamento non sono coerenti!</translation>
     </message>
     <message>
         <source>The programs hold more steps than can be stored.
 No time was rescaled.</source>
-        <translation type="unfinished"></translation>
+        <translation>I programmi contengono più passi di quanti se ne possano memorizzare.
+Nessun tempo è stato riscalato.</translation>
     </message>
     <message>
         <source>Skip this</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta questo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Skip all</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta tutti</translation>
     </message>
     <message>
         <source>Incomplete file!</source>
-        <translation type="unfinished"></translation>
+        <translation>File incompleto!</translation>
     </message>
     <message>
         <source>Not all days of year are properly described!
 	Continue anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Non tutti i giorni dell&apos;anno sono descritti correttamente!
+	Continuare comunque?</translation>
     </message>
     <message>
         <source>S/N </source>
-        <translation type="unfinished"></translation>
+        <translation>S/N </translation>
     </message>
     <message>
         <source>F/W ver. </source>
-        <translation type="unfinished"></translation>
+        <translation>Vers. F/W </translation>
     </message>
     <message>
         <source>Reading configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura della configurazione...</translation>
     </message>
     <message>
         <source>Configuration reading
 successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura configurazione
+riuscita!</translation>
     </message>
     <message>
         <source>Configuration reading
  failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura configurazione
+ non riuscita!</translation>
     </message>
     <message>
         <source>Config and data writing
      failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura config e dati
+     non riuscita!</translation>
     </message>
     <message>
         <source>Sending configuration and data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio configurazione e dati...</translation>
     </message>
     <message>
         <source>Config and data writing
      successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura config e dati
+     riuscita!</translation>
     </message>
     <message>
         <source>S/N ----</source>
-        <translation type="unfinished"></translation>
+        <translation>S/N ----</translation>
     </message>
     <message>
         <source>F/W ----</source>
-        <translation type="unfinished"></translation>
+        <translation>F/W ----</translation>
     </message>
     <message>
         <source>USB Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaccia USB</translation>
     </message>
     <message>
         <source>Not connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Non connesso!</translation>
     </message>
     <message>
         <source>Protocol error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di protocollo!</translation>
     </message>
     <message>
         <source>Firmware upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento firmware</translation>
     </message>
     <message>
         <source>Writing error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di scrittura!</translation>
     </message>
     <message>
         <source>Upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento non riuscito!</translation>
     </message>
     <message>
         <source>Upgrade successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento riuscito!</translation>
     </message>
     <message>
         <source>Control error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di controllo!</translation>
     </message>
     <message>
         <source>Firmware verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica firmware</translation>
     </message>
     <message>
         <source>Verification successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica riuscita!</translation>
     </message>
     <message>
         <source>Verification failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica non riuscita!</translation>
     </message>
     <message>
         <source>Cannot read inputs&apos; states!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere lo stato degli ingressi!</translation>
     </message>
     <message>
         <source>Cannot establish monitoring!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare il monitoraggio!</translation>
     </message>
     <message>
         <source>Cannot initiate reading!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare la lettura!</translation>
     </message>
     <message>
         <source>Reading error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di lettura!</translation>
     </message>
     <message>
         <source>Cannot read inputs&apos; configuration!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la configurazione degli ingressi!</translation>
     </message>
     <message>
         <source>Remote control:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telecomando:</translation>
     </message>
     <message>
         <source>Operation failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione non riuscita!</translation>
     </message>
     <message>
         <source>Time exceeded!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo scaduto!</translation>
     </message>
     <message>
         <source>Invalid R. C. address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo telecomando non valido!</translation>
     </message>
     <message>
         <source>Please select button!</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un tasto!</translation>
     </message>
     <message>
         <source>Divergent key!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto divergente!</translation>
     </message>
     <message>
         <source>Invalid key code!</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice tasto non valido!</translation>
     </message>
     <message>
         <source>RCU key code reading failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura codice tasto non riuscita!</translation>
     </message>
     <message>
         <source>Invalid key code [%1]!</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice tasto non valido [%1]!</translation>
     </message>
     <message>
         <source>Ambiguous R. C. address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo telecomando ambiguo!</translation>
     </message>
     <message>
         <source>RCU key code writing failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura codice tasto non riuscita!</translation>
     </message>
     <message>
         <source>RCU address writing failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura indirizzo telecomando non riuscita!</translation>
     </message>
     <message>
         <source>RCU data saving failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio dati telecomando non riuscito!</translation>
     </message>
 </context>
 <context>
     <name>zrVGraph_class</name>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione!</translation>
     </message>
     <message>
         <source>Invalid image file &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>File immagine non valido &quot;%1&quot;!</translation>
     </message>
     <message>
         <source>Orvanta733 visualisation: design mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione Orvanta733: modo progettazione</translation>
     </message>
     <message>
         <source>Orvanta733 visualisation: all fixtures on (offline)</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione Orvanta733: tutti i proiettori accesi (offline)</translation>
     </message>
     <message>
         <source>Light presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentazione luci</translation>
     </message>
     <message>
         <source>All fixt. on</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti accesi</translation>
     </message>
     <message>
         <source>Show channels offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali offline</translation>
     </message>
     <message>
         <source>Show channels live</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali live</translation>
     </message>
     <message>
         <source>Live design</source>
-        <translation type="unfinished"></translation>
+        <translation>Progettazione live</translation>
     </message>
     <message>
         <source>Active scenes (compound)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scene attive (composte)</translation>
     </message>
     <message>
         <source>All fixt. off</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti spenti</translation>
     </message>
     <message>
         <source>Choose scene no. (1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli scena n. (1)</translation>
     </message>
     <message>
         <source>Group management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione gruppi</translation>
     </message>
     <message>
         <source>Show details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli</translation>
     </message>
     <message>
         <source>Edit fixture</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica proiettore</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia negli appunti</translation>
     </message>
     <message>
         <source>Remove fixture</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi proiettore</translation>
     </message>
     <message>
         <source>Invert selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti selezione</translation>
     </message>
     <message>
         <source>Select this only</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona solo questo</translation>
     </message>
     <message>
         <source>Group membership</source>
-        <translation type="unfinished"></translation>
+        <translation>Appartenenza ai gruppi</translation>
     </message>
     <message>
         <source>Add fixture</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi proiettore</translation>
     </message>
     <message>
         <source>Paste from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla dagli appunti</translation>
     </message>
     <message>
         <source>Lighten background</source>
-        <translation type="unfinished"></translation>
+        <translation>Schiarisci lo sfondo</translation>
     </message>
     <message>
         <source>Dimm background</source>
-        <translation type="unfinished"></translation>
+        <translation>Scurisci lo sfondo</translation>
     </message>
     <message>
         <source>Orvanta733 visualisation: all fixtures off (offline)</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione Orvanta733: tutti i proiettori spenti (offline)</translation>
     </message>
     <message>
         <source>in motion</source>
-        <translation type="unfinished"></translation>
+        <translation>in movimento</translation>
     </message>
     <message>
         <source>static</source>
-        <translation type="unfinished"></translation>
+        <translation>statica</translation>
     </message>
     <message>
         <source>Active compound scene (range %1, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scena composta attiva (intervallo %1, %2)</translation>
     </message>
     <message>
         <source>Program %1, step %2 (scene %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma %1, passo %2 (scena %3)</translation>
     </message>
     <message>
         <source>Scene %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scena %1</translation>
     </message>
     <message>
         <source>Choose range and mode (%1 %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli intervallo e modo (%1 %2)</translation>
     </message>
     <message>
         <source>Choose scene no. (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli scena n. (%1/%2)</translation>
     </message>
     <message>
         <source>Choose scene no. (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli scena n. (%1)</translation>
     </message>
     <message>
         <source>About this fixture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sul proiettore...</translation>
     </message>
     <message>
         <source>selected</source>
-        <translation type="unfinished"></translation>
+        <translation>selezionato</translation>
     </message>
     <message>
         <source>Light control by groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo luce per gruppi</translation>
     </message>
     <message>
         <source>Controller error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore del controller</translation>
     </message>
     <message>
         <source>Not connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Non connesso!</translation>
     </message>
     <message>
         <source>Orvanta733 visualisation: %1 offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione Orvanta733: %1 offline</translation>
     </message>
     <message>
         <source>Orvanta733 visualisation: %1 live design</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione Orvanta733: %1 progettazione live</translation>
     </message>
     <message>
         <source>Cannot start DMX monitor!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare il monitor DMX!</translation>
     </message>
     <message>
         <source>Orvanta733 visualisation: live show</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione Orvanta733: show live</translation>
     </message>
     <message>
         <source>Orvanta733 visualisation: %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione Orvanta733: %1 </translation>
     </message>
     <message>
         <source>Orvanta733 visualisation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione Orvanta733: %1</translation>
     </message>
     <message>
         <source>Do you really want to replace compound scene #%1
 with compound scene #%2 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero sostituire la scena composta n. %1
+con la scena composta n. %2?</translation>
     </message>
     <message>
         <source>Do you really want to replace scene #%1
 with scene #%2 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero sostituire la scena n. %1
+con la scena n. %2?</translation>
     </message>
     <message>
         <source>Attention!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione!</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Yes, I do!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì!</translation>
     </message>
 </context>
 </TS>

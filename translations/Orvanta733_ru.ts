@@ -5,632 +5,636 @@
     <name></name>
     <message>
         <source>File not found: </source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не найден: </translation>
     </message>
     <message>
         <source>Not enough memory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно памяти!</translation>
     </message>
     <message>
         <source>File reading error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка чтения файла: </translation>
     </message>
     <message>
         <source>File </source>
-        <translation type="unfinished"></translation>
+        <translation>Файл </translation>
     </message>
     <message>
         <source>
 is not a proper upgrade file!</source>
-        <translation type="unfinished"></translation>
+        <translation>
+не является файлом обновления!</translation>
     </message>
     <message>
         <source>The upgrade file is empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл обновления пуст!</translation>
     </message>
     <message>
         <source>Allocation error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка выделения памяти: </translation>
     </message>
     <message>
         <source>CRC error in block %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка CRC в блоке %1</translation>
     </message>
     <message>
         <source>Current version reading error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка чтения текущей версии!</translation>
     </message>
     <message>
         <source>This relaese of firmware is already installed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта версия прошивки уже установлена!</translation>
     </message>
     <message>
         <source>Do you really want to install older firmware release?</source>
-        <translation type="unfinished"></translation>
+        <translation>Действительно установить более старую версию прошивки?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Yes, I do!</source>
-        <translation type="unfinished"></translation>
+        <translation>Да!</translation>
     </message>
     <message>
         <source>Writing error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка записи!</translation>
     </message>
     <message>
         <source>Protocol error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка протокола!</translation>
     </message>
     <message>
         <source>Reading error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка чтения!</translation>
     </message>
     <message>
         <source>Incorrect structure of block %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверная структура блока %1</translation>
     </message>
     <message>
         <source>USB Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Интерфейс USB</translation>
     </message>
     <message>
         <source>Verification error: block %1
 address 0x%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка проверки: блок %1
+адрес 0x%2</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Игнорировать</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
 </context>
 <context>
     <name>DTL_widget</name>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Не задано</translation>
     </message>
     <message>
         <source>Daytime only</source>
-        <translation type="unfinished"></translation>
+        <translation>Только днём</translation>
     </message>
     <message>
         <source>Night-time only</source>
-        <translation type="unfinished"></translation>
+        <translation>Только ночью</translation>
     </message>
     <message>
         <source>Set manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Вручную</translation>
     </message>
     <message>
         <source>%1 - %2 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 </translation>
     </message>
 </context>
 <context>
     <name>GraphWindow</name>
     <message>
         <source>YVO ZR733 visualisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Визуализация YVO ZR733</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб</translation>
     </message>
     <message>
         <source>Select zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор масштаба</translation>
     </message>
     <message>
         <source>Lighten background</source>
-        <translation type="unfinished"></translation>
+        <translation>Осветлить фон</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить</translation>
     </message>
     <message>
         <source>Select group</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить группу</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструменты</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличить</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшить</translation>
     </message>
     <message>
         <source>Switch mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Сменить режим</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить всё</translation>
     </message>
     <message>
         <source>Deselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять выделение</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>400%</source>
-        <translation type="unfinished"></translation>
+        <translation>400%</translation>
     </message>
     <message>
         <source>200%</source>
-        <translation type="unfinished"></translation>
+        <translation>200%</translation>
     </message>
     <message>
         <source>150%</source>
-        <translation type="unfinished"></translation>
+        <translation>150%</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>75%</source>
-        <translation type="unfinished"></translation>
+        <translation>75%</translation>
     </message>
     <message>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50%</translation>
     </message>
     <message>
         <source>25%</source>
-        <translation type="unfinished"></translation>
+        <translation>25%</translation>
     </message>
     <message>
         <source>10%</source>
-        <translation type="unfinished"></translation>
+        <translation>10%</translation>
     </message>
     <message>
         <source>2x</source>
-        <translation type="unfinished"></translation>
+        <translation>2x</translation>
     </message>
     <message>
         <source>4x</source>
-        <translation type="unfinished"></translation>
+        <translation>4x</translation>
     </message>
     <message>
         <source>8x</source>
-        <translation type="unfinished"></translation>
+        <translation>8x</translation>
     </message>
     <message>
         <source>1x</source>
-        <translation type="unfinished"></translation>
+        <translation>1x</translation>
     </message>
     <message>
         <source>Invert selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратить выделение</translation>
     </message>
     <message>
         <source>Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Подогнать</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить проект</translation>
     </message>
     <message>
         <source>Quick fixtures addressing</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрая адресация приборов</translation>
     </message>
     <message>
         <source>Show fixture list</source>
-        <translation type="unfinished"></translation>
+        <translation>Список приборов</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Orvanta733</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta733</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>События</translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Входы</translation>
     </message>
     <message>
         <source>DMX Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход DMX</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Часы</translation>
     </message>
     <message>
         <source>Internal Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренние события</translation>
     </message>
     <message>
         <source>Delayed Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержки</translation>
     </message>
     <message>
         <source>Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт ДУ</translation>
     </message>
     <message>
         <source>DMX Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход DMX</translation>
     </message>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Сцены</translation>
     </message>
     <message>
         <source>Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Программы</translation>
     </message>
     <message>
         <source>Sequences</source>
-        <translation type="unfinished"></translation>
+        <translation>Цепочки</translation>
     </message>
     <message>
         <source>Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Маски</translation>
     </message>
     <message>
         <source>Visual Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Визуальный проект</translation>
     </message>
     <message>
         <source>Active scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Активные сцены</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Compound scenes edition</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка составных сцен</translation>
     </message>
     <message>
         <source>Descriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Описания</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочее</translation>
     </message>
 </context>
 <context>
     <name>ModiFxt_class</name>
     <message>
         <source>Fixture No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор № %1</translation>
     </message>
     <message>
         <source>&lt;choose one&gt;</source>
         <comment>provider</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;выберите&gt;</translation>
     </message>
     <message>
         <source>&lt;choose one&gt;</source>
         <comment>model</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;выберите&gt;</translation>
     </message>
     <message>
         <source>&lt;choose one&gt;</source>
         <comment>variant</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;выберите&gt;</translation>
     </message>
     <message>
         <source>basic</source>
-        <translation type="unfinished"></translation>
+        <translation>базовый</translation>
     </message>
     <message>
         <source>Relocation table (empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблица переназначения (пусто)</translation>
     </message>
     <message>
         <source>Relocation table</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблица переназначения</translation>
     </message>
     <message>
         <source>DMX channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Каналы DMX</translation>
     </message>
     <message>
         <source>The fixture&apos;s channels must lie within DMX channels 1 to 512:
 choose a lower start channel!</source>
-        <translation type="unfinished"></translation>
+        <translation>Каналы прибора должны лежать в пределах каналов DMX 1–512:
+выберите меньший начальный канал!</translation>
     </message>
 </context>
 <context>
     <name>ModiGrp_class</name>
     <message>
         <source>Membership of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Состав «%1»</translation>
     </message>
     <message>
         <source>-- no name --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- без имени --</translation>
     </message>
     <message>
         <source>Invalid entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный ввод</translation>
     </message>
     <message>
         <source>Set the group name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Задайте имя группы!</translation>
     </message>
 </context>
 <context>
     <name>StL_widget</name>
     <message>
         <source>State %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние %1%2</translation>
     </message>
     <message>
         <source>no description...</source>
-        <translation type="unfinished"></translation>
+        <translation>нет описания...</translation>
     </message>
 </context>
 <context>
     <name>StateConds</name>
     <message>
         <source>State limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Условия состояний</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить всё</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>admx512_sliders_widget</name>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска</translation>
     </message>
     <message>
         <source>Compound scene: </source>
-        <translation type="unfinished"></translation>
+        <translation>Составная сцена: </translation>
     </message>
     <message>
         <source>Scene: </source>
-        <translation type="unfinished"></translation>
+        <translation>Сцена: </translation>
     </message>
 </context>
 <context>
     <name>admx_slider_widget</name>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Знач.</translation>
     </message>
 </context>
 <context>
     <name>aevents_clock_set_widget</name>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Понедельник</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Вторник</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Среда</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Четверг</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Пятница</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Суббота</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Воскресенье</translation>
     </message>
 </context>
 <context>
     <name>aevents_clock_widget</name>
     <message>
         <source>Mo</source>
-        <translation type="unfinished"></translation>
+        <translation>Пн</translation>
     </message>
     <message>
         <source>Tu</source>
-        <translation type="unfinished"></translation>
+        <translation>Вт</translation>
     </message>
     <message>
         <source>We</source>
-        <translation type="unfinished"></translation>
+        <translation>Ср</translation>
     </message>
     <message>
         <source>Th</source>
-        <translation type="unfinished"></translation>
+        <translation>Чт</translation>
     </message>
     <message>
         <source>Fr</source>
-        <translation type="unfinished"></translation>
+        <translation>Пт</translation>
     </message>
     <message>
         <source>Sa</source>
-        <translation type="unfinished"></translation>
+        <translation>Сб</translation>
     </message>
     <message>
         <source>Su</source>
-        <translation type="unfinished"></translation>
+        <translation>Вс</translation>
     </message>
     <message>
         <source>Sunrise Event Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдвиг события восхода</translation>
     </message>
     <message>
         <source> min.</source>
-        <translation type="unfinished"></translation>
+        <translation> мин.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>Timer</source>
         <comment>column name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Таймер</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>Восход</translation>
     </message>
     <message>
         <source>Timer Settings</source>
         <comment>column name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Настройка</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Закат</translation>
     </message>
     <message>
         <source>Timer %1</source>
         <comment>timer with number</comment>
-        <translation type="unfinished"></translation>
+        <translation>Таймер %1</translation>
     </message>
     <message>
         <source>Timer
 no. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймер
+№ %1</translation>
     </message>
     <message>
         <source>      %1%2 h %3 min.</source>
-        <translation type="unfinished"></translation>
+        <translation>      %1%2 ч %3 мин.</translation>
     </message>
     <message>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>выключен</translation>
     </message>
     <message>
         <source>Sunset Event Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдвиг события заката</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание!</translation>
     </message>
     <message>
         <source>Sunrise and sunset cannot both be delayed by -5 min.: the controller would take it for sun events switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Восход и закат нельзя одновременно сдвинуть на -5 мин.: контроллер сочтёт солнечные события выключенными.</translation>
     </message>
 </context>
 <context>
     <name>aevents_conf_widget</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добав.</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Удал.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копир.</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вклеить</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание!</translation>
     </message>
     <message>
         <source>This delay is locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта задержка заблокирована!</translation>
     </message>
     <message>
         <source> Illegal value!</source>
-        <translation type="unfinished"></translation>
+        <translation> Недопустимое значение!</translation>
     </message>
     <message>
         <source>Enabling input already defined: </source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешающий вход уже задан: </translation>
     </message>
 </context>
 <context>
     <name>aevents_dlyd_widget</name>
     <message>
         <source>Delay No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка №</translation>
     </message>
     <message>
         <source>Delay 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка 1</translation>
     </message>
     <message>
         <source>Delay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время задержки</translation>
     </message>
     <message>
         <source>Delay description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание задержки:</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>не задано</translation>
     </message>
     <message>
         <source>Delay %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка %1</translation>
     </message>
 </context>
 <context>
@@ -638,31 +642,31 @@ no. %1</source>
     <message>
         <source>DMX Channel</source>
         <comment>table column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Канал DMX</translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (Off) - </source>
-        <translation type="unfinished"></translation>
+        <translation>Канал DMX %1 (Выкл) - </translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (On) - </source>
-        <translation type="unfinished"></translation>
+        <translation>Канал DMX %1 (Вкл) - </translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>нет описания</translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал DMX %1 (%2)</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл</translation>
     </message>
 </context>
 <context>
@@ -670,578 +674,579 @@ no. %1</source>
     <message>
         <source>DMX Channel</source>
         <comment>table column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Канал DMX</translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (Off) - </source>
-        <translation type="unfinished"></translation>
+        <translation>Канал DMX %1 (Выкл) - </translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (On) - </source>
-        <translation type="unfinished"></translation>
+        <translation>Канал DMX %1 (Вкл) - </translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>нет описания</translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал DMX %1 (%2)</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл</translation>
     </message>
 </context>
 <context>
     <name>aevents_inputs_widget</name>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход</translation>
     </message>
     <message>
         <source>Input 1 (On)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход 1 (Вкл)</translation>
     </message>
     <message>
         <source>Input %1 (Off) - </source>
-        <translation type="unfinished"></translation>
+        <translation>Вход %1 (Выкл) - </translation>
     </message>
     <message>
         <source>Input %1 (On) - </source>
-        <translation type="unfinished"></translation>
+        <translation>Вход %1 (Вкл) - </translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>нет описания</translation>
     </message>
     <message>
         <source>Input %1 (Off)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход %1 (Выкл)</translation>
     </message>
     <message>
         <source>Input %1 (On)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход %1 (Вкл)</translation>
     </message>
     <message>
         <source>: Off</source>
-        <translation type="unfinished"></translation>
+        <translation>: Выкл</translation>
     </message>
     <message>
         <source>: On</source>
-        <translation type="unfinished"></translation>
+        <translation>: Вкл</translation>
     </message>
 </context>
 <context>
     <name>aevents_ired_widget</name>
     <message>
         <source>pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>нажата</translation>
     </message>
     <message>
         <source>repeated</source>
-        <translation type="unfinished"></translation>
+        <translation>повтор</translation>
     </message>
     <message>
         <source>released</source>
-        <translation type="unfinished"></translation>
+        <translation>отпущена</translation>
     </message>
     <message>
         <source>pres.</source>
-        <translation type="unfinished"></translation>
+        <translation>нажата</translation>
     </message>
     <message>
         <source>rept.</source>
-        <translation type="unfinished"></translation>
+        <translation>повт.</translation>
     </message>
     <message>
         <source>rlsd.</source>
-        <translation type="unfinished"></translation>
+        <translation>отпущ.</translation>
     </message>
     <message>
         <source>Button No. %1 pressed - </source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка № %1 нажата - </translation>
     </message>
     <message>
         <source>Button No. %1 repeated - </source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка № %1 повтор - </translation>
     </message>
     <message>
         <source>Button No. %1 released - </source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка № %1 отпущена - </translation>
     </message>
     <message>
         <source>Btn %1 pres. - </source>
-        <translation type="unfinished"></translation>
+        <translation>Кн. %1 нажата - </translation>
     </message>
     <message>
         <source>Btn %1 rept. - </source>
-        <translation type="unfinished"></translation>
+        <translation>Кн. %1 повт. - </translation>
     </message>
     <message>
         <source>Btn %1 rlsd. - </source>
-        <translation type="unfinished"></translation>
+        <translation>Кн. %1 отпущ. - </translation>
     </message>
     <message>
         <source>R. C. Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопки пульта ДУ</translation>
     </message>
     <message>
         <source>Button No. 1 pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка № 1 нажата</translation>
     </message>
     <message>
         <source>Btn %1 %2 - </source>
-        <translation type="unfinished"></translation>
+        <translation>Кн. %1 %2 - </translation>
     </message>
     <message>
         <source>Button No. %1 %2 - </source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка № %1 %2 - </translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>нет описания</translation>
     </message>
     <message>
         <source>Button No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка № %1</translation>
     </message>
 </context>
 <context>
     <name>aevents_page_frame</name>
     <message>
         <source>Event description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание события:</translation>
     </message>
 </context>
 <context>
     <name>aevents_tableview_delegate</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл</translation>
     </message>
     <message>
         <source>Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключить</translation>
     </message>
     <message>
         <source>Freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Заморозить</translation>
     </message>
     <message>
         <source>Unfreeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Разморозить</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл</translation>
     </message>
     <message>
         <source>Inc. brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ярче</translation>
     </message>
     <message>
         <source>Dec. brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Темнее</translation>
     </message>
     <message>
         <source>Set brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать яркость</translation>
     </message>
     <message>
         <source>Exclusive on</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл монопольно</translation>
     </message>
     <message>
         <source>Next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий шаг</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапуск</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Активировать</translation>
     </message>
     <message>
         <source>Deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Деактивировать</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Старт</translation>
     </message>
     <message>
         <source>Increase intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Увелич. интенсивность</translation>
     </message>
     <message>
         <source>Decrease intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьш. интенсивность</translation>
     </message>
     <message>
         <source>Set intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать интенсивность</translation>
     </message>
     <message>
         <source>Enable</source>
         <comment>Akcja</comment>
-        <translation type="unfinished"></translation>
+        <translation>Разрешить</translation>
     </message>
     <message>
         <source>Disable</source>
         <comment>Akcja</comment>
-        <translation type="unfinished"></translation>
+        <translation>Запретить</translation>
     </message>
     <message>
         <source>Toggle</source>
         <comment>Akcja</comment>
-        <translation type="unfinished"></translation>
+        <translation>Переключить</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>Panel </source>
-        <translation type="unfinished"></translation>
+        <translation>Панель </translation>
     </message>
     <message>
         <source>Msg </source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщ. </translation>
     </message>
     <message>
         <source>Delay #%1 is blocked by sequence #%2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка № %1 заблокирована цепочкой № %2!</translation>
     </message>
     <message>
         <source> Illegal value!</source>
-        <translation type="unfinished"></translation>
+        <translation> Недопустимое значение!</translation>
     </message>
     <message>
         <source>Enabling input already defined: </source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешающий вход уже задан: </translation>
     </message>
     <message>
         <source>Delay already in use!</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка уже используется!</translation>
     </message>
     <message>
         <source>Action failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Действие не выполнено!</translation>
     </message>
     <message>
         <source>Some delays are blocked by sequences!</source>
-        <translation type="unfinished"></translation>
+        <translation>Некоторые задержки заблокированы цепочками!</translation>
     </message>
     <message>
         <source>To many delays defined!</source>
-        <translation type="unfinished"></translation>
+        <translation>Задано слишком много задержек!</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Исправить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>aevents_tableview_widget</name>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Сцена</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа</translation>
     </message>
     <message>
         <source>Enabling</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешение</translation>
     </message>
     <message>
         <source>Set status</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать состояние</translation>
     </message>
     <message>
         <source>Save show</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение шоу</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка</translation>
     </message>
     <message>
         <source>Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Цепочка</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска</translation>
     </message>
     <message>
         <source>DMX Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача DMX</translation>
     </message>
     <message>
         <source>Msg for panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщ. на панель</translation>
     </message>
     <message>
         <source>Active scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Активные сцены</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл</translation>
     </message>
     <message>
         <source>Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключить</translation>
     </message>
     <message>
         <source>Freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Заморозить</translation>
     </message>
     <message>
         <source>Unfreeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Разморозить</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапуск</translation>
     </message>
     <message>
         <source>Exclusive on</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл монопольно</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Старт</translation>
     </message>
     <message>
         <source>Enable</source>
         <comment>Akcja</comment>
-        <translation type="unfinished"></translation>
+        <translation>Разрешить</translation>
     </message>
     <message>
         <source>Disable</source>
         <comment>Akcja</comment>
-        <translation type="unfinished"></translation>
+        <translation>Запретить</translation>
     </message>
     <message>
         <source>Toggle</source>
         <comment>Akcja</comment>
-        <translation type="unfinished"></translation>
+        <translation>Переключить</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Активировать</translation>
     </message>
     <message>
         <source>Deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Деактивировать</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить</translation>
     </message>
     <message>
         <source>Next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий шаг</translation>
     </message>
     <message>
         <source>Increase brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличить яркость</translation>
     </message>
     <message>
         <source>Decrease brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшить яркость</translation>
     </message>
     <message>
         <source>Set brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать яркость</translation>
     </message>
     <message>
         <source>Increase intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Увелич. интенсивность</translation>
     </message>
     <message>
         <source>Decrease intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьш. интенсивность</translation>
     </message>
     <message>
         <source>Set intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать интенсивность</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>Oops!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ой!</translation>
     </message>
     <message>
         <source>Panel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель %1</translation>
     </message>
     <message>
         <source>Msg %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщ. %1</translation>
     </message>
     <message>
         <source>Night-time only</source>
-        <translation type="unfinished"></translation>
+        <translation>Только ночью</translation>
     </message>
     <message>
         <source>Daytime only</source>
-        <translation type="unfinished"></translation>
+        <translation>Только днём</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Не задано</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Действие</translation>
     </message>
     <message>
         <source>Daytime Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>День/ночь</translation>
     </message>
     <message>
         <source>State Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояния</translation>
     </message>
 </context>
 <context>
     <name>aevents_vkeys_widget</name>
     <message>
         <source>Internal Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренние события</translation>
     </message>
     <message>
         <source>Power On</source>
-        <translation type="unfinished"></translation>
+        <translation>Включение питания</translation>
     </message>
     <message>
         <source>Internal Event %1 - </source>
-        <translation type="unfinished"></translation>
+        <translation>Внутреннее событие %1 - </translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>нет описания</translation>
     </message>
     <message>
         <source>Int. ev. %1 - </source>
-        <translation type="unfinished"></translation>
+        <translation>Внутр. соб. %1 - </translation>
     </message>
     <message>
         <source>Internal Event %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутреннее событие %1</translation>
     </message>
 </context>
 <context>
     <name>amask_settings_widget</name>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска</translation>
     </message>
     <message>
         <source>Mask %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска %1</translation>
     </message>
     <message>
         <source>Mask: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска: %1</translation>
     </message>
     <message>
         <source>Clear whole mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить всю маску</translation>
     </message>
     <message>
         <source>Import / Export Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт / экспорт масок</translation>
     </message>
     <message>
         <source>Relocate masks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдвиг масок на:</translation>
     </message>
     <message>
         <source>Choose different source mask!</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите другую исходную маску!</translation>
     </message>
     <message>
         <source>Orvanta 733 project/config files (*.zrg;*.cfg);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы проекта/конфигурации Orvanta 733 (*.zrg;*.cfg);;Все файлы (*)</translation>
     </message>
     <message>
         <source>Choose masks&apos; value sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите таблицу значений масок</translation>
     </message>
     <message>
         <source>Choose file to save masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл для сохранения масок</translation>
     </message>
     <message>
         <source>Export masks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт масок:</translation>
     </message>
     <message>
         <source>Required number of masks exceeds Excel limits!
 Continue anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Нужное число масок превышает пределы Excel!
+Всё равно продолжить?</translation>
     </message>
     <message numerus="yes">
         <source>%n mask(s) exported!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Экспортирована %n маска!</numerusform>
+            <numerusform>Экспортировано %n маски!</numerusform>
+            <numerusform>Экспортировано %n масок!</numerusform>
         </translation>
     </message>
     <message>
         <source>Import masks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт масок:</translation>
     </message>
     <message numerus="yes">
         <source>%n mask(s) imported!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Импортирована %n маска!</numerusform>
+            <numerusform>Импортировано %n маски!</numerusform>
+            <numerusform>Импортировано %n масок!</numerusform>
         </translation>
     </message>
 </context>
@@ -1249,1321 +1254,1344 @@ Continue anyway?</source>
     <name>aprogram_conf_delegate</name>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>не задано</translation>
     </message>
     <message>
         <source>infinite</source>
-        <translation type="unfinished"></translation>
+        <translation>бесконечно</translation>
     </message>
 </context>
 <context>
     <name>aprogram_conf_widget</name>
     <message>
         <source>Scene No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сцена №</translation>
     </message>
     <message>
         <source>Fade Up Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Нарастание</translation>
     </message>
     <message>
         <source>Duration | inf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность | беск.</translation>
     </message>
     <message>
         <source>Fade Down Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Затухание</translation>
     </message>
     <message>
         <source>Prog. Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время прогр.</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие</translation>
     </message>
     <message>
         <source>  infinite</source>
-        <translation type="unfinished"></translation>
+        <translation>  бесконечно</translation>
     </message>
     <message>
         <source>Rule broken!</source>
-        <translation type="unfinished"></translation>
+        <translation>Нарушено правило!</translation>
     </message>
     <message>
         <source>Both times cannot equal 0!
 Duration will be fixed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оба времени не могут быть равны 0!
+Длительность будет исправлена.</translation>
     </message>
     <message>
         <source>O.K.</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Fix all steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Исправить все шаги</translation>
     </message>
     <message>
         <source>undetermined</source>
-        <translation type="unfinished"></translation>
+        <translation>не определено</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>не задано</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение</translation>
     </message>
     <message>
         <source>This action will remove last step from program.
 	Really want to do so?</source>
-        <translation type="unfinished"></translation>
+        <translation>Это действие удалит последний шаг программы.
+	Продолжить?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Yes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Да!</translation>
     </message>
     <message>
         <source>About to remove a step from program.
 	Really want to do so?</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг будет удалён из программы.
+	Продолжить?</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>Copying failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирование не удалось!</translation>
     </message>
     <message>
         <source>Invalid selection!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный выбор!</translation>
     </message>
     <message>
         <source>A program holds at most %1 steps: this paste removes %2 step(s) from the end of the program
 and leaves out %3 of the copied steps.
 	Really want to do so?</source>
-        <translation type="unfinished"></translation>
+        <translation>В программе не более %1 шагов: эта вставка удалит шагов в конце программы: %2,
+и пропустит скопированных шагов: %3.
+	Продолжить?</translation>
     </message>
     <message>
         <source>Paste failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Вклеивание не удалось!</translation>
     </message>
     <message>
         <source>Algorithm error?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка алгоритма?</translation>
     </message>
 </context>
 <context>
     <name>aprogram_entry_delegate</name>
     <message>
         <source>Program </source>
-        <translation type="unfinished"></translation>
+        <translation>Программа </translation>
     </message>
     <message>
         <source>Step </source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг </translation>
     </message>
     <message>
         <source>Program %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа %1</translation>
     </message>
     <message>
         <source>Step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг %1</translation>
     </message>
 </context>
 <context>
     <name>aprogram_settings_widget</name>
     <message>
         <source>Edit current scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка сцены</translation>
     </message>
     <message>
         <source>Single Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Отдельные шаги</translation>
     </message>
     <message>
         <source>Groupped Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Группы шагов</translation>
     </message>
     <message>
         <source>Copying</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирование</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа</translation>
     </message>
     <message>
         <source>Program description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание программы:</translation>
     </message>
     <message>
         <source>Program:</source>
-        <translation type="unfinished"></translation>
+        <translation>Прогр.:</translation>
     </message>
     <message>
         <source>Scenes&apos; Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Порядок сцен</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копир.</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вклеить</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменить</translation>
     </message>
     <message>
         <source>Number of scenes in program:</source>
-        <translation type="unfinished"></translation>
+        <translation>Число сцен в программе:</translation>
     </message>
     <message>
         <source>Recurrences number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Число повторов:</translation>
     </message>
     <message>
         <source>infinite</source>
-        <translation type="unfinished"></translation>
+        <translation>бесконечно</translation>
     </message>
     <message>
         <source>Chained event:</source>
-        <translation type="unfinished"></translation>
+        <translation>Связанное событие:</translation>
     </message>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Sequence start</source>
-        <translation type="unfinished"></translation>
+        <translation>Старт цепочки</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка</translation>
     </message>
     <message>
         <source>Internal Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутреннее событие</translation>
     </message>
     <message>
         <source>Fade down time after break:</source>
-        <translation type="unfinished"></translation>
+        <translation>Затухание после прерывания:</translation>
     </message>
     <message>
         <source>Do not use</source>
-        <translation type="unfinished"></translation>
+        <translation>Не использовать</translation>
     </message>
     <message>
         <source>Current scene description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание текущей сцены:</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделение</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить</translation>
     </message>
     <message>
         <source>Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратить</translation>
     </message>
     <message>
         <source>Choose all or...</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать все или...</translation>
     </message>
     <message>
         <source>Choose every</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждый</translation>
     </message>
     <message>
         <source>In range</source>
-        <translation type="unfinished"></translation>
+        <translation>В диапазоне</translation>
     </message>
     <message>
         <source>from </source>
-        <translation type="unfinished"></translation>
+        <translation>от </translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>до</translation>
     </message>
     <message>
         <source>Execute!</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполнить!</translation>
     </message>
     <message>
         <source>Scene No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сцена №:</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать</translation>
     </message>
     <message>
         <source>Fade Up Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Нарастание:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность:</translation>
     </message>
     <message>
         <source>Infinite</source>
-        <translation type="unfinished"></translation>
+        <translation>Бесконечно</translation>
     </message>
     <message>
         <source>Unused scenes pool starts from</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободные сцены начиная с</translation>
     </message>
     <message>
         <source>Reverse steps&apos; order</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратный порядок шагов</translation>
     </message>
     <message>
         <source>Current Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая конфигурация</translation>
     </message>
     <message>
         <source>Copy from range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон:</translation>
     </message>
     <message>
         <source>Do not copy scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Не копировать сцены</translation>
     </message>
     <message>
         <source>Another Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Другая конфигурация</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл:</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Обзор</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Extra entries into existing programs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. входы в программы:</translation>
     </message>
     <message>
         <source>Start Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальная программа</translation>
     </message>
     <message>
         <source>From step</source>
-        <translation type="unfinished"></translation>
+        <translation>С шага</translation>
     </message>
     <message>
         <source>As program</source>
-        <translation type="unfinished"></translation>
+        <translation>Как программа</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать</translation>
     </message>
     <message>
         <source>Remove all</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать все</translation>
     </message>
     <message>
         <source>Delay already in use!</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка уже используется!</translation>
     </message>
     <message>
         <source>Delay #%1 is blocked by sequence!
 Corrected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка № %1 заблокирована цепочкой!
+Исправлено!</translation>
     </message>
     <message>
         <source>Not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Не задано</translation>
     </message>
     <message>
         <source>Program too short</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа слишком короткая</translation>
     </message>
     <message>
         <source>Invalid step</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный шаг</translation>
     </message>
     <message>
         <source>Program exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа существует!</translation>
     </message>
     <message>
         <source>Do you want to overwrite program No. %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезаписать программу № %1?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Yes, I do!</source>
-        <translation type="unfinished"></translation>
+        <translation>Да!</translation>
     </message>
     <message>
         <source>Extra Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. входы</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>нет описания</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание!</translation>
     </message>
     <message>
         <source>The programs did not all fit into the controller&apos;s memory when they were last stored,
 so their earlier state cannot be restored. The programs stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>При последнем сохранении программы не поместились в память контроллера целиком,
+поэтому их прежнее состояние восстановить нельзя. Программы остаются как есть.</translation>
     </message>
     <message>
         <source>Useless action!</source>
-        <translation type="unfinished"></translation>
+        <translation>Бесполезное действие!</translation>
     </message>
     <message>
         <source>Choose another source!</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите другой источник!</translation>
     </message>
     <message>
         <source>Unrealisable action!</source>
-        <translation type="unfinished"></translation>
+        <translation>Невыполнимое действие!</translation>
     </message>
     <message>
         <source>Program number limit exceeded!</source>
-        <translation type="unfinished"></translation>
+        <translation>Превышено число программ!</translation>
     </message>
     <message>
         <source>You are warned!</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы предупреждены!</translation>
     </message>
     <message>
         <source>Ranges are overlapping!
 Do you really want to copy?</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазоны перекрываются!
+Всё равно копировать?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Choose a project description file for Zr733 controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл проекта для контроллера Zr733</translation>
     </message>
     <message>
         <source>Orvanta 733 project/config files (*.zrg;*.cfg;*.cfg733);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы проекта/конфигурации Orvanta 733 (*.zrg;*.cfg;*.cfg733);;Все файлы (*)</translation>
     </message>
 </context>
 <context>
     <name>as_conf_widget</name>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>не задано</translation>
     </message>
     <message>
         <source>Enable active scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить активные сцены</translation>
     </message>
     <message>
         <source>Starting from scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Начиная со сцены</translation>
     </message>
     <message>
         <source>Starting int. event no.</source>
-        <translation type="unfinished"></translation>
+        <translation>С внутр. события №</translation>
     </message>
     <message>
         <source>Control channel no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Управляющий канал №</translation>
     </message>
     <message>
         <source>Fade Up Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Нарастание:</translation>
     </message>
     <message>
         <source>Fade Down Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Затухание:</translation>
     </message>
     <message>
         <source>Sector ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Секторы</translation>
     </message>
     <message>
         <source>Sector</source>
-        <translation type="unfinished"></translation>
+        <translation>Сектор</translation>
     </message>
     <message>
         <source>Channel from</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал от</translation>
     </message>
     <message>
         <source>Channel to</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал до</translation>
     </message>
     <message>
         <source>Generate groups for visual project</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать группы для визуального проекта</translation>
     </message>
     <message>
         <source>Compose compound scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Собрать составные сцены</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Не задано</translation>
     </message>
     <message>
         <source>No enough memory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно памяти!</translation>
     </message>
     <message>
         <source>Cannot create necessary associations!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать нужные связи!</translation>
     </message>
     <message>
         <source>Non separated ranges!</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазоны не разделены!</translation>
     </message>
     <message>
         <source>Some ranges has shared channels.
 You have to separate them!
 Nothing is saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Некоторые диапазоны имеют общие каналы.
+Их нужно разделить!
+Ничего не сохранено!</translation>
     </message>
     <message>
         <source>Invalid ranges!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверные диапазоны!</translation>
     </message>
     <message>
         <source>Sector %1 reaches beyond channel 512.
 Nothing is saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Сектор %1 выходит за канал 512.
+Ничего не сохранено!</translation>
     </message>
     <message>
         <source>Active scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Активные сцены</translation>
     </message>
     <message>
         <source>The first scene, the first internal event and the control channel must be set.
 Nothing is saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Нужно задать первую сцену, первое внутреннее событие и управляющий канал.
+Ничего не сохранено!</translation>
     </message>
     <message>
         <source>Range_%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Range_%1</translation>
     </message>
 </context>
 <context>
     <name>as_edit_widget</name>
     <message>
         <source>Static</source>
-        <translation type="unfinished"></translation>
+        <translation>Статика</translation>
     </message>
     <message>
         <source>In motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Динамика</translation>
     </message>
     <message>
         <source>Go to visual design mode</source>
-        <translation type="unfinished"></translation>
+        <translation>В режим проектирования</translation>
     </message>
 </context>
 <context>
     <name>ascene_groups_widget</name>
     <message>
         <source>Select group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите группу:</translation>
     </message>
     <message>
         <source>Group %1 members:</source>
-        <translation type="unfinished"></translation>
+        <translation>Состав группы %1:</translation>
     </message>
     <message>
         <source>Group No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа №</translation>
     </message>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Сцена</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Add selected scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить выбранную сцену</translation>
     </message>
     <message>
         <source>Remove selected member</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать выбранную</translation>
     </message>
     <message>
         <source>Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа %1</translation>
     </message>
     <message>
         <source>Scene %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сцена %1</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>нет описания</translation>
     </message>
     <message>
         <source>Nothing to do!</source>
-        <translation type="unfinished"></translation>
+        <translation>Нечего делать!</translation>
     </message>
     <message>
         <source>Scene %1 already coupled with group %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Сцена %1 уже связана с группой %2!</translation>
     </message>
     <message>
         <source>Scene %1 is coupled with group %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Сцена %1 связана с группой %2!</translation>
     </message>
     <message>
         <source>
 Do you really move it to group %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Действительно перенести её в группу %1?</translation>
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы уверены?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Yes, I do!</source>
-        <translation type="unfinished"></translation>
+        <translation>Да!</translation>
     </message>
     <message>
         <source>Unrealisable action!</source>
-        <translation type="unfinished"></translation>
+        <translation>Невыполнимое действие!</translation>
     </message>
     <message>
         <source>To many coupled scenes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком много связанных сцен!</translation>
     </message>
 </context>
 <context>
     <name>ascene_mask_editor</name>
     <message>
         <source>Single Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Отдельные каналы</translation>
     </message>
     <message>
         <source>Groupped Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Группы каналов</translation>
     </message>
     <message>
         <source>Copying</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирование</translation>
     </message>
     <message>
         <source>Fade Up Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Нарастание:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность:</translation>
     </message>
     <message>
         <source>Fade Down Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Затухание:</translation>
     </message>
     <message>
         <source>Infinite</source>
-        <translation type="unfinished"></translation>
+        <translation>Бесконечно</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание:</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделение</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить</translation>
     </message>
     <message>
         <source>Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратить</translation>
     </message>
     <message>
         <source>Choose all or...</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать все или...</translation>
     </message>
     <message>
         <source>from </source>
-        <translation type="unfinished"></translation>
+        <translation>от </translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>до</translation>
     </message>
     <message>
         <source>In range</source>
-        <translation type="unfinished"></translation>
+        <translation>В диапазоне</translation>
     </message>
     <message>
         <source>Choose every</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждый</translation>
     </message>
     <message>
         <source>Execute!</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполнить!</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить</translation>
     </message>
     <message>
         <source>values setting</source>
-        <translation type="unfinished"></translation>
+        <translation>установку значений</translation>
     </message>
     <message>
         <source>with slider</source>
-        <translation type="unfinished"></translation>
+        <translation>фейдером</translation>
     </message>
     <message>
         <source>copying</source>
-        <translation type="unfinished"></translation>
+        <translation>копирование</translation>
     </message>
     <message>
         <source>with relocation</source>
-        <translation type="unfinished"></translation>
+        <translation>с переназнач.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Current Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая конфигурация</translation>
     </message>
     <message>
         <source>Copy from range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон:</translation>
     </message>
     <message>
         <source>Another Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Другая конфигурация</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл:</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Обзор</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>нет описания</translation>
     </message>
     <message>
         <source>Rule broken!</source>
-        <translation type="unfinished"></translation>
+        <translation>Нарушено правило!</translation>
     </message>
     <message>
         <source>All times cannot equal 0!
 Duration will be fixed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Все времена не могут быть равны 0!
+Длительность будет исправлена.</translation>
     </message>
     <message>
         <source>Useless action!</source>
-        <translation type="unfinished"></translation>
+        <translation>Бесполезное действие!</translation>
     </message>
     <message>
         <source>Choose a project description file for Zr733 controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл проекта для контроллера Zr733</translation>
     </message>
     <message>
         <source>YVO DMX Sheets (*.dmx;*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблицы DMX YVO (*.dmx;*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы (*)</translation>
     </message>
     <message>
         <source>Invalid range!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный диапазон!</translation>
     </message>
     <message>
         <source>Yes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Да!</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Исправить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Cannot open file %1 to write!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть файл %1 для записи!</translation>
     </message>
     <message>
         <source>Writing file %1 failed!
 The file was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись файла %1 не удалась!
+Файл остался без изменений.</translation>
     </message>
 </context>
 <context>
     <name>ascene_settings_widget</name>
     <message>
         <source>Coupled Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Связанные сцены</translation>
     </message>
     <message>
         <source>Transparently from DMX input</source>
-        <translation type="unfinished"></translation>
+        <translation>Прозрачно со входа DMX</translation>
     </message>
     <message>
         <source>Hide monitor window</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть монитор</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохр. как</translation>
     </message>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Сцена</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска</translation>
     </message>
     <message>
         <source>Use of existing values</source>
-        <translation type="unfinished"></translation>
+        <translation>Имеющиеся значения</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезаписать</translation>
     </message>
     <message>
         <source>Save as item</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить в №</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Mixed (bigger win)</source>
-        <translation type="unfinished"></translation>
+        <translation>Смешать (больший)</translation>
     </message>
     <message>
         <source>Mixed linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Смешать линейно</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Умножение</translation>
     </message>
     <message>
         <source>Invert + overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Инверсия + запись</translation>
     </message>
     <message>
         <source>Scene %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сцена %1</translation>
     </message>
     <message>
         <source>Scene: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сцена: %1</translation>
     </message>
     <message>
         <source>Clear channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить каналы</translation>
     </message>
     <message>
         <source>Import / Export Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт / экспорт сцен</translation>
     </message>
     <message>
         <source>Relocate scenes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдвиг сцен на:</translation>
     </message>
     <message>
         <source>Choose different source scene!</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите другую исходную сцену!</translation>
     </message>
     <message>
         <source>Orvanta 733 project/config files (*.zrg;*.cfg;*.cfg733);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы проекта/конфигурации Orvanta 733 (*.zrg;*.cfg;*.cfg733);;Все файлы (*)</translation>
     </message>
     <message>
         <source>Choose DMX value sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите таблицу значений DMX</translation>
     </message>
     <message>
         <source>Choose file to save scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл для сохранения сцен</translation>
     </message>
     <message>
         <source>Export scenes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт сцен:</translation>
     </message>
     <message>
         <source>Required number of scenes exceeds Excel limits!
 Continue anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Нужное число сцен превышает пределы Excel!
+Всё равно продолжить?</translation>
     </message>
     <message numerus="yes">
         <source>%n scene(s) exported!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Экспортирована %n сцена!</numerusform>
+            <numerusform>Экспортировано %n сцены!</numerusform>
+            <numerusform>Экспортировано %n сцен!</numerusform>
         </translation>
     </message>
     <message>
         <source>Import scenes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт сцен:</translation>
     </message>
     <message numerus="yes">
         <source>%n scene(s) imported!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Импортирована %n сцена!</numerusform>
+            <numerusform>Импортировано %n сцены!</numerusform>
+            <numerusform>Импортировано %n сцен!</numerusform>
         </translation>
     </message>
     <message>
         <source>Controller error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка контроллера</translation>
     </message>
     <message>
         <source>Not connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет соединения!</translation>
     </message>
     <message>
         <source>Action failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Действие не выполнено!</translation>
     </message>
     <message>
         <source>Improper firmware!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неподходящая прошивка!</translation>
     </message>
     <message>
         <source>To use the temporary transparency feature
 firmware version 3.01.000 or higher is required.
 Please upgrade!
 Or set transparency manually for programming time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для временной прозрачности нужна
+прошивка версии 3.01.000 или новее.
+Обновите прошивку!
+Или задайте прозрачность вручную на время программирования.</translation>
     </message>
     <message>
         <source>Output DMX values</source>
-        <translation type="unfinished"></translation>
+        <translation>Выходные значения DMX</translation>
     </message>
     <message>
         <source>Data was not saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные не сохранены!</translation>
     </message>
     <message>
         <source>Bad choise!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный выбор!</translation>
     </message>
 </context>
 <context>
     <name>aseq_conf_widget</name>
     <message>
         <source>Step No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг №</translation>
     </message>
     <message>
         <source>Delay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время задержки</translation>
     </message>
     <message>
         <source>Global Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Общее время</translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n день </numerusform>
+            <numerusform>%n дня </numerusform>
+            <numerusform>%n дней </numerusform>
         </translation>
     </message>
     <message>
         <source>finish</source>
-        <translation type="unfinished"></translation>
+        <translation>конец</translation>
     </message>
     <message>
         <source>Action failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Действие не выполнено!</translation>
     </message>
     <message>
         <source>To many delays defined!</source>
-        <translation type="unfinished"></translation>
+        <translation>Задано слишком много задержек!</translation>
     </message>
 </context>
 <context>
     <name>aseq_settings_widget</name>
     <message>
         <source>Sequences</source>
-        <translation type="unfinished"></translation>
+        <translation>Цепочки</translation>
     </message>
     <message>
         <source>Sequence No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Цепочка № %1</translation>
     </message>
     <message>
         <source>Number of steps in sequence:</source>
-        <translation type="unfinished"></translation>
+        <translation>Число шагов в цепочке:</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Finish
 prev. step</source>
-        <translation type="unfinished"></translation>
+        <translation>Закончить
+пред. шаг</translation>
     </message>
     <message>
         <source>Seq. description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание цепочки:</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>нет описания</translation>
     </message>
 </context>
 <context>
     <name>asettings_clock_widget</name>
     <message>
         <source>Use system date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Системные дата и время</translation>
     </message>
     <message>
         <source>Enable Daylight Saving Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Летнее время</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation type="unfinished"></translation>
+        <translation>Лето</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка</translation>
     </message>
     <message>
         <source>Adjustment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Поправка:</translation>
     </message>
     <message>
         <source>USB Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Интерфейс USB</translation>
     </message>
     <message>
         <source>Not connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет соединения!</translation>
     </message>
     <message>
         <source>Overdue firmware version!</source>
-        <translation type="unfinished"></translation>
+        <translation>Устаревшая версия прошивки!</translation>
     </message>
     <message>
         <source>Required core &quot;G&quot; or newer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Нужно ядро «G» или новее!</translation>
     </message>
     <message>
         <source>Clock calibration setting
 error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка калибровки
+часов!</translation>
     </message>
     <message>
         <source>Date and time setting
 error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка установки
+даты и времени!</translation>
     </message>
     <message>
         <source>Date and time setting
 successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата и время
+установлены!</translation>
     </message>
 </context>
 <context>
     <name>asettings_descs_widget</name>
     <message>
         <source>States</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояния</translation>
     </message>
     <message>
         <source>Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Панели</translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Входы</translation>
     </message>
     <message>
         <source>RCU inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопки пульта ДУ</translation>
     </message>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Сцены</translation>
     </message>
     <message>
         <source>Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Маски</translation>
     </message>
     <message>
         <source>Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Программы</translation>
     </message>
     <message>
         <source>Timers</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймеры</translation>
     </message>
     <message>
         <source>Delays ( Events: delay end )</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержки ( События: конец задержки )</translation>
     </message>
     <message>
         <source>Sequences ( Events: sequence start )</source>
-        <translation type="unfinished"></translation>
+        <translation>Цепочки ( События: старт цепочки )</translation>
     </message>
     <message>
         <source>Events: DMX input</source>
-        <translation type="unfinished"></translation>
+        <translation>События: вход DMX</translation>
     </message>
     <message>
         <source>Events: DMX output</source>
-        <translation type="unfinished"></translation>
+        <translation>События: выход DMX</translation>
     </message>
     <message>
         <source>Events: internal</source>
-        <translation type="unfinished"></translation>
+        <translation>События: внутренние</translation>
     </message>
     <message>
         <source>Events: input state changed</source>
-        <translation type="unfinished"></translation>
+        <translation>События: смена состояния входа</translation>
     </message>
     <message>
         <source>Events: RCU keys events</source>
-        <translation type="unfinished"></translation>
+        <translation>События: кнопки пульта ДУ</translation>
     </message>
     <message>
         <source>Choose description category: </source>
-        <translation type="unfinished"></translation>
+        <translation>Категория описаний: </translation>
     </message>
     <message>
         <source>State </source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние </translation>
     </message>
     <message>
         <source>Panel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель %1</translation>
     </message>
     <message>
         <source>Input %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход %1</translation>
     </message>
     <message>
         <source>Button %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка %1</translation>
     </message>
     <message>
         <source>Scene %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сцена %1</translation>
     </message>
     <message>
         <source>Mask %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска %1</translation>
     </message>
     <message>
         <source>Program %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа %1</translation>
     </message>
     <message>
         <source>Timer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймер %1</translation>
     </message>
     <message>
         <source>Delay %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка %1</translation>
     </message>
     <message>
         <source>Sequence %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Цепочка %1</translation>
     </message>
     <message>
         <source>Channel %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал %1: %2</translation>
     </message>
     <message>
         <source>Internal event %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутреннее событие %1</translation>
     </message>
     <message>
         <source>Input %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход %1: %2</translation>
     </message>
     <message>
         <source>Btn %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Кн. %1: %2</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>вкл</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>выкл</translation>
     </message>
     <message>
         <source>pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>нажата</translation>
     </message>
     <message>
         <source>repeated</source>
-        <translation type="unfinished"></translation>
+        <translation>повтор</translation>
     </message>
     <message>
         <source>released</source>
-        <translation type="unfinished"></translation>
+        <translation>отпущена</translation>
     </message>
 </context>
 <context>
     <name>asettings_dmx_in_widget</name>
     <message>
         <source>Limit input DMX channels to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничить входные каналы DMX до:</translation>
     </message>
     <message>
         <source>Checked channels can set scenes&apos; and masks&apos; phases</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмеченные каналы могут задавать фазы сцен и масок</translation>
     </message>
     <message>
         <source>Choose all</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать все</translation>
     </message>
     <message>
         <source>or choose every</source>
-        <translation type="unfinished"></translation>
+        <translation>или выбрать каждый</translation>
     </message>
     <message>
         <source>In range from</source>
-        <translation type="unfinished"></translation>
+        <translation>В диапазоне от</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>до</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить</translation>
     </message>
     <message>
         <source>Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратить</translation>
     </message>
     <message>
         <source>Execute!</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполнить!</translation>
     </message>
     <message>
         <source>Active Scenes control channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Управляющий канал активных сцен</translation>
     </message>
 </context>
 <context>
@@ -2571,868 +2599,868 @@ successful!</source>
     <message>
         <source>DMX Channel</source>
         <comment>column title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Канал DMX</translation>
     </message>
     <message>
         <source>Channel Settings</source>
         <comment>column title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Настройка канала</translation>
     </message>
     <message>
         <source>DMX Channel: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал DMX: %1</translation>
     </message>
     <message>
         <source>DMX Ch. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал DMX %1</translation>
     </message>
 </context>
 <context>
     <name>asettings_inputs_widget</name>
     <message>
         <source>Unused</source>
-        <translation type="unfinished"></translation>
+        <translation>Не используется</translation>
     </message>
     <message>
         <source>Normal Open</source>
-        <translation type="unfinished"></translation>
+        <translation>НР контакт</translation>
     </message>
     <message>
         <source>Normal Close</source>
-        <translation type="unfinished"></translation>
+        <translation>НЗ контакт</translation>
     </message>
     <message>
         <source>Input</source>
         <comment>column name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Вход</translation>
     </message>
     <message>
         <source>Input Type</source>
         <comment>column name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Тип входа</translation>
     </message>
     <message>
         <source>Description</source>
         <comment>column name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Input %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход %1</translation>
     </message>
 </context>
 <context>
     <name>asettings_ired_tab</name>
     <message>
         <source>Orvanta RCU Settings (*.rcu)</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки пульта ДУ Orvanta (*.rcu)</translation>
     </message>
     <message>
         <source>Button</source>
         <comment>column name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка</translation>
     </message>
     <message>
         <source>Code</source>
         <comment>column name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Код</translation>
     </message>
     <message>
         <source>Description</source>
         <comment>column name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Read from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочитать из файла</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить в файл</translation>
     </message>
     <message>
         <source>Read from controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочитать из контроллера</translation>
     </message>
     <message>
         <source>Send to controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Передать в контроллер</translation>
     </message>
     <message>
         <source>Clear settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить настройки</translation>
     </message>
     <message>
         <source>Current system address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий системный адрес:</translation>
     </message>
     <message>
         <source>System Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Системный адрес</translation>
     </message>
     <message>
         <source>Do not use RCU</source>
-        <translation type="unfinished"></translation>
+        <translation>Без пульта ДУ</translation>
     </message>
     <message>
         <source>Forced</source>
-        <translation type="unfinished"></translation>
+        <translation>Заданный</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать</translation>
     </message>
     <message>
         <source>Get from RCU</source>
-        <translation type="unfinished"></translation>
+        <translation>Считать с пульта</translation>
     </message>
     <message>
         <source>Selected Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранная кнопка</translation>
     </message>
     <message>
         <source>Not used</source>
-        <translation type="unfinished"></translation>
+        <translation>Не используется</translation>
     </message>
     <message>
         <source>Forced code</source>
-        <translation type="unfinished"></translation>
+        <translation>Заданный код</translation>
     </message>
     <message>
         <source>Get code from RCU</source>
-        <translation type="unfinished"></translation>
+        <translation>Код с пульта</translation>
     </message>
     <message>
         <source>Button description</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание кнопки</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>нет описания</translation>
     </message>
     <message>
         <source>Btn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Кн. %1</translation>
     </message>
     <message>
         <source>undetermined</source>
-        <translation type="unfinished"></translation>
+        <translation>не определено</translation>
     </message>
     <message>
         <source>Choose a RCU settings file for ZR733 controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл настроек пульта ДУ для контроллера ZR733</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы (*)</translation>
     </message>
     <message>
         <source>File error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка файла</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot; to write!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть файл «%1» для записи!</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть файл «%1»!</translation>
     </message>
     <message>
         <source>Undetermined RCU address value!</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес пульта ДУ не определён!</translation>
     </message>
     <message>
         <source>Invalid system address value!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный системный адрес!</translation>
     </message>
     <message>
         <source>Undetermined key codes table!</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблица кодов кнопок не определена!</translation>
     </message>
     <message>
         <source>Invalid key number!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный номер кнопки!</translation>
     </message>
     <message>
         <source>Invalid key code!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный код кнопки!</translation>
     </message>
 </context>
 <context>
     <name>btn_lbl</name>
     <message>
         <source>Descr.</source>
-        <translation type="unfinished"></translation>
+        <translation>Опис.</translation>
     </message>
 </context>
 <context>
     <name>chnlRelocator</name>
     <message>
         <source>DMX channels relocation</source>
-        <translation type="unfinished"></translation>
+        <translation>Переназначение каналов DMX</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>clearConf</name>
     <message>
         <source>Clear configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистка конфигурации</translation>
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы уверены?</translation>
     </message>
     <message>
         <source>Yes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Да!</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Сцены</translation>
     </message>
     <message>
         <source>Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Программы</translation>
     </message>
     <message>
         <source>Chained Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Связанные события</translation>
     </message>
     <message>
         <source>Descriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Описания</translation>
     </message>
     <message>
         <source>Timers</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймеры</translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Входы</translation>
     </message>
     <message>
         <source>DMX Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Входы DMX</translation>
     </message>
     <message>
         <source>Clear settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить:</translation>
     </message>
     <message>
         <source>Internal Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренние события</translation>
     </message>
     <message>
         <source>DMX Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Выходы DMX</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Всё</translation>
     </message>
     <message>
         <source>State &amp;&amp; Daytime Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Условия состояний &amp;&amp; дня/ночи</translation>
     </message>
     <message>
         <source>Delays &amp;&amp; Sequences</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержки &amp;&amp; цепочки</translation>
     </message>
     <message>
         <source>Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Маски</translation>
     </message>
     <message>
         <source>Sun Related Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Солнечные события</translation>
     </message>
     <message>
         <source>Visual Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Визуальный проект</translation>
     </message>
     <message>
         <source>Active Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Активные сцены</translation>
     </message>
 </context>
 <context>
     <name>ctrlChnls</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Диалог</translation>
     </message>
     <message>
         <source>Fixtures: </source>
-        <translation type="unfinished"></translation>
+        <translation>Приборы: </translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>ctrlEffects</name>
     <message>
         <source>Fixture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор %1</translation>
     </message>
     <message>
         <source>en</source>
-        <translation type="unfinished"></translation>
+        <translation>ru</translation>
     </message>
     <message>
         <source>Channel %1:%2 : </source>
-        <translation type="unfinished"></translation>
+        <translation>Канал %1:%2 : </translation>
     </message>
     <message>
         <source>Channel %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Канал %1: </translation>
     </message>
     <message>
         <source>No light control channels!</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет каналов управления светом!</translation>
     </message>
     <message>
         <source>Fixtures: </source>
-        <translation type="unfinished"></translation>
+        <translation>Приборы: </translation>
     </message>
     <message>
         <source>Light control</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление светом</translation>
     </message>
 </context>
 <context>
     <name>ctrl_monitor</name>
     <message>
         <source>Show inputs&apos; states</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояния входов</translation>
     </message>
     <message>
         <source>Show input DMX values</source>
-        <translation type="unfinished"></translation>
+        <translation>Входные значения DMX</translation>
     </message>
     <message>
         <source>Show output DMX values</source>
-        <translation type="unfinished"></translation>
+        <translation>Выходные значения DMX</translation>
     </message>
     <message>
         <source>Show internal states</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренние состояния</translation>
     </message>
     <message>
         <source>Refresh rate (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Период (мс)</translation>
     </message>
     <message>
         <source>Controller Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Мониторинг контроллера</translation>
     </message>
     <message>
         <source>Controller error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка контроллера</translation>
     </message>
     <message>
         <source>Not connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет соединения!</translation>
     </message>
     <message>
         <source>Improper version</source>
-        <translation type="unfinished"></translation>
+        <translation>Неподходящая версия</translation>
     </message>
     <message>
         <source>This feature requests firmware version 3.00.0004 or higher!</source>
-        <translation type="unfinished"></translation>
+        <translation>Для этой функции нужна прошивка 3.00.0004 или новее!</translation>
     </message>
     <message>
         <source>Inputs&apos; states</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояния входов</translation>
     </message>
     <message>
         <source>Input DMX values</source>
-        <translation type="unfinished"></translation>
+        <translation>Входные значения DMX</translation>
     </message>
     <message>
         <source>Output DMX values</source>
-        <translation type="unfinished"></translation>
+        <translation>Выходные значения DMX</translation>
     </message>
     <message>
         <source>Internal states</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренние состояния</translation>
     </message>
     <message>
         <source>Active states</source>
-        <translation type="unfinished"></translation>
+        <translation>Активные состояния</translation>
     </message>
     <message>
         <source>Active scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Активные сцены</translation>
     </message>
     <message>
         <source>Active programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Активные программы</translation>
     </message>
     <message>
         <source>Active masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Активные маски</translation>
     </message>
     <message>
         <source>Active delays</source>
-        <translation type="unfinished"></translation>
+        <translation>Активные задержки</translation>
     </message>
 </context>
 <context>
     <name>data_questions</name>
     <message>
         <source>Data error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка данных!</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Игнорировать</translation>
     </message>
     <message>
         <source>Ignore all</source>
-        <translation type="unfinished"></translation>
+        <translation>Игнорировать все</translation>
     </message>
 </context>
 <context>
     <name>delayTimeEdit</name>
     <message>
         <source>Defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Задано</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>dgTimeRescale</name>
     <message>
         <source>Time scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб времени</translation>
     </message>
     <message>
         <source>Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрее</translation>
     </message>
     <message>
         <source>Slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Медленнее</translation>
     </message>
     <message>
         <source>No change</source>
-        <translation type="unfinished"></translation>
+        <translation>Без изменений</translation>
     </message>
     <message>
         <source>100x</source>
-        <translation type="unfinished"></translation>
+        <translation>100x</translation>
     </message>
     <message>
         <source>10x</source>
-        <translation type="unfinished"></translation>
+        <translation>10x</translation>
     </message>
     <message>
         <source>1x</source>
-        <translation type="unfinished"></translation>
+        <translation>1x</translation>
     </message>
 </context>
 <context>
     <name>dlgFixture</name>
     <message>
         <source>Descriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Описания</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Метка</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Комментарий</translation>
     </message>
     <message>
         <source>Current position</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущее положение</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Поворот</translation>
     </message>
     <message>
         <source>-180°</source>
-        <translation type="unfinished"></translation>
+        <translation>-180°</translation>
     </message>
     <message>
         <source>0°</source>
-        <translation type="unfinished"></translation>
+        <translation>0°</translation>
     </message>
     <message>
         <source>180°</source>
-        <translation type="unfinished"></translation>
+        <translation>180°</translation>
     </message>
     <message>
         <source>Power reduced to</source>
-        <translation type="unfinished"></translation>
+        <translation>Мощность снижена до</translation>
     </message>
     <message>
         <source> %</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Библиотека</translation>
     </message>
     <message>
         <source>Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>Производитель:</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Производитель</translation>
     </message>
     <message>
         <source>Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель:</translation>
     </message>
     <message>
         <source>Variant:</source>
-        <translation type="unfinished"></translation>
+        <translation>Вариант:</translation>
     </message>
     <message>
         <source>DMX channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Каналы DMX</translation>
     </message>
     <message>
         <source>starting from </source>
-        <translation type="unfinished"></translation>
+        <translation>начиная с </translation>
     </message>
     <message>
         <source>Relocation table (empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблица переназначения (пусто)</translation>
     </message>
     <message>
         <source>Number of channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Число каналов</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>dlgGroups</name>
     <message>
         <source>Group management</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление группами</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Группы</translation>
     </message>
     <message>
         <source>Create new</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать</translation>
     </message>
     <message>
         <source>Remove all</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать все</translation>
     </message>
     <message>
         <source>Members:</source>
-        <translation type="unfinished"></translation>
+        <translation>Состав:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Add all</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить все</translation>
     </message>
     <message>
         <source>Copy selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать выделение</translation>
     </message>
     <message>
         <source>Others:</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочие:</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>dmxOutputSet</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Triggered</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог</translation>
     </message>
     <message>
         <source>Hysteresis level UP:</source>
-        <translation type="unfinished"></translation>
+        <translation>Гистерезис ВВЕРХ:</translation>
     </message>
     <message>
         <source>Hysteresis level DOWN:</source>
-        <translation type="unfinished"></translation>
+        <translation>Гистерезис ВНИЗ:</translation>
     </message>
     <message>
         <source>DMX Channel Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Значения каналов DMX</translation>
     </message>
     <message>
         <source>Minimal value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимальное значение:</translation>
     </message>
     <message>
         <source>Maximal value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальное значение:</translation>
     </message>
     <message>
         <source>Events Generation</source>
-        <translation type="unfinished"></translation>
+        <translation>Генерация событий</translation>
     </message>
     <message>
         <source>From channel</source>
-        <translation type="unfinished"></translation>
+        <translation>С канала</translation>
     </message>
     <message>
         <source>To channel</source>
-        <translation type="unfinished"></translation>
+        <translation>По канал</translation>
     </message>
     <message>
         <source>Number Of Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Число каналов</translation>
     </message>
     <message>
         <source>Output Channels Limit </source>
-        <translation type="unfinished"></translation>
+        <translation>Предел выходных каналов </translation>
     </message>
     <message>
         <source>Characteristic</source>
-        <translation type="unfinished"></translation>
+        <translation>Характеристика</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Линейная</translation>
     </message>
     <message>
         <source>Non-linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Нелинейная</translation>
     </message>
     <message>
         <source>DMX Input Signal Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача входного сигнала DMX</translation>
     </message>
     <message>
         <source>Mark Between Frame Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза между кадрами (MBFT)</translation>
     </message>
     <message>
         <source> µs</source>
-        <translation type="unfinished"></translation>
+        <translation> µs</translation>
     </message>
     <message>
         <source>no delay</source>
-        <translation type="unfinished"></translation>
+        <translation>без задержки</translation>
     </message>
     <message>
         <source>Set MBFT to</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать MBFT</translation>
     </message>
 </context>
 <context>
     <name>dmxReloc_class</name>
     <message>
         <source>Fixture channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал прибора</translation>
     </message>
     <message>
         <source>DMX channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал DMX</translation>
     </message>
     <message>
         <source>en</source>
-        <translation type="unfinished"></translation>
+        <translation>ru</translation>
     </message>
 </context>
 <context>
     <name>dmx_sheet_reader</name>
     <message>
         <source>The file is larger than %1 MB: it is no DMX sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл больше %1 МБ: это не таблица DMX.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл пуст.</translation>
     </message>
     <message>
         <source>The file holds nothing but its first line.</source>
-        <translation type="unfinished"></translation>
+        <translation>В файле только первая строка.</translation>
     </message>
     <message>
         <source>The first line is neither &quot;%1&quot; nor &quot;%2&quot;: the file is no DMX sheet, or its header line is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Первая строка — не «%1» и не «%2»: файл не является таблицей DMX или в нём нет строки заголовка.</translation>
     </message>
     <message>
         <source>Line %1 is longer than %2 MB: the file is no DMX sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка %1 длиннее %2 МБ: файл не является таблицей DMX.</translation>
     </message>
     <message>
         <source>Line %1 holds %2 items; a sheet holds at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>В строке %1 элементов: %2; в таблице их не более %3.</translation>
     </message>
     <message>
         <source>The sheet ends in the middle of line %1 (%2 of %3 items): it is truncated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблица обрывается посреди строки %1 (%2 из %3 элементов): она обрезана.</translation>
     </message>
     <message>
         <source>Line %1: there is no channel %2 (channels are C1 to C%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка %1: канала %2 нет (каналы от C1 до C%3).</translation>
     </message>
     <message>
         <source>Line %1: item %2 has the level %3 on channel %4; levels are 0 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка %1: у элемента %2 уровень %3 на канале %4; уровни от 0 до 255.</translation>
     </message>
     <message>
         <source>Not enough memory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно памяти!</translation>
     </message>
     <message>
         <source>Cannot open file %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть файл %1!</translation>
     </message>
     <message>
         <source>Invalid DMX sheet!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверная таблица DMX!</translation>
     </message>
     <message>
         <source>No valid scenes found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Верных сцен не найдено!</translation>
     </message>
     <message>
         <source>No valid masks found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Верных масок не найдено!</translation>
     </message>
     <message>
         <source>Import scenes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт сцен:</translation>
     </message>
     <message>
         <source>Import masks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт масок:</translation>
     </message>
 </context>
 <context>
     <name>dmx_value_class</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл</translation>
     </message>
     <message>
         <source>no description...</source>
-        <translation type="unfinished"></translation>
+        <translation>нет описания...</translation>
     </message>
 </context>
 <context>
     <name>fixture_info</name>
     <message>
         <source>undefined!</source>
-        <translation type="unfinished"></translation>
+        <translation>не задан!</translation>
     </message>
     <message>
         <source>en</source>
-        <translation type="unfinished"></translation>
+        <translation>ru</translation>
     </message>
     <message>
         <source>No description!</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет описания!</translation>
     </message>
     <message>
         <source>DMX channels from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Каналы DMX с %1</translation>
     </message>
     <message>
         <source> to %1</source>
-        <translation type="unfinished"></translation>
+        <translation> по %1</translation>
     </message>
     <message>
         <source>DMX channels: </source>
-        <translation type="unfinished"></translation>
+        <translation>Каналы DMX: </translation>
     </message>
     <message>
         <source>Fixture No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор № %1</translation>
     </message>
     <message>
         <source>Position: %1 X %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение: %1 X %2</translation>
     </message>
     <message>
         <source>Provider: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Производитель: %1</translation>
     </message>
     <message>
         <source>Model: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель: %1</translation>
     </message>
     <message>
         <source>Variant: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вариант: %1</translation>
     </message>
     <message>
         <source>Label: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Метка: «%1»</translation>
     </message>
 </context>
 <context>
@@ -3491,7 +3519,7 @@ successful!</source>
     </message>
     <message>
         <source>Operations on files and exit</source>
-        <translation>Операции с файлами и выход</translation>
+        <translation>Работа с файлами и выход</translation>
     </message>
     <message>
         <source>Change language to: </source>
@@ -3519,7 +3547,7 @@ successful!</source>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>О про&amp;грамме</translation>
+        <translation>О &amp;программе</translation>
     </message>
     <message>
         <source>Information about application</source>
@@ -3527,1445 +3555,1479 @@ successful!</source>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход</translation>
     </message>
     <message>
         <source>Seq. start</source>
-        <translation type="unfinished"></translation>
+        <translation>Старт цепочки</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка</translation>
     </message>
     <message>
         <source>Internal Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутреннее событие</translation>
     </message>
     <message>
         <source>DMX In</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход DMX</translation>
     </message>
     <message>
         <source>DMX Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход DMX</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймер</translation>
     </message>
     <message>
         <source>R. C. Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка ДУ</translation>
     </message>
     <message>
         <source>Orvanta733</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta733</translation>
     </message>
     <message>
         <source>Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата и время</translation>
     </message>
     <message>
         <source>Enable / Disable Delay Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл / выкл задержки</translation>
     </message>
     <message>
         <source>Time scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб времени</translation>
     </message>
     <message>
         <source>Events Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Генератор событий</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Разное</translation>
     </message>
     <message>
         <source>Enable Sunrise / Sunset Events</source>
-        <translation type="unfinished"></translation>
+        <translation>События восхода / заката</translation>
     </message>
     <message>
         <source>Project details</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о проекте</translation>
     </message>
     <message>
         <source>External fixtures library</source>
-        <translation type="unfinished"></translation>
+        <translation>Внешняя библиотека приборов</translation>
     </message>
     <message>
         <source>Old style project definition file</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл проекта старого формата</translation>
     </message>
     <message>
         <source>Choose an upgrade file for YVO ZR733 controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл обновления для контроллера YVO ZR733</translation>
     </message>
     <message>
         <source>YVO Orvanta733 - Help</source>
-        <translation type="unfinished"></translation>
+        <translation>YVO Orvanta733 - Справка</translation>
     </message>
     <message>
         <source>Please call or send an email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Позвоните или напишите письмо.</translation>
     </message>
     <message>
         <source>Software for ZR733 controller configuration.
 Release:   </source>
-        <translation type="unfinished"></translation>
+        <translation>Программа настройки контроллера ZR733.
+Версия:   </translation>
     </message>
     <message>
         <source>YVO Orvanta733 - About</source>
-        <translation type="unfinished"></translation>
+        <translation>YVO Orvanta733 - О программе</translation>
     </message>
     <message>
         <source>About Qt libraries: </source>
-        <translation type="unfinished"></translation>
+        <translation>О библиотеках Qt: </translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>Н/Д</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Старт</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Повтор</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Not connected!</source>
         <comment>QMessageBox</comment>
-        <translation type="unfinished"></translation>
+        <translation>Нет соединения!</translation>
     </message>
     <message>
         <source>USB Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Интерфейс USB</translation>
     </message>
     <message>
         <source>Control error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка управления!</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание!</translation>
     </message>
     <message>
         <source>Cannot write new language!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить новый язык!</translation>
     </message>
     <message>
         <source>View &amp;Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Входы</translation>
     </message>
     <message>
         <source>Show inputs&apos; state in another window</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать состояние входов в отдельном окне</translation>
     </message>
     <message>
         <source>View &amp;States</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Состояния</translation>
     </message>
     <message>
         <source>Show internal states in another window</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать внутренние состояния в отдельном окне</translation>
     </message>
     <message>
         <source>View &amp;DMX output</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;ыход DMX</translation>
     </message>
     <message>
         <source>Show DMX output channels in another window</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать выходные каналы DMX в отдельном окне</translation>
     </message>
     <message>
         <source>View DM&amp;X input</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход &amp;DMX</translation>
     </message>
     <message>
         <source>Show DMX input channels in another window</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать входные каналы DMX в отдельном окне</translation>
     </message>
     <message>
         <source>Design mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим проектирования</translation>
     </message>
     <message>
         <source>Check or modify your visualisation project</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить или изменить проект визуализации</translation>
     </message>
     <message>
         <source>Visualisation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим визуализации</translation>
     </message>
     <message>
         <source>Visualise your show on the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать шоу на экране</translation>
     </message>
     <message>
         <source>Close aux. &amp;windows</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Закрыть доп. окна</translation>
     </message>
     <message>
         <source>Close all auxiliary windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть все дополнительные окна</translation>
     </message>
     <message>
         <source>C&amp;heck upgrades</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Проверить обновления</translation>
     </message>
     <message>
         <source>Search for updates at YVO website</source>
-        <translation type="unfinished"></translation>
+        <translation>Искать обновления на сайте YVO</translation>
     </message>
     <message>
         <source>&amp;Upgrade ZR733</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Обновить ZR733</translation>
     </message>
     <message>
         <source>Send upgrade to ZR733 controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Передать обновление в контроллер ZR733</translation>
     </message>
     <message>
         <source>&amp;Verify firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;роверить прошивку</translation>
     </message>
     <message>
         <source>Verify firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить прошивку</translation>
     </message>
     <message>
         <source>How to get help</source>
-        <translation type="unfinished"></translation>
+        <translation>Как получить помощь</translation>
     </message>
     <message>
         <source>Auxiliary windows control</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление доп. окнами</translation>
     </message>
     <message>
         <source>Firmware version management</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление версиями прошивки</translation>
     </message>
     <message>
         <source>Short informations about application</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о программе</translation>
     </message>
     <message>
         <source>Recalculate
 project
 times</source>
-        <translation type="unfinished"></translation>
+        <translation>Пересчитать
+времена
+проекта</translation>
     </message>
     <message>
         <source>Enable communication
 with external panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Связь с внешними
+панелями</translation>
     </message>
     <message>
         <source>Start-up Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время включения</translation>
     </message>
     <message>
         <source>Shut-down Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время выключения</translation>
     </message>
     <message>
         <source>Location latitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Широта места:</translation>
     </message>
     <message>
         <source>Location longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Долгота места:</translation>
     </message>
     <message>
         <source>Time zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Часовой пояс:</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Рассчитать</translation>
     </message>
     <message>
         <source>Read from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочитать</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Choose event:</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите событие:</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
     <message>
         <source>Choose a file containing sunrise and sunset times</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл с временами восхода и заката</translation>
     </message>
     <message>
         <source>CSV sheets (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблицы CSV (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы (*)</translation>
     </message>
     <message>
         <source>Cannot open file %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть файл %1!</translation>
     </message>
     <message>
         <source>Cannot read times!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать времена!</translation>
     </message>
     <message>
         <source>Choose a file to save sunrise and sunset times</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл для сохранения времён восхода и заката</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot; to write!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть файл «%1» для записи!</translation>
     </message>
     <message>
         <source>Cannot save times!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить времена!</translation>
     </message>
     <message>
         <source>YVO</source>
-        <translation type="unfinished"></translation>
+        <translation>YVO</translation>
     </message>
     <message>
         <source>Telephone, fax and e-mail of the maker are given
 in the documentation of your ZR733 controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефон, факс и e-mail производителя указаны
+в документации контроллера ZR733.</translation>
     </message>
     <message>
         <source>The maker&apos;s full name, postal address, telephone, fax,
 tax number and e-mail are given in the documentation
 of your ZR733 controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Полное наименование, почтовый адрес, телефон, факс,
+ИНН и e-mail производителя указаны в документации
+контроллера ZR733.</translation>
     </message>
     <message>
         <source>Background image:</source>
-        <translation type="unfinished"></translation>
+        <translation>Фоновое изображение:</translation>
     </message>
     <message>
         <source>darkened</source>
-        <translation type="unfinished"></translation>
+        <translation>затемнено</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Обзор</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Sketch image:</source>
-        <translation type="unfinished"></translation>
+        <translation>Эскиз:</translation>
     </message>
     <message>
         <source>brightened</source>
-        <translation type="unfinished"></translation>
+        <translation>осветлено</translation>
     </message>
     <message>
         <source>Project area:</source>
-        <translation type="unfinished"></translation>
+        <translation>Площадь:</translation>
     </message>
     <message>
         <source>mm    X</source>
-        <translation type="unfinished"></translation>
+        <translation>мм    X</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>мм</translation>
     </message>
     <message>
         <source>Refresh fixtures definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить описания приборов</translation>
     </message>
     <message>
         <source>Number of fixtures:</source>
-        <translation type="unfinished"></translation>
+        <translation>Число приборов:</translation>
     </message>
     <message>
         <source>Number of groups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Число групп:</translation>
     </message>
     <message>
         <source>Project status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Проект:</translation>
     </message>
     <message>
         <source>invalid!</source>
-        <translation type="unfinished"></translation>
+        <translation>неверен!</translation>
     </message>
     <message>
         <source>Hide monitor window</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть монитор</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус:</translation>
     </message>
     <message>
         <source>not read</source>
-        <translation type="unfinished"></translation>
+        <translation>не прочитан</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочитать</translation>
     </message>
     <message>
         <source>Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл:</translation>
     </message>
     <message>
         <source>valid</source>
-        <translation type="unfinished"></translation>
+        <translation>верен</translation>
     </message>
     <message>
         <source>sketch</source>
-        <translation type="unfinished"></translation>
+        <translation>эскиза</translation>
     </message>
     <message>
         <source>background</source>
-        <translation type="unfinished"></translation>
+        <translation>фона</translation>
     </message>
     <message>
         <source>Choose a %1 image for ZR733 visualisation project</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите изображение %1 для проекта визуализации ZR733</translation>
     </message>
     <message>
         <source>Image files (*.bmp; *.jpg; *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения (*.bmp; *.jpg; *.png)</translation>
     </message>
     <message>
         <source>No active library information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет активной библиотеки!</translation>
     </message>
     <message>
         <source>Name field empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле имени пустое!</translation>
     </message>
     <message>
         <source>Choose a library file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл библиотеки!</translation>
     </message>
     <message>
         <source>read</source>
-        <translation type="unfinished"></translation>
+        <translation>прочитан</translation>
     </message>
     <message>
         <source>Choose a library file for ZR733 visualisation project</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл библиотеки для проекта визуализации ZR733</translation>
     </message>
     <message>
         <source>Light Fixtures Libraries (*.fxl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Библиотеки приборов (*.fxl)</translation>
     </message>
     <message>
         <source>Choose a project file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл проекта!</translation>
     </message>
     <message>
         <source>Choose a definition file for ZR733 visualisation project</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл описания для проекта визуализации ZR733</translation>
     </message>
     <message>
         <source>Orvanta733 Visual Projects (*.zrp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Визуальные проекты Orvanta733 (*.zrp)</translation>
     </message>
 </context>
 <context>
     <name>inKey_class</name>
     <message>
         <source>%1: Off</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Выкл</translation>
     </message>
     <message>
         <source>Undef.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не зад.</translation>
     </message>
     <message>
         <source>%1: On</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Вкл</translation>
     </message>
     <message>
         <source>no description...</source>
-        <translation type="unfinished"></translation>
+        <translation>нет описания...</translation>
     </message>
 </context>
 <context>
     <name>internal_states_texts</name>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>нет</translation>
     </message>
 </context>
 <context>
     <name>lightEffect</name>
     <message>
         <source>Fixture No. %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор № %1 </translation>
     </message>
     <message>
         <source>: undefined!</source>
-        <translation type="unfinished"></translation>
+        <translation>: не задан!</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестно</translation>
     </message>
 </context>
 <context>
     <name>modiFunc</name>
     <message>
         <source>Fixture channels setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка каналов прибора</translation>
     </message>
     <message>
         <source>Channel 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал 1</translation>
     </message>
 </context>
 <context>
     <name>monitorek</name>
     <message>
         <source>monitorek</source>
-        <translation type="unfinished"></translation>
+        <translation>monitorek</translation>
     </message>
     <message>
         <source>Stop monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить мониторинг</translation>
     </message>
 </context>
 <context>
     <name>program_copy</name>
     <message>
         <source>Some problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Есть проблемы</translation>
     </message>
     <message>
         <source>Supress warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Не предупреждать</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Source program %1 does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходной программы %1 нет!</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропустить</translation>
     </message>
     <message>
         <source>Destination program %1 does exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Целевая программа %1 уже есть!</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезаписать</translation>
     </message>
     <message>
         <source>Unrealisable action!</source>
-        <translation type="unfinished"></translation>
+        <translation>Невыполнимое действие!</translation>
     </message>
     <message>
         <source>Scene number limit exceeded!</source>
-        <translation type="unfinished"></translation>
+        <translation>Превышено число сцен!</translation>
     </message>
 </context>
 <context>
     <name>program_list</name>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание!</translation>
     </message>
     <message>
         <source>Program steps limit exceed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Превышено число шагов программ!</translation>
     </message>
 </context>
 <context>
     <name>reconnectDialog</name>
     <message>
         <source>Device not connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство не подключено!</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Сменить</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Previously connected controller is no longer available!</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключённый ранее контроллер больше не доступен!</translation>
     </message>
     <message>
         <source>
 Retry or choose another device to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Повторите или выберите другое устройство.</translation>
     </message>
 </context>
 <context>
     <name>right_panel_widget</name>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключён</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключён</translation>
     </message>
     <message>
         <source>Send config to ZR733</source>
-        <translation type="unfinished"></translation>
+        <translation>Передать в ZR733</translation>
     </message>
     <message>
         <source>Read config from ZR733</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочитать из ZR733</translation>
     </message>
     <message>
         <source>Save config to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить в файл</translation>
     </message>
     <message>
         <source>Read config from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочитать из файла</translation>
     </message>
     <message>
         <source>Clear config</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить конфиг.</translation>
     </message>
     <message>
         <source>Connect with ZR733</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключить ZR733</translation>
     </message>
     <message>
         <source>Disconnect ZR733</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить ZR733</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Онлайн</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный</translation>
     </message>
     <message>
         <source>Freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Заморозка</translation>
     </message>
     <message>
         <source>Restart ZR733</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапуск ZR733</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфигурация</translation>
     </message>
     <message>
         <source>ZR733 Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Контроллер ZR733</translation>
     </message>
     <message>
         <source>Status: </source>
-        <translation type="unfinished"></translation>
+        <translation>Статус: </translation>
     </message>
     <message>
         <source>ZR733 working mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим работы ZR733:</translation>
     </message>
     <message>
         <source>S/N ----</source>
-        <translation type="unfinished"></translation>
+        <translation>S/N ----</translation>
     </message>
     <message>
         <source>F/W ver. ----</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия ПО ----</translation>
     </message>
     <message>
         <source>Controller not frozen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Контроллер не заморожен!</translation>
     </message>
     <message>
         <source>Controller still frozen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Контроллер всё ещё заморожен!</translation>
     </message>
     <message>
         <source>Not connected!</source>
         <comment>QMessageBox</comment>
-        <translation type="unfinished"></translation>
+        <translation>Нет соединения!</translation>
     </message>
     <message>
         <source>Restart failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапуск не удался!</translation>
     </message>
     <message>
         <source>Configuration not sent!</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфигурация не передана!</translation>
     </message>
     <message>
         <source>Configuration not read!</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфигурация не прочитана!</translation>
     </message>
     <message>
         <source>Orvanta project description (*.cfg733;*.zrg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Проект Orvanta (*.cfg733;*.zrg)</translation>
     </message>
     <message>
         <source>Orvanta 733 old-style config (*.cfg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфигурация Orvanta 733 старого формата (*.cfg)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы (*)</translation>
     </message>
     <message>
         <source>Choose a project description file for Zr733 controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл проекта для контроллера Zr733</translation>
     </message>
     <message>
         <source>Orvanta 733 project/config files (*.cfg733;*.zrg;*.cfg);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы проекта/конфигурации Orvanta 733 (*.cfg733;*.zrg;*.cfg);;Все файлы (*)</translation>
     </message>
 </context>
 <context>
     <name>scNoDlg</name>
     <message>
         <source>Choose scene or step</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор сцены или шага</translation>
     </message>
     <message>
         <source>Choose scene number for visual design</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер сцены для проектирования</translation>
     </message>
     <message>
         <source>or program/step number</source>
-        <translation type="unfinished"></translation>
+        <translation>или номер программы/шага</translation>
     </message>
     <message>
         <source>----</source>
-        <translation type="unfinished"></translation>
+        <translation>----</translation>
     </message>
     <message>
         <source>/</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>static scene</source>
-        <translation type="unfinished"></translation>
+        <translation>статичная сцена</translation>
     </message>
     <message>
         <source>Choose active scenes control range</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон управления активными сценами</translation>
     </message>
     <message>
         <source>Choose range and mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор диапазона и режима</translation>
     </message>
 </context>
 <context>
     <name>setStateClass</name>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Игнорировать</translation>
     </message>
     <message>
         <source>When set</source>
-        <translation type="unfinished"></translation>
+        <translation>Если активно</translation>
     </message>
     <message>
         <source>When unset</source>
-        <translation type="unfinished"></translation>
+        <translation>Если неактивно</translation>
     </message>
 </context>
 <context>
     <name>showDesc_class</name>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Элемент</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание</translation>
     </message>
 </context>
 <context>
     <name>timeRescaleDlg</name>
     <message>
         <source>%1x slower</source>
-        <translation type="unfinished"></translation>
+        <translation>в %1 раз медленнее</translation>
     </message>
     <message>
         <source>%1x faster</source>
-        <translation type="unfinished"></translation>
+        <translation>в %1 раз быстрее</translation>
     </message>
     <message>
         <source>No change</source>
-        <translation type="unfinished"></translation>
+        <translation>Без изменений</translation>
     </message>
     <message>
         <source>Time scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб времени</translation>
     </message>
     <message>
         <source>Some limits were reached!</source>
-        <translation type="unfinished"></translation>
+        <translation>Достигнуты некоторые пределы!</translation>
     </message>
 </context>
 <context>
     <name>timerEventSet</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Год</translation>
     </message>
     <message>
         <source>Any</source>
-        <translation type="unfinished"></translation>
+        <translation>Любой</translation>
     </message>
     <message>
         <source>Day of week</source>
-        <translation type="unfinished"></translation>
+        <translation>День недели</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>:</source>
-        <translation type="unfinished"></translation>
+        <translation>:</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>День</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Месяц</translation>
     </message>
 </context>
 <context>
     <name>v_project</name>
     <message>
         <source>Incomplete fixture(s) found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Найдены неполные приборы!</translation>
     </message>
     <message>
         <source>All fixtures should be completely defined
 before entering visualisaton mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед входом в режим визуализации
+все приборы должны быть полностью описаны!</translation>
     </message>
     <message>
         <source>Incomplete data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неполные данные!</translation>
     </message>
     <message>
         <source>Check item &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте элемент «%1»!</translation>
     </message>
     <message>
         <source>Range boundary violation!</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход за границу диапазона!</translation>
     </message>
     <message>
         <source>Fixture %1 violates range of group %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор %1 выходит за диапазон группы %2!</translation>
     </message>
     <message>
         <source>Range_</source>
-        <translation type="unfinished"></translation>
+        <translation>Range_</translation>
     </message>
     <message>
         <source>Removing groups by ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаление групп по диапазонам</translation>
     </message>
     <message>
         <source>Removed %1 groups generated by active scenes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалено групп, созданных активными сценами: %1!</translation>
     </message>
     <message>
         <source>Invalid file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный файл!</translation>
     </message>
     <message>
         <source>This file is not a valid library file:
 &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот файл не является библиотекой:
+«%1»!</translation>
     </message>
     <message>
         <source>New fixture definitiions</source>
-        <translation type="unfinished"></translation>
+        <translation>Новые описания приборов</translation>
     </message>
     <message>
         <source>All definition of fixtures in project
 will be replaced from external library!</source>
-        <translation type="unfinished"></translation>
+        <translation>Все описания приборов в проекте
+будут заменены из внешней библиотеки!</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Прервать</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить</translation>
     </message>
     <message>
         <source>Undefined fixture model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель прибора не задана</translation>
     </message>
     <message>
         <source>This library does not contain definition
 for fixture %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>В этой библиотеке нет описания
+прибора %1!</translation>
     </message>
     <message>
         <source>New fixture definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Новые описания приборов</translation>
     </message>
     <message>
         <source>All definition succesfully replaced!</source>
-        <translation type="unfinished"></translation>
+        <translation>Все описания заменены!</translation>
     </message>
     <message>
         <source>File error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка файла</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть файл «%1»!</translation>
     </message>
     <message>
         <source>This file is not a valid project file:
 &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот файл не является файлом проекта:
+«%1»!</translation>
     </message>
 </context>
 <context>
     <name>xml_report</name>
     <message>
         <source>Errors occured!</source>
-        <translation type="unfinished"></translation>
+        <translation>Произошли ошибки!</translation>
     </message>
     <message>
         <source>Errors parsing file
 &quot;%1&quot; occured!
 Refer to &quot;xml_report.log&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибки при разборе файла
+«%1»!
+См. «xml_report.log».</translation>
     </message>
 </context>
 <context>
     <name>zr733_controller_class</name>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание!</translation>
     </message>
     <message>
         <source>Actions limit exceed!
 The actions that do not fit are kept, but cannot be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Превышено число действий!
+Не поместившиеся действия сохранены в программе, но записать их нельзя.</translation>
     </message>
     <message>
         <source>Old-style file format!</source>
-        <translation type="unfinished"></translation>
+        <translation>Старый формат файла!</translation>
     </message>
     <message>
         <source>You have choosen old-style configuration file format!
 Some informations will not be saved into file, and may get lost!
 Continue anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбран старый формат файла конфигурации!
+Часть сведений не будет записана в файл и может быть потеряна!
+Всё равно продолжить?</translation>
     </message>
     <message>
         <source>Data write to file </source>
-        <translation type="unfinished"></translation>
+        <translation>Запись данных в файл </translation>
     </message>
     <message>
         <source>successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>выполнена!</translation>
     </message>
     <message>
         <source>failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалась!</translation>
     </message>
     <message>
         <source>Older version!</source>
-        <translation type="unfinished"></translation>
+        <translation>Старая версия!</translation>
     </message>
     <message>
         <source>The file contains previous version of configuration!
 To convert it into current format try get
 a converting program from YVO website!</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл содержит конфигурацию прежней версии!
+Для перевода в текущий формат возьмите
+программу-конвертер на сайте YVO!</translation>
     </message>
     <message>
         <source>Invalid file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный файл!</translation>
     </message>
     <message>
         <source>This file is not a valid project description file:
 &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот файл не является файлом проекта:
+«%1»</translation>
     </message>
     <message>
         <source>Data read from file
     successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение данных из файла
+    выполнено!</translation>
     </message>
     <message>
         <source>Too many actions!
 Only the first 8190 actions fit into the configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком много действий!
+В конфигурацию помещаются только первые 8190 действий.</translation>
     </message>
     <message>
         <source>Data read from file
        failed!
 
 File corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение данных из файла
+       не удалось!
+
+Файл повреждён.</translation>
     </message>
     <message>
         <source>Orvanta733</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta733</translation>
     </message>
     <message>
         <source>Not enough memory! Quitting!</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно памяти! Выход!</translation>
     </message>
     <message>
         <source>Configuration error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка конфигурации:</translation>
     </message>
     <message>
         <source>Coupling tables are not coherent!<byte value="xd"/>
 The first one was taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблицы связей не согласованы!</translation>
     </message>
     <message>
         <source>The programs hold more steps than can be stored.
 No time was rescaled.</source>
-        <translation type="unfinished"></translation>
+        <translation>В программах больше шагов, чем можно сохранить.
+Ни одно время не изменено.</translation>
     </message>
     <message>
         <source>Skip this</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропустить этот</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Skip all</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропустить все</translation>
     </message>
     <message>
         <source>Incomplete file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неполный файл!</translation>
     </message>
     <message>
         <source>Not all days of year are properly described!
 	Continue anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Не все дни года описаны правильно!
+	Всё равно продолжить?</translation>
     </message>
     <message>
         <source>S/N </source>
-        <translation type="unfinished"></translation>
+        <translation>S/N </translation>
     </message>
     <message>
         <source>F/W ver. </source>
-        <translation type="unfinished"></translation>
+        <translation>Версия ПО </translation>
     </message>
     <message>
         <source>Reading configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение конфигурации...</translation>
     </message>
     <message>
         <source>Configuration reading
 successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение конфигурации
+выполнено!</translation>
     </message>
     <message>
         <source>Configuration reading
  failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение конфигурации
+ не удалось!</translation>
     </message>
     <message>
         <source>Config and data writing
      failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись конфигурации и данных
+     не удалась!</translation>
     </message>
     <message>
         <source>Sending configuration and data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача конфигурации и данных...</translation>
     </message>
     <message>
         <source>Config and data writing
      successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись конфигурации и данных
+     выполнена!</translation>
     </message>
     <message>
         <source>S/N ----</source>
-        <translation type="unfinished"></translation>
+        <translation>S/N ----</translation>
     </message>
     <message>
         <source>F/W ----</source>
-        <translation type="unfinished"></translation>
+        <translation>ПО ----</translation>
     </message>
     <message>
         <source>USB Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Интерфейс USB</translation>
     </message>
     <message>
         <source>Not connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет соединения!</translation>
     </message>
     <message>
         <source>Protocol error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка протокола!</translation>
     </message>
     <message>
         <source>Firmware upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление прошивки</translation>
     </message>
     <message>
         <source>Writing error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка записи!</translation>
     </message>
     <message>
         <source>Upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление не удалось!</translation>
     </message>
     <message>
         <source>Upgrade successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление выполнено!</translation>
     </message>
     <message>
         <source>Control error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка управления!</translation>
     </message>
     <message>
         <source>Firmware verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка прошивки</translation>
     </message>
     <message>
         <source>Verification successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка пройдена!</translation>
     </message>
     <message>
         <source>Verification failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка не пройдена!</translation>
     </message>
     <message>
         <source>Cannot read inputs&apos; states!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать состояния входов!</translation>
     </message>
     <message>
         <source>Cannot establish monitoring!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось начать мониторинг!</translation>
     </message>
     <message>
         <source>Cannot initiate reading!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось начать чтение!</translation>
     </message>
     <message>
         <source>Reading error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка чтения!</translation>
     </message>
     <message>
         <source>Cannot read inputs&apos; configuration!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать настройку входов!</translation>
     </message>
     <message>
         <source>Remote control:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт ДУ:</translation>
     </message>
     <message>
         <source>Operation failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Операция не удалась!</translation>
     </message>
     <message>
         <source>Time exceeded!</source>
-        <translation type="unfinished"></translation>
+        <translation>Время истекло!</translation>
     </message>
     <message>
         <source>Invalid R. C. address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный адрес пульта ДУ!</translation>
     </message>
     <message>
         <source>Please select button!</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите кнопку!</translation>
     </message>
     <message>
         <source>Divergent key!</source>
-        <translation type="unfinished"></translation>
+        <translation>Несовпадающая кнопка!</translation>
     </message>
     <message>
         <source>Invalid key code!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный код кнопки!</translation>
     </message>
     <message>
         <source>RCU key code reading failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать код кнопки!</translation>
     </message>
     <message>
         <source>Invalid key code [%1]!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный код кнопки [%1]!</translation>
     </message>
     <message>
         <source>Ambiguous R. C. address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неоднозначный адрес пульта ДУ!</translation>
     </message>
     <message>
         <source>RCU key code writing failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать код кнопки!</translation>
     </message>
     <message>
         <source>RCU address writing failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать адрес пульта ДУ!</translation>
     </message>
     <message>
         <source>RCU data saving failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить данные пульта ДУ!</translation>
     </message>
 </context>
 <context>
     <name>zrVGraph_class</name>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание!</translation>
     </message>
     <message>
         <source>Invalid image file &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный файл изображения «%1»!</translation>
     </message>
     <message>
         <source>Orvanta733 visualisation: design mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Визуализация Orvanta733: режим проектирования</translation>
     </message>
     <message>
         <source>Orvanta733 visualisation: all fixtures on (offline)</source>
-        <translation type="unfinished"></translation>
+        <translation>Визуализация Orvanta733: все приборы включены (офлайн)</translation>
     </message>
     <message>
         <source>Light presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ света</translation>
     </message>
     <message>
         <source>All fixt. on</source>
-        <translation type="unfinished"></translation>
+        <translation>Все вкл</translation>
     </message>
     <message>
         <source>Show channels offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Каналы офлайн</translation>
     </message>
     <message>
         <source>Show channels live</source>
-        <translation type="unfinished"></translation>
+        <translation>Каналы онлайн</translation>
     </message>
     <message>
         <source>Live design</source>
-        <translation type="unfinished"></translation>
+        <translation>Проектирование онлайн</translation>
     </message>
     <message>
         <source>Active scenes (compound)</source>
-        <translation type="unfinished"></translation>
+        <translation>Активные сцены (составные)</translation>
     </message>
     <message>
         <source>All fixt. off</source>
-        <translation type="unfinished"></translation>
+        <translation>Все выкл</translation>
     </message>
     <message>
         <source>Choose scene no. (1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор сцены № (1)</translation>
     </message>
     <message>
         <source>Group management</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление группами</translation>
     </message>
     <message>
         <source>Show details</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробности</translation>
     </message>
     <message>
         <source>Edit fixture</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить прибор</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать в буфер</translation>
     </message>
     <message>
         <source>Remove fixture</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить прибор</translation>
     </message>
     <message>
         <source>Invert selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратить выделение</translation>
     </message>
     <message>
         <source>Select this only</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить только его</translation>
     </message>
     <message>
         <source>Group membership</source>
-        <translation type="unfinished"></translation>
+        <translation>Членство в группах</translation>
     </message>
     <message>
         <source>Add fixture</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить прибор</translation>
     </message>
     <message>
         <source>Paste from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить из буфера</translation>
     </message>
     <message>
         <source>Lighten background</source>
-        <translation type="unfinished"></translation>
+        <translation>Осветлить фон</translation>
     </message>
     <message>
         <source>Dimm background</source>
-        <translation type="unfinished"></translation>
+        <translation>Затемнить фон</translation>
     </message>
     <message>
         <source>Orvanta733 visualisation: all fixtures off (offline)</source>
-        <translation type="unfinished"></translation>
+        <translation>Визуализация Orvanta733: все приборы выключены (офлайн)</translation>
     </message>
     <message>
         <source>in motion</source>
-        <translation type="unfinished"></translation>
+        <translation>динамика</translation>
     </message>
     <message>
         <source>static</source>
-        <translation type="unfinished"></translation>
+        <translation>статика</translation>
     </message>
     <message>
         <source>Active compound scene (range %1, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Активная составная сцена (диапазон %1, %2)</translation>
     </message>
     <message>
         <source>Program %1, step %2 (scene %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа %1, шаг %2 (сцена %3)</translation>
     </message>
     <message>
         <source>Scene %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сцена %1</translation>
     </message>
     <message>
         <source>Choose range and mode (%1 %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор диапазона и режима (%1 %2)</translation>
     </message>
     <message>
         <source>Choose scene no. (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор сцены № (%1/%2)</translation>
     </message>
     <message>
         <source>Choose scene no. (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор сцены № (%1)</translation>
     </message>
     <message>
         <source>About this fixture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Об этом приборе...</translation>
     </message>
     <message>
         <source>selected</source>
-        <translation type="unfinished"></translation>
+        <translation>выделен</translation>
     </message>
     <message>
         <source>Light control by groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление светом по группам</translation>
     </message>
     <message>
         <source>Controller error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка контроллера</translation>
     </message>
     <message>
         <source>Not connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет соединения!</translation>
     </message>
     <message>
         <source>Orvanta733 visualisation: %1 offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Визуализация Orvanta733: %1 офлайн</translation>
     </message>
     <message>
         <source>Orvanta733 visualisation: %1 live design</source>
-        <translation type="unfinished"></translation>
+        <translation>Визуализация Orvanta733: %1 проектирование онлайн</translation>
     </message>
     <message>
         <source>Cannot start DMX monitor!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить монитор DMX!</translation>
     </message>
     <message>
         <source>Orvanta733 visualisation: live show</source>
-        <translation type="unfinished"></translation>
+        <translation>Визуализация Orvanta733: шоу онлайн</translation>
     </message>
     <message>
         <source>Orvanta733 visualisation: %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Визуализация Orvanta733: %1 </translation>
     </message>
     <message>
         <source>Orvanta733 visualisation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Визуализация Orvanta733: %1</translation>
     </message>
     <message>
         <source>Do you really want to replace compound scene #%1
 with compound scene #%2 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Действительно заменить составную сцену № %1
+составной сценой № %2?</translation>
     </message>
     <message>
         <source>Do you really want to replace scene #%1
 with scene #%2 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Действительно заменить сцену № %1
+сценой № %2?</translation>
     </message>
     <message>
         <source>Attention!</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание!</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Yes, I do!</source>
-        <translation type="unfinished"></translation>
+        <translation>Да!</translation>
     </message>
 </context>
 </TS>

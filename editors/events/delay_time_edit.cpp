@@ -1,6 +1,6 @@
 #include "delay_time_edit.h"
 
-#include "app/widgets/my_time_edit.h"
+#include "widgets/my_time_edit.h"
 
 #include <QCheckBox>
 #include <QPushButton>

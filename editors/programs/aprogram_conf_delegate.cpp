@@ -1,7 +1,7 @@
 #include "aprogram_conf_delegate.h"
 
-#include "app/widgets/inf_time_class.h"
-#include "app/widgets/my_time_edit.h"
+#include "widgets/inf_time_class.h"
+#include "widgets/my_time_edit.h"
 #include "aprogram_conf_widget.h"
 #include "model/zr733_controller_class.h"
 

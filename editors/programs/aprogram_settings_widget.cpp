@@ -5,9 +5,9 @@
 
 #include "aprogram_settings_widget.h"
 
-#include "app/widgets/guarded_spin_box.h"
-#include "app/widgets/inf_time_class.h"
-#include "app/widgets/my_time_edit.h"
+#include "widgets/guarded_spin_box.h"
+#include "widgets/inf_time_class.h"
+#include "widgets/my_time_edit.h"
 #include "aprogram_conf_delegate.h"
 #include "aprogram_conf_widget.h"
 #include "aprogram_entry_delegate.h"

@@ -4,8 +4,8 @@
 
 #include "aprogram_settings_widget.h"
 
-#include "app/widgets/inf_time_class.h"
-#include "app/widgets/my_time_edit.h"
+#include "widgets/inf_time_class.h"
+#include "widgets/my_time_edit.h"
 #include "model/zr733_controller_class.h"
 #include "seams/prompt.h"
 #include "seams/run_hooks.h"

@@ -3,8 +3,8 @@
 
 #include "aprogram_settings_widget.h"
 
-#include "app/widgets/guarded_spin_box.h"
-#include "app/widgets/my_time_edit.h"
+#include "widgets/guarded_spin_box.h"
+#include "widgets/my_time_edit.h"
 #include "aprogram_conf_widget.h"
 #include "model/zr733_controller_class.h"
 

@@ -4,7 +4,7 @@
 
 #include "aprogram_settings_widget.h"
 
-#include "app/widgets/guarded_spin_box.h"
+#include "widgets/guarded_spin_box.h"
 #include "aprogram_conf_widget.h"
 #include "link/protocol/controller_protocol.h"
 #include "model/clear_flags.h"

@@ -1,6 +1,6 @@
 #include "aseq_conf_delegate.h"
 
-#include "app/widgets/my_time_edit.h"
+#include "widgets/my_time_edit.h"
 #include "aseq_conf_widget.h"
 #include "editors/events/delay_owner.h"
 #include "model/zr733_controller_class.h"

@@ -3,8 +3,8 @@
 
 #include "admx512_sliders_widget.h"
 #include "admx_slider_widget.h"
-#include "app/widgets/guarded_spin_box.h"
-#include "app/widgets/my_time_edit.h"
+#include "widgets/guarded_spin_box.h"
+#include "widgets/my_time_edit.h"
 #include "ascene_mask_editor.h"
 #include "model/dmx_sheet_reader.h"
 #include "model/zr733_controller_class.h"

@@ -2,8 +2,8 @@
 // count and tab changes, shared by the scene and mask editors.
 
 #include "admx512_sliders_widget.h"
-#include "app/widgets/guarded_spin_box.h"
-#include "app/widgets/my_time_edit.h"
+#include "widgets/guarded_spin_box.h"
+#include "widgets/my_time_edit.h"
 #include "ascene_mask_editor.h"
 #include "model/zr733_controller_class.h"
 #include "seams/prompt.h"

@@ -3,7 +3,7 @@
 // and clearing the whole item.
 
 #include "admx512_sliders_widget.h"
-#include "app/widgets/guarded_spin_box.h"
+#include "widgets/guarded_spin_box.h"
 #include "ascene_mask_editor.h"
 #include "model/zr733_controller_class.h"
 

@@ -3,7 +3,7 @@
 
 #include "editors/settings/as_conf_widget.h"
 
-#include "app/widgets/my_time_edit.h"
+#include "widgets/my_time_edit.h"
 #include "editors/settings/as_conf_delegate.h"
 #include "editors/settings/as_edit_widget.h"
 #include "editors/settings/pastel_palette.h"

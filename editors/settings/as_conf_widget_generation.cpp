@@ -1,7 +1,7 @@
 // The active-scenes settings page: Apply, Compose and the visual project's
 // groups, over the generator.
 
-#include "app/widgets/my_time_edit.h"
+#include "widgets/my_time_edit.h"
 #include "editors/settings/active_scene_generator.h"
 #include "editors/settings/as_conf_widget.h"
 #include "model/zr733_controller_class.h"

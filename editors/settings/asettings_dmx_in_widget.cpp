@@ -1,6 +1,6 @@
 #include "editors/settings/asettings_dmx_in_widget.h"
 
-#include "app/widgets/guarded_spin_box.h"
+#include "widgets/guarded_spin_box.h"
 #include "editors/settings/m_check_box.h"
 #include "model/zr733_controller_class.h"
 

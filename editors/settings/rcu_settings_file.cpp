@@ -1,6 +1,6 @@
 #include "editors/settings/rcu_settings_file.h"
 
-#include "app/maker_info.h"
+#include "model/program_release.h"
 #include "seams/prompt.h"
 #include "xml/text_decoding.h"
 #include "xml/xml_doc.h"
@@ -54,7 +54,7 @@ QByteArray rcuFileBytes(const rcu_settings& settings)
 {
     QString text;
     text += QStringLiteral("<contents>Settings for ZR733 RCU control</contents>\n");
-    text += QStringLiteral("<swversion>Orvanta733 %1</swversion>\n").arg(QLatin1String(maker_info::release));
+    text += QStringLiteral("<swversion>Orvanta733 %1</swversion>\n").arg(QLatin1String(programRelease));
     const QString address
         = settings.address <= maxAddress ? QString::number(settings.address) : QStringLiteral("not used");
     text += QStringLiteral("<sysaddress>%1</sysaddress>\n").arg(address);

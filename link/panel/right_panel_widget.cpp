@@ -2,6 +2,7 @@
 
 #include "config_file_choice.h"
 #include "link/protocol/controller_protocol.h"
+#include "link/transport/t_thread_device.h"
 #include "model/zr733_controller_class.h"
 #include "seams/pacer.h"
 #include "seams/prompt.h"
@@ -345,8 +346,14 @@ void right_panel_widget::showLinkState()
 void right_panel_widget::connectButtonClicked(bool)
 {
     emit setConnection(true);
-    if (!linkOpen())
-        showError(tr("Not connected!", "QMessageBox"));
+    if (linkOpen())
+        return;
+    QString text = tr("Not connected!", "QMessageBox");
+    if (controller && controller->device && controller->device->accessRefused())
+        text += QStringLiteral("\n\n")
+            + tr("A ZR733 controller is attached, but this user may not open it.\n"
+                 "Install the program's udev rule (see README) and plug the controller in again.");
+    showError(text);
 }
 
 void right_panel_widget::disconnectButtonClicked(bool)

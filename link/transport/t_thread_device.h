@@ -50,6 +50,9 @@ public:
     }
     QString serialNumber() const { return serial; }
     int transportKind() const { return kind; }
+    // True when the last connect() found a controller it was not allowed to
+    // open (on Linux: a device node the user has no right to).
+    bool accessRefused() const { return refused; }
 
 protected:
     void run() override {}
@@ -58,6 +61,7 @@ protected:
     quint16 vendorId = 0;
     QString serial;
     int kind = 0; // 0 USB, 1 TCP
+    bool refused = false;
 };
 
 // A transport with no controller behind it: every operation fails. What a

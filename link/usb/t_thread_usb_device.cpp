@@ -2,9 +2,10 @@
 
 #include "lib_usb_backend.h"
 #include "link/transport/zr733_usb_ids.h"
-#include "seams/pacer.h"
 #include "model/zr733_controller_class.h"
+#include "seams/pacer.h"
 
+#include <cerrno>
 #include <cstring>
 
 t_threadUsbDevice::t_threadUsbDevice(UsbBackend* b, QObject* parent)
@@ -67,6 +68,7 @@ int t_threadUsbDevice::connect()
         handle = nullptr;
     }
 
+    refused = false;
     backend->init();
     backend->findBusses();
     backend->findDevices();
@@ -75,10 +77,18 @@ int t_threadUsbDevice::connect()
             if (dev->descriptor.idVendor != vendorId || dev->descriptor.idProduct != productId)
                 continue;
             usb_dev_handle* h = backend->open(dev);
-            if (!h)
+            if (!h) {
+                refused = true;
                 continue;
-            if (backend->setConfiguration(h, usblink::configuration) < 0
-                || backend->claimInterface(h, usblink::interfaceNumber) < 0) {
+            }
+            int r = backend->setConfiguration(h, usblink::configuration);
+            if (r >= 0)
+                r = backend->claimInterface(h, usblink::interfaceNumber);
+            if (r < 0) {
+                // Without write access to the node libusb opens it read-only,
+                // and the first request that changes the device fails so.
+                if (r == -EPERM || r == -EACCES)
+                    refused = true;
                 backend->close(h);
                 continue;
             }

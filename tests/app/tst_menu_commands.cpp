@@ -2,7 +2,8 @@
 // reaches its one slot; files go through the operation panel; firmware is
 // upgraded and verified on a simulated controller from a chosen file, the
 // upgrade closing the auxiliary windows first; the Help and About texts;
-// and the start of the maker's update page through the launcher.
+// "Check upgrades", which names where to look while the maker's update
+// page is not known; the interpreter command that would start such a page.
 
 #include "app/launcher.h"
 #include "app/maker_info.h"
@@ -20,7 +21,8 @@
 namespace {
 const QString upgradeCaption = QStringLiteral("Choose an upgrade file for YVO ZR733 controller");
 const QString configCaption = QStringLiteral("Choose a project description file for Zr733 controller");
-const QString page = QStringLiteral("https://www.example.com/");
+// Any page: the command line of the interpreter does not depend on it.
+const QString page = QStringLiteral("https://update.example/");
 
 // Every block, of a release newer than the simulator's 3.0.4: the new
 // firmware starts and the link comes back after the upgrade.
@@ -107,13 +109,13 @@ void TestMenuCommands::eachCommandReachesOneSlot_data()
                            << "YVO Orvanta733 - About"
                            << "";
     QTest::newRow("check upgrades") << "check"
-                                    << ""
-                                    << ""
+                                    << "information"
+                                    << "YVO Orvanta733 - Check upgrades"
                                     << "";
 }
 
 // One activation, one slot: exactly one prompt (file dialogs cancelled),
-// and the update page only for "C&heck upgrades".
+// and no page opened by any of them.
 void TestMenuCommands::eachCommandReachesOneSlot()
 {
     QFETCH(QString, action);
@@ -134,7 +136,7 @@ void TestMenuCommands::eachCommandReachesOneSlot()
         QCOMPARE(shown[0].text, QStringLiteral("./")); // the dialog's start
         QCOMPARE(b.link.prompts.filters, QStringList { filter });
     }
-    QCOMPARE(launched.opened.size(), action == QLatin1String("check") ? 1 : 0);
+    QVERIFY(launched.opened.isEmpty());
     QCOMPARE(b.sim->requests.size(), 0);
     if (action != QLatin1String("clear")) // the clear dialog reloads, the others leave all as it was
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(b.link.object()->confData), int(img::imageSize)), image);
@@ -312,15 +314,17 @@ void TestMenuCommands::aboutQt()
     QCOMPARE(b.link.prompts.shown[0].title, QStringLiteral("About Qt libraries: "));
 }
 
-// The page opens without a word, connected or not.
+// The maker's page is not known: no page that is not the maker's opens,
+// and the box says where new releases are named instead.
 void TestMenuCommands::updatePage()
 {
     WindowBench b(false);
     FakeLauncher launched;
     b.w->checkUpgradesAction->trigger();
-    QCOMPARE(launched.opened, QStringList { page });
-    QCOMPARE(QString::fromLatin1(maker_info::updatePage), page);
-    QVERIFY(b.link.prompts.shown.isEmpty());
+    QVERIFY(launched.opened.isEmpty());
+    QCOMPARE(b.link.prompts.shown.size(), 1);
+    QCOMPARE(b.link.prompts.shown[0].kind, QStringLiteral("information"));
+    QVERIFY(b.link.prompts.shown[0].text.contains(QStringLiteral("documentation of your ZR733 controller")));
 }
 
 void TestMenuCommands::interpreterArguments_data()

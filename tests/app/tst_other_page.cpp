@@ -4,7 +4,7 @@
 
 #include "app/gui_class.h"
 #include "app/shown_page.h"
-#include "app/widgets/my_time_edit.h"
+#include "widgets/my_time_edit.h"
 #include "editors/settings/asettings_clock_widget.h"
 #include "tests/app/main_window_test.h"
 #include "visual/project/v_project.h"

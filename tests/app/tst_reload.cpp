@@ -10,7 +10,7 @@
 #include "app/program_run.h"
 #include "app/reload_step.h"
 #include "app/shown_page.h"
-#include "app/widgets/my_time_edit.h"
+#include "widgets/my_time_edit.h"
 #include "editors/events/aevents_dlyd_widget.h"
 #include "editors/events/aevents_dmxout_widget.h"
 #include "editors/events/event_row_colours.h"

@@ -1,7 +1,7 @@
 // What the program takes at start-up: the icons, the compiled translations
 // beside the program, and the font substitutes for the fixed page layouts.
 
-#include "app/widgets/font_substitutes.h"
+#include "app/font_substitutes.h"
 #include "resources/init_resources.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 
 #include "app/gui_class.h"
 #include "app/sun_offset.h"
-#include "app/widgets/my_time_edit.h"
+#include "widgets/my_time_edit.h"
 #include "tests/app/main_window_test.h"
 #include "visual/project/v_project.h"
 

@@ -8,7 +8,7 @@
 #include "app/gui_class.h"
 #include "app/language_rec.h"
 #include "app/program_run.h"
-#include "app/widgets/my_time_edit.h"
+#include "widgets/my_time_edit.h"
 #include "editors/settings/active_scene_generator.h"
 #include "editors/settings/as_conf_widget.h"
 #include "link/panel/right_panel_widget.h"

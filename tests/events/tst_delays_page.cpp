@@ -3,7 +3,7 @@
 // pane following the row, and the editor writing the time bits of a delay's
 // record while its owner bits stay.
 
-#include "app/widgets/my_time_edit.h"
+#include "widgets/my_time_edit.h"
 #include "editors/events/action_vocabulary.h"
 #include "editors/events/aevents_conf_widget.h"
 #include "editors/events/aevents_dlyd_delegate.h"

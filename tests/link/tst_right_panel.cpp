@@ -409,16 +409,23 @@ void TestRightPanel::panelStateLosesLink()
 
 void TestRightPanel::refusedConnection_data()
 {
-    QTest::addColumn<int>("kind"); // 0 none attached, 1 cannot configure, 2 normal mode not reached
-    QTest::newRow("no controller") << 0;
-    QTest::newRow("configuration refused") << 1;
-    QTest::newRow("normal mode refused") << 2;
+    // 0 none attached, 1 cannot configure, 2 normal mode not reached, 3 no
+    // right to the device node
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("namesPermission");
+    QTest::newRow("no controller") << 0 << false;
+    QTest::newRow("configuration refused") << 1 << false;
+    QTest::newRow("normal mode refused") << 2 << false;
+    QTest::newRow("access denied") << 3 << true;
 }
 
 void TestRightPanel::refusedConnection()
 {
     QFETCH(int, kind);
+    QFETCH(bool, namesPermission);
     PanelFixture f;
+    if (kind == 3)
+        f.attach()->faults().denyAccess();
     if (kind == 1)
         f.attach()->faults().refuseConfiguration(-1);
     if (kind == 2)
@@ -431,7 +438,10 @@ void TestRightPanel::refusedConnection()
     QCOMPARE(f.statusColour(), QColor(180, 0, 0));
     QCOMPARE(f.link.prompts.count("critical"), 1);
     QCOMPARE(f.link.prompts.shown.last().title, title);
-    QCOMPARE(f.link.prompts.shown.last().text, QStringLiteral("Not connected!"));
+    const QString text = f.link.prompts.shown.last().text;
+    QVERIFY(text.startsWith(QStringLiteral("Not connected!")));
+    QCOMPARE(text.contains(QStringLiteral("udev rule")), namesPermission);
+    QCOMPARE(text == QStringLiteral("Not connected!"), !namesPermission);
     QVERIFY(!status.isEmpty());
     QCOMPARE(status.last().at(0).toBool(), false);
     // Nothing to switch while disconnected.

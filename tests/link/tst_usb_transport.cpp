@@ -23,6 +23,7 @@ private slots:
     void readSerial();
     void readSerialFailureKeepsSerial();
     void closeAndDestroy();
+    void udevRuleNamesTheControllersIds();
 };
 
 // Devices are written "SERIAL", "type900:SERIAL" (another device type),
@@ -249,6 +250,24 @@ void TestUsbTransport::closeAndDestroy()
     f.release();
     QCOMPARE(f.bus.calls, QStringList { "close" });
     QCOMPARE(f.bus.openHandles(), 0);
+}
+
+// The rule that lets a user who is not root open the controller names the
+// very ids the transport looks for, and hands the device to the user.
+void TestUsbTransport::udevRuleNamesTheControllersIds()
+{
+    QFile rule(qEnvironmentVariable("ZR_SOURCE_DIR") + QStringLiteral("/scripts/70-zr733.rules"));
+    QVERIFY2(rule.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(rule.fileName()));
+    const QString text = QString::fromUtf8(rule.readAll());
+    const auto hex = [](quint16 id) { return QStringLiteral("%1").arg(id, 4, 16, QLatin1Char('0')); };
+    QStringList rules;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty() && !line.trimmed().startsWith(QLatin1Char('#')))
+            rules << line;
+    QCOMPARE(rules.size(), 1);
+    QVERIFY(rules[0].contains(QStringLiteral("ATTR{idVendor}==\"%1\"").arg(hex(zr733VendorId))));
+    QVERIFY(rules[0].contains(QStringLiteral("ATTR{idProduct}==\"%1\"").arg(hex(zr733ProductId))));
+    QVERIFY(rules[0].contains(QStringLiteral("TAG+=\"uaccess\"")));
 }
 
 QTEST_MAIN(TestUsbTransport)

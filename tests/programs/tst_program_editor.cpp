@@ -3,9 +3,9 @@
 // chained event and break fade, the live step against the simulator, the
 // undo point, the group tools and the extra entries.
 
-#include "app/widgets/guarded_spin_box.h"
-#include "app/widgets/inf_time_class.h"
-#include "app/widgets/my_time_edit.h"
+#include "widgets/guarded_spin_box.h"
+#include "widgets/inf_time_class.h"
+#include "widgets/my_time_edit.h"
 #include "editors/programs/aprogram_entry_delegate.h"
 #include "link/protocol/controller_protocol.h"
 #include "program_editor_fixture.h"

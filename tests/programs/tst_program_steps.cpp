@@ -3,8 +3,8 @@
 // time, the time rule, insert, delete, copy, paste and numbering at the step
 // limit, and each column's editor.
 
-#include "app/widgets/inf_time_class.h"
-#include "app/widgets/my_time_edit.h"
+#include "widgets/inf_time_class.h"
+#include "widgets/my_time_edit.h"
 #include "editors/programs/aprogram_conf_delegate.h"
 #include "program_editor_fixture.h"
 

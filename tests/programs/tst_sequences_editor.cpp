@@ -4,7 +4,7 @@
 // previous step; the delays limit; the step times; and the reload after a
 // configuration file was read.
 
-#include "app/widgets/my_time_edit.h"
+#include "widgets/my_time_edit.h"
 #include "editors/events/action_vocabulary.h"
 #include "editors/events/aevents_conf_widget.h"
 #include "editors/events/aevents_tableview_widget.h"

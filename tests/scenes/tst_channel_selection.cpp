@@ -2,7 +2,7 @@
 // ticking, range ordering, one value for the ticked channels, the
 // relocating copy, the exclusive "Enable" boxes and clearing a whole item.
 
-#include "app/widgets/guarded_spin_box.h"
+#include "widgets/guarded_spin_box.h"
 #include "editors/scenes/admx512_sliders_widget.h"
 #include "editors/scenes/admx_slider_widget.h"
 #include "scene_page_fixture.h"

@@ -2,7 +2,7 @@
 // model: choosing an item, row colours, the duration rule, descriptions,
 // tab changes, and the scene editor's live preview on a simulated controller.
 
-#include "app/widgets/my_time_edit.h"
+#include "widgets/my_time_edit.h"
 #include "editors/scenes/admx512_sliders_widget.h"
 #include "editors/scenes/admx_slider_widget.h"
 #include "editors/scenes/ascene_groups_widget.h"

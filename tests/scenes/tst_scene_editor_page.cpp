@@ -2,8 +2,8 @@
 // after construction, the controls that enable others, and the channel
 // count both pages follow.
 
-#include "app/widgets/guarded_spin_box.h"
-#include "app/widgets/my_time_edit.h"
+#include "widgets/guarded_spin_box.h"
+#include "widgets/my_time_edit.h"
 #include "editors/scenes/admx512_sliders_widget.h"
 #include "editors/scenes/admx_slider_widget.h"
 #include "editors/scenes/ascene_groups_widget.h"

@@ -5,7 +5,7 @@
 // reload after configuration files were read.
 
 #include "app/gui_class.h"
-#include "app/widgets/my_time_edit.h"
+#include "widgets/my_time_edit.h"
 #include "editors/settings/active_scene_generator.h"
 #include "editors/settings/as_conf_delegate.h"
 #include "editors/settings/as_conf_widget.h"

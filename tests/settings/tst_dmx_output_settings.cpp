@@ -5,7 +5,7 @@
 // channel count that reaches the scene and mask editors and the main window.
 
 #include "app/gui_class.h"
-#include "app/widgets/guarded_spin_box.h"
+#include "widgets/guarded_spin_box.h"
 #include "editors/events/aevents_dmxout_widget.h"
 #include "editors/scenes/amask_settings_widget.h"
 #include "editors/scenes/ascene_settings_widget.h"

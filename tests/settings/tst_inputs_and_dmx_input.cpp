@@ -4,7 +4,7 @@
 // allowed), driven through their cells, boxes and buttons against the model.
 
 #include "app/gui_class.h"
-#include "app/widgets/guarded_spin_box.h"
+#include "widgets/guarded_spin_box.h"
 #include "editors/settings/as_conf_widget.h"
 #include "editors/settings/asettings_dmx_in_widget.h"
 #include "editors/settings/asettings_inputs_delegate.h"

@@ -1,4 +1,4 @@
-#include "app/widgets/font_substitutes.h"
+#include "app/font_substitutes.h"
 
 #include <QFont>
 

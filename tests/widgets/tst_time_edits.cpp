@@ -1,8 +1,8 @@
 // The time edits: corrections to whole tenths, stepping, what listeners end
 // up storing, and the infinite-time widget.
 
-#include "app/widgets/inf_time_class.h"
-#include "app/widgets/my_time_edit.h"
+#include "widgets/inf_time_class.h"
+#include "widgets/my_time_edit.h"
 #include "model/image_layout.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
-#include "app/widgets/inf_time_class.h"
+#include "widgets/inf_time_class.h"
 
-#include "app/widgets/my_time_edit.h"
+#include "widgets/my_time_edit.h"
 #include "model/image_layout.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 // The guarded spin box reports on the keypad's Enter and on every focus loss.
 
-#include "app/widgets/guarded_spin_box.h"
+#include "widgets/guarded_spin_box.h"
 
 #include <QSignalSpy>
 #include <QTest>

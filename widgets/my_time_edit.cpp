@@ -1,4 +1,4 @@
-#include "app/widgets/my_time_edit.h"
+#include "widgets/my_time_edit.h"
 
 #include <QMetaMethod>
 
