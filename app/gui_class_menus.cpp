@@ -154,6 +154,8 @@ void gui_class::slotMenuHovered(QAction* action)
 
 void gui_class::timerTimeUpdate()
 {
+    // A controller that went away shows as gone within the second.
+    controller->checkLink();
     // Read every second, connected or not: the text runs on between the
     // controller's readings and shows dashes without a link.
     const QString text = controller->readClockText();

@@ -217,7 +217,12 @@ void gui_class::readLibrary()
         return;
     }
     if (!vis_project->readLibrary(name)) {
-        releaseLibrary();
+        // A refused file leaves the library in use as it was, and the
+        // field names it again.
+        if (vis_project->extLibrary)
+            libraryFileEdit->setText(vis_project->libraryPath);
+        else
+            releaseLibrary();
         return;
     }
     showStatus(libraryStatusLabel, tr("read"), good);

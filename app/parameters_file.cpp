@@ -10,6 +10,10 @@
 
 namespace {
 const QString deviceName = QStringLiteral("Zr733");
+// The file holds a language code and a few settings: a few hundred bytes.
+// One past this bound is no parameters file of ours and is taken as
+// absent, without reading it, so that it cannot hold up the start.
+constexpr qint64 maxFileBytes = 1 << 20;
 
 // The "ini" element of the file at `path` when it belongs to this program,
 // as a copy at the top level; otherwise none.
@@ -18,7 +22,9 @@ std::unique_ptr<xml_node> readOwnIni(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
-    QString text = readDecodedText(file);
+    QString text;
+    if (!readDecodedText(file, maxFileBytes, &text))
+        return nullptr;
     QTextStream stream(&text, QIODevice::ReadOnly);
     const std::unique_ptr<xml_doc> doc = readXmlDocument(stream);
     if (!doc->isValid())

@@ -1,9 +1,13 @@
-// Cost of the visualisation window at its largest: building it over 512
-// fixtures on a 1920 x 1080 field, recolouring and redrawing every fixture
-// with the whole canvas (what each new set of DMX values costs), one live
-// frame (512 new output values recoloured through the channel map and
-// painted, as at every monitoring tick), one zoom step, and dragging one
-// fixture in design mode.
+// Cost of the visualisation window at its largest, as the user waits for
+// it: building it over 512 fixtures on a 1920 x 1080 field, a new set of
+// DMX values on one channel, one live frame (512 new output values
+// recoloured through the channel map, as at every monitoring tick), one
+// zoom step, one scroll step at 200% and dragging one fixture in design
+// mode. The window is shown and exposed, and every measured action
+// includes the paint the event loop runs after it.
+//
+// Offscreen by default; under Xvfb with the real window system:
+//   scripts/bench_visual_xvfb.sh   (QT_QPA_PLATFORM=xcb on a display of its own)
 
 #include "resources/init_resources.h"
 #include "tests/support/fake_prompt.h"
@@ -19,7 +23,11 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextStream>
+#include <QWheelEvent>
+#include <QtTest/QTest>
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -72,6 +80,34 @@ QString largeProject()
     return text + " </devices>\n</project>\n";
 }
 
+// Notes the canvas's paints, so that an action's measure ends after the
+// paint it caused.
+class PaintWatch : public QObject
+{
+public:
+    bool painted = false;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+// Runs the event loop until the canvas has been painted (or nothing more
+// comes).
+void settle(PaintWatch& watch)
+{
+    watch.painted = false;
+    for (int round = 0; round < 200 && !watch.painted; ++round)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // Whatever else the paint left posted.
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// The canvas, the scroll area's widget.
+QWidget* canvasOf(zrVGraph_class* w) { return w->scrollArea->widget(); }
+
 struct Bench
 {
     Bench()
@@ -108,21 +144,28 @@ struct Bench
         img.save(path);
         return path;
     }
+    // A window over the whole screen with the zoom under the user's hand,
+    // shown, exposed and painted.
     zrVGraph_class* window(bool design)
     {
         auto* w = new zrVGraph_class(nullptr, design);
         vis_project->visWindow = w;
+        canvasOf(w)->installEventFilter(&watch);
         w->actionAuto->setChecked(false);
         w->autoZoomChanged();
         w->setupBackground();
         w->resize(1920, 1080);
         w->show();
+        if (!QTest::qWaitForWindowExposed(w))
+            qFatal("the visualisation window was never exposed");
+        settle(watch);
         return w;
     }
 
     FakePrompt fake;
     BenchHost host;
     std::array<quint8, 512> values {};
+    PaintWatch watch;
 };
 
 void BM_BuildWindow(benchmark::State& state)
@@ -130,16 +173,19 @@ void BM_BuildWindow(benchmark::State& state)
     Bench b;
     for (auto _ : state) {
         zrVGraph_class* w = b.window(state.range(0) != 0);
-        QCoreApplication::processEvents();
         state.PauseTiming();
+        canvasOf(w)->removeEventFilter(&b.watch);
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_BuildWindow)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
-// Every fixture coloured from the values again and the canvas painted.
+// One value changes (a slider moved, a step with one new level): every
+// fixture coloured from the values again and placed, and what changed
+// painted.
 void BM_RepaintAllFixtures(benchmark::State& state)
 {
     Bench b;
@@ -150,7 +196,7 @@ void BM_RepaintAllFixtures(benchmark::State& state)
         for (lightEffect* fx : vis_project->fixtures)
             fx->mixColor();
         w->placeFixtures();
-        w->canvas->repaint();
+        settle(b.watch);
     }
     w->close();
 }
@@ -168,13 +214,13 @@ void BM_LiveFrame(benchmark::State& state)
         for (size_t i = 0; i < b.values.size(); ++i)
             b.values[i] = quint8(i * 37 + frame * 11);
         w->sceneChanged();
-        w->canvas->repaint();
+        settle(b.watch);
     }
     w->close();
 }
 BENCHMARK(BM_LiveFrame)->Unit(benchmark::kMillisecond);
 
-// One zoom step, in or out by turns, with the canvas and fixtures redrawn.
+// One zoom step, in or out by turns, with the canvas and fixtures painted.
 void BM_ZoomStep(benchmark::State& state)
 {
     Bench b;
@@ -186,40 +232,53 @@ void BM_ZoomStep(benchmark::State& state)
         else
             w->zoomOut();
         in = !in;
-        // The paint the step asked for.
-        QCoreApplication::processEvents();
+        settle(b.watch);
     }
     w->close();
 }
 BENCHMARK(BM_ZoomStep)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
-// One fixture dragged in design mode: the press on its icon, a move of
-// the mouse and the release that stores the new place and redraws its
-// light; the painting that follows included.
+// One turn of the mouse wheel over the canvas at 200%, down and up by turns
+// (presentation, every fixture lit).
+void BM_ScrollStep(benchmark::State& state)
+{
+    Bench b;
+    zrVGraph_class* w = b.window(false);
+    w->zoom200();
+    settle(b.watch);
+    QWidget* viewport = w->scrollArea->viewport();
+    w->scrollArea->verticalScrollBar()->setValue(w->scrollArea->verticalScrollBar()->maximum() / 2);
+    settle(b.watch);
+    const QPointF at(viewport->width() / 2, viewport->height() / 2);
+    bool down = true;
+    for (auto _ : state) {
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, down ? -120 : 120), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(viewport, &wheel);
+        down = !down;
+        settle(b.watch);
+    }
+    w->close();
+}
+BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMillisecond);
+
+// One fixture dragged in design mode: the press on its icon, a move of the
+// mouse and the release that stores the new place and redraws its light;
+// the painting that follows included.
 void BM_DragFixture(benchmark::State& state)
 {
     Bench b;
     zrVGraph_class* w = b.window(true);
-    QCoreApplication::processEvents();
     lightEffect* fx = vis_project->fixtures.at(200);
-    const auto windowPoint = [w](const QPoint& canvasPoint) {
-        return QPointF(canvasPoint.x() - w->hScroll, canvasPoint.y() - w->vScroll + w->menuBar()->height());
-    };
     int step = 0;
     for (auto _ : state) {
         const QPoint from = w->fieldToCanvas(fx->posX, fx->posY) + QPoint(11, 11);
         const QPoint to = from + QPoint(step % 2 ? -7 : 7, 3 - 6 * (step % 2));
         ++step;
-        QMouseEvent press(QEvent::MouseButtonPress, windowPoint(from), windowPoint(from), Qt::LeftButton,
-            Qt::LeftButton, Qt::NoModifier);
-        w->mousePressEvent(&press);
-        QMouseEvent move(
-            QEvent::MouseMove, windowPoint(to), windowPoint(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        w->mouseMoveEvent(&move);
-        QMouseEvent release(
-            QEvent::MouseButtonRelease, windowPoint(to), windowPoint(to), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        w->mouseReleaseEvent(&release);
-        w->canvas->repaint();
+        QTest::mousePress(canvasOf(w), Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(canvasOf(w), to);
+        QTest::mouseRelease(canvasOf(w), Qt::LeftButton, Qt::NoModifier, to);
+        settle(b.watch);
     }
     w->close();
 }

@@ -14,14 +14,13 @@ namespace {
 const QString groupOpening = QStringLiteral("<group name=\"");
 const QString groupClosing = QStringLiteral("\">");
 
-// Whether the text, without trailing blanks and zero bytes, ends with the
-// project's closing tag: a complete text part always does.
-bool endsWithProjectClose(const QString& text)
+// Blank, or zero bytes some writers pad with.
+bool isBlank(QStringView line)
 {
-    qsizetype end = text.size();
-    while (end > 0 && (text.at(end - 1).isSpace() || text.at(end - 1).isNull()))
-        --end;
-    return QStringView(text).first(end).endsWith(u"</project>");
+    for (QChar c : line)
+        if (!c.isSpace() && !c.isNull())
+            return false;
+    return true;
 }
 
 // A node holding only the entries of `node` that read cleanly.
@@ -126,25 +125,29 @@ config_text_reader::Status config_text_reader::read(const QString& source)
     QString line;
     do {
         line = in.readLine();
-    } while (line.trimmed().isEmpty() && !in.atEnd());
-    if (in.atEnd())
+    } while (isBlank(line) && !in.atEnd());
+    if (isBlank(line))
         return Status::Empty;
-    if (!line.trimmed().startsWith(QLatin1Char('<')))
-        return Status::NotText;
+    if (!line.trimmed().startsWith(QLatin1Char('<'))) {
+        // Not the text of any writer of this format (random bytes, another
+        // kind of file): nothing of it is used, and the report says so.
+        root = std::make_unique<xml_doc>(-1);
+        root->name = xmlmark::root;
+        root->appendElement(std::make_unique<xml_elem>(xmlmark::error, xmlmark::invalidLine, 0));
+        faulty = true;
+        return Status::Faulty;
+    }
 
     // A misspelt closing tag stays with the element that holds it instead of
     // ending every element around it; a text without one reads as always.
-    root = readXmlDocument(in, xml_line_buffer(line), xml_recovery::strayClosingTags);
+    // Every sign of damage is marked: a text part cut short leaves its open
+    // elements marked, a description without its closing tag does not
+    // swallow the next one, and a faulty attribute or text after the end
+    // is told too.
+    root = readXmlDocument(in, xml_line_buffer(line), xml_recovery::strayClosingTags, xml_checks::whole);
     faulty = !root->isValid();
     root->renumberLevels();
     projectNode = root->findChild(QStringLiteral("project"));
-    // The reader closes elements left open at the end of the text without
-    // complaint; a text part cut short is told by its missing last line.
-    if (projectNode && !endsWithProjectClose(text)) {
-        projectNode->appendElement(
-            std::make_unique<xml_elem>(xmlmark::error, xmlmark::unexpectedEof, projectNode->level + 1));
-        faulty = true;
-    }
     if (faulty)
         keepCleanSections();
     return faulty ? Status::Faulty : Status::Valid;

@@ -2,11 +2,12 @@
 // Reads the text part of a configuration file into a document and maps it
 // back: descriptions into a configuration object, and the "settings" and
 // visual project sections for whoever takes them. A text part with faults
-// (syntax errors, or cut short) is still used where it read cleanly: every
+// (syntax errors, cut short, or no text of this format at all) is still used where it read cleanly: every
 // description item without a fault, the groups and fixtures without one,
 // and the other sections when they are whole. GUI thread only.
 
 #include <QString>
+#include <QtGlobal>
 #include <memory>
 #include <vector>
 
@@ -17,12 +18,19 @@ class zr733_controller_class;
 class config_text_reader
 {
 public:
+    // A full show with every description at its longest (about 9,700 of
+    // them, 100 characters each, escaped) and a full visual project (512
+    // fixtures, their library models, groups) writes well under 16 MB. A
+    // text part larger than this is not one the format holds: the file is
+    // refused before anything of it is read.
+    static constexpr qint64 maxBytes = 32 << 20;
+
     enum class Status {
-        Empty, // nothing but blank lines, or no text before the end
-        NotText, // the first line is not an element: ignored, as an empty part
+        Empty, // nothing but blank lines
         Valid,
-        Faulty, // parse errors or cut short: the document holds the markers
-                // for the report, and what read cleanly is used
+        Faulty, // parse errors, cut short, text after the end, or no element
+                // at all where the text begins: the document holds the
+                // markers for the report, and what read cleanly is used
     };
 
     config_text_reader();

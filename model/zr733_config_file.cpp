@@ -138,15 +138,24 @@ ConfigReadResult zr733_controller_class::read_confDataFromFile(QString fileName)
         return failedRead();
 
     // The text part comes from the file itself, decoded as a whole: UTF-8,
-    // or the 8-bit code page of a show saved elsewhere.
+    // or the 8-bit code page of a show saved elsewhere. One far larger than
+    // any the format holds refuses the whole file before anything changes.
     config_text_reader text;
     config_text_reader::Status textStatus = config_text_reader::Status::Empty;
-    // The bytes read hold it unless the file is longer than a file can be;
-    // then it is read on from the file.
-    if (qint64(checked.record.textOffset) < bytes.size() && bytes.size() < cfgfile::readLimit)
+    // The bytes read hold it whole unless the file is longer than a file
+    // can be (and far below the text part's own limit); then it is read on
+    // from the file, within that limit.
+    if (qint64(checked.record.textOffset) < bytes.size() && bytes.size() < cfgfile::readLimit) {
         textStatus = text.read(decodeText(QByteArrayView(bytes).sliced(checked.record.textOffset)));
-    else if (qint64(checked.record.textOffset) < file.size() && file.seek(checked.record.textOffset))
-        textStatus = text.read(readDecodedText(file));
+    } else if (qint64(checked.record.textOffset) < file.size() && file.seek(checked.record.textOffset)) {
+        QString decoded;
+        if (!readDecodedText(file, config_text_reader::maxBytes, &decoded)) {
+            reportOversizedFile(fileName, config_text_reader::maxBytes, runHooks().dialogParent());
+            lastReadResult = ConfigReadResult::Refused;
+            return lastReadResult;
+        }
+        textStatus = text.read(decoded);
+    }
     bytes.clear();
 
     // A sound image loads even when the text part beside it has faults: the

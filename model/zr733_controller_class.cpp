@@ -26,6 +26,9 @@ zr733_controller_class::zr733_controller_class()
     clockRetries = 10;
     clockValid = 0;
     device->setUsbIds(zr733VendorId, zr733ProductId);
+    // Queued: the socket may close while a request waits on it, and the
+    // operation in progress then finds the loss on its own.
+    connect(device, &t_threadDevice::linkLost, this, &zr733_controller_class::checkLink, Qt::QueuedConnection);
 
     // Zeroed so that the first pack of the clear below reads defined bytes.
     confData = new (std::nothrow) u8[img::imageSize]();

@@ -76,6 +76,12 @@ public:
 
     // Connection and working modes (link/protocol/).
     bool isConnected();
+    // Called about once a second, and at once when the transport says its
+    // link went away: while the link is idle (no transfer, no dialog of an
+    // operation open), a controller that is gone drops the connection. Over
+    // TCP a closed socket tells; over USB one status read, the lightest
+    // request the controller answers.
+    void checkLink();
     int readSerialNumber();
     int readFirmwareVersion();
     static QString firmwareTextFor(i8 major, i8 minor, i16 build);

@@ -170,6 +170,22 @@ int SimController::count(int code) const
 
 int SimController::controlOut(int request, int value, int index, const QByteArray& data)
 {
+    const int result = answerOut(request, value, index, data);
+    if (result != -ENODEV && script.takeDeath())
+        unplug();
+    return result;
+}
+
+int SimController::controlIn(int request, int value, int index, char* buffer, int length)
+{
+    const int result = answerIn(request, value, index, buffer, length);
+    if (result != -ENODEV && script.takeDeath())
+        unplug();
+    return result;
+}
+
+int SimController::answerOut(int request, int value, int index, const QByteArray& data)
+{
     if (!present())
         return -ENODEV;
     SimRequest r { request, value, index, data, false };
@@ -184,7 +200,7 @@ int SimController::controlOut(int request, int value, int index, const QByteArra
     return result < 0 ? result : int(data.size());
 }
 
-int SimController::controlIn(int request, int value, int index, char* buffer, int length)
+int SimController::answerIn(int request, int value, int index, char* buffer, int length)
 {
     if (!present())
         return -ENODEV;

@@ -64,6 +64,8 @@ public:
     quint32 generation() const { return gen; }
     // Gone at once; back after `replugAfterMs` (-1: stays away).
     void unplug(int replugAfterMs = -1);
+    // Unplugged with no way back (switched off, its process killed).
+    bool gone() const { return unplugged && replugAt < 0; }
     void replug();
     // How long a plain restart keeps the device away and stLoader set;
     // pendingMs -1 never clears it.
@@ -142,6 +144,8 @@ private:
         Where where = Where::Firmware;
     };
     void update();
+    int answerOut(int request, int value, int index, const QByteArray& data);
+    int answerIn(int request, int value, int index, char* buffer, int length);
     bool booting() const { return loader || pending; }
     bool allowed(Where where) const;
     void restart(int kind);

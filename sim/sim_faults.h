@@ -39,6 +39,12 @@ public:
     // it read-only and usb_set_configuration fails with -EPERM.
     void denyAccess(bool deny = true) { accessDenied = deny; }
 
+    // The controller goes away for good (switched off, or the simulator's
+    // process killed) right after answering `requests` more control
+    // requests (at least one): every later request fails as on an unplugged
+    // device, and its TCP connections close.
+    void dieAfterRequests(int requests) { deathCountdown = qMax(1, requests); }
+
     void clear() { *this = SimFaults(); }
 
     // Used by the core.
@@ -49,6 +55,8 @@ public:
     void spoilOutgoing(QByteArray* packet);
     bool takeDescriptorRefusal(int index) { return take(descriptorRefusals, index); }
     bool takeConfigurationRefusal() { return takeCount(configurationRefusals); }
+    // After each answered control request: true once, when the controller dies.
+    bool takeDeath() { return deathCountdown > 0 && --deathCountdown == 0; }
     bool accessDeniedNow() const { return accessDenied; }
 
 private:
@@ -72,5 +80,6 @@ private:
     int packetFailures = 0;
     QMap<BulkInFault, int> bulkInFaults;
     int configurationRefusals = 0;
+    int deathCountdown = 0; // 0: never
     bool accessDenied = false;
 };

@@ -237,6 +237,13 @@ void SimTcpServer::dataBytes(QTcpSocket* s)
         }
         if (!handled)
             return;
+        // A controller that died with its answer sent: its connections go
+        // with it, without waiting for the next command.
+        if (QMutexLocker guard(&lock); device.gone && device.gone()) {
+            guard.unlock();
+            closeSession();
+            return;
+        }
     }
 }
 

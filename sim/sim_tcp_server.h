@@ -39,6 +39,8 @@ public:
         // number that changes whenever it restarts (its connections die).
         std::function<bool()> present;
         std::function<quint32()> generation;
+        // Optional: gone for good; its connections close as soon as it is.
+        std::function<bool()> gone;
     };
     // The calls of a simulated controller core (not owned).
     static Device deviceFor(SimController* controller);

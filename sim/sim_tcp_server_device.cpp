@@ -18,5 +18,6 @@ SimTcpServer::Device SimTcpServer::deviceFor(SimController* c)
     d.serial = [c] { return c->serial(); };
     d.present = [c] { return c->present(); };
     d.generation = [c] { return c->generation(); };
+    d.gone = [c] { return c->gone(); };
     return d;
 }

@@ -2,635 +2,548 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
-    <name></name>
-    <message>
-        <source>File not found: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not enough memory!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File reading error: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>
-is not a proper upgrade file!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The upgrade file is empty!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Allocation error: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CRC error in block %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Current version reading error!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This relaese of firmware is already installed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you really want to install older firmware release?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yes, I do!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Writing error!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Protocol error!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reading error!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Incorrect structure of block %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>USB Interface</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification error: block %1
-address 0x%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ignore</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>DTL_widget</name>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gesetzt</translation>
     </message>
     <message>
         <source>Daytime only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur tagsüber</translation>
     </message>
     <message>
         <source>Night-time only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur nachts</translation>
     </message>
     <message>
         <source>Set manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell gesetzt</translation>
     </message>
     <message>
         <source>%1 - %2 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 </translation>
     </message>
 </context>
 <context>
     <name>GraphWindow</name>
     <message>
         <source>YVO ZR733 visualisation</source>
-        <translation type="unfinished"></translation>
+        <translation>YVO ZR733 – Visualisierung</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Select zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom wählen</translation>
     </message>
     <message>
         <source>Lighten background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund aufhellen</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl</translation>
     </message>
     <message>
         <source>Select group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe auswählen</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Switch mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus wechseln</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auswählen</translation>
     </message>
     <message>
         <source>Deselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl aufheben</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>400%</source>
-        <translation type="unfinished"></translation>
+        <translation>400%</translation>
     </message>
     <message>
         <source>200%</source>
-        <translation type="unfinished"></translation>
+        <translation>200%</translation>
     </message>
     <message>
         <source>150%</source>
-        <translation type="unfinished"></translation>
+        <translation>150%</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>75%</source>
-        <translation type="unfinished"></translation>
+        <translation>75%</translation>
     </message>
     <message>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50%</translation>
     </message>
     <message>
         <source>25%</source>
-        <translation type="unfinished"></translation>
+        <translation>25%</translation>
     </message>
     <message>
         <source>10%</source>
-        <translation type="unfinished"></translation>
+        <translation>10%</translation>
     </message>
     <message>
         <source>2x</source>
-        <translation type="unfinished"></translation>
+        <translation>2x</translation>
     </message>
     <message>
         <source>4x</source>
-        <translation type="unfinished"></translation>
+        <translation>4x</translation>
     </message>
     <message>
         <source>8x</source>
-        <translation type="unfinished"></translation>
+        <translation>8x</translation>
     </message>
     <message>
         <source>1x</source>
-        <translation type="unfinished"></translation>
+        <translation>1x</translation>
     </message>
     <message>
         <source>Invert selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl umkehren</translation>
     </message>
     <message>
         <source>Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassen</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern</translation>
     </message>
     <message>
         <source>Quick fixtures addressing</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnelle Geräteadressierung</translation>
     </message>
     <message>
         <source>Show fixture list</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteliste anzeigen</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Orvanta733</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta733</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse</translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingänge</translation>
     </message>
     <message>
         <source>DMX Input</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-Eingang</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr</translation>
     </message>
     <message>
         <source>Internal Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Ereignisse</translation>
     </message>
     <message>
         <source>Delayed Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerte Ereignisse</translation>
     </message>
     <message>
         <source>Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Fernbedienung</translation>
     </message>
     <message>
         <source>DMX Output</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-Ausgang</translation>
     </message>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenen</translation>
     </message>
     <message>
         <source>Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme</translation>
     </message>
     <message>
         <source>Sequences</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenzen</translation>
     </message>
     <message>
         <source>Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Masken</translation>
     </message>
     <message>
         <source>Visual Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualisierungsprojekt</translation>
     </message>
     <message>
         <source>Active scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Szenen</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Compound scenes edition</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbundszenen bearbeiten</translation>
     </message>
     <message>
         <source>Descriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibungen</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges</translation>
     </message>
 </context>
 <context>
     <name>ModiFxt_class</name>
     <message>
         <source>Fixture No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät Nr. %1</translation>
     </message>
     <message>
         <source>&lt;choose one&gt;</source>
         <comment>provider</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;auswählen&gt;</translation>
     </message>
     <message>
         <source>&lt;choose one&gt;</source>
         <comment>model</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;auswählen&gt;</translation>
     </message>
     <message>
         <source>&lt;choose one&gt;</source>
         <comment>variant</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;auswählen&gt;</translation>
     </message>
     <message>
         <source>basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Relocation table (empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>Umsetzungstabelle (leer)</translation>
     </message>
     <message>
         <source>Relocation table</source>
-        <translation type="unfinished"></translation>
+        <translation>Umsetzungstabelle</translation>
     </message>
     <message>
         <source>DMX channels</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-Kanäle</translation>
     </message>
     <message>
         <source>The fixture&apos;s channels must lie within DMX channels 1 to 512:
 choose a lower start channel!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kanäle des Geräts müssen zwischen DMX-Kanal 1 und 512 liegen:
+Wählen Sie einen niedrigeren Startkanal!</translation>
     </message>
 </context>
 <context>
     <name>ModiGrp_class</name>
     <message>
         <source>Membership of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitgliedschaft in „%1“</translation>
     </message>
     <message>
         <source>-- no name --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- ohne Namen --</translation>
     </message>
     <message>
         <source>Invalid entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Eintrag</translation>
     </message>
     <message>
         <source>Set the group name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Gruppennamen ein!</translation>
     </message>
 </context>
 <context>
     <name>StL_widget</name>
     <message>
         <source>State %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand %1%2</translation>
     </message>
     <message>
         <source>no description...</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Beschreibung...</translation>
     </message>
 </context>
 <context>
     <name>StateConds</name>
     <message>
         <source>State limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustandsbedingungen</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle löschen</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>admx512_sliders_widget</name>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske</translation>
     </message>
     <message>
         <source>Compound scene: </source>
-        <translation type="unfinished"></translation>
+        <translation>Verbundszene: </translation>
     </message>
     <message>
         <source>Scene: </source>
-        <translation type="unfinished"></translation>
+        <translation>Szene: </translation>
     </message>
 </context>
 <context>
     <name>admx_slider_widget</name>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
 </context>
 <context>
     <name>aevents_clock_set_widget</name>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienstag</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittwoch</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnerstag</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Freitag</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstag</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonntag</translation>
     </message>
 </context>
 <context>
     <name>aevents_clock_widget</name>
     <message>
         <source>Mo</source>
-        <translation type="unfinished"></translation>
+        <translation>Mo</translation>
     </message>
     <message>
         <source>Tu</source>
-        <translation type="unfinished"></translation>
+        <translation>Di</translation>
     </message>
     <message>
         <source>We</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi</translation>
     </message>
     <message>
         <source>Th</source>
-        <translation type="unfinished"></translation>
+        <translation>Do</translation>
     </message>
     <message>
         <source>Fr</source>
-        <translation type="unfinished"></translation>
+        <translation>Fr</translation>
     </message>
     <message>
         <source>Sa</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa</translation>
     </message>
     <message>
         <source>Su</source>
-        <translation type="unfinished"></translation>
+        <translation>So</translation>
     </message>
     <message>
         <source>Sunrise Event Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung Sonnenaufgang</translation>
     </message>
     <message>
         <source> min.</source>
-        <translation type="unfinished"></translation>
+        <translation> Min.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Timer</source>
         <comment>column name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenaufgang</translation>
     </message>
     <message>
         <source>Timer Settings</source>
         <comment>column name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Timer-Einstellungen</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenuntergang</translation>
     </message>
     <message>
         <source>Timer %1</source>
         <comment>timer with number</comment>
-        <translation type="unfinished"></translation>
+        <translation>Timer %1</translation>
     </message>
     <message>
         <source>Timer
 no. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer
+Nr. %1</translation>
     </message>
     <message>
         <source>      %1%2 h %3 min.</source>
-        <translation type="unfinished"></translation>
+        <translation>      %1%2 h %3 Min.</translation>
     </message>
     <message>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>deaktiviert</translation>
     </message>
     <message>
         <source>Sunset Event Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung Sonnenuntergang</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung!</translation>
     </message>
     <message>
         <source>Sunrise and sunset cannot both be delayed by -5 min.: the controller would take it for sun events switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenaufgang und Sonnenuntergang können nicht beide um -5 Min. verzögert werden: Der Controller würde dies als abgeschaltete Sonnenereignisse werten.</translation>
     </message>
 </context>
 <context>
     <name>aevents_conf_widget</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Entf.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Davor</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung!</translation>
     </message>
     <message>
         <source>This delay is locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Verzögerung ist gesperrt!</translation>
     </message>
     <message>
         <source> Illegal value!</source>
-        <translation type="unfinished"></translation>
+        <translation> Unzulässiger Wert!</translation>
     </message>
     <message>
         <source>Enabling input already defined: </source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabeeingang bereits definiert: </translation>
     </message>
 </context>
 <context>
     <name>aevents_dlyd_widget</name>
     <message>
         <source>Delay No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung Nr.</translation>
     </message>
     <message>
         <source>Delay 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung 1</translation>
     </message>
     <message>
         <source>Delay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerungszeit</translation>
     </message>
     <message>
         <source>Delay description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung der Verzögerung:</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gesetzt</translation>
     </message>
     <message>
         <source>Delay %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung %1</translation>
     </message>
 </context>
 <context>
@@ -638,31 +551,31 @@ no. %1</source>
     <message>
         <source>DMX Channel</source>
         <comment>table column</comment>
-        <translation type="unfinished"></translation>
+        <translation>DMX-Kanal</translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (Off) - </source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-K. %1 (Aus) - </translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (On) - </source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-K. %1 (Ein) - </translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Beschreibung</translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-K. %1 (%2)</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein</translation>
     </message>
 </context>
 <context>
@@ -670,1895 +583,2108 @@ no. %1</source>
     <message>
         <source>DMX Channel</source>
         <comment>table column</comment>
-        <translation type="unfinished"></translation>
+        <translation>DMX-Kanal</translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (Off) - </source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-K. %1 (Aus) - </translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (On) - </source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-K. %1 (Ein) - </translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Beschreibung</translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-K. %1 (%2)</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein</translation>
     </message>
 </context>
 <context>
     <name>aevents_inputs_widget</name>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang</translation>
     </message>
     <message>
         <source>Input 1 (On)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang 1 (Ein)</translation>
     </message>
     <message>
         <source>Input %1 (Off) - </source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang %1 (Aus) - </translation>
     </message>
     <message>
         <source>Input %1 (On) - </source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang %1 (Ein) - </translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Beschreibung</translation>
     </message>
     <message>
         <source>Input %1 (Off)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang %1 (Aus)</translation>
     </message>
     <message>
         <source>Input %1 (On)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang %1 (Ein)</translation>
     </message>
     <message>
         <source>: Off</source>
-        <translation type="unfinished"></translation>
+        <translation>: Aus</translation>
     </message>
     <message>
         <source>: On</source>
-        <translation type="unfinished"></translation>
+        <translation>: Ein</translation>
     </message>
 </context>
 <context>
     <name>aevents_ired_widget</name>
     <message>
         <source>pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>gedrückt</translation>
     </message>
     <message>
         <source>repeated</source>
-        <translation type="unfinished"></translation>
+        <translation>wiederholt</translation>
     </message>
     <message>
         <source>released</source>
-        <translation type="unfinished"></translation>
+        <translation>losgelassen</translation>
     </message>
     <message>
         <source>pres.</source>
-        <translation type="unfinished"></translation>
+        <translation>gedr.</translation>
     </message>
     <message>
         <source>rept.</source>
-        <translation type="unfinished"></translation>
+        <translation>wdh.</translation>
     </message>
     <message>
         <source>rlsd.</source>
-        <translation type="unfinished"></translation>
+        <translation>losg.</translation>
     </message>
     <message>
         <source>Button No. %1 pressed - </source>
-        <translation type="unfinished"></translation>
+        <translation>Taste Nr. %1 gedrückt - </translation>
     </message>
     <message>
         <source>Button No. %1 repeated - </source>
-        <translation type="unfinished"></translation>
+        <translation>Taste Nr. %1 wiederholt - </translation>
     </message>
     <message>
         <source>Button No. %1 released - </source>
-        <translation type="unfinished"></translation>
+        <translation>Taste Nr. %1 losgelassen - </translation>
     </message>
     <message>
         <source>Btn %1 pres. - </source>
-        <translation type="unfinished"></translation>
+        <translation>Taste %1 gedr. - </translation>
     </message>
     <message>
         <source>Btn %1 rept. - </source>
-        <translation type="unfinished"></translation>
+        <translation>Taste %1 wdh. - </translation>
     </message>
     <message>
         <source>Btn %1 rlsd. - </source>
-        <translation type="unfinished"></translation>
+        <translation>Taste %1 losg. - </translation>
     </message>
     <message>
         <source>R. C. Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>FB-Tasten</translation>
     </message>
     <message>
         <source>Button No. 1 pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste Nr. 1 gedrückt</translation>
     </message>
     <message>
         <source>Btn %1 %2 - </source>
-        <translation type="unfinished"></translation>
+        <translation>Taste %1 %2 - </translation>
     </message>
     <message>
         <source>Button No. %1 %2 - </source>
-        <translation type="unfinished"></translation>
+        <translation>Taste Nr. %1 %2 - </translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Beschreibung</translation>
     </message>
     <message>
         <source>Button No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste Nr. %1</translation>
     </message>
 </context>
 <context>
     <name>aevents_page_frame</name>
     <message>
         <source>Event description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisbeschreibung:</translation>
     </message>
 </context>
 <context>
     <name>aevents_tableview_delegate</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalten</translation>
     </message>
     <message>
         <source>Freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfrieren</translation>
     </message>
     <message>
         <source>Unfreeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftauen</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Inc. brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Heller</translation>
     </message>
     <message>
         <source>Dec. brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkler</translation>
     </message>
     <message>
         <source>Set brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit setzen</translation>
     </message>
     <message>
         <source>Exclusive on</source>
-        <translation type="unfinished"></translation>
+        <translation>Exklusiv ein</translation>
     </message>
     <message>
         <source>Next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Schritt</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Neustart</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <source>Deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktivieren</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Increase intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität erhöhen</translation>
     </message>
     <message>
         <source>Decrease intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität verringern</translation>
     </message>
     <message>
         <source>Set intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität setzen</translation>
     </message>
     <message>
         <source>Enable</source>
         <comment>Akcja</comment>
-        <translation type="unfinished"></translation>
+        <translation>Freigeben</translation>
     </message>
     <message>
         <source>Disable</source>
         <comment>Akcja</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sperren</translation>
     </message>
     <message>
         <source>Toggle</source>
         <comment>Akcja</comment>
-        <translation type="unfinished"></translation>
+        <translation>Umschalten</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Panel </source>
-        <translation type="unfinished"></translation>
+        <translation>Panel </translation>
     </message>
     <message>
         <source>Msg </source>
-        <translation type="unfinished"></translation>
+        <translation>Nachr. </translation>
     </message>
     <message>
         <source>Delay #%1 is blocked by sequence #%2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung Nr. %1 ist durch Sequenz Nr. %2 gesperrt!</translation>
     </message>
     <message>
         <source> Illegal value!</source>
-        <translation type="unfinished"></translation>
+        <translation> Unzulässiger Wert!</translation>
     </message>
     <message>
         <source>Enabling input already defined: </source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabeeingang bereits definiert: </translation>
     </message>
     <message>
         <source>Delay already in use!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung bereits belegt!</translation>
     </message>
     <message>
         <source>Action failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Some delays are blocked by sequences!</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Verzögerungen sind durch Sequenzen gesperrt!</translation>
     </message>
     <message>
         <source>To many delays defined!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Verzögerungen definiert!</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparieren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>aevents_tableview_widget</name>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm</translation>
     </message>
     <message>
         <source>Enabling</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabe</translation>
     </message>
     <message>
         <source>Set status</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand setzen</translation>
     </message>
     <message>
         <source>Save show</source>
-        <translation type="unfinished"></translation>
+        <translation>Show speichern</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung</translation>
     </message>
     <message>
         <source>Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenz</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske</translation>
     </message>
     <message>
         <source>DMX Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-Übertragung</translation>
     </message>
     <message>
         <source>Msg for panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachr. an Panel</translation>
     </message>
     <message>
         <source>Active scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Szenen</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalten</translation>
     </message>
     <message>
         <source>Freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfrieren</translation>
     </message>
     <message>
         <source>Unfreeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftauen</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Neustart</translation>
     </message>
     <message>
         <source>Exclusive on</source>
-        <translation type="unfinished"></translation>
+        <translation>Exklusiv ein</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Enable</source>
         <comment>Akcja</comment>
-        <translation type="unfinished"></translation>
+        <translation>Freigeben</translation>
     </message>
     <message>
         <source>Disable</source>
         <comment>Akcja</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sperren</translation>
     </message>
     <message>
         <source>Toggle</source>
         <comment>Akcja</comment>
-        <translation type="unfinished"></translation>
+        <translation>Umschalten</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <source>Deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktivieren</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Schritt</translation>
     </message>
     <message>
         <source>Increase brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit erhöhen</translation>
     </message>
     <message>
         <source>Decrease brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit verringern</translation>
     </message>
     <message>
         <source>Set brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit setzen</translation>
     </message>
     <message>
         <source>Increase intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität erhöhen</translation>
     </message>
     <message>
         <source>Decrease intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität verringern</translation>
     </message>
     <message>
         <source>Set intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität setzen</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Oops!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoppla!</translation>
     </message>
     <message>
         <source>Panel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel %1</translation>
     </message>
     <message>
         <source>Msg %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachr. %1</translation>
     </message>
     <message>
         <source>Night-time only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur nachts</translation>
     </message>
     <message>
         <source>Daytime only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur tagsüber</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gesetzt</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <source>Daytime Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageszeit</translation>
     </message>
     <message>
         <source>State Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustandsbedingungen</translation>
     </message>
 </context>
 <context>
     <name>aevents_vkeys_widget</name>
     <message>
         <source>Internal Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Ereignisse</translation>
     </message>
     <message>
         <source>Power On</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschalten</translation>
     </message>
     <message>
         <source>Internal Event %1 - </source>
-        <translation type="unfinished"></translation>
+        <translation>Internes Ereignis %1 - </translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Beschreibung</translation>
     </message>
     <message>
         <source>Int. ev. %1 - </source>
-        <translation type="unfinished"></translation>
+        <translation>Int. Ereig. %1 - </translation>
     </message>
     <message>
         <source>Internal Event %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Internes Ereignis %1</translation>
     </message>
 </context>
 <context>
     <name>amask_settings_widget</name>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske</translation>
     </message>
     <message>
         <source>Mask %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske %1</translation>
     </message>
     <message>
         <source>Mask: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske: %1</translation>
     </message>
     <message>
         <source>Clear whole mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Maske löschen</translation>
     </message>
     <message>
         <source>Import / Export Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Import / Export von Masken</translation>
     </message>
     <message>
         <source>Relocate masks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Masken verschieben:</translation>
     </message>
     <message>
         <source>Choose different source mask!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine andere Quellmaske!</translation>
     </message>
     <message>
         <source>Orvanta 733 project/config files (*.zrg;*.cfg);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta-733-Projekt-/Konfigurationsdateien (*.zrg;*.cfg);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Choose masks&apos; value sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertetabelle der Masken wählen</translation>
     </message>
     <message>
         <source>Choose file to save masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei zum Speichern der Masken wählen</translation>
     </message>
     <message>
         <source>Export masks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Masken exportieren:</translation>
     </message>
     <message>
         <source>Required number of masks exceeds Excel limits!
 Continue anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der Masken überschreitet die Grenzen von Excel!
+Trotzdem fortfahren?</translation>
     </message>
     <message numerus="yes">
         <source>%n mask(s) exported!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Maske exportiert!</numerusform>
+            <numerusform>%n Masken exportiert!</numerusform>
         </translation>
     </message>
     <message>
         <source>Import masks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Masken importieren:</translation>
     </message>
     <message numerus="yes">
         <source>%n mask(s) imported!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Maske importiert!</numerusform>
+            <numerusform>%n Masken importiert!</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Single Channels</source>
+        <translation>Einzelne Kanäle</translation>
+    </message>
+    <message>
+        <source>Groupped Channels</source>
+        <translation>Kanalgruppen</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Fade Up Time:</source>
+        <translation>Einblendzeit:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Haltezeit:</translation>
+    </message>
+    <message>
+        <source>Fade Down Time:</source>
+        <translation>Ausblendzeit:</translation>
+    </message>
+    <message>
+        <source>Infinite</source>
+        <translation>Endlos</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Abwählen</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Umkehren</translation>
+    </message>
+    <message>
+        <source>Choose all or...</source>
+        <translation>Alle oder...</translation>
+    </message>
+    <message>
+        <source>from </source>
+        <translation>von </translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>In range</source>
+        <translation>Im Bereich</translation>
+    </message>
+    <message>
+        <source>Choose every</source>
+        <translation>Jeden</translation>
+    </message>
+    <message>
+        <source>Execute!</source>
+        <translation>Ausführen!</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>values setting</source>
+        <translation>Werte einstellen</translation>
+    </message>
+    <message>
+        <source>with slider</source>
+        <translation>mit Schieberegler</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>with relocation</source>
+        <translation>mit Umsetzung</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Current Configuration</source>
+        <translation>Aktuelle Konfiguration</translation>
+    </message>
+    <message>
+        <source>Copy from range:</source>
+        <translation>Bereich kopieren von:</translation>
+    </message>
+    <message>
+        <source>Another Configuration</source>
+        <translation>Andere Konfiguration</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Entladen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Wählen</translation>
+    </message>
+    <message>
+        <source>Useless action!</source>
+        <translation>Sinnlose Aktion!</translation>
+    </message>
+    <message>
+        <source>Choose a project description file for Zr733 controller</source>
+        <translation>Projektbeschreibungsdatei für den Controller ZR733 wählen</translation>
+    </message>
+    <message>
+        <source>no description</source>
+        <translation>keine Beschreibung</translation>
+    </message>
+    <message>
+        <source>Rule broken!</source>
+        <translation>Regel verletzt!</translation>
+    </message>
+    <message>
+        <source>All times cannot equal 0!
+Duration will be fixed.</source>
+        <translation>Nicht alle Zeiten dürfen 0 sein!
+Die Haltezeit wird korrigiert.</translation>
+    </message>
+    <message>
+        <source>YVO DMX Sheets (*.dmx;*.csv)</source>
+        <translation>YVO-DMX-Tabellen (*.dmx;*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Invalid range!</source>
+        <translation>Ungültiger Bereich!</translation>
+    </message>
+    <message>
+        <source>Yes!</source>
+        <translation>Ja!</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 to write!</source>
+        <translation>Datei %1 kann nicht zum Schreiben geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>Writing file %1 failed!
+The file was left as it was.</source>
+        <translation>Schreiben der Datei %1 fehlgeschlagen!
+Die Datei bleibt unverändert.</translation>
     </message>
 </context>
 <context>
     <name>aprogram_conf_delegate</name>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gesetzt</translation>
     </message>
     <message>
         <source>infinite</source>
-        <translation type="unfinished"></translation>
+        <translation>endlos</translation>
     </message>
 </context>
 <context>
     <name>aprogram_conf_widget</name>
     <message>
         <source>Scene No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene Nr.</translation>
     </message>
     <message>
         <source>Fade Up Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Einblendzeit</translation>
     </message>
     <message>
         <source>Duration | inf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltezeit | endl.</translation>
     </message>
     <message>
         <source>Fade Down Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausblendzeit</translation>
     </message>
     <message>
         <source>Prog. Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Progr.-Zeit</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis</translation>
     </message>
     <message>
         <source>  infinite</source>
-        <translation type="unfinished"></translation>
+        <translation>  endlos</translation>
     </message>
     <message>
         <source>Rule broken!</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel verletzt!</translation>
     </message>
     <message>
         <source>Both times cannot equal 0!
 Duration will be fixed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide Zeiten dürfen nicht 0 sein!
+Die Haltezeit wird korrigiert.</translation>
     </message>
     <message>
         <source>O.K.</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Fix all steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Schritte korrigieren</translation>
     </message>
     <message>
         <source>undetermined</source>
-        <translation type="unfinished"></translation>
+        <translation>unbestimmt</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gesetzt</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigung</translation>
     </message>
     <message>
         <source>This action will remove last step from program.
 	Really want to do so?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Aktion entfernt den letzten Schritt des Programms.
+	Wirklich fortfahren?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Yes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja!</translation>
     </message>
     <message>
         <source>About to remove a step from program.
 	Really want to do so?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Schritt wird aus dem Programm entfernt.
+	Wirklich fortfahren?</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Copying failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Invalid selection!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Auswahl!</translation>
     </message>
     <message>
         <source>A program holds at most %1 steps: this paste removes %2 step(s) from the end of the program
 and leaves out %3 of the copied steps.
 	Really want to do so?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Programm fasst höchstens %1 Schritte: Dieses Einfügen entfernt %2 Schritt(e) am Programmende
+und lässt %3 der kopierten Schritte weg.
+	Wirklich fortfahren?</translation>
     </message>
     <message>
         <source>Paste failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Algorithm error?</source>
-        <translation type="unfinished"></translation>
+        <translation>Algorithmusfehler?</translation>
     </message>
 </context>
 <context>
     <name>aprogram_entry_delegate</name>
     <message>
         <source>Program </source>
-        <translation type="unfinished"></translation>
+        <translation>Programm </translation>
     </message>
     <message>
         <source>Step </source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt </translation>
     </message>
     <message>
         <source>Program %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm %1</translation>
     </message>
     <message>
         <source>Step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1</translation>
     </message>
 </context>
 <context>
     <name>aprogram_settings_widget</name>
     <message>
         <source>Edit current scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Szene bearbeiten</translation>
     </message>
     <message>
         <source>Single Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelne Schritte</translation>
     </message>
     <message>
         <source>Groupped Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrittgruppen</translation>
     </message>
     <message>
         <source>Copying</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm</translation>
     </message>
     <message>
         <source>Program description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmbeschreibung:</translation>
     </message>
     <message>
         <source>Program:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm:</translation>
     </message>
     <message>
         <source>Scenes&apos; Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenenfolge</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>Number of scenes in program:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Szenen im Programm:</translation>
     </message>
     <message>
         <source>Recurrences number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Wiederholungen:</translation>
     </message>
     <message>
         <source>infinite</source>
-        <translation type="unfinished"></translation>
+        <translation>endlos</translation>
     </message>
     <message>
         <source>Chained event:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgeereignis:</translation>
     </message>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts</translation>
     </message>
     <message>
         <source>Sequence start</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenzstart</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung</translation>
     </message>
     <message>
         <source>Internal Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Internes Ereignis</translation>
     </message>
     <message>
         <source>Fade down time after break:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausblendzeit nach Abbruch:</translation>
     </message>
     <message>
         <source>Do not use</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verwenden</translation>
     </message>
     <message>
         <source>Current scene description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung der aktuellen Szene:</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwählen</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Umkehren</translation>
     </message>
     <message>
         <source>Choose all or...</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle oder...</translation>
     </message>
     <message>
         <source>Choose every</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden</translation>
     </message>
     <message>
         <source>In range</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Bereich</translation>
     </message>
     <message>
         <source>from </source>
-        <translation type="unfinished"></translation>
+        <translation>von </translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>bis</translation>
     </message>
     <message>
         <source>Execute!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführen!</translation>
     </message>
     <message>
         <source>Scene No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene Nr.:</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen</translation>
     </message>
     <message>
         <source>Fade Up Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einblendzeit:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltezeit:</translation>
     </message>
     <message>
         <source>Infinite</source>
-        <translation type="unfinished"></translation>
+        <translation>Endlos</translation>
     </message>
     <message>
         <source>Unused scenes pool starts from</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Szenen beginnen ab</translation>
     </message>
     <message>
         <source>Reverse steps&apos; order</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrittfolge umkehren</translation>
     </message>
     <message>
         <source>Current Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Konfiguration</translation>
     </message>
     <message>
         <source>Copy from range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich kopieren von:</translation>
     </message>
     <message>
         <source>Do not copy scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenen nicht kopieren</translation>
     </message>
     <message>
         <source>Another Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Konfiguration</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei:</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Entladen</translation>
     </message>
     <message>
         <source>Extra entries into existing programs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Einstiege in bestehende Programme:</translation>
     </message>
     <message>
         <source>Start Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm starten</translation>
     </message>
     <message>
         <source>From step</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab Schritt</translation>
     </message>
     <message>
         <source>As program</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Programm</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Remove all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle entfernen</translation>
     </message>
     <message>
         <source>Delay already in use!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung bereits belegt!</translation>
     </message>
     <message>
         <source>Delay #%1 is blocked by sequence!
 Corrected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung Nr. %1 ist durch eine Sequenz gesperrt!
+Korrigiert!</translation>
     </message>
     <message>
         <source>Not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht definiert</translation>
     </message>
     <message>
         <source>Program too short</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm zu kurz</translation>
     </message>
     <message>
         <source>Invalid step</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Schritt</translation>
     </message>
     <message>
         <source>Program exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm vorhanden!</translation>
     </message>
     <message>
         <source>Do you want to overwrite program No. %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm Nr. %1 überschreiben?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Yes, I do!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, überschreiben!</translation>
     </message>
     <message>
         <source>Extra Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Einstiege</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Beschreibung</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung!</translation>
     </message>
     <message>
         <source>The programs did not all fit into the controller&apos;s memory when they were last stored,
 so their earlier state cannot be restored. The programs stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Programme passten beim letzten Speichern nicht in den Speicher des Controllers,
+daher kann ihr früherer Zustand nicht wiederhergestellt werden. Die Programme bleiben unverändert.</translation>
     </message>
     <message>
         <source>Useless action!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinnlose Aktion!</translation>
     </message>
     <message>
         <source>Choose another source!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine andere Quelle!</translation>
     </message>
     <message>
         <source>Unrealisable action!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht ausführbar!</translation>
     </message>
     <message>
         <source>Program number limit exceeded!</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstzahl der Programme überschritten!</translation>
     </message>
     <message>
         <source>You are warned!</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung!</translation>
     </message>
     <message>
         <source>Ranges are overlapping!
 Do you really want to copy?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bereiche überschneiden sich!
+Wirklich kopieren?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Choose a project description file for Zr733 controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektbeschreibungsdatei für den Controller ZR733 wählen</translation>
     </message>
     <message>
         <source>Orvanta 733 project/config files (*.zrg;*.cfg;*.cfg733);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta-733-Projekt-/Konfigurationsdateien (*.zrg;*.cfg;*.cfg733);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
     <name>as_conf_widget</name>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gesetzt</translation>
     </message>
     <message>
         <source>Enable active scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Szenen einschalten</translation>
     </message>
     <message>
         <source>Starting from scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab Szene</translation>
     </message>
     <message>
         <source>Starting int. event no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab int. Ereignis Nr.</translation>
     </message>
     <message>
         <source>Control channel no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerkanal Nr.</translation>
     </message>
     <message>
         <source>Fade Up Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einblendzeit:</translation>
     </message>
     <message>
         <source>Fade Down Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausblendzeit:</translation>
     </message>
     <message>
         <source>Sector ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektorbereiche</translation>
     </message>
     <message>
         <source>Sector</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektor</translation>
     </message>
     <message>
         <source>Channel from</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Kanal</translation>
     </message>
     <message>
         <source>Channel to</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis Kanal</translation>
     </message>
     <message>
         <source>Generate groups for visual project</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen fürs Visualisierungsprojekt erzeugen</translation>
     </message>
     <message>
         <source>Compose compound scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbundszenen erstellen</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gesetzt</translation>
     </message>
     <message>
         <source>No enough memory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Speicher!</translation>
     </message>
     <message>
         <source>Cannot create necessary associations!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die nötigen Zuordnungen können nicht erstellt werden!</translation>
     </message>
     <message>
         <source>Non separated ranges!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereiche nicht getrennt!</translation>
     </message>
     <message>
         <source>Some ranges has shared channels.
 You have to separate them!
 Nothing is saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Bereiche haben gemeinsame Kanäle.
+Sie müssen sie trennen!
+Nichts wurde gespeichert!</translation>
     </message>
     <message>
         <source>Invalid ranges!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Bereiche!</translation>
     </message>
     <message>
         <source>Sector %1 reaches beyond channel 512.
 Nothing is saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektor %1 reicht über Kanal 512 hinaus.
+Nichts wurde gespeichert!</translation>
     </message>
     <message>
         <source>Active scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Szenen</translation>
     </message>
     <message>
         <source>The first scene, the first internal event and the control channel must be set.
 Nothing is saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Szene, erstes internes Ereignis und Steuerkanal müssen gesetzt sein.
+Nichts wurde gespeichert!</translation>
     </message>
     <message>
         <source>Range_%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Range_%1</translation>
     </message>
 </context>
 <context>
     <name>as_edit_widget</name>
     <message>
         <source>Static</source>
-        <translation type="unfinished"></translation>
+        <translation>Statisch</translation>
     </message>
     <message>
         <source>In motion</source>
-        <translation type="unfinished"></translation>
+        <translation>In Bewegung</translation>
     </message>
     <message>
         <source>Go to visual design mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Entwurfsmodus der Visualisierung</translation>
     </message>
 </context>
 <context>
     <name>ascene_groups_widget</name>
     <message>
         <source>Select group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe wählen:</translation>
     </message>
     <message>
         <source>Group %1 members:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitglieder der Gruppe %1:</translation>
     </message>
     <message>
         <source>Group No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe Nr.</translation>
     </message>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Add selected scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Szene hinzufügen</translation>
     </message>
     <message>
         <source>Remove selected member</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewähltes Mitglied entfernen</translation>
     </message>
     <message>
         <source>Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe %1</translation>
     </message>
     <message>
         <source>Scene %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene %1</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Beschreibung</translation>
     </message>
     <message>
         <source>Nothing to do!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu tun!</translation>
     </message>
     <message>
         <source>Scene %1 already coupled with group %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene %1 ist bereits mit Gruppe %2 gekoppelt!</translation>
     </message>
     <message>
         <source>Scene %1 is coupled with group %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene %1 ist mit Gruppe %2 gekoppelt!</translation>
     </message>
     <message>
         <source>
 Do you really move it to group %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Wirklich in Gruppe %1 verschieben?</translation>
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sind Sie sicher?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Yes, I do!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, verschieben!</translation>
     </message>
     <message>
         <source>Unrealisable action!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht ausführbar!</translation>
     </message>
     <message>
         <source>To many coupled scenes!</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ascene_mask_editor</name>
-    <message>
-        <source>Single Channels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Groupped Channels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copying</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fade Up Time:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Duration:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fade Down Time:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Infinite</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Description:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Deselect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose all or...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>from </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In range</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose every</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Execute!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>values setting</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>with slider</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>copying</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>with relocation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Current Configuration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy from range:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Another Configuration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Release</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rule broken!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All times cannot equal 0!
-Duration will be fixed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Useless action!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose a project description file for Zr733 controller</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>YVO DMX Sheets (*.dmx;*.csv)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid range!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yes!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Repair</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot open file %1 to write!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Writing file %1 failed!
-The file was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele gekoppelte Szenen!</translation>
     </message>
 </context>
 <context>
     <name>ascene_settings_widget</name>
     <message>
         <source>Coupled Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekoppelte Szenen</translation>
     </message>
     <message>
         <source>Transparently from DMX input</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent vom DMX-Eingang</translation>
     </message>
     <message>
         <source>Hide monitor window</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorfenster ausblenden</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern als</translation>
     </message>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske</translation>
     </message>
     <message>
         <source>Use of existing values</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgang mit vorhandenen Werten</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreiben</translation>
     </message>
     <message>
         <source>Save as item</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern als Nr.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Mixed (bigger win)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemischt (Höchstwert gewinnt)</translation>
     </message>
     <message>
         <source>Mixed linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear gemischt</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplikation</translation>
     </message>
     <message>
         <source>Invert + overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertieren + überschreiben</translation>
     </message>
     <message>
         <source>Scene %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene %1</translation>
     </message>
     <message>
         <source>Scene: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene: %1</translation>
     </message>
     <message>
         <source>Clear channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle löschen</translation>
     </message>
     <message>
         <source>Import / Export Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Import / Export von Szenen</translation>
     </message>
     <message>
         <source>Relocate scenes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenen verschieben:</translation>
     </message>
     <message>
         <source>Choose different source scene!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine andere Quellszene!</translation>
     </message>
     <message>
         <source>Orvanta 733 project/config files (*.zrg;*.cfg;*.cfg733);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta-733-Projekt-/Konfigurationsdateien (*.zrg;*.cfg;*.cfg733);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Choose DMX value sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-Wertetabelle wählen</translation>
     </message>
     <message>
         <source>Choose file to save scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei zum Speichern der Szenen wählen</translation>
     </message>
     <message>
         <source>Export scenes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenen exportieren:</translation>
     </message>
     <message>
         <source>Required number of scenes exceeds Excel limits!
 Continue anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der Szenen überschreitet die Grenzen von Excel!
+Trotzdem fortfahren?</translation>
     </message>
     <message numerus="yes">
         <source>%n scene(s) exported!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Szene exportiert!</numerusform>
+            <numerusform>%n Szenen exportiert!</numerusform>
         </translation>
     </message>
     <message>
         <source>Import scenes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenen importieren:</translation>
     </message>
     <message numerus="yes">
         <source>%n scene(s) imported!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Szene importiert!</numerusform>
+            <numerusform>%n Szenen importiert!</numerusform>
         </translation>
     </message>
     <message>
         <source>Controller error</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller-Fehler</translation>
     </message>
     <message>
         <source>Not connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verbunden!</translation>
     </message>
     <message>
         <source>Action failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Improper firmware!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungeeignete Firmware!</translation>
     </message>
     <message>
         <source>To use the temporary transparency feature
 firmware version 3.01.000 or higher is required.
 Please upgrade!
 Or set transparency manually for programming time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vorübergehende Transparenz erfordert
+Firmware-Version 3.01.000 oder höher.
+Bitte aktualisieren!
+Oder stellen Sie die Transparenz fürs Programmieren manuell ein.</translation>
     </message>
     <message>
         <source>Output DMX values</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-Ausgangswerte</translation>
     </message>
     <message>
         <source>Data was not saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten wurden nicht gespeichert!</translation>
     </message>
     <message>
         <source>Bad choise!</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Wahl!</translation>
+    </message>
+    <message>
+        <source>Single Channels</source>
+        <translation>Einzelne Kanäle</translation>
+    </message>
+    <message>
+        <source>Groupped Channels</source>
+        <translation>Kanalgruppen</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Fade Up Time:</source>
+        <translation>Einblendzeit:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Haltezeit:</translation>
+    </message>
+    <message>
+        <source>Fade Down Time:</source>
+        <translation>Ausblendzeit:</translation>
+    </message>
+    <message>
+        <source>Infinite</source>
+        <translation>Endlos</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Abwählen</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Umkehren</translation>
+    </message>
+    <message>
+        <source>Choose all or...</source>
+        <translation>Alle oder...</translation>
+    </message>
+    <message>
+        <source>from </source>
+        <translation>von </translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>In range</source>
+        <translation>Im Bereich</translation>
+    </message>
+    <message>
+        <source>Choose every</source>
+        <translation>Jeden</translation>
+    </message>
+    <message>
+        <source>Execute!</source>
+        <translation>Ausführen!</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>values setting</source>
+        <translation>Werte einstellen</translation>
+    </message>
+    <message>
+        <source>with slider</source>
+        <translation>mit Schieberegler</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>with relocation</source>
+        <translation>mit Umsetzung</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Current Configuration</source>
+        <translation>Aktuelle Konfiguration</translation>
+    </message>
+    <message>
+        <source>Copy from range:</source>
+        <translation>Bereich kopieren von:</translation>
+    </message>
+    <message>
+        <source>Another Configuration</source>
+        <translation>Andere Konfiguration</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Entladen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Wählen</translation>
+    </message>
+    <message>
+        <source>Useless action!</source>
+        <translation>Sinnlose Aktion!</translation>
+    </message>
+    <message>
+        <source>Choose a project description file for Zr733 controller</source>
+        <translation>Projektbeschreibungsdatei für den Controller ZR733 wählen</translation>
+    </message>
+    <message>
+        <source>no description</source>
+        <translation>keine Beschreibung</translation>
+    </message>
+    <message>
+        <source>Rule broken!</source>
+        <translation>Regel verletzt!</translation>
+    </message>
+    <message>
+        <source>All times cannot equal 0!
+Duration will be fixed.</source>
+        <translation>Nicht alle Zeiten dürfen 0 sein!
+Die Haltezeit wird korrigiert.</translation>
+    </message>
+    <message>
+        <source>YVO DMX Sheets (*.dmx;*.csv)</source>
+        <translation>YVO-DMX-Tabellen (*.dmx;*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Invalid range!</source>
+        <translation>Ungültiger Bereich!</translation>
+    </message>
+    <message>
+        <source>Yes!</source>
+        <translation>Ja!</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 to write!</source>
+        <translation>Datei %1 kann nicht zum Schreiben geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>Writing file %1 failed!
+The file was left as it was.</source>
+        <translation>Schreiben der Datei %1 fehlgeschlagen!
+Die Datei bleibt unverändert.</translation>
     </message>
 </context>
 <context>
     <name>aseq_conf_widget</name>
     <message>
         <source>Step No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt Nr.</translation>
     </message>
     <message>
         <source>Delay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerungszeit</translation>
     </message>
     <message>
         <source>Global Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtzeit</translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Tag </numerusform>
+            <numerusform>%n Tage </numerusform>
         </translation>
     </message>
     <message>
         <source>finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Action failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion fehlgeschlagen!</translation>
     </message>
     <message>
         <source>To many delays defined!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Verzögerungen definiert!</translation>
     </message>
 </context>
 <context>
     <name>aseq_settings_widget</name>
     <message>
         <source>Sequences</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenzen</translation>
     </message>
     <message>
         <source>Sequence No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenz Nr. %1</translation>
     </message>
     <message>
         <source>Number of steps in sequence:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Schritte in der Sequenz:</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Finish
 prev. step</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorh. Schritt
+beenden</translation>
     </message>
     <message>
         <source>Seq. description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seq.-Beschreibung:</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Beschreibung</translation>
     </message>
 </context>
 <context>
     <name>asettings_clock_widget</name>
     <message>
         <source>Use system date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemdatum und -zeit verwenden</translation>
     </message>
     <message>
         <source>Enable Daylight Saving Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommerzeit aktivieren</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommerzeit</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung</translation>
     </message>
     <message>
         <source>Adjustment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektur:</translation>
     </message>
     <message>
         <source>USB Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Schnittstelle</translation>
     </message>
     <message>
         <source>Not connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verbunden!</translation>
     </message>
     <message>
         <source>Overdue firmware version!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veraltete Firmware-Version!</translation>
     </message>
     <message>
         <source>Required core &quot;G&quot; or newer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kern „G“ oder neuer erforderlich!</translation>
     </message>
     <message>
         <source>Clock calibration setting
 error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Einstellen
+der Uhrkalibrierung!</translation>
     </message>
     <message>
         <source>Date and time setting
 error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Einstellen
+von Datum und Uhrzeit!</translation>
     </message>
     <message>
         <source>Date and time setting
 successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit
+erfolgreich eingestellt!</translation>
     </message>
 </context>
 <context>
     <name>asettings_descs_widget</name>
     <message>
         <source>States</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustände</translation>
     </message>
     <message>
         <source>Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Panels</translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingänge</translation>
     </message>
     <message>
         <source>RCU inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>FB-Eingänge</translation>
     </message>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenen</translation>
     </message>
     <message>
         <source>Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Masken</translation>
     </message>
     <message>
         <source>Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme</translation>
     </message>
     <message>
         <source>Timers</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>Delays ( Events: delay end )</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerungen ( Ereignisse: Verzögerungsende )</translation>
     </message>
     <message>
         <source>Sequences ( Events: sequence start )</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenzen ( Ereignisse: Sequenzstart )</translation>
     </message>
     <message>
         <source>Events: DMX input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse: DMX-Eingang</translation>
     </message>
     <message>
         <source>Events: DMX output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse: DMX-Ausgang</translation>
     </message>
     <message>
         <source>Events: internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse: intern</translation>
     </message>
     <message>
         <source>Events: input state changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse: Eingangszustand geändert</translation>
     </message>
     <message>
         <source>Events: RCU keys events</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse: FB-Tasten</translation>
     </message>
     <message>
         <source>Choose description category: </source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibungskategorie wählen: </translation>
     </message>
     <message>
         <source>State </source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand </translation>
     </message>
     <message>
         <source>Panel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel %1</translation>
     </message>
     <message>
         <source>Input %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang %1</translation>
     </message>
     <message>
         <source>Button %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste %1</translation>
     </message>
     <message>
         <source>Scene %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene %1</translation>
     </message>
     <message>
         <source>Mask %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske %1</translation>
     </message>
     <message>
         <source>Program %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm %1</translation>
     </message>
     <message>
         <source>Timer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer %1</translation>
     </message>
     <message>
         <source>Delay %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung %1</translation>
     </message>
     <message>
         <source>Sequence %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenz %1</translation>
     </message>
     <message>
         <source>Channel %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1: %2</translation>
     </message>
     <message>
         <source>Internal event %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Internes Ereignis %1</translation>
     </message>
     <message>
         <source>Input %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang %1: %2</translation>
     </message>
     <message>
         <source>Btn %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste %1: %2</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>ein</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
     <message>
         <source>pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>gedrückt</translation>
     </message>
     <message>
         <source>repeated</source>
-        <translation type="unfinished"></translation>
+        <translation>wiederholt</translation>
     </message>
     <message>
         <source>released</source>
-        <translation type="unfinished"></translation>
+        <translation>losgelassen</translation>
     </message>
 </context>
 <context>
     <name>asettings_dmx_in_widget</name>
     <message>
         <source>Limit input DMX channels to:</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-Eingangskanäle begrenzen auf:</translation>
     </message>
     <message>
         <source>Checked channels can set scenes&apos; and masks&apos; phases</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierte Kanäle können Phasen von Szenen und Masken setzen</translation>
     </message>
     <message>
         <source>Choose all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle wählen</translation>
     </message>
     <message>
         <source>or choose every</source>
-        <translation type="unfinished"></translation>
+        <translation>oder jeden</translation>
     </message>
     <message>
         <source>In range from</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Bereich von</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>bis</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwählen</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Umkehren</translation>
     </message>
     <message>
         <source>Execute!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführen!</translation>
     </message>
     <message>
         <source>Active Scenes control channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerkanal der aktiven Szenen</translation>
     </message>
 </context>
 <context>
@@ -2566,868 +2692,868 @@ successful!</source>
     <message>
         <source>DMX Channel</source>
         <comment>column title</comment>
-        <translation type="unfinished"></translation>
+        <translation>DMX-Kanal</translation>
     </message>
     <message>
         <source>Channel Settings</source>
         <comment>column title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kanaleinstellungen</translation>
     </message>
     <message>
         <source>DMX Channel: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-Kanal: %1</translation>
     </message>
     <message>
         <source>DMX Ch. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-K. %1</translation>
     </message>
 </context>
 <context>
     <name>asettings_inputs_widget</name>
     <message>
         <source>Unused</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenutzt</translation>
     </message>
     <message>
         <source>Normal Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließer</translation>
     </message>
     <message>
         <source>Normal Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffner</translation>
     </message>
     <message>
         <source>Input</source>
         <comment>column name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eingang</translation>
     </message>
     <message>
         <source>Input Type</source>
         <comment>column name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eingangstyp</translation>
     </message>
     <message>
         <source>Description</source>
         <comment>column name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Input %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang %1</translation>
     </message>
 </context>
 <context>
     <name>asettings_ired_tab</name>
     <message>
         <source>Orvanta RCU Settings (*.rcu)</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta-FB-Einstellungen (*.rcu)</translation>
     </message>
     <message>
         <source>Button</source>
         <comment>column name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taste</translation>
     </message>
     <message>
         <source>Code</source>
         <comment>column name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Description</source>
         <comment>column name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Read from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Datei lesen</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>In Datei speichern</translation>
     </message>
     <message>
         <source>Read from controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Controller lesen</translation>
     </message>
     <message>
         <source>Send to controller</source>
-        <translation type="unfinished"></translation>
+        <translation>An Controller senden</translation>
     </message>
     <message>
         <source>Clear settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen löschen</translation>
     </message>
     <message>
         <source>Current system address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Systemadresse:</translation>
     </message>
     <message>
         <source>System Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemadresse</translation>
     </message>
     <message>
         <source>Do not use RCU</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Fernbedienung</translation>
     </message>
     <message>
         <source>Forced</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzwungen</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen</translation>
     </message>
     <message>
         <source>Get from RCU</source>
-        <translation type="unfinished"></translation>
+        <translation>Von FB holen</translation>
     </message>
     <message>
         <source>Selected Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Taste</translation>
     </message>
     <message>
         <source>Not used</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verwendet</translation>
     </message>
     <message>
         <source>Forced code</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzwungener Code</translation>
     </message>
     <message>
         <source>Get code from RCU</source>
-        <translation type="unfinished"></translation>
+        <translation>Code von FB holen</translation>
     </message>
     <message>
         <source>Button description</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenbeschreibung</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Beschreibung</translation>
     </message>
     <message>
         <source>Btn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste %1</translation>
     </message>
     <message>
         <source>undetermined</source>
-        <translation type="unfinished"></translation>
+        <translation>unbestimmt</translation>
     </message>
     <message>
         <source>Choose a RCU settings file for ZR733 controller</source>
-        <translation type="unfinished"></translation>
+        <translation>FB-Einstellungsdatei für den Controller ZR733 wählen</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>File error</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateifehler</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot; to write!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei „%1“ kann nicht zum Schreiben geöffnet werden!</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei „%1“ kann nicht geöffnet werden!</translation>
     </message>
     <message>
         <source>Undetermined RCU address value!</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbestimmte FB-Adresse!</translation>
     </message>
     <message>
         <source>Invalid system address value!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Systemadresse!</translation>
     </message>
     <message>
         <source>Undetermined key codes table!</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbestimmte Tastencode-Tabelle!</translation>
     </message>
     <message>
         <source>Invalid key number!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Tastennummer!</translation>
     </message>
     <message>
         <source>Invalid key code!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Tastencode!</translation>
     </message>
 </context>
 <context>
     <name>btn_lbl</name>
     <message>
         <source>Descr.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschr.</translation>
     </message>
 </context>
 <context>
     <name>chnlRelocator</name>
     <message>
         <source>DMX channels relocation</source>
-        <translation type="unfinished"></translation>
+        <translation>Umsetzung der DMX-Kanäle</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>clearConf</name>
     <message>
         <source>Clear configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration löschen</translation>
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sind Sie sicher?</translation>
     </message>
     <message>
         <source>Yes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja!</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenen</translation>
     </message>
     <message>
         <source>Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme</translation>
     </message>
     <message>
         <source>Chained Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgeereignisse</translation>
     </message>
     <message>
         <source>Descriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibungen</translation>
     </message>
     <message>
         <source>Timers</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingänge</translation>
     </message>
     <message>
         <source>DMX Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-Eingänge</translation>
     </message>
     <message>
         <source>Clear settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen löschen:</translation>
     </message>
     <message>
         <source>Internal Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Ereignisse</translation>
     </message>
     <message>
         <source>DMX Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-Ausgänge</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles</translation>
     </message>
     <message>
         <source>State &amp;&amp; Daytime Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustands- &amp;&amp; Tageszeitbedingungen</translation>
     </message>
     <message>
         <source>Delays &amp;&amp; Sequences</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerungen &amp;&amp; Sequenzen</translation>
     </message>
     <message>
         <source>Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Masken</translation>
     </message>
     <message>
         <source>Sun Related Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenereignisse</translation>
     </message>
     <message>
         <source>Visual Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualisierungsprojekt</translation>
     </message>
     <message>
         <source>Active Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Szenen</translation>
     </message>
 </context>
 <context>
     <name>ctrlChnls</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtsteuerung</translation>
     </message>
     <message>
         <source>Fixtures: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte: </translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>ctrlEffects</name>
     <message>
         <source>Fixture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät %1</translation>
     </message>
     <message>
         <source>en</source>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message>
         <source>Channel %1:%2 : </source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1:%2 : </translation>
     </message>
     <message>
         <source>Channel %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1: </translation>
     </message>
     <message>
         <source>No light control channels!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Lichtsteuerkanäle!</translation>
     </message>
     <message>
         <source>Fixtures: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte: </translation>
     </message>
     <message>
         <source>Light control</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtsteuerung</translation>
     </message>
 </context>
 <context>
     <name>ctrl_monitor</name>
     <message>
         <source>Show inputs&apos; states</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingangszustände anzeigen</translation>
     </message>
     <message>
         <source>Show input DMX values</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-Eingangswerte anzeigen</translation>
     </message>
     <message>
         <source>Show output DMX values</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-Ausgangswerte anzeigen</translation>
     </message>
     <message>
         <source>Show internal states</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Zustände anzeigen</translation>
     </message>
     <message>
         <source>Refresh rate (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung (ms)</translation>
     </message>
     <message>
         <source>Controller Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller-Überwachung</translation>
     </message>
     <message>
         <source>Controller error</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller-Fehler</translation>
     </message>
     <message>
         <source>Not connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verbunden!</translation>
     </message>
     <message>
         <source>Improper version</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungeeignete Version</translation>
     </message>
     <message>
         <source>This feature requests firmware version 3.00.0004 or higher!</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Funktion erfordert Firmware-Version 3.00.0004 oder höher!</translation>
     </message>
     <message>
         <source>Inputs&apos; states</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingangszustände</translation>
     </message>
     <message>
         <source>Input DMX values</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-Eingangswerte</translation>
     </message>
     <message>
         <source>Output DMX values</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-Ausgangswerte</translation>
     </message>
     <message>
         <source>Internal states</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Zustände</translation>
     </message>
     <message>
         <source>Active states</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Zustände</translation>
     </message>
     <message>
         <source>Active scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Szenen</translation>
     </message>
     <message>
         <source>Active programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Programme</translation>
     </message>
     <message>
         <source>Active masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Masken</translation>
     </message>
     <message>
         <source>Active delays</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Verzögerungen</translation>
     </message>
 </context>
 <context>
     <name>data_questions</name>
     <message>
         <source>Data error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenfehler!</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorieren</translation>
     </message>
     <message>
         <source>Ignore all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle ignorieren</translation>
     </message>
 </context>
 <context>
     <name>delayTimeEdit</name>
     <message>
         <source>Defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Definiert</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>dgTimeRescale</name>
     <message>
         <source>Time scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitskalierung</translation>
     </message>
     <message>
         <source>Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneller</translation>
     </message>
     <message>
         <source>Slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsamer</translation>
     </message>
     <message>
         <source>No change</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Änderung</translation>
     </message>
     <message>
         <source>100x</source>
-        <translation type="unfinished"></translation>
+        <translation>100x</translation>
     </message>
     <message>
         <source>10x</source>
-        <translation type="unfinished"></translation>
+        <translation>10x</translation>
     </message>
     <message>
         <source>1x</source>
-        <translation type="unfinished"></translation>
+        <translation>1x</translation>
     </message>
 </context>
 <context>
     <name>dlgFixture</name>
     <message>
         <source>Descriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibungen</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezeichnung</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
     <message>
         <source>Current position</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Position</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung</translation>
     </message>
     <message>
         <source>-180°</source>
-        <translation type="unfinished"></translation>
+        <translation>-180°</translation>
     </message>
     <message>
         <source>0°</source>
-        <translation type="unfinished"></translation>
+        <translation>0°</translation>
     </message>
     <message>
         <source>180°</source>
-        <translation type="unfinished"></translation>
+        <translation>180°</translation>
     </message>
     <message>
         <source>Power reduced to</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistung reduziert auf</translation>
     </message>
     <message>
         <source> %</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek</translation>
     </message>
     <message>
         <source>Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller:</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller</translation>
     </message>
     <message>
         <source>Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell:</translation>
     </message>
     <message>
         <source>Variant:</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante:</translation>
     </message>
     <message>
         <source>DMX channels</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-Kanäle</translation>
     </message>
     <message>
         <source>starting from </source>
-        <translation type="unfinished"></translation>
+        <translation>ab Kanal </translation>
     </message>
     <message>
         <source>Relocation table (empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>Umsetzungstabelle (leer)</translation>
     </message>
     <message>
         <source>Number of channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Kanäle</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>dlgGroups</name>
     <message>
         <source>Group management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenverwaltung</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen</translation>
     </message>
     <message>
         <source>Create new</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu anlegen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Remove all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle entfernen</translation>
     </message>
     <message>
         <source>Members:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitglieder:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Add all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle hinzufügen</translation>
     </message>
     <message>
         <source>Copy selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl kopieren</translation>
     </message>
     <message>
         <source>Others:</source>
-        <translation type="unfinished"></translation>
+        <translation>Übrige:</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>dmxOutputSet</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Triggered</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelöst</translation>
     </message>
     <message>
         <source>Hysteresis level UP:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysteresepegel AUF:</translation>
     </message>
     <message>
         <source>Hysteresis level DOWN:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysteresepegel AB:</translation>
     </message>
     <message>
         <source>DMX Channel Values</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-Kanalwerte</translation>
     </message>
     <message>
         <source>Minimal value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalwert:</translation>
     </message>
     <message>
         <source>Maximal value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximalwert:</translation>
     </message>
     <message>
         <source>Events Generation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereigniserzeugung</translation>
     </message>
     <message>
         <source>From channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Kanal</translation>
     </message>
     <message>
         <source>To channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis Kanal</translation>
     </message>
     <message>
         <source>Number Of Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Kanäle</translation>
     </message>
     <message>
         <source>Output Channels Limit </source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzung der Ausgangskanäle </translation>
     </message>
     <message>
         <source>Characteristic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennlinie</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear</translation>
     </message>
     <message>
         <source>Non-linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichtlinear</translation>
     </message>
     <message>
         <source>DMX Input Signal Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiterleitung des DMX-Eingangssignals</translation>
     </message>
     <message>
         <source>Mark Between Frame Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause zwischen Frames (MBFT)</translation>
     </message>
     <message>
         <source> µs</source>
-        <translation type="unfinished"></translation>
+        <translation> µs</translation>
     </message>
     <message>
         <source>no delay</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Verzögerung</translation>
     </message>
     <message>
         <source>Set MBFT to</source>
-        <translation type="unfinished"></translation>
+        <translation>MBFT setzen auf</translation>
     </message>
 </context>
 <context>
     <name>dmxReloc_class</name>
     <message>
         <source>Fixture channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätekanal</translation>
     </message>
     <message>
         <source>DMX channel</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-Kanal</translation>
     </message>
     <message>
         <source>en</source>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
 </context>
 <context>
     <name>dmx_sheet_reader</name>
     <message>
         <source>The file is larger than %1 MB: it is no DMX sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist größer als %1 MB: Sie ist keine DMX-Tabelle.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist leer.</translation>
     </message>
     <message>
         <source>The file holds nothing but its first line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält nur ihre erste Zeile.</translation>
     </message>
     <message>
         <source>The first line is neither &quot;%1&quot; nor &quot;%2&quot;: the file is no DMX sheet, or its header line is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erste Zeile ist weder „%1“ noch „%2“: Die Datei ist keine DMX-Tabelle oder ihre Kopfzeile fehlt.</translation>
     </message>
     <message>
         <source>Line %1 is longer than %2 MB: the file is no DMX sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 ist länger als %2 MB: Die Datei ist keine DMX-Tabelle.</translation>
     </message>
     <message>
         <source>Line %1 holds %2 items; a sheet holds at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 enthält %2 Einträge; eine Tabelle enthält höchstens %3.</translation>
     </message>
     <message>
         <source>The sheet ends in the middle of line %1 (%2 of %3 items): it is truncated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle endet mitten in Zeile %1 (%2 von %3 Einträgen): Sie ist abgeschnitten.</translation>
     </message>
     <message>
         <source>Line %1: there is no channel %2 (channels are C1 to C%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: Es gibt keinen Kanal %2 (Kanäle sind C1 bis C%3).</translation>
     </message>
     <message>
         <source>Line %1: item %2 has the level %3 on channel %4; levels are 0 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: Eintrag %2 hat den Wert %3 auf Kanal %4; Werte reichen von 0 bis 255.</translation>
     </message>
     <message>
         <source>Not enough memory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Speicher!</translation>
     </message>
     <message>
         <source>Cannot open file %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 kann nicht geöffnet werden!</translation>
     </message>
     <message>
         <source>Invalid DMX sheet!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige DMX-Tabelle!</translation>
     </message>
     <message>
         <source>No valid scenes found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine gültigen Szenen gefunden!</translation>
     </message>
     <message>
         <source>No valid masks found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine gültigen Masken gefunden!</translation>
     </message>
     <message>
         <source>Import scenes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenen importieren:</translation>
     </message>
     <message>
         <source>Import masks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Masken importieren:</translation>
     </message>
 </context>
 <context>
     <name>dmx_value_class</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>no description...</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Beschreibung...</translation>
     </message>
 </context>
 <context>
     <name>fixture_info</name>
     <message>
         <source>undefined!</source>
-        <translation type="unfinished"></translation>
+        <translation>undefiniert!</translation>
     </message>
     <message>
         <source>en</source>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message>
         <source>No description!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Beschreibung!</translation>
     </message>
     <message>
         <source>DMX channels from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-Kanäle von %1</translation>
     </message>
     <message>
         <source> to %1</source>
-        <translation type="unfinished"></translation>
+        <translation> bis %1</translation>
     </message>
     <message>
         <source>DMX channels: </source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-Kanäle: </translation>
     </message>
     <message>
         <source>Fixture No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät Nr. %1</translation>
     </message>
     <message>
         <source>Position: %1 X %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Position: %1 X %2</translation>
     </message>
     <message>
         <source>Provider: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller: %1</translation>
     </message>
     <message>
         <source>Model: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell: %1</translation>
     </message>
     <message>
         <source>Variant: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante: %1</translation>
     </message>
     <message>
         <source>Label: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezeichnung: „%1“</translation>
     </message>
 </context>
 <context>
@@ -3446,7 +3572,7 @@ successful!</source>
     </message>
     <message>
         <source>&amp;Upgrade</source>
-        <translation>&amp;Aktualisierung</translation>
+        <translation>A&amp;ktualisierung</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -3522,1445 +3648,1565 @@ successful!</source>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang</translation>
     </message>
     <message>
         <source>Seq. start</source>
-        <translation type="unfinished"></translation>
+        <translation>Seq.-Start</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung</translation>
     </message>
     <message>
         <source>Internal Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Internes Ereignis</translation>
     </message>
     <message>
         <source>DMX In</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-Ein</translation>
     </message>
     <message>
         <source>DMX Out</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-Aus</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>R. C. Key</source>
-        <translation type="unfinished"></translation>
+        <translation>FB-Taste</translation>
     </message>
     <message>
         <source>Orvanta733</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta733</translation>
     </message>
     <message>
         <source>Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit</translation>
     </message>
     <message>
         <source>Enable / Disable Delay Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerungszeiten ein / aus</translation>
     </message>
     <message>
         <source>Time scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitskala</translation>
     </message>
     <message>
         <source>Events Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisgenerator</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiedenes</translation>
     </message>
     <message>
         <source>Enable Sunrise / Sunset Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenaufgangs- / Sonnenuntergangsereignisse aktivieren</translation>
     </message>
     <message>
         <source>Project details</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektdetails</translation>
     </message>
     <message>
         <source>External fixtures library</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Gerätebibliothek</translation>
     </message>
     <message>
         <source>Old style project definition file</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektdefinitionsdatei im alten Format</translation>
     </message>
     <message>
         <source>Choose an upgrade file for YVO ZR733 controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Update-Datei für den Controller YVO ZR733 wählen</translation>
     </message>
     <message>
         <source>YVO Orvanta733 - Help</source>
-        <translation type="unfinished"></translation>
+        <translation>YVO Orvanta733 – Hilfe</translation>
     </message>
     <message>
         <source>Please call or send an email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte rufen Sie an oder schreiben Sie eine E-Mail.</translation>
     </message>
     <message>
         <source>Software for ZR733 controller configuration.
 Release:   </source>
-        <translation type="unfinished"></translation>
+        <translation>Software zur Konfiguration des Controllers ZR733.
+Version:   </translation>
     </message>
     <message>
         <source>YVO Orvanta733 - About</source>
-        <translation type="unfinished"></translation>
+        <translation>YVO Orvanta733 – Über</translation>
     </message>
     <message>
         <source>About Qt libraries: </source>
-        <translation type="unfinished"></translation>
+        <translation>Über die Qt-Bibliotheken: </translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>k. A.</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Not connected!</source>
         <comment>QMessageBox</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verbunden!</translation>
     </message>
     <message>
         <source>USB Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Schnittstelle</translation>
     </message>
     <message>
         <source>Control error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerungsfehler!</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung!</translation>
     </message>
     <message>
         <source>Cannot write new language!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Sprache kann nicht gespeichert werden!</translation>
     </message>
     <message>
         <source>View &amp;Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eingänge anzeigen</translation>
     </message>
     <message>
         <source>Show inputs&apos; state in another window</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingangszustand in eigenem Fenster anzeigen</translation>
     </message>
     <message>
         <source>View &amp;States</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zustände anzeigen</translation>
     </message>
     <message>
         <source>Show internal states in another window</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Zustände in eigenem Fenster anzeigen</translation>
     </message>
     <message>
         <source>View &amp;DMX output</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;DMX-Ausgang anzeigen</translation>
     </message>
     <message>
         <source>Show DMX output channels in another window</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-Ausgangskanäle in eigenem Fenster anzeigen</translation>
     </message>
     <message>
         <source>View DM&amp;X input</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-Ei&amp;ngang anzeigen</translation>
     </message>
     <message>
         <source>Show DMX input channels in another window</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-Eingangskanäle in eigenem Fenster anzeigen</translation>
     </message>
     <message>
         <source>Design mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwurfsmodus</translation>
     </message>
     <message>
         <source>Check or modify your visualisation project</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualisierungsprojekt prüfen oder ändern</translation>
     </message>
     <message>
         <source>Visualisation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualisierungsmodus</translation>
     </message>
     <message>
         <source>Visualise your show on the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Show auf dem Bildschirm visualisieren</translation>
     </message>
     <message>
         <source>Close aux. &amp;windows</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfsfenster schließen</translation>
     </message>
     <message>
         <source>Close all auxiliary windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Hilfsfenster schließen</translation>
     </message>
     <message>
         <source>C&amp;heck upgrades</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf &amp;Updates prüfen</translation>
     </message>
     <message>
         <source>Search for updates at YVO website</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf der YVO-Website nach Updates suchen</translation>
     </message>
     <message>
         <source>&amp;Upgrade ZR733</source>
-        <translation type="unfinished"></translation>
+        <translation>ZR733 &amp;aktualisieren</translation>
     </message>
     <message>
         <source>Send upgrade to ZR733 controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Update an den Controller ZR733 senden</translation>
     </message>
     <message>
         <source>&amp;Verify firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Firmware prüfen</translation>
     </message>
     <message>
         <source>Verify firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware prüfen</translation>
     </message>
     <message>
         <source>How to get help</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie Sie Hilfe erhalten</translation>
     </message>
     <message>
         <source>Auxiliary windows control</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerung der Hilfsfenster</translation>
     </message>
     <message>
         <source>Firmware version management</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaltung der Firmware-Versionen</translation>
     </message>
     <message>
         <source>Short informations about application</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzinformationen über das Programm</translation>
     </message>
     <message>
         <source>Recalculate
 project
 times</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt-
+zeiten neu
+berechnen</translation>
     </message>
     <message>
         <source>Enable communication
 with external panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikation mit
+externen Panels aktivieren</translation>
     </message>
     <message>
         <source>Start-up Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschaltzeit</translation>
     </message>
     <message>
         <source>Shut-down Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschaltzeit</translation>
     </message>
     <message>
         <source>Location latitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Breitengrad des Standorts:</translation>
     </message>
     <message>
         <source>Location longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Längengrad des Standorts:</translation>
     </message>
     <message>
         <source>Time zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzone:</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>Read from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Datei lesen</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>In Datei speichern</translation>
     </message>
     <message>
         <source>Choose event:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis wählen:</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugen</translation>
     </message>
     <message>
         <source>Choose a file containing sunrise and sunset times</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei mit Sonnenauf- und -untergangszeiten wählen</translation>
     </message>
     <message>
         <source>CSV sheets (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Tabellen (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Cannot open file %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 kann nicht geöffnet werden!</translation>
     </message>
     <message>
         <source>Cannot read times!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeiten können nicht gelesen werden!</translation>
     </message>
     <message>
         <source>Choose a file to save sunrise and sunset times</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei zum Speichern der Sonnenauf- und -untergangszeiten wählen</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot; to write!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei „%1“ kann nicht zum Schreiben geöffnet werden!</translation>
     </message>
     <message>
         <source>Cannot save times!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeiten können nicht gespeichert werden!</translation>
     </message>
     <message>
         <source>YVO</source>
-        <translation type="unfinished"></translation>
+        <translation>YVO</translation>
     </message>
     <message>
         <source>Telephone, fax and e-mail of the maker are given
 in the documentation of your ZR733 controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon, Fax und E-Mail des Herstellers finden Sie
+in der Dokumentation Ihres Controllers ZR733.</translation>
     </message>
     <message>
         <source>The maker&apos;s full name, postal address, telephone, fax,
 tax number and e-mail are given in the documentation
 of your ZR733 controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollständiger Name, Postanschrift, Telefon, Fax,
+Steuernummer und E-Mail des Herstellers finden Sie
+in der Dokumentation Ihres Controllers ZR733.</translation>
     </message>
     <message>
         <source>Background image:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild:</translation>
     </message>
     <message>
         <source>darkened</source>
-        <translation type="unfinished"></translation>
+        <translation>abgedunkelt</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keins</translation>
     </message>
     <message>
         <source>Sketch image:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skizzenbild:</translation>
     </message>
     <message>
         <source>brightened</source>
-        <translation type="unfinished"></translation>
+        <translation>aufgehellt</translation>
     </message>
     <message>
         <source>Project area:</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektfläche:</translation>
     </message>
     <message>
         <source>mm    X</source>
-        <translation type="unfinished"></translation>
+        <translation>mm    X</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Refresh fixtures definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätedefinitionen auffrischen</translation>
     </message>
     <message>
         <source>Number of fixtures:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Geräte:</translation>
     </message>
     <message>
         <source>Number of groups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Gruppen:</translation>
     </message>
     <message>
         <source>Project status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektstatus:</translation>
     </message>
     <message>
         <source>invalid!</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültig!</translation>
     </message>
     <message>
         <source>Hide monitor window</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorfenster ausblenden</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>not read</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gelesen</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Entladen</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei:</translation>
     </message>
     <message>
         <source>valid</source>
-        <translation type="unfinished"></translation>
+        <translation>gültig</translation>
     </message>
     <message>
         <source>sketch</source>
-        <translation type="unfinished"></translation>
+        <translation>Skizzen</translation>
     </message>
     <message>
         <source>background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund</translation>
     </message>
     <message>
         <source>Choose a %1 image for ZR733 visualisation project</source>
-        <translation type="unfinished"></translation>
+        <translation>%1bild für das ZR733-Visualisierungsprojekt wählen</translation>
     </message>
     <message>
         <source>Image files (*.bmp; *.jpg; *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddateien (*.bmp; *.jpg; *.png)</translation>
     </message>
     <message>
         <source>No active library information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Angaben zur aktiven Bibliothek!</translation>
     </message>
     <message>
         <source>Name field empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Namensfeld leer!</translation>
     </message>
     <message>
         <source>Choose a library file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Bibliotheksdatei!</translation>
     </message>
     <message>
         <source>read</source>
-        <translation type="unfinished"></translation>
+        <translation>gelesen</translation>
     </message>
     <message>
         <source>Choose a library file for ZR733 visualisation project</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheksdatei für das ZR733-Visualisierungsprojekt wählen</translation>
     </message>
     <message>
         <source>Light Fixtures Libraries (*.fxl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheken von Lichtgeräten (*.fxl)</translation>
     </message>
     <message>
         <source>Choose a project file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Projektdatei!</translation>
     </message>
     <message>
         <source>Choose a definition file for ZR733 visualisation project</source>
-        <translation type="unfinished"></translation>
+        <translation>Definitionsdatei für das ZR733-Visualisierungsprojekt wählen</translation>
     </message>
     <message>
         <source>Orvanta733 Visual Projects (*.zrp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta733-Visualisierungsprojekte (*.zrp)</translation>
+    </message>
+    <message>
+        <source>YVO Orvanta733 - Check upgrades</source>
+        <translation>YVO Orvanta733 – Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>The maker&apos;s update web page is not known to this release.
+New firmware and program releases are named in the
+documentation of your ZR733 controller.</source>
+        <translation>Die Update-Seite des Herstellers ist dieser Version nicht bekannt.
+Neue Firmware- und Programmversionen sind in der
+Dokumentation Ihres Controllers ZR733 genannt.</translation>
     </message>
 </context>
 <context>
     <name>inKey_class</name>
     <message>
         <source>%1: Off</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Aus</translation>
     </message>
     <message>
         <source>Undef.</source>
-        <translation type="unfinished"></translation>
+        <translation>Undef.</translation>
     </message>
     <message>
         <source>%1: On</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Ein</translation>
     </message>
     <message>
         <source>no description...</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Beschreibung...</translation>
     </message>
 </context>
 <context>
     <name>internal_states_texts</name>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keiner</translation>
     </message>
 </context>
 <context>
     <name>lightEffect</name>
     <message>
         <source>Fixture No. %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät Nr. %1 </translation>
     </message>
     <message>
         <source>: undefined!</source>
-        <translation type="unfinished"></translation>
+        <translation>: undefiniert!</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannt</translation>
     </message>
 </context>
 <context>
     <name>modiFunc</name>
     <message>
         <source>Fixture channels setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellung der Gerätekanäle</translation>
     </message>
     <message>
         <source>Channel 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal 1</translation>
     </message>
 </context>
 <context>
     <name>monitorek</name>
     <message>
         <source>monitorek</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor</translation>
     </message>
     <message>
         <source>Stop monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachung beenden</translation>
     </message>
 </context>
 <context>
     <name>program_copy</name>
     <message>
         <source>Some problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Probleme</translation>
     </message>
     <message>
         <source>Supress warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnungen unterdrücken</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Source program %1 does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellprogramm %1 existiert nicht!</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen</translation>
     </message>
     <message>
         <source>Destination program %1 does exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielprogramm %1 existiert bereits!</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreiben</translation>
     </message>
     <message>
         <source>Unrealisable action!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht ausführbar!</translation>
     </message>
     <message>
         <source>Scene number limit exceeded!</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstzahl der Szenen überschritten!</translation>
     </message>
 </context>
 <context>
     <name>program_list</name>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung!</translation>
     </message>
     <message>
         <source>Program steps limit exceed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstzahl der Programmschritte überschritten!</translation>
     </message>
 </context>
 <context>
     <name>reconnectDialog</name>
     <message>
         <source>Device not connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät nicht verbunden!</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechseln</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Previously connected controller is no longer available!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der zuvor verbundene Controller ist nicht mehr verfügbar!</translation>
     </message>
     <message>
         <source>
 Retry or choose another device to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Wiederholen Sie oder wählen Sie ein anderes Gerät.</translation>
     </message>
 </context>
 <context>
     <name>right_panel_widget</name>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <source>Send config to ZR733</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration an ZR733 senden</translation>
     </message>
     <message>
         <source>Read config from ZR733</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration von ZR733 lesen</translation>
     </message>
     <message>
         <source>Save config to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration in Datei speichern</translation>
     </message>
     <message>
         <source>Read config from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration aus Datei lesen</translation>
     </message>
     <message>
         <source>Clear config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration löschen</translation>
     </message>
     <message>
         <source>Connect with ZR733</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit ZR733 verbinden</translation>
     </message>
     <message>
         <source>Disconnect ZR733</source>
-        <translation type="unfinished"></translation>
+        <translation>ZR733 trennen</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Live</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfrieren</translation>
     </message>
     <message>
         <source>Restart ZR733</source>
-        <translation type="unfinished"></translation>
+        <translation>ZR733 neu starten</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration</translation>
     </message>
     <message>
         <source>ZR733 Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller ZR733</translation>
     </message>
     <message>
         <source>Status: </source>
-        <translation type="unfinished"></translation>
+        <translation>Status: </translation>
     </message>
     <message>
         <source>ZR733 working mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebsart ZR733:</translation>
     </message>
     <message>
         <source>S/N ----</source>
-        <translation type="unfinished"></translation>
+        <translation>S/N ----</translation>
     </message>
     <message>
         <source>F/W ver. ----</source>
-        <translation type="unfinished"></translation>
+        <translation>F/W-Vers. ----</translation>
     </message>
     <message>
         <source>Controller not frozen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller nicht eingefroren!</translation>
     </message>
     <message>
         <source>Controller still frozen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller noch eingefroren!</translation>
     </message>
     <message>
         <source>Not connected!</source>
         <comment>QMessageBox</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verbunden!</translation>
     </message>
     <message>
         <source>Restart failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Neustart fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Configuration not sent!</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration nicht gesendet!</translation>
     </message>
     <message>
         <source>Configuration not read!</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration nicht gelesen!</translation>
     </message>
     <message>
         <source>Orvanta project description (*.cfg733;*.zrg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta-Projektbeschreibung (*.cfg733;*.zrg)</translation>
     </message>
     <message>
         <source>Orvanta 733 old-style config (*.cfg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta-733-Konfiguration im alten Format (*.cfg)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Choose a project description file for Zr733 controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektbeschreibungsdatei für den Controller ZR733 wählen</translation>
     </message>
     <message>
         <source>Orvanta 733 project/config files (*.cfg733;*.zrg;*.cfg);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta-733-Projekt-/Konfigurationsdateien (*.cfg733;*.zrg;*.cfg);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>A ZR733 controller is attached, but this user may not open it.
+Install the program&apos;s udev rule (see README) and plug the controller in again.</source>
+        <translation>Ein Controller ZR733 ist angeschlossen, aber dieser Benutzer darf ihn nicht öffnen.
+Installieren Sie die udev-Regel des Programms (siehe README) und stecken Sie den Controller neu ein.</translation>
     </message>
 </context>
 <context>
     <name>scNoDlg</name>
     <message>
         <source>Choose scene or step</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene oder Schritt wählen</translation>
     </message>
     <message>
         <source>Choose scene number for visual design</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenennummer für den Entwurf wählen</translation>
     </message>
     <message>
         <source>or program/step number</source>
-        <translation type="unfinished"></translation>
+        <translation>oder Programm-/Schrittnummer</translation>
     </message>
     <message>
         <source>----</source>
-        <translation type="unfinished"></translation>
+        <translation>----</translation>
     </message>
     <message>
         <source>/</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>static scene</source>
-        <translation type="unfinished"></translation>
+        <translation>statische Szene</translation>
     </message>
     <message>
         <source>Choose active scenes control range</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerbereich der aktiven Szenen wählen</translation>
     </message>
     <message>
         <source>Choose range and mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich und Modus wählen</translation>
     </message>
 </context>
 <context>
     <name>setStateClass</name>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorieren</translation>
     </message>
     <message>
         <source>When set</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn gesetzt</translation>
     </message>
     <message>
         <source>When unset</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn nicht gesetzt</translation>
     </message>
 </context>
 <context>
     <name>showDesc_class</name>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Element</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
 </context>
 <context>
     <name>timeRescaleDlg</name>
     <message>
         <source>%1x slower</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x langsamer</translation>
     </message>
     <message>
         <source>%1x faster</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x schneller</translation>
     </message>
     <message>
         <source>No change</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Änderung</translation>
     </message>
     <message>
         <source>Time scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitskalierung</translation>
     </message>
     <message>
         <source>Some limits were reached!</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Grenzen wurden erreicht!</translation>
     </message>
 </context>
 <context>
     <name>timerEventSet</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>Any</source>
-        <translation type="unfinished"></translation>
+        <translation>Beliebig</translation>
     </message>
     <message>
         <source>Day of week</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochentag</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>:</source>
-        <translation type="unfinished"></translation>
+        <translation>:</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat</translation>
     </message>
 </context>
 <context>
     <name>v_project</name>
     <message>
         <source>Incomplete fixture(s) found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Unvollständige Geräte gefunden!</translation>
     </message>
     <message>
         <source>All fixtures should be completely defined
 before entering visualisaton mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Visualisierungsmodus müssen
+alle Geräte vollständig definiert sein!</translation>
     </message>
     <message>
         <source>Incomplete data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Unvollständige Daten!</translation>
     </message>
     <message>
         <source>Check item &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie den Eintrag „%1“!</translation>
     </message>
     <message>
         <source>Range boundary violation!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereichsgrenze verletzt!</translation>
     </message>
     <message>
         <source>Fixture %1 violates range of group %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät %1 verletzt den Bereich der Gruppe %2!</translation>
     </message>
     <message>
         <source>Range_</source>
-        <translation type="unfinished"></translation>
+        <translation>Range_</translation>
     </message>
     <message>
         <source>Removing groups by ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen nach Bereichen entfernen</translation>
     </message>
     <message>
         <source>Removed %1 groups generated by active scenes!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von aktiven Szenen erzeugte Gruppen entfernt!</translation>
     </message>
     <message>
         <source>Invalid file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Datei!</translation>
     </message>
     <message>
         <source>This file is not a valid library file:
 &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist keine gültige Bibliotheksdatei:
+„%1“!</translation>
     </message>
     <message>
         <source>New fixture definitiions</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Gerätedefinitionen</translation>
     </message>
     <message>
         <source>All definition of fixtures in project
 will be replaced from external library!</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Gerätedefinitionen im Projekt werden
+aus der externen Bibliothek ersetzt!</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Undefined fixture model</source>
-        <translation type="unfinished"></translation>
+        <translation>Undefiniertes Gerätemodell</translation>
     </message>
     <message>
         <source>This library does not contain definition
 for fixture %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Bibliothek enthält keine Definition
+für Gerät %1!</translation>
     </message>
     <message>
         <source>New fixture definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Gerätedefinitionen</translation>
     </message>
     <message>
         <source>All definition succesfully replaced!</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Definitionen erfolgreich ersetzt!</translation>
     </message>
     <message>
         <source>File error</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateifehler</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei „%1“ kann nicht geöffnet werden!</translation>
     </message>
     <message>
         <source>This file is not a valid project file:
 &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist keine gültige Projektdatei:
+„%1“!</translation>
     </message>
 </context>
 <context>
     <name>xml_report</name>
     <message>
         <source>Errors occured!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler aufgetreten!</translation>
     </message>
     <message>
         <source>Errors parsing file
 &quot;%1&quot; occured!
 Refer to &quot;xml_report.log&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Lesen der Datei
+„%1“ sind Fehler aufgetreten!
+Siehe „xml_report.log“.</translation>
     </message>
 </context>
 <context>
     <name>zr733_controller_class</name>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung!</translation>
     </message>
     <message>
         <source>Actions limit exceed!
 The actions that do not fit are kept, but cannot be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstzahl der Aktionen überschritten!
+Aktionen, die nicht passen, bleiben erhalten, können aber nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Old-style file format!</source>
-        <translation type="unfinished"></translation>
+        <translation>Altes Dateiformat!</translation>
     </message>
     <message>
         <source>You have choosen old-style configuration file format!
 Some informations will not be saved into file, and may get lost!
 Continue anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben das alte Format der Konfigurationsdatei gewählt!
+Einige Angaben werden nicht in die Datei geschrieben und können verloren gehen!
+Trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>Data write to file </source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben der Daten in Datei </translation>
     </message>
     <message>
         <source>successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>erfolgreich!</translation>
     </message>
     <message>
         <source>failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Older version!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ältere Version!</translation>
     </message>
     <message>
         <source>The file contains previous version of configuration!
 To convert it into current format try get
 a converting program from YVO website!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält eine frühere Version der Konfiguration!
+Um sie ins aktuelle Format umzuwandeln, holen Sie
+sich ein Konvertierungsprogramm von der YVO-Website!</translation>
     </message>
     <message>
         <source>Invalid file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Datei!</translation>
     </message>
     <message>
         <source>This file is not a valid project description file:
 &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist keine gültige Projektbeschreibungsdatei:
+„%1“</translation>
     </message>
     <message>
         <source>Data read from file
     successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der Daten aus Datei
+    erfolgreich!</translation>
     </message>
     <message>
         <source>Too many actions!
 Only the first 8190 actions fit into the configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Aktionen!
+Nur die ersten 8190 Aktionen passen in die Konfiguration.</translation>
     </message>
     <message>
         <source>Data read from file
        failed!
 
 File corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der Daten aus Datei
+       fehlgeschlagen!
+
+Datei beschädigt.</translation>
     </message>
     <message>
         <source>Orvanta733</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta733</translation>
     </message>
     <message>
         <source>Not enough memory! Quitting!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Speicher! Programm wird beendet!</translation>
     </message>
     <message>
         <source>Configuration error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsfehler:</translation>
     </message>
     <message>
         <source>Coupling tables are not coherent!<byte value="xd"/>
 The first one was taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopplungstabellen sind nicht stimmig!</translation>
     </message>
     <message>
         <source>The programs hold more steps than can be stored.
 No time was rescaled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Programme enthalten mehr Schritte, als gespeichert werden können.
+Keine Zeit wurde umskaliert.</translation>
     </message>
     <message>
         <source>Skip this</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen überspringen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Skip all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle überspringen</translation>
     </message>
     <message>
         <source>Incomplete file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Unvollständige Datei!</translation>
     </message>
     <message>
         <source>Not all days of year are properly described!
 	Continue anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht alle Tage des Jahres sind korrekt beschrieben!
+	Trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>S/N </source>
-        <translation type="unfinished"></translation>
+        <translation>S/N </translation>
     </message>
     <message>
         <source>F/W ver. </source>
-        <translation type="unfinished"></translation>
+        <translation>F/W-Vers. </translation>
     </message>
     <message>
         <source>Reading configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration wird gelesen...</translation>
     </message>
     <message>
         <source>Configuration reading
 successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der Konfiguration
+erfolgreich!</translation>
     </message>
     <message>
         <source>Configuration reading
  failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der Konfiguration
+ fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Config and data writing
      failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben von Konfiguration und Daten
+     fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Sending configuration and data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration und Daten werden gesendet...</translation>
     </message>
     <message>
         <source>Config and data writing
      successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben von Konfiguration und Daten
+     erfolgreich!</translation>
     </message>
     <message>
         <source>S/N ----</source>
-        <translation type="unfinished"></translation>
+        <translation>S/N ----</translation>
     </message>
     <message>
         <source>F/W ----</source>
-        <translation type="unfinished"></translation>
+        <translation>F/W ----</translation>
     </message>
     <message>
         <source>USB Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Schnittstelle</translation>
     </message>
     <message>
         <source>Not connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verbunden!</translation>
     </message>
     <message>
         <source>Protocol error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollfehler!</translation>
     </message>
     <message>
         <source>Firmware upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Update</translation>
     </message>
     <message>
         <source>Writing error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibfehler!</translation>
     </message>
     <message>
         <source>Upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Update fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Upgrade successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Update erfolgreich!</translation>
     </message>
     <message>
         <source>Control error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerungsfehler!</translation>
     </message>
     <message>
         <source>Firmware verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Prüfung</translation>
     </message>
     <message>
         <source>Verification successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung erfolgreich!</translation>
     </message>
     <message>
         <source>Verification failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Cannot read inputs&apos; states!</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingangszustände können nicht gelesen werden!</translation>
     </message>
     <message>
         <source>Cannot establish monitoring!</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachung kann nicht gestartet werden!</translation>
     </message>
     <message>
         <source>Cannot initiate reading!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen kann nicht begonnen werden!</translation>
     </message>
     <message>
         <source>Reading error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesefehler!</translation>
     </message>
     <message>
         <source>Cannot read inputs&apos; configuration!</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingangskonfiguration kann nicht gelesen werden!</translation>
     </message>
     <message>
         <source>Remote control:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fernbedienung:</translation>
     </message>
     <message>
         <source>Operation failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Time exceeded!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit überschritten!</translation>
     </message>
     <message>
         <source>Invalid R. C. address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige FB-Adresse!</translation>
     </message>
     <message>
         <source>Please select button!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie eine Taste!</translation>
     </message>
     <message>
         <source>Divergent key!</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichende Taste!</translation>
     </message>
     <message>
         <source>Invalid key code!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Tastencode!</translation>
     </message>
     <message>
         <source>RCU key code reading failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen des FB-Tastencodes fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Invalid key code [%1]!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Tastencode [%1]!</translation>
     </message>
     <message>
         <source>Ambiguous R. C. address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrdeutige FB-Adresse!</translation>
     </message>
     <message>
         <source>RCU key code writing failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben des FB-Tastencodes fehlgeschlagen!</translation>
     </message>
     <message>
         <source>RCU address writing failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben der FB-Adresse fehlgeschlagen!</translation>
     </message>
     <message>
         <source>RCU data saving failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern der FB-Daten fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>File not found: </source>
+        <translation>Datei nicht gefunden: </translation>
+    </message>
+    <message>
+        <source>Not enough memory!</source>
+        <translation>Nicht genug Speicher!</translation>
+    </message>
+    <message>
+        <source>File reading error: </source>
+        <translation>Fehler beim Lesen der Datei: </translation>
+    </message>
+    <message>
+        <source>File </source>
+        <translation>Datei </translation>
+    </message>
+    <message>
+        <source>
+is not a proper upgrade file!</source>
+        <translation>
+ist keine gültige Update-Datei!</translation>
+    </message>
+    <message>
+        <source>The upgrade file is empty!</source>
+        <translation>Die Update-Datei ist leer!</translation>
+    </message>
+    <message>
+        <source>Allocation error: </source>
+        <translation>Speicherfehler: </translation>
+    </message>
+    <message>
+        <source>CRC error in block %1</source>
+        <translation>CRC-Fehler in Block %1</translation>
+    </message>
+    <message>
+        <source>Current version reading error!</source>
+        <translation>Fehler beim Lesen der aktuellen Version!</translation>
+    </message>
+    <message>
+        <source>This relaese of firmware is already installed!</source>
+        <translation>Diese Firmware-Version ist bereits installiert!</translation>
+    </message>
+    <message>
+        <source>Do you really want to install older firmware release?</source>
+        <translation>Wollen Sie wirklich eine ältere Firmware-Version installieren?</translation>
+    </message>
+    <message>
+        <source>Yes, I do!</source>
+        <translation>Ja, installieren!</translation>
+    </message>
+    <message>
+        <source>Incorrect structure of block %1</source>
+        <translation>Fehlerhafte Struktur von Block %1</translation>
+    </message>
+    <message>
+        <source>Verification error: block %1
+address 0x%2</source>
+        <translation>Prüffehler: Block %1
+Adresse 0x%2</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
     <name>zrVGraph_class</name>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung!</translation>
     </message>
     <message>
         <source>Invalid image file &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Bilddatei „%1“!</translation>
     </message>
     <message>
         <source>Orvanta733 visualisation: design mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta733-Visualisierung: Entwurfsmodus</translation>
     </message>
     <message>
         <source>Orvanta733 visualisation: all fixtures on (offline)</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta733-Visualisierung: alle Geräte ein (offline)</translation>
     </message>
     <message>
         <source>Light presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtdarstellung</translation>
     </message>
     <message>
         <source>All fixt. on</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ger. ein</translation>
     </message>
     <message>
         <source>Show channels offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle offline zeigen</translation>
     </message>
     <message>
         <source>Show channels live</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle live zeigen</translation>
     </message>
     <message>
         <source>Live design</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Entwurf</translation>
     </message>
     <message>
         <source>Active scenes (compound)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Szenen (Verbund)</translation>
     </message>
     <message>
         <source>All fixt. off</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ger. aus</translation>
     </message>
     <message>
         <source>Choose scene no. (1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene Nr. wählen (1)</translation>
     </message>
     <message>
         <source>Group management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenverwaltung</translation>
     </message>
     <message>
         <source>Show details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details anzeigen</translation>
     </message>
     <message>
         <source>Edit fixture</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät bearbeiten</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Remove fixture</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät entfernen</translation>
     </message>
     <message>
         <source>Invert selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl umkehren</translation>
     </message>
     <message>
         <source>Select this only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur dieses auswählen</translation>
     </message>
     <message>
         <source>Group membership</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenmitgliedschaft</translation>
     </message>
     <message>
         <source>Add fixture</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät hinzufügen</translation>
     </message>
     <message>
         <source>Paste from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Zwischenablage einfügen</translation>
     </message>
     <message>
         <source>Lighten background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund aufhellen</translation>
     </message>
     <message>
         <source>Dimm background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund abdunkeln</translation>
     </message>
     <message>
         <source>Orvanta733 visualisation: all fixtures off (offline)</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta733-Visualisierung: alle Geräte aus (offline)</translation>
     </message>
     <message>
         <source>in motion</source>
-        <translation type="unfinished"></translation>
+        <translation>in Bewegung</translation>
     </message>
     <message>
         <source>static</source>
-        <translation type="unfinished"></translation>
+        <translation>statisch</translation>
     </message>
     <message>
         <source>Active compound scene (range %1, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Verbundszene (Bereich %1, %2)</translation>
     </message>
     <message>
         <source>Program %1, step %2 (scene %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm %1, Schritt %2 (Szene %3)</translation>
     </message>
     <message>
         <source>Scene %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene %1</translation>
     </message>
     <message>
         <source>Choose range and mode (%1 %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich und Modus wählen (%1 %2)</translation>
     </message>
     <message>
         <source>Choose scene no. (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene Nr. wählen (%1/%2)</translation>
     </message>
     <message>
         <source>Choose scene no. (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene Nr. wählen (%1)</translation>
     </message>
     <message>
         <source>About this fixture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über dieses Gerät...</translation>
     </message>
     <message>
         <source>selected</source>
-        <translation type="unfinished"></translation>
+        <translation>ausgewählt</translation>
     </message>
     <message>
         <source>Light control by groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtsteuerung nach Gruppen</translation>
     </message>
     <message>
         <source>Controller error</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller-Fehler</translation>
     </message>
     <message>
         <source>Not connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verbunden!</translation>
     </message>
     <message>
         <source>Orvanta733 visualisation: %1 offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta733-Visualisierung: %1 offline</translation>
     </message>
     <message>
         <source>Orvanta733 visualisation: %1 live design</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta733-Visualisierung: %1 Live-Entwurf</translation>
     </message>
     <message>
         <source>Cannot start DMX monitor!</source>
-        <translation type="unfinished"></translation>
+        <translation>DMX-Monitor kann nicht gestartet werden!</translation>
     </message>
     <message>
         <source>Orvanta733 visualisation: live show</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta733-Visualisierung: Live-Show</translation>
     </message>
     <message>
         <source>Orvanta733 visualisation: %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta733-Visualisierung: %1 </translation>
     </message>
     <message>
         <source>Orvanta733 visualisation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta733-Visualisierung: %1</translation>
     </message>
     <message>
         <source>Do you really want to replace compound scene #%1
 with compound scene #%2 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wollen Sie wirklich die Verbundszene Nr. %1
+durch die Verbundszene Nr. %2 ersetzen?</translation>
     </message>
     <message>
         <source>Do you really want to replace scene #%1
 with scene #%2 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wollen Sie wirklich die Szene Nr. %1
+durch die Szene Nr. %2 ersetzen?</translation>
     </message>
     <message>
         <source>Attention!</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung!</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Yes, I do!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, ersetzen!</translation>
     </message>
 </context>
 </TS>

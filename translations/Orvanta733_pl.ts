@@ -2,635 +2,548 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="en">
 <context>
-    <name></name>
-    <message>
-        <source>File not found: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not enough memory!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File reading error: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>
-is not a proper upgrade file!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The upgrade file is empty!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Allocation error: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CRC error in block %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Current version reading error!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This relaese of firmware is already installed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you really want to install older firmware release?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yes, I do!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Writing error!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Protocol error!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reading error!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Incorrect structure of block %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>USB Interface</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verification error: block %1
-address 0x%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ignore</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>DTL_widget</name>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ustawiono</translation>
     </message>
     <message>
         <source>Daytime only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko w dzień</translation>
     </message>
     <message>
         <source>Night-time only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko w nocy</translation>
     </message>
     <message>
         <source>Set manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawione ręcznie</translation>
     </message>
     <message>
         <source>%1 - %2 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 </translation>
     </message>
 </context>
 <context>
     <name>GraphWindow</name>
     <message>
         <source>YVO ZR733 visualisation</source>
-        <translation type="unfinished"></translation>
+        <translation>YVO ZR733 – wizualizacja</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększenie</translation>
     </message>
     <message>
         <source>Select zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz powiększenie</translation>
     </message>
     <message>
         <source>Lighten background</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozjaśnij tło</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz</translation>
     </message>
     <message>
         <source>Select group</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz grupę</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Narzędzia</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększ</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomniejsz</translation>
     </message>
     <message>
         <source>Switch mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz tryb</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz wszystko</translation>
     </message>
     <message>
         <source>Deselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>Odznacz wszystko</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie</translation>
     </message>
     <message>
         <source>400%</source>
-        <translation type="unfinished"></translation>
+        <translation>400%</translation>
     </message>
     <message>
         <source>200%</source>
-        <translation type="unfinished"></translation>
+        <translation>200%</translation>
     </message>
     <message>
         <source>150%</source>
-        <translation type="unfinished"></translation>
+        <translation>150%</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>75%</source>
-        <translation type="unfinished"></translation>
+        <translation>75%</translation>
     </message>
     <message>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50%</translation>
     </message>
     <message>
         <source>25%</source>
-        <translation type="unfinished"></translation>
+        <translation>25%</translation>
     </message>
     <message>
         <source>10%</source>
-        <translation type="unfinished"></translation>
+        <translation>10%</translation>
     </message>
     <message>
         <source>2x</source>
-        <translation type="unfinished"></translation>
+        <translation>2x</translation>
     </message>
     <message>
         <source>4x</source>
-        <translation type="unfinished"></translation>
+        <translation>4x</translation>
     </message>
     <message>
         <source>8x</source>
-        <translation type="unfinished"></translation>
+        <translation>8x</translation>
     </message>
     <message>
         <source>1x</source>
-        <translation type="unfinished"></translation>
+        <translation>1x</translation>
     </message>
     <message>
         <source>Invert selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwróć zaznaczenie</translation>
     </message>
     <message>
         <source>Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasuj</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz projekt</translation>
     </message>
     <message>
         <source>Quick fixtures addressing</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkie adresowanie urządzeń</translation>
     </message>
     <message>
         <source>Show fixture list</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż listę urządzeń</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Orvanta733</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta733</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdarzenia</translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Wejścia</translation>
     </message>
     <message>
         <source>DMX Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Wejście DMX</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Zegar</translation>
     </message>
     <message>
         <source>Internal Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdarzenia wewnętrzne</translation>
     </message>
     <message>
         <source>Delayed Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdarzenia opóźnione</translation>
     </message>
     <message>
         <source>Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilot</translation>
     </message>
     <message>
         <source>DMX Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjście DMX</translation>
     </message>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sceny</translation>
     </message>
     <message>
         <source>Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programy</translation>
     </message>
     <message>
         <source>Sequences</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekwencje</translation>
     </message>
     <message>
         <source>Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Maski</translation>
     </message>
     <message>
         <source>Visual Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt wizualny</translation>
     </message>
     <message>
         <source>Active scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sceny aktywne</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Compound scenes edition</source>
-        <translation type="unfinished"></translation>
+        <translation>Edycja scen złożonych</translation>
     </message>
     <message>
         <source>Descriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Opisy</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Inne</translation>
     </message>
 </context>
 <context>
     <name>ModiFxt_class</name>
     <message>
         <source>Fixture No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie nr %1</translation>
     </message>
     <message>
         <source>&lt;choose one&gt;</source>
         <comment>provider</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;wybierz&gt;</translation>
     </message>
     <message>
         <source>&lt;choose one&gt;</source>
         <comment>model</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;wybierz&gt;</translation>
     </message>
     <message>
         <source>&lt;choose one&gt;</source>
         <comment>variant</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;wybierz&gt;</translation>
     </message>
     <message>
         <source>basic</source>
-        <translation type="unfinished"></translation>
+        <translation>podstawowy</translation>
     </message>
     <message>
         <source>Relocation table (empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela przemapowania (pusta)</translation>
     </message>
     <message>
         <source>Relocation table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela przemapowania</translation>
     </message>
     <message>
         <source>DMX channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanały DMX</translation>
     </message>
     <message>
         <source>The fixture&apos;s channels must lie within DMX channels 1 to 512:
 choose a lower start channel!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanały urządzenia muszą mieścić się w kanałach DMX od 1 do 512:
+wybierz niższy kanał początkowy!</translation>
     </message>
 </context>
 <context>
     <name>ModiGrp_class</name>
     <message>
         <source>Membership of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Członkostwo w „%1”</translation>
     </message>
     <message>
         <source>-- no name --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- bez nazwy --</translation>
     </message>
     <message>
         <source>Invalid entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy wpis</translation>
     </message>
     <message>
         <source>Set the group name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj nazwę grupy!</translation>
     </message>
 </context>
 <context>
     <name>StL_widget</name>
     <message>
         <source>State %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan %1%2</translation>
     </message>
     <message>
         <source>no description...</source>
-        <translation type="unfinished"></translation>
+        <translation>brak opisu...</translation>
     </message>
 </context>
 <context>
     <name>StateConds</name>
     <message>
         <source>State limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograniczenia stanów</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść wszystko</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>admx512_sliders_widget</name>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maska</translation>
     </message>
     <message>
         <source>Compound scene: </source>
-        <translation type="unfinished"></translation>
+        <translation>Scena złożona: </translation>
     </message>
     <message>
         <source>Scene: </source>
-        <translation type="unfinished"></translation>
+        <translation>Scena: </translation>
     </message>
 </context>
 <context>
     <name>admx_slider_widget</name>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość</translation>
     </message>
 </context>
 <context>
     <name>aevents_clock_set_widget</name>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Poniedziałek</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Wtorek</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Środa</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Czwartek</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Piątek</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobota</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedziela</translation>
     </message>
 </context>
 <context>
     <name>aevents_clock_widget</name>
     <message>
         <source>Mo</source>
-        <translation type="unfinished"></translation>
+        <translation>Pn</translation>
     </message>
     <message>
         <source>Tu</source>
-        <translation type="unfinished"></translation>
+        <translation>Wt</translation>
     </message>
     <message>
         <source>We</source>
-        <translation type="unfinished"></translation>
+        <translation>Śr</translation>
     </message>
     <message>
         <source>Th</source>
-        <translation type="unfinished"></translation>
+        <translation>Cz</translation>
     </message>
     <message>
         <source>Fr</source>
-        <translation type="unfinished"></translation>
+        <translation>Pt</translation>
     </message>
     <message>
         <source>Sa</source>
-        <translation type="unfinished"></translation>
+        <translation>So</translation>
     </message>
     <message>
         <source>Su</source>
-        <translation type="unfinished"></translation>
+        <translation>Nd</translation>
     </message>
     <message>
         <source>Sunrise Event Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie zdarzenia wschodu</translation>
     </message>
     <message>
         <source> min.</source>
-        <translation type="unfinished"></translation>
+        <translation> min.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>Timer</source>
         <comment>column name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>Wschód słońca</translation>
     </message>
     <message>
         <source>Timer Settings</source>
         <comment>column name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia timera</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachód słońca</translation>
     </message>
     <message>
         <source>Timer %1</source>
         <comment>timer with number</comment>
-        <translation type="unfinished"></translation>
+        <translation>Timer %1</translation>
     </message>
     <message>
         <source>Timer
 no. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer
+nr %1</translation>
     </message>
     <message>
         <source>      %1%2 h %3 min.</source>
-        <translation type="unfinished"></translation>
+        <translation>      %1%2 h %3 min.</translation>
     </message>
     <message>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>wyłączony</translation>
     </message>
     <message>
         <source>Sunset Event Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie zdarzenia zachodu</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga!</translation>
     </message>
     <message>
         <source>Sunrise and sunset cannot both be delayed by -5 min.: the controller would take it for sun events switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wschód i zachód słońca nie mogą być oba opóźnione o -5 min.: sterownik uznałby to za wyłączenie zdarzeń słonecznych.</translation>
     </message>
 </context>
 <context>
     <name>aevents_conf_widget</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga!</translation>
     </message>
     <message>
         <source>This delay is locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>To opóźnienie jest zablokowane!</translation>
     </message>
     <message>
         <source> Illegal value!</source>
-        <translation type="unfinished"></translation>
+        <translation> Niedozwolona wartość!</translation>
     </message>
     <message>
         <source>Enabling input already defined: </source>
-        <translation type="unfinished"></translation>
+        <translation>Wejście zezwalające jest już zdefiniowane: </translation>
     </message>
 </context>
 <context>
     <name>aevents_dlyd_widget</name>
     <message>
         <source>Delay No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie nr</translation>
     </message>
     <message>
         <source>Delay 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie 1</translation>
     </message>
     <message>
         <source>Delay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas opóźnienia</translation>
     </message>
     <message>
         <source>Delay description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis opóźnienia:</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ustawiono</translation>
     </message>
     <message>
         <source>Delay %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie %1</translation>
     </message>
 </context>
 <context>
@@ -638,31 +551,31 @@ no. %1</source>
     <message>
         <source>DMX Channel</source>
         <comment>table column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kanał DMX</translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (Off) - </source>
-        <translation type="unfinished"></translation>
+        <translation>Kan. DMX %1 (wył.) - </translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (On) - </source>
-        <translation type="unfinished"></translation>
+        <translation>Kan. DMX %1 (wł.) - </translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>brak opisu</translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan. DMX %1 (%2)</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Wył.</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Wł.</translation>
     </message>
 </context>
 <context>
@@ -670,1900 +583,2113 @@ no. %1</source>
     <message>
         <source>DMX Channel</source>
         <comment>table column</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kanał DMX</translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (Off) - </source>
-        <translation type="unfinished"></translation>
+        <translation>Kan. DMX %1 (wył.) - </translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (On) - </source>
-        <translation type="unfinished"></translation>
+        <translation>Kan. DMX %1 (wł.) - </translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>brak opisu</translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan. DMX %1 (%2)</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Wył.</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Wł.</translation>
     </message>
 </context>
 <context>
     <name>aevents_inputs_widget</name>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Wejście</translation>
     </message>
     <message>
         <source>Input 1 (On)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wejście 1 (wł.)</translation>
     </message>
     <message>
         <source>Input %1 (Off) - </source>
-        <translation type="unfinished"></translation>
+        <translation>Wejście %1 (wył.) - </translation>
     </message>
     <message>
         <source>Input %1 (On) - </source>
-        <translation type="unfinished"></translation>
+        <translation>Wejście %1 (wł.) - </translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>brak opisu</translation>
     </message>
     <message>
         <source>Input %1 (Off)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wejście %1 (wył.)</translation>
     </message>
     <message>
         <source>Input %1 (On)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wejście %1 (wł.)</translation>
     </message>
     <message>
         <source>: Off</source>
-        <translation type="unfinished"></translation>
+        <translation>: wył.</translation>
     </message>
     <message>
         <source>: On</source>
-        <translation type="unfinished"></translation>
+        <translation>: wł.</translation>
     </message>
 </context>
 <context>
     <name>aevents_ired_widget</name>
     <message>
         <source>pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>naciśnięty</translation>
     </message>
     <message>
         <source>repeated</source>
-        <translation type="unfinished"></translation>
+        <translation>powtarzany</translation>
     </message>
     <message>
         <source>released</source>
-        <translation type="unfinished"></translation>
+        <translation>zwolniony</translation>
     </message>
     <message>
         <source>pres.</source>
-        <translation type="unfinished"></translation>
+        <translation>nac.</translation>
     </message>
     <message>
         <source>rept.</source>
-        <translation type="unfinished"></translation>
+        <translation>powt.</translation>
     </message>
     <message>
         <source>rlsd.</source>
-        <translation type="unfinished"></translation>
+        <translation>zwol.</translation>
     </message>
     <message>
         <source>Button No. %1 pressed - </source>
-        <translation type="unfinished"></translation>
+        <translation>Przycisk nr %1 naciśnięty - </translation>
     </message>
     <message>
         <source>Button No. %1 repeated - </source>
-        <translation type="unfinished"></translation>
+        <translation>Przycisk nr %1 powtarzany - </translation>
     </message>
     <message>
         <source>Button No. %1 released - </source>
-        <translation type="unfinished"></translation>
+        <translation>Przycisk nr %1 zwolniony - </translation>
     </message>
     <message>
         <source>Btn %1 pres. - </source>
-        <translation type="unfinished"></translation>
+        <translation>Przyc. %1 nac. - </translation>
     </message>
     <message>
         <source>Btn %1 rept. - </source>
-        <translation type="unfinished"></translation>
+        <translation>Przyc. %1 powt. - </translation>
     </message>
     <message>
         <source>Btn %1 rlsd. - </source>
-        <translation type="unfinished"></translation>
+        <translation>Przyc. %1 zwol. - </translation>
     </message>
     <message>
         <source>R. C. Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyciski pilota</translation>
     </message>
     <message>
         <source>Button No. 1 pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Przycisk nr 1 naciśnięty</translation>
     </message>
     <message>
         <source>Btn %1 %2 - </source>
-        <translation type="unfinished"></translation>
+        <translation>Przyc. %1 %2 - </translation>
     </message>
     <message>
         <source>Button No. %1 %2 - </source>
-        <translation type="unfinished"></translation>
+        <translation>Przycisk nr %1 %2 - </translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>brak opisu</translation>
     </message>
     <message>
         <source>Button No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przycisk nr %1</translation>
     </message>
 </context>
 <context>
     <name>aevents_page_frame</name>
     <message>
         <source>Event description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis zdarzenia:</translation>
     </message>
 </context>
 <context>
     <name>aevents_tableview_delegate</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz</translation>
     </message>
     <message>
         <source>Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz</translation>
     </message>
     <message>
         <source>Freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamroź</translation>
     </message>
     <message>
         <source>Unfreeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Odmroź</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz</translation>
     </message>
     <message>
         <source>Inc. brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiększ jasność</translation>
     </message>
     <message>
         <source>Dec. brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmniejsz jasność</translation>
     </message>
     <message>
         <source>Set brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw jasność</translation>
     </message>
     <message>
         <source>Exclusive on</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz wyłącznie</translation>
     </message>
     <message>
         <source>Next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Następny krok</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Od początku</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywuj</translation>
     </message>
     <message>
         <source>Deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezaktywuj</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Increase intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiększ natężenie</translation>
     </message>
     <message>
         <source>Decrease intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmniejsz natężenie</translation>
     </message>
     <message>
         <source>Set intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw natężenie</translation>
     </message>
     <message>
         <source>Enable</source>
         <comment>Akcja</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zezwól</translation>
     </message>
     <message>
         <source>Disable</source>
         <comment>Akcja</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zablokuj</translation>
     </message>
     <message>
         <source>Toggle</source>
         <comment>Akcja</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie</translation>
     </message>
     <message>
         <source>Panel </source>
-        <translation type="unfinished"></translation>
+        <translation>Panel </translation>
     </message>
     <message>
         <source>Msg </source>
-        <translation type="unfinished"></translation>
+        <translation>Kom. </translation>
     </message>
     <message>
         <source>Delay #%1 is blocked by sequence #%2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie nr %1 jest zablokowane przez sekwencję nr %2!</translation>
     </message>
     <message>
         <source> Illegal value!</source>
-        <translation type="unfinished"></translation>
+        <translation> Niedozwolona wartość!</translation>
     </message>
     <message>
         <source>Enabling input already defined: </source>
-        <translation type="unfinished"></translation>
+        <translation>Wejście zezwalające jest już zdefiniowane: </translation>
     </message>
     <message>
         <source>Delay already in use!</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie jest już używane!</translation>
     </message>
     <message>
         <source>Action failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Operacja nie powiodła się!</translation>
     </message>
     <message>
         <source>Some delays are blocked by sequences!</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektóre opóźnienia są zablokowane przez sekwencje!</translation>
     </message>
     <message>
         <source>To many delays defined!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdefiniowano zbyt wiele opóźnień!</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Napraw</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>aevents_tableview_widget</name>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Scena</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Program</translation>
     </message>
     <message>
         <source>Enabling</source>
-        <translation type="unfinished"></translation>
+        <translation>Zezwolenie</translation>
     </message>
     <message>
         <source>Set status</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw stan</translation>
     </message>
     <message>
         <source>Save show</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis pokazu</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie</translation>
     </message>
     <message>
         <source>Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekwencja</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maska</translation>
     </message>
     <message>
         <source>DMX Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisja DMX</translation>
     </message>
     <message>
         <source>Msg for panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kom. na panel</translation>
     </message>
     <message>
         <source>Active scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sceny aktywne</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz</translation>
     </message>
     <message>
         <source>Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz</translation>
     </message>
     <message>
         <source>Freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamroź</translation>
     </message>
     <message>
         <source>Unfreeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Odmroź</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Od początku</translation>
     </message>
     <message>
         <source>Exclusive on</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz wyłącznie</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Enable</source>
         <comment>Akcja</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zezwól</translation>
     </message>
     <message>
         <source>Disable</source>
         <comment>Akcja</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zablokuj</translation>
     </message>
     <message>
         <source>Toggle</source>
         <comment>Akcja</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywuj</translation>
     </message>
     <message>
         <source>Deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezaktywuj</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć</translation>
     </message>
     <message>
         <source>Next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Następny krok</translation>
     </message>
     <message>
         <source>Increase brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiększ jasność</translation>
     </message>
     <message>
         <source>Decrease brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmniejsz jasność</translation>
     </message>
     <message>
         <source>Set brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw jasność</translation>
     </message>
     <message>
         <source>Increase intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiększ natężenie</translation>
     </message>
     <message>
         <source>Decrease intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmniejsz natężenie</translation>
     </message>
     <message>
         <source>Set intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw natężenie</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie</translation>
     </message>
     <message>
         <source>Oops!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ups!</translation>
     </message>
     <message>
         <source>Panel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel %1</translation>
     </message>
     <message>
         <source>Msg %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kom. %1</translation>
     </message>
     <message>
         <source>Night-time only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko w nocy</translation>
     </message>
     <message>
         <source>Daytime only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko w dzień</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ustawiono</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Akcja</translation>
     </message>
     <message>
         <source>Daytime Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Pora dnia</translation>
     </message>
     <message>
         <source>State Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograniczenia stanów</translation>
     </message>
 </context>
 <context>
     <name>aevents_vkeys_widget</name>
     <message>
         <source>Internal Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdarzenia wewnętrzne</translation>
     </message>
     <message>
         <source>Power On</source>
-        <translation type="unfinished"></translation>
+        <translation>Włączenie zasilania</translation>
     </message>
     <message>
         <source>Internal Event %1 - </source>
-        <translation type="unfinished"></translation>
+        <translation>Zdarzenie wewnętrzne %1 - </translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>brak opisu</translation>
     </message>
     <message>
         <source>Int. ev. %1 - </source>
-        <translation type="unfinished"></translation>
+        <translation>Zdarz. wewn. %1 - </translation>
     </message>
     <message>
         <source>Internal Event %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdarzenie wewnętrzne %1</translation>
     </message>
 </context>
 <context>
     <name>amask_settings_widget</name>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maska</translation>
     </message>
     <message>
         <source>Mask %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maska %1</translation>
     </message>
     <message>
         <source>Mask: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maska: %1</translation>
     </message>
     <message>
         <source>Clear whole mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść całą maskę</translation>
     </message>
     <message>
         <source>Import / Export Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Import / eksport masek</translation>
     </message>
     <message>
         <source>Relocate masks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń maski:</translation>
     </message>
     <message>
         <source>Choose different source mask!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz inną maskę źródłową!</translation>
     </message>
     <message>
         <source>Orvanta 733 project/config files (*.zrg;*.cfg);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki projektu/konfiguracji Orvanta 733 (*.zrg;*.cfg);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Choose masks&apos; value sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz arkusz wartości masek</translation>
     </message>
     <message>
         <source>Choose file to save masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik do zapisu masek</translation>
     </message>
     <message>
         <source>Export masks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport masek:</translation>
     </message>
     <message>
         <source>Required number of masks exceeds Excel limits!
 Continue anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba masek przekracza ograniczenia Excela!
+Kontynuować mimo to?</translation>
     </message>
     <message numerus="yes">
         <source>%n mask(s) exported!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wyeksportowano %n maskę!</numerusform>
+            <numerusform>Wyeksportowano %n maski!</numerusform>
+            <numerusform>Wyeksportowano %n masek!</numerusform>
         </translation>
     </message>
     <message>
         <source>Import masks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Import masek:</translation>
     </message>
     <message numerus="yes">
         <source>%n mask(s) imported!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zaimportowano %n maskę!</numerusform>
+            <numerusform>Zaimportowano %n maski!</numerusform>
+            <numerusform>Zaimportowano %n masek!</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Single Channels</source>
+        <translation>Pojedyncze kanały</translation>
+    </message>
+    <message>
+        <source>Groupped Channels</source>
+        <translation>Kanały grupowo</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>Kopiowanie</translation>
+    </message>
+    <message>
+        <source>Fade Up Time:</source>
+        <translation>Czas narastania:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Czas trwania:</translation>
+    </message>
+    <message>
+        <source>Fade Down Time:</source>
+        <translation>Czas wygaszania:</translation>
+    </message>
+    <message>
+        <source>Infinite</source>
+        <translation>Bez końca</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Opis:</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Zaznaczanie</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Zaznacz</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Odznacz</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Odwróć</translation>
+    </message>
+    <message>
+        <source>Choose all or...</source>
+        <translation>Wszystkie lub...</translation>
+    </message>
+    <message>
+        <source>from </source>
+        <translation>od </translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>In range</source>
+        <translation>W zakresie</translation>
+    </message>
+    <message>
+        <source>Choose every</source>
+        <translation>Wybierz co</translation>
+    </message>
+    <message>
+        <source>Execute!</source>
+        <translation>Wykonaj!</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Włącz</translation>
+    </message>
+    <message>
+        <source>values setting</source>
+        <translation>ustawianie wartości</translation>
+    </message>
+    <message>
+        <source>with slider</source>
+        <translation>suwakiem</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>kopiowanie</translation>
+    </message>
+    <message>
+        <source>with relocation</source>
+        <translation>z przemapowaniem</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Current Configuration</source>
+        <translation>Bieżąca konfiguracja</translation>
+    </message>
+    <message>
+        <source>Copy from range:</source>
+        <translation>Kopiuj z zakresu:</translation>
+    </message>
+    <message>
+        <source>Another Configuration</source>
+        <translation>Inna konfiguracja</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Plik:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Przeglądaj</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Zwolnij</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importuj</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Wybierz</translation>
+    </message>
+    <message>
+        <source>Useless action!</source>
+        <translation>Bezcelowa operacja!</translation>
+    </message>
+    <message>
+        <source>Choose a project description file for Zr733 controller</source>
+        <translation>Wybierz plik opisu projektu dla sterownika ZR733</translation>
+    </message>
+    <message>
+        <source>no description</source>
+        <translation>brak opisu</translation>
+    </message>
+    <message>
+        <source>Rule broken!</source>
+        <translation>Naruszona reguła!</translation>
+    </message>
+    <message>
+        <source>All times cannot equal 0!
+Duration will be fixed.</source>
+        <translation>Wszystkie czasy nie mogą być równe 0!
+Czas trwania zostanie poprawiony.</translation>
+    </message>
+    <message>
+        <source>YVO DMX Sheets (*.dmx;*.csv)</source>
+        <translation>Arkusze DMX YVO (*.dmx;*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Invalid range!</source>
+        <translation>Nieprawidłowy zakres!</translation>
+    </message>
+    <message>
+        <source>Yes!</source>
+        <translation>Tak!</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Napraw</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 to write!</source>
+        <translation>Nie można otworzyć pliku %1 do zapisu!</translation>
+    </message>
+    <message>
+        <source>Writing file %1 failed!
+The file was left as it was.</source>
+        <translation>Zapis pliku %1 nie powiódł się!
+Plik pozostał bez zmian.</translation>
     </message>
 </context>
 <context>
     <name>aprogram_conf_delegate</name>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ustawiono</translation>
     </message>
     <message>
         <source>infinite</source>
-        <translation type="unfinished"></translation>
+        <translation>bez końca</translation>
     </message>
 </context>
 <context>
     <name>aprogram_conf_widget</name>
     <message>
         <source>Scene No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr sceny</translation>
     </message>
     <message>
         <source>Fade Up Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas narastania</translation>
     </message>
     <message>
         <source>Duration | inf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania | bez k.</translation>
     </message>
     <message>
         <source>Fade Down Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas wygaszania</translation>
     </message>
     <message>
         <source>Prog. Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas programu</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdarzenie</translation>
     </message>
     <message>
         <source>  infinite</source>
-        <translation type="unfinished"></translation>
+        <translation>  bez końca</translation>
     </message>
     <message>
         <source>Rule broken!</source>
-        <translation type="unfinished"></translation>
+        <translation>Naruszona reguła!</translation>
     </message>
     <message>
         <source>Both times cannot equal 0!
 Duration will be fixed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oba czasy nie mogą być równe 0!
+Czas trwania zostanie poprawiony.</translation>
     </message>
     <message>
         <source>O.K.</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Fix all steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Popraw wszystkie kroki</translation>
     </message>
     <message>
         <source>undetermined</source>
-        <translation type="unfinished"></translation>
+        <translation>nieokreślony</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ustawiono</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdzenie</translation>
     </message>
     <message>
         <source>This action will remove last step from program.
 	Really want to do so?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta operacja usunie ostatni krok programu.
+	Czy na pewno?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Yes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak!</translation>
     </message>
     <message>
         <source>About to remove a step from program.
 	Really want to do so?</source>
-        <translation type="unfinished"></translation>
+        <translation>Za chwilę zostanie usunięty krok programu.
+	Czy na pewno?</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie</translation>
     </message>
     <message>
         <source>Copying failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiowanie nie powiodło się!</translation>
     </message>
     <message>
         <source>Invalid selection!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowe zaznaczenie!</translation>
     </message>
     <message>
         <source>A program holds at most %1 steps: this paste removes %2 step(s) from the end of the program
 and leaves out %3 of the copied steps.
 	Really want to do so?</source>
-        <translation type="unfinished"></translation>
+        <translation>Program mieści najwyżej %1 kroków: to wklejenie usunie z końca programu kroków: %2,
+a kopiowanych kroków pominie: %3.
+	Czy na pewno?</translation>
     </message>
     <message>
         <source>Paste failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklejanie nie powiodło się!</translation>
     </message>
     <message>
         <source>Algorithm error?</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd algorytmu?</translation>
     </message>
 </context>
 <context>
     <name>aprogram_entry_delegate</name>
     <message>
         <source>Program </source>
-        <translation type="unfinished"></translation>
+        <translation>Program </translation>
     </message>
     <message>
         <source>Step </source>
-        <translation type="unfinished"></translation>
+        <translation>Krok </translation>
     </message>
     <message>
         <source>Program %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Program %1</translation>
     </message>
     <message>
         <source>Step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok %1</translation>
     </message>
 </context>
 <context>
     <name>aprogram_settings_widget</name>
     <message>
         <source>Edit current scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj bieżącą scenę</translation>
     </message>
     <message>
         <source>Single Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojedyncze kroki</translation>
     </message>
     <message>
         <source>Groupped Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Kroki grupowo</translation>
     </message>
     <message>
         <source>Copying</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiowanie</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Program</translation>
     </message>
     <message>
         <source>Program description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis programu:</translation>
     </message>
     <message>
         <source>Program:</source>
-        <translation type="unfinished"></translation>
+        <translation>Program:</translation>
     </message>
     <message>
         <source>Scenes&apos; Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekwencja scen</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąp</translation>
     </message>
     <message>
         <source>Number of scenes in program:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba scen w programie:</translation>
     </message>
     <message>
         <source>Recurrences number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba powtórzeń:</translation>
     </message>
     <message>
         <source>infinite</source>
-        <translation type="unfinished"></translation>
+        <translation>bez końca</translation>
     </message>
     <message>
         <source>Chained event:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdarzenie łańcuchowe:</translation>
     </message>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic</translation>
     </message>
     <message>
         <source>Sequence start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start sekwencji</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie</translation>
     </message>
     <message>
         <source>Internal Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdarzenie wewnętrzne</translation>
     </message>
     <message>
         <source>Fade down time after break:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas wygaszania po przerwaniu:</translation>
     </message>
     <message>
         <source>Do not use</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie używaj</translation>
     </message>
     <message>
         <source>Current scene description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis bieżącej sceny:</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczanie</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz</translation>
     </message>
     <message>
         <source>Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Odznacz</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwróć</translation>
     </message>
     <message>
         <source>Choose all or...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie lub...</translation>
     </message>
     <message>
         <source>Choose every</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz co</translation>
     </message>
     <message>
         <source>In range</source>
-        <translation type="unfinished"></translation>
+        <translation>W zakresie</translation>
     </message>
     <message>
         <source>from </source>
-        <translation type="unfinished"></translation>
+        <translation>od </translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>do</translation>
     </message>
     <message>
         <source>Execute!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykonaj!</translation>
     </message>
     <message>
         <source>Scene No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr sceny:</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw</translation>
     </message>
     <message>
         <source>Fade Up Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas narastania:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania:</translation>
     </message>
     <message>
         <source>Infinite</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez końca</translation>
     </message>
     <message>
         <source>Unused scenes pool starts from</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolne sceny zaczynają się od</translation>
     </message>
     <message>
         <source>Reverse steps&apos; order</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwróć kolejność kroków</translation>
     </message>
     <message>
         <source>Current Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżąca konfiguracja</translation>
     </message>
     <message>
         <source>Copy from range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj z zakresu:</translation>
     </message>
     <message>
         <source>Do not copy scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie kopiuj scen</translation>
     </message>
     <message>
         <source>Another Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Inna konfiguracja</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik:</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądaj</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwolnij</translation>
     </message>
     <message>
         <source>Extra entries into existing programs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowe wejścia do istniejących programów:</translation>
     </message>
     <message>
         <source>Start Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Program startowy</translation>
     </message>
     <message>
         <source>From step</source>
-        <translation type="unfinished"></translation>
+        <translation>Od kroku</translation>
     </message>
     <message>
         <source>As program</source>
-        <translation type="unfinished"></translation>
+        <translation>Jako program</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Remove all</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wszystkie</translation>
     </message>
     <message>
         <source>Delay already in use!</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie jest już używane!</translation>
     </message>
     <message>
         <source>Delay #%1 is blocked by sequence!
 Corrected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie nr %1 jest zablokowane przez sekwencję!
+Poprawiono!</translation>
     </message>
     <message>
         <source>Not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zdefiniowano</translation>
     </message>
     <message>
         <source>Program too short</source>
-        <translation type="unfinished"></translation>
+        <translation>Program za krótki</translation>
     </message>
     <message>
         <source>Invalid step</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy krok</translation>
     </message>
     <message>
         <source>Program exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Program istnieje!</translation>
     </message>
     <message>
         <source>Do you want to overwrite program No. %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy nadpisać program nr %1?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Yes, I do!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak, nadpisz!</translation>
     </message>
     <message>
         <source>Extra Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowe wejścia</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>brak opisu</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga!</translation>
     </message>
     <message>
         <source>The programs did not all fit into the controller&apos;s memory when they were last stored,
 so their earlier state cannot be restored. The programs stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy ostatnim zapisie programy nie zmieściły się w pamięci sterownika,
+więc nie można przywrócić ich wcześniejszego stanu. Programy pozostają bez zmian.</translation>
     </message>
     <message>
         <source>Useless action!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezcelowa operacja!</translation>
     </message>
     <message>
         <source>Choose another source!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz inne źródło!</translation>
     </message>
     <message>
         <source>Unrealisable action!</source>
-        <translation type="unfinished"></translation>
+        <translation>Operacja niewykonalna!</translation>
     </message>
     <message>
         <source>Program number limit exceeded!</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekroczono limit liczby programów!</translation>
     </message>
     <message>
         <source>You are warned!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie!</translation>
     </message>
     <message>
         <source>Ranges are overlapping!
 Do you really want to copy?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakresy nakładają się!
+Czy na pewno kopiować?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Choose a project description file for Zr733 controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik opisu projektu dla sterownika ZR733</translation>
     </message>
     <message>
         <source>Orvanta 733 project/config files (*.zrg;*.cfg;*.cfg733);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki projektu/konfiguracji Orvanta 733 (*.zrg;*.cfg;*.cfg733);;Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>
     <name>as_conf_widget</name>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ustawiono</translation>
     </message>
     <message>
         <source>Enable active scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz sceny aktywne</translation>
     </message>
     <message>
         <source>Starting from scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Od sceny</translation>
     </message>
     <message>
         <source>Starting int. event no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Od zdarzenia wewn. nr</translation>
     </message>
     <message>
         <source>Control channel no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał sterujący nr</translation>
     </message>
     <message>
         <source>Fade Up Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas narastania:</translation>
     </message>
     <message>
         <source>Fade Down Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas wygaszania:</translation>
     </message>
     <message>
         <source>Sector ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakresy sektorów</translation>
     </message>
     <message>
         <source>Sector</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektor</translation>
     </message>
     <message>
         <source>Channel from</source>
-        <translation type="unfinished"></translation>
+        <translation>Od kanału</translation>
     </message>
     <message>
         <source>Channel to</source>
-        <translation type="unfinished"></translation>
+        <translation>Do kanału</translation>
     </message>
     <message>
         <source>Generate groups for visual project</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz grupy w projekcie wizualnym</translation>
     </message>
     <message>
         <source>Compose compound scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Złóż sceny złożone</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ustawiono</translation>
     </message>
     <message>
         <source>No enough memory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało pamięci!</translation>
     </message>
     <message>
         <source>Cannot create necessary associations!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć potrzebnych powiązań!</translation>
     </message>
     <message>
         <source>Non separated ranges!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakresy nierozdzielone!</translation>
     </message>
     <message>
         <source>Some ranges has shared channels.
 You have to separate them!
 Nothing is saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektóre zakresy mają wspólne kanały.
+Musisz je rozdzielić!
+Nic nie zapisano!</translation>
     </message>
     <message>
         <source>Invalid ranges!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowe zakresy!</translation>
     </message>
     <message>
         <source>Sector %1 reaches beyond channel 512.
 Nothing is saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sektor %1 wychodzi poza kanał 512.
+Nic nie zapisano!</translation>
     </message>
     <message>
         <source>Active scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sceny aktywne</translation>
     </message>
     <message>
         <source>The first scene, the first internal event and the control channel must be set.
 Nothing is saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwsza scena, pierwsze zdarzenie wewnętrzne i kanał sterujący muszą być ustawione.
+Nic nie zapisano!</translation>
     </message>
     <message>
         <source>Range_%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Range_%1</translation>
     </message>
 </context>
 <context>
     <name>as_edit_widget</name>
     <message>
         <source>Static</source>
-        <translation type="unfinished"></translation>
+        <translation>Statycznie</translation>
     </message>
     <message>
         <source>In motion</source>
-        <translation type="unfinished"></translation>
+        <translation>W ruchu</translation>
     </message>
     <message>
         <source>Go to visual design mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź do trybu projektowania</translation>
     </message>
 </context>
 <context>
     <name>ascene_groups_widget</name>
     <message>
         <source>Select group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz grupę:</translation>
     </message>
     <message>
         <source>Group %1 members:</source>
-        <translation type="unfinished"></translation>
+        <translation>Członkowie grupy %1:</translation>
     </message>
     <message>
         <source>Group No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr grupy</translation>
     </message>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Scena</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <source>Add selected scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj zaznaczoną scenę</translation>
     </message>
     <message>
         <source>Remove selected member</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zaznaczonego członka</translation>
     </message>
     <message>
         <source>Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupa %1</translation>
     </message>
     <message>
         <source>Scene %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scena %1</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>brak opisu</translation>
     </message>
     <message>
         <source>Nothing to do!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic do zrobienia!</translation>
     </message>
     <message>
         <source>Scene %1 already coupled with group %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Scena %1 jest już sprzężona z grupą %2!</translation>
     </message>
     <message>
         <source>Scene %1 is coupled with group %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Scena %1 jest sprzężona z grupą %2!</translation>
     </message>
     <message>
         <source>
 Do you really move it to group %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Czy na pewno przenieść ją do grupy %1?</translation>
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Na pewno?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Yes, I do!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak, przenieś!</translation>
     </message>
     <message>
         <source>Unrealisable action!</source>
-        <translation type="unfinished"></translation>
+        <translation>Operacja niewykonalna!</translation>
     </message>
     <message>
         <source>To many coupled scenes!</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ascene_mask_editor</name>
-    <message>
-        <source>Single Channels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Groupped Channels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copying</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fade Up Time:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Duration:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fade Down Time:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Infinite</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Description:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Deselect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose all or...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>from </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In range</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose every</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Execute!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>values setting</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>with slider</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>copying</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>with relocation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Current Configuration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy from range:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Another Configuration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Release</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rule broken!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All times cannot equal 0!
-Duration will be fixed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Useless action!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose a project description file for Zr733 controller</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>YVO DMX Sheets (*.dmx;*.csv)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid range!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yes!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Repair</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot open file %1 to write!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Writing file %1 failed!
-The file was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbyt wiele sprzężonych scen!</translation>
     </message>
 </context>
 <context>
     <name>ascene_settings_widget</name>
     <message>
         <source>Coupled Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sceny sprzężone</translation>
     </message>
     <message>
         <source>Transparently from DMX input</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejrzyście z wejścia DMX</translation>
     </message>
     <message>
         <source>Hide monitor window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj okno monitora</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako</translation>
     </message>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Scena</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maska</translation>
     </message>
     <message>
         <source>Use of existing values</source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie istniejących wartości</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadpisz</translation>
     </message>
     <message>
         <source>Save as item</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako pozycję</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Mixed (bigger win)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mieszanie (większa wygrywa)</translation>
     </message>
     <message>
         <source>Mixed linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Mieszanie liniowe</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Mnożenie</translation>
     </message>
     <message>
         <source>Invert + overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwróć + nadpisz</translation>
     </message>
     <message>
         <source>Scene %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scena %1</translation>
     </message>
     <message>
         <source>Scene: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scena: %1</translation>
     </message>
     <message>
         <source>Clear channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść kanały</translation>
     </message>
     <message>
         <source>Import / Export Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Import / eksport scen</translation>
     </message>
     <message>
         <source>Relocate scenes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń sceny:</translation>
     </message>
     <message>
         <source>Choose different source scene!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz inną scenę źródłową!</translation>
     </message>
     <message>
         <source>Orvanta 733 project/config files (*.zrg;*.cfg;*.cfg733);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki projektu/konfiguracji Orvanta 733 (*.zrg;*.cfg;*.cfg733);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Choose DMX value sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz arkusz wartości DMX</translation>
     </message>
     <message>
         <source>Choose file to save scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik do zapisu scen</translation>
     </message>
     <message>
         <source>Export scenes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport scen:</translation>
     </message>
     <message>
         <source>Required number of scenes exceeds Excel limits!
 Continue anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba scen przekracza ograniczenia Excela!
+Kontynuować mimo to?</translation>
     </message>
     <message numerus="yes">
         <source>%n scene(s) exported!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wyeksportowano %n scenę!</numerusform>
+            <numerusform>Wyeksportowano %n sceny!</numerusform>
+            <numerusform>Wyeksportowano %n scen!</numerusform>
         </translation>
     </message>
     <message>
         <source>Import scenes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Import scen:</translation>
     </message>
     <message numerus="yes">
         <source>%n scene(s) imported!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zaimportowano %n scenę!</numerusform>
+            <numerusform>Zaimportowano %n sceny!</numerusform>
+            <numerusform>Zaimportowano %n scen!</numerusform>
         </translation>
     </message>
     <message>
         <source>Controller error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd sterownika</translation>
     </message>
     <message>
         <source>Not connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak połączenia!</translation>
     </message>
     <message>
         <source>Action failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Operacja nie powiodła się!</translation>
     </message>
     <message>
         <source>Improper firmware!</source>
-        <translation type="unfinished"></translation>
+        <translation>Niewłaściwy firmware!</translation>
     </message>
     <message>
         <source>To use the temporary transparency feature
 firmware version 3.01.000 or higher is required.
 Please upgrade!
 Or set transparency manually for programming time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tymczasowa przejrzystość wymaga
+firmware w wersji 3.01.000 lub nowszej.
+Zaktualizuj firmware!
+Albo ustaw przejrzystość ręcznie na czas programowania.</translation>
     </message>
     <message>
         <source>Output DMX values</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjściowe wartości DMX</translation>
     </message>
     <message>
         <source>Data was not saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane nie zostały zapisane!</translation>
     </message>
     <message>
         <source>Bad choise!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zły wybór!</translation>
+    </message>
+    <message>
+        <source>Single Channels</source>
+        <translation>Pojedyncze kanały</translation>
+    </message>
+    <message>
+        <source>Groupped Channels</source>
+        <translation>Kanały grupowo</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>Kopiowanie</translation>
+    </message>
+    <message>
+        <source>Fade Up Time:</source>
+        <translation>Czas narastania:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Czas trwania:</translation>
+    </message>
+    <message>
+        <source>Fade Down Time:</source>
+        <translation>Czas wygaszania:</translation>
+    </message>
+    <message>
+        <source>Infinite</source>
+        <translation>Bez końca</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Opis:</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Zaznaczanie</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Zaznacz</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Odznacz</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Odwróć</translation>
+    </message>
+    <message>
+        <source>Choose all or...</source>
+        <translation>Wszystkie lub...</translation>
+    </message>
+    <message>
+        <source>from </source>
+        <translation>od </translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>In range</source>
+        <translation>W zakresie</translation>
+    </message>
+    <message>
+        <source>Choose every</source>
+        <translation>Wybierz co</translation>
+    </message>
+    <message>
+        <source>Execute!</source>
+        <translation>Wykonaj!</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Włącz</translation>
+    </message>
+    <message>
+        <source>values setting</source>
+        <translation>ustawianie wartości</translation>
+    </message>
+    <message>
+        <source>with slider</source>
+        <translation>suwakiem</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>kopiowanie</translation>
+    </message>
+    <message>
+        <source>with relocation</source>
+        <translation>z przemapowaniem</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Current Configuration</source>
+        <translation>Bieżąca konfiguracja</translation>
+    </message>
+    <message>
+        <source>Copy from range:</source>
+        <translation>Kopiuj z zakresu:</translation>
+    </message>
+    <message>
+        <source>Another Configuration</source>
+        <translation>Inna konfiguracja</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Plik:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Przeglądaj</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Zwolnij</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importuj</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Wybierz</translation>
+    </message>
+    <message>
+        <source>Useless action!</source>
+        <translation>Bezcelowa operacja!</translation>
+    </message>
+    <message>
+        <source>Choose a project description file for Zr733 controller</source>
+        <translation>Wybierz plik opisu projektu dla sterownika ZR733</translation>
+    </message>
+    <message>
+        <source>no description</source>
+        <translation>brak opisu</translation>
+    </message>
+    <message>
+        <source>Rule broken!</source>
+        <translation>Naruszona reguła!</translation>
+    </message>
+    <message>
+        <source>All times cannot equal 0!
+Duration will be fixed.</source>
+        <translation>Wszystkie czasy nie mogą być równe 0!
+Czas trwania zostanie poprawiony.</translation>
+    </message>
+    <message>
+        <source>YVO DMX Sheets (*.dmx;*.csv)</source>
+        <translation>Arkusze DMX YVO (*.dmx;*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Invalid range!</source>
+        <translation>Nieprawidłowy zakres!</translation>
+    </message>
+    <message>
+        <source>Yes!</source>
+        <translation>Tak!</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Napraw</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 to write!</source>
+        <translation>Nie można otworzyć pliku %1 do zapisu!</translation>
+    </message>
+    <message>
+        <source>Writing file %1 failed!
+The file was left as it was.</source>
+        <translation>Zapis pliku %1 nie powiódł się!
+Plik pozostał bez zmian.</translation>
     </message>
 </context>
 <context>
     <name>aseq_conf_widget</name>
     <message>
         <source>Step No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr kroku</translation>
     </message>
     <message>
         <source>Delay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas opóźnienia</translation>
     </message>
     <message>
         <source>Global Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas całkowity</translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dzień </numerusform>
+            <numerusform>%n dni </numerusform>
+            <numerusform>%n dni </numerusform>
         </translation>
     </message>
     <message>
         <source>finish</source>
-        <translation type="unfinished"></translation>
+        <translation>koniec</translation>
     </message>
     <message>
         <source>Action failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Operacja nie powiodła się!</translation>
     </message>
     <message>
         <source>To many delays defined!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdefiniowano zbyt wiele opóźnień!</translation>
     </message>
 </context>
 <context>
     <name>aseq_settings_widget</name>
     <message>
         <source>Sequences</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekwencje</translation>
     </message>
     <message>
         <source>Sequence No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekwencja nr %1</translation>
     </message>
     <message>
         <source>Number of steps in sequence:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba kroków w sekwencji:</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Finish
 prev. step</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ
+poprz. krok</translation>
     </message>
     <message>
         <source>Seq. description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis sekwencji:</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>brak opisu</translation>
     </message>
 </context>
 <context>
     <name>asettings_clock_widget</name>
     <message>
         <source>Use system date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj daty i czasu systemu</translation>
     </message>
     <message>
         <source>Enable Daylight Saving Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz czas letni</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas letni</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracja</translation>
     </message>
     <message>
         <source>Adjustment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta:</translation>
     </message>
     <message>
         <source>USB Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfejs USB</translation>
     </message>
     <message>
         <source>Not connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak połączenia!</translation>
     </message>
     <message>
         <source>Overdue firmware version!</source>
-        <translation type="unfinished"></translation>
+        <translation>Przestarzała wersja firmware!</translation>
     </message>
     <message>
         <source>Required core &quot;G&quot; or newer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagany rdzeń „G” lub nowszy!</translation>
     </message>
     <message>
         <source>Clock calibration setting
 error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd ustawienia
+kalibracji zegara!</translation>
     </message>
     <message>
         <source>Date and time setting
 error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd ustawienia
+daty i czasu!</translation>
     </message>
     <message>
         <source>Date and time setting
 successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Data i czas
+ustawione!</translation>
     </message>
 </context>
 <context>
     <name>asettings_descs_widget</name>
     <message>
         <source>States</source>
-        <translation type="unfinished"></translation>
+        <translation>Stany</translation>
     </message>
     <message>
         <source>Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Panele</translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Wejścia</translation>
     </message>
     <message>
         <source>RCU inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Wejścia pilota</translation>
     </message>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sceny</translation>
     </message>
     <message>
         <source>Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Maski</translation>
     </message>
     <message>
         <source>Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programy</translation>
     </message>
     <message>
         <source>Timers</source>
-        <translation type="unfinished"></translation>
+        <translation>Timery</translation>
     </message>
     <message>
         <source>Delays ( Events: delay end )</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienia ( zdarzenia: koniec opóźnienia )</translation>
     </message>
     <message>
         <source>Sequences ( Events: sequence start )</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekwencje ( zdarzenia: start sekwencji )</translation>
     </message>
     <message>
         <source>Events: DMX input</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdarzenia: wejście DMX</translation>
     </message>
     <message>
         <source>Events: DMX output</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdarzenia: wyjście DMX</translation>
     </message>
     <message>
         <source>Events: internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdarzenia: wewnętrzne</translation>
     </message>
     <message>
         <source>Events: input state changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdarzenia: zmiana stanu wejścia</translation>
     </message>
     <message>
         <source>Events: RCU keys events</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdarzenia: przyciski pilota</translation>
     </message>
     <message>
         <source>Choose description category: </source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kategorię opisów: </translation>
     </message>
     <message>
         <source>State </source>
-        <translation type="unfinished"></translation>
+        <translation>Stan </translation>
     </message>
     <message>
         <source>Panel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel %1</translation>
     </message>
     <message>
         <source>Input %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wejście %1</translation>
     </message>
     <message>
         <source>Button %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przycisk %1</translation>
     </message>
     <message>
         <source>Scene %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scena %1</translation>
     </message>
     <message>
         <source>Mask %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maska %1</translation>
     </message>
     <message>
         <source>Program %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Program %1</translation>
     </message>
     <message>
         <source>Timer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer %1</translation>
     </message>
     <message>
         <source>Delay %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie %1</translation>
     </message>
     <message>
         <source>Sequence %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekwencja %1</translation>
     </message>
     <message>
         <source>Channel %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał %1: %2</translation>
     </message>
     <message>
         <source>Internal event %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdarzenie wewnętrzne %1</translation>
     </message>
     <message>
         <source>Input %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wejście %1: %2</translation>
     </message>
     <message>
         <source>Btn %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyc. %1: %2</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>wł.</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>wył.</translation>
     </message>
     <message>
         <source>pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>naciśnięty</translation>
     </message>
     <message>
         <source>repeated</source>
-        <translation type="unfinished"></translation>
+        <translation>powtarzany</translation>
     </message>
     <message>
         <source>released</source>
-        <translation type="unfinished"></translation>
+        <translation>zwolniony</translation>
     </message>
 </context>
 <context>
     <name>asettings_dmx_in_widget</name>
     <message>
         <source>Limit input DMX channels to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogranicz wejściowe kanały DMX do:</translation>
     </message>
     <message>
         <source>Checked channels can set scenes&apos; and masks&apos; phases</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczone kanały mogą ustawiać fazy scen i masek</translation>
     </message>
     <message>
         <source>Choose all</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz wszystkie</translation>
     </message>
     <message>
         <source>or choose every</source>
-        <translation type="unfinished"></translation>
+        <translation>lub wybierz co</translation>
     </message>
     <message>
         <source>In range from</source>
-        <translation type="unfinished"></translation>
+        <translation>W zakresie od</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>do</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz</translation>
     </message>
     <message>
         <source>Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Odznacz</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwróć</translation>
     </message>
     <message>
         <source>Execute!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykonaj!</translation>
     </message>
     <message>
         <source>Active Scenes control channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał sterujący scen aktywnych</translation>
     </message>
 </context>
 <context>
@@ -2571,868 +2697,868 @@ successful!</source>
     <message>
         <source>DMX Channel</source>
         <comment>column title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kanał DMX</translation>
     </message>
     <message>
         <source>Channel Settings</source>
         <comment>column title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia kanału</translation>
     </message>
     <message>
         <source>DMX Channel: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał DMX: %1</translation>
     </message>
     <message>
         <source>DMX Ch. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan. DMX %1</translation>
     </message>
 </context>
 <context>
     <name>asettings_inputs_widget</name>
     <message>
         <source>Unused</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieużywane</translation>
     </message>
     <message>
         <source>Normal Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalnie otwarte</translation>
     </message>
     <message>
         <source>Normal Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalnie zamknięte</translation>
     </message>
     <message>
         <source>Input</source>
         <comment>column name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wejście</translation>
     </message>
     <message>
         <source>Input Type</source>
         <comment>column name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Typ wejścia</translation>
     </message>
     <message>
         <source>Description</source>
         <comment>column name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <source>Input %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wejście %1</translation>
     </message>
 </context>
 <context>
     <name>asettings_ired_tab</name>
     <message>
         <source>Orvanta RCU Settings (*.rcu)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia pilota Orvanta (*.rcu)</translation>
     </message>
     <message>
         <source>Button</source>
         <comment>column name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przycisk</translation>
     </message>
     <message>
         <source>Code</source>
         <comment>column name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kod</translation>
     </message>
     <message>
         <source>Description</source>
         <comment>column name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <source>Read from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj z pliku</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz do pliku</translation>
     </message>
     <message>
         <source>Read from controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytaj ze sterownika</translation>
     </message>
     <message>
         <source>Send to controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij do sterownika</translation>
     </message>
     <message>
         <source>Clear settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść ustawienia</translation>
     </message>
     <message>
         <source>Current system address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący adres systemowy:</translation>
     </message>
     <message>
         <source>System Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres systemowy</translation>
     </message>
     <message>
         <source>Do not use RCU</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie używaj pilota</translation>
     </message>
     <message>
         <source>Forced</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymuszony</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw</translation>
     </message>
     <message>
         <source>Get from RCU</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz z pilota</translation>
     </message>
     <message>
         <source>Selected Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrany przycisk</translation>
     </message>
     <message>
         <source>Not used</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieużywany</translation>
     </message>
     <message>
         <source>Forced code</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymuszony kod</translation>
     </message>
     <message>
         <source>Get code from RCU</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz kod z pilota</translation>
     </message>
     <message>
         <source>Button description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis przycisku</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation type="unfinished"></translation>
+        <translation>brak opisu</translation>
     </message>
     <message>
         <source>Btn %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyc. %1</translation>
     </message>
     <message>
         <source>undetermined</source>
-        <translation type="unfinished"></translation>
+        <translation>nieokreślony</translation>
     </message>
     <message>
         <source>Choose a RCU settings file for ZR733 controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik ustawień pilota dla sterownika ZR733</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>File error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd pliku</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot; to write!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku „%1” do zapisu!</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku „%1”!</translation>
     </message>
     <message>
         <source>Undetermined RCU address value!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieokreślony adres pilota!</translation>
     </message>
     <message>
         <source>Invalid system address value!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy adres systemowy!</translation>
     </message>
     <message>
         <source>Undetermined key codes table!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieokreślona tabela kodów przycisków!</translation>
     </message>
     <message>
         <source>Invalid key number!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy numer przycisku!</translation>
     </message>
     <message>
         <source>Invalid key code!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy kod przycisku!</translation>
     </message>
 </context>
 <context>
     <name>btn_lbl</name>
     <message>
         <source>Descr.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
 </context>
 <context>
     <name>chnlRelocator</name>
     <message>
         <source>DMX channels relocation</source>
-        <translation type="unfinished"></translation>
+        <translation>Przemapowanie kanałów DMX</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>clearConf</name>
     <message>
         <source>Clear configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść konfigurację</translation>
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Na pewno?</translation>
     </message>
     <message>
         <source>Yes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak!</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sceny</translation>
     </message>
     <message>
         <source>Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programy</translation>
     </message>
     <message>
         <source>Chained Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdarzenia łańcuchowe</translation>
     </message>
     <message>
         <source>Descriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Opisy</translation>
     </message>
     <message>
         <source>Timers</source>
-        <translation type="unfinished"></translation>
+        <translation>Timery</translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Wejścia</translation>
     </message>
     <message>
         <source>DMX Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Wejścia DMX</translation>
     </message>
     <message>
         <source>Clear settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść ustawienia:</translation>
     </message>
     <message>
         <source>Internal Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdarzenia wewnętrzne</translation>
     </message>
     <message>
         <source>DMX Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjścia DMX</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystko</translation>
     </message>
     <message>
         <source>State &amp;&amp; Daytime Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograniczenia stanów i pory dnia</translation>
     </message>
     <message>
         <source>Delays &amp;&amp; Sequences</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienia i sekwencje</translation>
     </message>
     <message>
         <source>Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Maski</translation>
     </message>
     <message>
         <source>Sun Related Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdarzenia słoneczne</translation>
     </message>
     <message>
         <source>Visual Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt wizualny</translation>
     </message>
     <message>
         <source>Active Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sceny aktywne</translation>
     </message>
 </context>
 <context>
     <name>ctrlChnls</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterowanie światłem</translation>
     </message>
     <message>
         <source>Fixtures: </source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenia: </translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
     <name>ctrlEffects</name>
     <message>
         <source>Fixture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie %1</translation>
     </message>
     <message>
         <source>en</source>
-        <translation type="unfinished"></translation>
+        <translation>pl</translation>
     </message>
     <message>
         <source>Channel %1:%2 : </source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał %1:%2 : </translation>
     </message>
     <message>
         <source>Channel %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał %1: </translation>
     </message>
     <message>
         <source>No light control channels!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak kanałów sterowania światłem!</translation>
     </message>
     <message>
         <source>Fixtures: </source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenia: </translation>
     </message>
     <message>
         <source>Light control</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterowanie światłem</translation>
     </message>
 </context>
 <context>
     <name>ctrl_monitor</name>
     <message>
         <source>Show inputs&apos; states</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż stany wejść</translation>
     </message>
     <message>
         <source>Show input DMX values</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż wartości wejścia DMX</translation>
     </message>
     <message>
         <source>Show output DMX values</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż wartości wyjścia DMX</translation>
     </message>
     <message>
         <source>Show internal states</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż stany wewnętrzne</translation>
     </message>
     <message>
         <source>Refresh rate (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odświeżanie (ms)</translation>
     </message>
     <message>
         <source>Controller Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorowanie sterownika</translation>
     </message>
     <message>
         <source>Controller error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd sterownika</translation>
     </message>
     <message>
         <source>Not connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak połączenia!</translation>
     </message>
     <message>
         <source>Improper version</source>
-        <translation type="unfinished"></translation>
+        <translation>Niewłaściwa wersja</translation>
     </message>
     <message>
         <source>This feature requests firmware version 3.00.0004 or higher!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta funkcja wymaga firmware w wersji 3.00.0004 lub nowszej!</translation>
     </message>
     <message>
         <source>Inputs&apos; states</source>
-        <translation type="unfinished"></translation>
+        <translation>Stany wejść</translation>
     </message>
     <message>
         <source>Input DMX values</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartości wejścia DMX</translation>
     </message>
     <message>
         <source>Output DMX values</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartości wyjścia DMX</translation>
     </message>
     <message>
         <source>Internal states</source>
-        <translation type="unfinished"></translation>
+        <translation>Stany wewnętrzne</translation>
     </message>
     <message>
         <source>Active states</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywne stany</translation>
     </message>
     <message>
         <source>Active scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywne sceny</translation>
     </message>
     <message>
         <source>Active programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywne programy</translation>
     </message>
     <message>
         <source>Active masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywne maski</translation>
     </message>
     <message>
         <source>Active delays</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywne opóźnienia</translation>
     </message>
 </context>
 <context>
     <name>data_questions</name>
     <message>
         <source>Data error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd danych!</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoruj</translation>
     </message>
     <message>
         <source>Ignore all</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoruj wszystkie</translation>
     </message>
 </context>
 <context>
     <name>delayTimeEdit</name>
     <message>
         <source>Defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdefiniowany</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>dgTimeRescale</name>
     <message>
         <source>Time scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalowanie czasu</translation>
     </message>
     <message>
         <source>Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybciej</translation>
     </message>
     <message>
         <source>Slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolniej</translation>
     </message>
     <message>
         <source>No change</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez zmian</translation>
     </message>
     <message>
         <source>100x</source>
-        <translation type="unfinished"></translation>
+        <translation>100x</translation>
     </message>
     <message>
         <source>10x</source>
-        <translation type="unfinished"></translation>
+        <translation>10x</translation>
     </message>
     <message>
         <source>1x</source>
-        <translation type="unfinished"></translation>
+        <translation>1x</translation>
     </message>
 </context>
 <context>
     <name>dlgFixture</name>
     <message>
         <source>Descriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Opisy</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etykieta</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Komentarz</translation>
     </message>
     <message>
         <source>Current position</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżące położenie</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrót</translation>
     </message>
     <message>
         <source>-180°</source>
-        <translation type="unfinished"></translation>
+        <translation>-180°</translation>
     </message>
     <message>
         <source>0°</source>
-        <translation type="unfinished"></translation>
+        <translation>0°</translation>
     </message>
     <message>
         <source>180°</source>
-        <translation type="unfinished"></translation>
+        <translation>180°</translation>
     </message>
     <message>
         <source>Power reduced to</source>
-        <translation type="unfinished"></translation>
+        <translation>Moc zmniejszona do</translation>
     </message>
     <message>
         <source> %</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteka</translation>
     </message>
     <message>
         <source>Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>Producent:</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Producent</translation>
     </message>
     <message>
         <source>Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Model:</translation>
     </message>
     <message>
         <source>Variant:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wariant:</translation>
     </message>
     <message>
         <source>DMX channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanały DMX</translation>
     </message>
     <message>
         <source>starting from </source>
-        <translation type="unfinished"></translation>
+        <translation>od kanału </translation>
     </message>
     <message>
         <source>Relocation table (empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela przemapowania (pusta)</translation>
     </message>
     <message>
         <source>Number of channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba kanałów</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>dlgGroups</name>
     <message>
         <source>Group management</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzanie grupami</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupy</translation>
     </message>
     <message>
         <source>Create new</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz nową</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Remove all</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wszystkie</translation>
     </message>
     <message>
         <source>Members:</source>
-        <translation type="unfinished"></translation>
+        <translation>Członkowie:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Add all</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj wszystkie</translation>
     </message>
     <message>
         <source>Copy selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj zaznaczenie</translation>
     </message>
     <message>
         <source>Others:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostałe:</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
     <name>dmxOutputSet</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Triggered</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyzwalane</translation>
     </message>
     <message>
         <source>Hysteresis level UP:</source>
-        <translation type="unfinished"></translation>
+        <translation>Próg histerezy w GÓRĘ:</translation>
     </message>
     <message>
         <source>Hysteresis level DOWN:</source>
-        <translation type="unfinished"></translation>
+        <translation>Próg histerezy w DÓŁ:</translation>
     </message>
     <message>
         <source>DMX Channel Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartości kanałów DMX</translation>
     </message>
     <message>
         <source>Minimal value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość minimalna:</translation>
     </message>
     <message>
         <source>Maximal value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość maksymalna:</translation>
     </message>
     <message>
         <source>Events Generation</source>
-        <translation type="unfinished"></translation>
+        <translation>Generowanie zdarzeń</translation>
     </message>
     <message>
         <source>From channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Od kanału</translation>
     </message>
     <message>
         <source>To channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Do kanału</translation>
     </message>
     <message>
         <source>Number Of Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba kanałów</translation>
     </message>
     <message>
         <source>Output Channels Limit </source>
-        <translation type="unfinished"></translation>
+        <translation>Limit kanałów wyjściowych </translation>
     </message>
     <message>
         <source>Characteristic</source>
-        <translation type="unfinished"></translation>
+        <translation>Charakterystyka</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Liniowa</translation>
     </message>
     <message>
         <source>Non-linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieliniowa</translation>
     </message>
     <message>
         <source>DMX Input Signal Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekazywanie sygnału z wejścia DMX</translation>
     </message>
     <message>
         <source>Mark Between Frame Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerwa między ramkami (MBFT)</translation>
     </message>
     <message>
         <source> µs</source>
-        <translation type="unfinished"></translation>
+        <translation> µs</translation>
     </message>
     <message>
         <source>no delay</source>
-        <translation type="unfinished"></translation>
+        <translation>bez opóźnienia</translation>
     </message>
     <message>
         <source>Set MBFT to</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw MBFT na</translation>
     </message>
 </context>
 <context>
     <name>dmxReloc_class</name>
     <message>
         <source>Fixture channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał urządzenia</translation>
     </message>
     <message>
         <source>DMX channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał DMX</translation>
     </message>
     <message>
         <source>en</source>
-        <translation type="unfinished"></translation>
+        <translation>pl</translation>
     </message>
 </context>
 <context>
     <name>dmx_sheet_reader</name>
     <message>
         <source>The file is larger than %1 MB: it is no DMX sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik jest większy niż %1 MB: to nie jest arkusz DMX.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik jest pusty.</translation>
     </message>
     <message>
         <source>The file holds nothing but its first line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik zawiera tylko pierwszy wiersz.</translation>
     </message>
     <message>
         <source>The first line is neither &quot;%1&quot; nor &quot;%2&quot;: the file is no DMX sheet, or its header line is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwszy wiersz to ani „%1”, ani „%2”: plik nie jest arkuszem DMX albo brak wiersza nagłówka.</translation>
     </message>
     <message>
         <source>Line %1 is longer than %2 MB: the file is no DMX sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1 jest dłuższy niż %2 MB: plik nie jest arkuszem DMX.</translation>
     </message>
     <message>
         <source>Line %1 holds %2 items; a sheet holds at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1 zawiera %2 pozycji; arkusz mieści najwyżej %3.</translation>
     </message>
     <message>
         <source>The sheet ends in the middle of line %1 (%2 of %3 items): it is truncated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkusz kończy się w środku wiersza %1 (%2 z %3 pozycji): jest obcięty.</translation>
     </message>
     <message>
         <source>Line %1: there is no channel %2 (channels are C1 to C%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1: nie ma kanału %2 (kanały to C1 do C%3).</translation>
     </message>
     <message>
         <source>Line %1: item %2 has the level %3 on channel %4; levels are 0 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1: pozycja %2 ma poziom %3 w kanale %4; poziomy to 0 do 255.</translation>
     </message>
     <message>
         <source>Not enough memory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało pamięci!</translation>
     </message>
     <message>
         <source>Cannot open file %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku %1!</translation>
     </message>
     <message>
         <source>Invalid DMX sheet!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy arkusz DMX!</translation>
     </message>
     <message>
         <source>No valid scenes found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono prawidłowych scen!</translation>
     </message>
     <message>
         <source>No valid masks found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono prawidłowych masek!</translation>
     </message>
     <message>
         <source>Import scenes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Import scen:</translation>
     </message>
     <message>
         <source>Import masks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Import masek:</translation>
     </message>
 </context>
 <context>
     <name>dmx_value_class</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Wł.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Wył.</translation>
     </message>
     <message>
         <source>no description...</source>
-        <translation type="unfinished"></translation>
+        <translation>brak opisu...</translation>
     </message>
 </context>
 <context>
     <name>fixture_info</name>
     <message>
         <source>undefined!</source>
-        <translation type="unfinished"></translation>
+        <translation>nieokreślone!</translation>
     </message>
     <message>
         <source>en</source>
-        <translation type="unfinished"></translation>
+        <translation>pl</translation>
     </message>
     <message>
         <source>No description!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak opisu!</translation>
     </message>
     <message>
         <source>DMX channels from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanały DMX od %1</translation>
     </message>
     <message>
         <source> to %1</source>
-        <translation type="unfinished"></translation>
+        <translation> do %1</translation>
     </message>
     <message>
         <source>DMX channels: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kanały DMX: </translation>
     </message>
     <message>
         <source>Fixture No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie nr %1</translation>
     </message>
     <message>
         <source>Position: %1 X %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie: %1 X %2</translation>
     </message>
     <message>
         <source>Provider: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Producent: %1</translation>
     </message>
     <message>
         <source>Model: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Model: %1</translation>
     </message>
     <message>
         <source>Variant: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wariant: %1</translation>
     </message>
     <message>
         <source>Label: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Etykieta: „%1”</translation>
     </message>
 </context>
 <context>
@@ -3459,7 +3585,7 @@ successful!</source>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation>&amp;Zakończ</translation>
+        <translation>Za&amp;kończ</translation>
     </message>
     <message>
         <source>Close application</source>
@@ -3527,1445 +3653,1565 @@ successful!</source>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Wejście</translation>
     </message>
     <message>
         <source>Seq. start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start sekw.</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie</translation>
     </message>
     <message>
         <source>Internal Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdarzenie wewnętrzne</translation>
     </message>
     <message>
         <source>DMX In</source>
-        <translation type="unfinished"></translation>
+        <translation>Wej. DMX</translation>
     </message>
     <message>
         <source>DMX Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyj. DMX</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>R. C. Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Przycisk pilota</translation>
     </message>
     <message>
         <source>Orvanta733</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta733</translation>
     </message>
     <message>
         <source>Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data i czas</translation>
     </message>
     <message>
         <source>Enable / Disable Delay Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz / wyłącz czasy opóźnień</translation>
     </message>
     <message>
         <source>Time scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala czasu</translation>
     </message>
     <message>
         <source>Events Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Generator zdarzeń</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Różne</translation>
     </message>
     <message>
         <source>Enable Sunrise / Sunset Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz zdarzenia wschodu / zachodu słońca</translation>
     </message>
     <message>
         <source>Project details</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczegóły projektu</translation>
     </message>
     <message>
         <source>External fixtures library</source>
-        <translation type="unfinished"></translation>
+        <translation>Zewnętrzna biblioteka urządzeń</translation>
     </message>
     <message>
         <source>Old style project definition file</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik definicji projektu w starym formacie</translation>
     </message>
     <message>
         <source>Choose an upgrade file for YVO ZR733 controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik aktualizacji dla sterownika YVO ZR733</translation>
     </message>
     <message>
         <source>YVO Orvanta733 - Help</source>
-        <translation type="unfinished"></translation>
+        <translation>YVO Orvanta733 – Pomoc</translation>
     </message>
     <message>
         <source>Please call or send an email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosimy o telefon lub e-mail.</translation>
     </message>
     <message>
         <source>Software for ZR733 controller configuration.
 Release:   </source>
-        <translation type="unfinished"></translation>
+        <translation>Program do konfiguracji sterownika ZR733.
+Wersja:   </translation>
     </message>
     <message>
         <source>YVO Orvanta733 - About</source>
-        <translation type="unfinished"></translation>
+        <translation>YVO Orvanta733 – O programie</translation>
     </message>
     <message>
         <source>About Qt libraries: </source>
-        <translation type="unfinished"></translation>
+        <translation>O bibliotekach Qt: </translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>b.d.</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Wł.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Wył.</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtórz</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Not connected!</source>
         <comment>QMessageBox</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brak połączenia!</translation>
     </message>
     <message>
         <source>USB Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfejs USB</translation>
     </message>
     <message>
         <source>Control error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd sterowania!</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga!</translation>
     </message>
     <message>
         <source>Cannot write new language!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać nowego języka!</translation>
     </message>
     <message>
         <source>View &amp;Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż &amp;wejścia</translation>
     </message>
     <message>
         <source>Show inputs&apos; state in another window</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż stan wejść w osobnym oknie</translation>
     </message>
     <message>
         <source>View &amp;States</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż &amp;stany</translation>
     </message>
     <message>
         <source>Show internal states in another window</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż stany wewnętrzne w osobnym oknie</translation>
     </message>
     <message>
         <source>View &amp;DMX output</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż wyjście &amp;DMX</translation>
     </message>
     <message>
         <source>Show DMX output channels in another window</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż kanały wyjściowe DMX w osobnym oknie</translation>
     </message>
     <message>
         <source>View DM&amp;X input</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż wejście DM&amp;X</translation>
     </message>
     <message>
         <source>Show DMX input channels in another window</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż kanały wejściowe DMX w osobnym oknie</translation>
     </message>
     <message>
         <source>Design mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb projektowania</translation>
     </message>
     <message>
         <source>Check or modify your visualisation project</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź lub zmień projekt wizualizacji</translation>
     </message>
     <message>
         <source>Visualisation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb wizualizacji</translation>
     </message>
     <message>
         <source>Visualise your show on the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobacz swój pokaz na ekranie</translation>
     </message>
     <message>
         <source>Close aux. &amp;windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij okna &amp;pomocnicze</translation>
     </message>
     <message>
         <source>Close all auxiliary windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij wszystkie okna pomocnicze</translation>
     </message>
     <message>
         <source>C&amp;heck upgrades</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprawdź aktualizacje</translation>
     </message>
     <message>
         <source>Search for updates at YVO website</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj aktualizacji na stronie YVO</translation>
     </message>
     <message>
         <source>&amp;Upgrade ZR733</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aktualizuj ZR733</translation>
     </message>
     <message>
         <source>Send upgrade to ZR733 controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij aktualizację do sterownika ZR733</translation>
     </message>
     <message>
         <source>&amp;Verify firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weryfikuj firmware</translation>
     </message>
     <message>
         <source>Verify firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Weryfikuj firmware</translation>
     </message>
     <message>
         <source>How to get help</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak uzyskać pomoc</translation>
     </message>
     <message>
         <source>Auxiliary windows control</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterowanie oknami pomocniczymi</translation>
     </message>
     <message>
         <source>Firmware version management</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzanie wersjami firmware</translation>
     </message>
     <message>
         <source>Short informations about application</source>
-        <translation type="unfinished"></translation>
+        <translation>Krótka informacja o programie</translation>
     </message>
     <message>
         <source>Recalculate
 project
 times</source>
-        <translation type="unfinished"></translation>
+        <translation>Przelicz
+czasy
+projektu</translation>
     </message>
     <message>
         <source>Enable communication
 with external panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz komunikację
+z panelami zewnętrznymi</translation>
     </message>
     <message>
         <source>Start-up Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Godzina uruchomienia</translation>
     </message>
     <message>
         <source>Shut-down Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Godzina wyłączenia</translation>
     </message>
     <message>
         <source>Location latitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość geograficzna:</translation>
     </message>
     <message>
         <source>Location longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość geograficzna:</translation>
     </message>
     <message>
         <source>Time zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Strefa czasowa:</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblicz</translation>
     </message>
     <message>
         <source>Read from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj z pliku</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz do pliku</translation>
     </message>
     <message>
         <source>Choose event:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz zdarzenie:</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Generuj</translation>
     </message>
     <message>
         <source>Choose a file containing sunrise and sunset times</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik z godzinami wschodu i zachodu słońca</translation>
     </message>
     <message>
         <source>CSV sheets (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkusze CSV (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Cannot open file %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku %1!</translation>
     </message>
     <message>
         <source>Cannot read times!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać godzin!</translation>
     </message>
     <message>
         <source>Choose a file to save sunrise and sunset times</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik do zapisu godzin wschodu i zachodu słońca</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot; to write!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku „%1” do zapisu!</translation>
     </message>
     <message>
         <source>Cannot save times!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać godzin!</translation>
     </message>
     <message>
         <source>YVO</source>
-        <translation type="unfinished"></translation>
+        <translation>YVO</translation>
     </message>
     <message>
         <source>Telephone, fax and e-mail of the maker are given
 in the documentation of your ZR733 controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon, faks i e-mail producenta podano
+w dokumentacji sterownika ZR733.</translation>
     </message>
     <message>
         <source>The maker&apos;s full name, postal address, telephone, fax,
 tax number and e-mail are given in the documentation
 of your ZR733 controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełną nazwę producenta, adres pocztowy, telefon, faks,
+NIP i e-mail podano w dokumentacji
+sterownika ZR733.</translation>
     </message>
     <message>
         <source>Background image:</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz tła:</translation>
     </message>
     <message>
         <source>darkened</source>
-        <translation type="unfinished"></translation>
+        <translation>przyciemniony</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądaj</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <source>Sketch image:</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz szkicu:</translation>
     </message>
     <message>
         <source>brightened</source>
-        <translation type="unfinished"></translation>
+        <translation>rozjaśniony</translation>
     </message>
     <message>
         <source>Project area:</source>
-        <translation type="unfinished"></translation>
+        <translation>Obszar projektu:</translation>
     </message>
     <message>
         <source>mm    X</source>
-        <translation type="unfinished"></translation>
+        <translation>mm    X</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Refresh fixtures definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież definicje urządzeń</translation>
     </message>
     <message>
         <source>Number of fixtures:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba urządzeń:</translation>
     </message>
     <message>
         <source>Number of groups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba grup:</translation>
     </message>
     <message>
         <source>Project status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan projektu:</translation>
     </message>
     <message>
         <source>invalid!</source>
-        <translation type="unfinished"></translation>
+        <translation>nieprawidłowy!</translation>
     </message>
     <message>
         <source>Hide monitor window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj okno monitora</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan:</translation>
     </message>
     <message>
         <source>not read</source>
-        <translation type="unfinished"></translation>
+        <translation>nie wczytano</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj</translation>
     </message>
     <message>
         <source>Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwolnij</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik:</translation>
     </message>
     <message>
         <source>valid</source>
-        <translation type="unfinished"></translation>
+        <translation>prawidłowy</translation>
     </message>
     <message>
         <source>sketch</source>
-        <translation type="unfinished"></translation>
+        <translation>szkicu</translation>
     </message>
     <message>
         <source>background</source>
-        <translation type="unfinished"></translation>
+        <translation>tła</translation>
     </message>
     <message>
         <source>Choose a %1 image for ZR733 visualisation project</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz obraz %1 dla projektu wizualizacji ZR733</translation>
     </message>
     <message>
         <source>Image files (*.bmp; *.jpg; *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki obrazów (*.bmp; *.jpg; *.png)</translation>
     </message>
     <message>
         <source>No active library information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak informacji o aktywnej bibliotece!</translation>
     </message>
     <message>
         <source>Name field empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole nazwy jest puste!</translation>
     </message>
     <message>
         <source>Choose a library file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik biblioteki!</translation>
     </message>
     <message>
         <source>read</source>
-        <translation type="unfinished"></translation>
+        <translation>wczytano</translation>
     </message>
     <message>
         <source>Choose a library file for ZR733 visualisation project</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik biblioteki dla projektu wizualizacji ZR733</translation>
     </message>
     <message>
         <source>Light Fixtures Libraries (*.fxl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteki urządzeń oświetleniowych (*.fxl)</translation>
     </message>
     <message>
         <source>Choose a project file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik projektu!</translation>
     </message>
     <message>
         <source>Choose a definition file for ZR733 visualisation project</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik definicji projektu wizualizacji ZR733</translation>
     </message>
     <message>
         <source>Orvanta733 Visual Projects (*.zrp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekty wizualne Orvanta733 (*.zrp)</translation>
+    </message>
+    <message>
+        <source>YVO Orvanta733 - Check upgrades</source>
+        <translation>YVO Orvanta733 – Sprawdzanie aktualizacji</translation>
+    </message>
+    <message>
+        <source>The maker&apos;s update web page is not known to this release.
+New firmware and program releases are named in the
+documentation of your ZR733 controller.</source>
+        <translation>Ta wersja programu nie zna strony aktualizacji producenta.
+Nowe wersje firmware i programu są podane
+w dokumentacji sterownika ZR733.</translation>
     </message>
 </context>
 <context>
     <name>inKey_class</name>
     <message>
         <source>%1: Off</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: wył.</translation>
     </message>
     <message>
         <source>Undef.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieokr.</translation>
     </message>
     <message>
         <source>%1: On</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: wł.</translation>
     </message>
     <message>
         <source>no description...</source>
-        <translation type="unfinished"></translation>
+        <translation>brak opisu...</translation>
     </message>
 </context>
 <context>
     <name>internal_states_texts</name>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>brak</translation>
     </message>
 </context>
 <context>
     <name>lightEffect</name>
     <message>
         <source>Fixture No. %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie nr %1 </translation>
     </message>
     <message>
         <source>: undefined!</source>
-        <translation type="unfinished"></translation>
+        <translation>: nieokreślone!</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznany</translation>
     </message>
 </context>
 <context>
     <name>modiFunc</name>
     <message>
         <source>Fixture channels setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia kanałów urządzenia</translation>
     </message>
     <message>
         <source>Channel 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał 1</translation>
     </message>
 </context>
 <context>
     <name>monitorek</name>
     <message>
         <source>monitorek</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor</translation>
     </message>
     <message>
         <source>Stop monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj monitorowanie</translation>
     </message>
 </context>
 <context>
     <name>program_copy</name>
     <message>
         <source>Some problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystąpiły problemy</translation>
     </message>
     <message>
         <source>Supress warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiń ostrzeżenia</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Source program %1 does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Program źródłowy %1 nie istnieje!</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiń</translation>
     </message>
     <message>
         <source>Destination program %1 does exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Program docelowy %1 już istnieje!</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadpisz</translation>
     </message>
     <message>
         <source>Unrealisable action!</source>
-        <translation type="unfinished"></translation>
+        <translation>Operacja niewykonalna!</translation>
     </message>
     <message>
         <source>Scene number limit exceeded!</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekroczono limit liczby scen!</translation>
     </message>
 </context>
 <context>
     <name>program_list</name>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga!</translation>
     </message>
     <message>
         <source>Program steps limit exceed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekroczono limit kroków programu!</translation>
     </message>
 </context>
 <context>
     <name>reconnectDialog</name>
     <message>
         <source>Device not connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie niepodłączone!</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów</translation>
     </message>
     <message>
         <source>Previously connected controller is no longer available!</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprzednio podłączony sterownik jest już niedostępny!</translation>
     </message>
     <message>
         <source>
 Retry or choose another device to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ponów próbę albo wybierz inne urządzenie.</translation>
     </message>
 </context>
 <context>
     <name>right_panel_widget</name>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączony</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozłączony</translation>
     </message>
     <message>
         <source>Send config to ZR733</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij konfigurację do ZR733</translation>
     </message>
     <message>
         <source>Read config from ZR733</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytaj konfigurację z ZR733</translation>
     </message>
     <message>
         <source>Save config to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz konfigurację do pliku</translation>
     </message>
     <message>
         <source>Read config from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj konfigurację z pliku</translation>
     </message>
     <message>
         <source>Clear config</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść konfigurację</translation>
     </message>
     <message>
         <source>Connect with ZR733</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz z ZR733</translation>
     </message>
     <message>
         <source>Disconnect ZR733</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozłącz ZR733</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Na żywo</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalny</translation>
     </message>
     <message>
         <source>Freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamrożenie</translation>
     </message>
     <message>
         <source>Restart ZR733</source>
-        <translation type="unfinished"></translation>
+        <translation>Restartuj ZR733</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja</translation>
     </message>
     <message>
         <source>ZR733 Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterownik ZR733</translation>
     </message>
     <message>
         <source>Status: </source>
-        <translation type="unfinished"></translation>
+        <translation>Stan: </translation>
     </message>
     <message>
         <source>ZR733 working mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb pracy ZR733:</translation>
     </message>
     <message>
         <source>S/N ----</source>
-        <translation type="unfinished"></translation>
+        <translation>S/N ----</translation>
     </message>
     <message>
         <source>F/W ver. ----</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja F/W ----</translation>
     </message>
     <message>
         <source>Controller not frozen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterownik nie jest zamrożony!</translation>
     </message>
     <message>
         <source>Controller still frozen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterownik nadal zamrożony!</translation>
     </message>
     <message>
         <source>Not connected!</source>
         <comment>QMessageBox</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brak połączenia!</translation>
     </message>
     <message>
         <source>Restart failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Restart nie powiódł się!</translation>
     </message>
     <message>
         <source>Configuration not sent!</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja nie została wysłana!</translation>
     </message>
     <message>
         <source>Configuration not read!</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja nie została odczytana!</translation>
     </message>
     <message>
         <source>Orvanta project description (*.cfg733;*.zrg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis projektu Orvanta (*.cfg733;*.zrg)</translation>
     </message>
     <message>
         <source>Orvanta 733 old-style config (*.cfg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja Orvanta 733 w starym formacie (*.cfg)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Choose a project description file for Zr733 controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik opisu projektu dla sterownika ZR733</translation>
     </message>
     <message>
         <source>Orvanta 733 project/config files (*.cfg733;*.zrg;*.cfg);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki projektu/konfiguracji Orvanta 733 (*.cfg733;*.zrg;*.cfg);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>A ZR733 controller is attached, but this user may not open it.
+Install the program&apos;s udev rule (see README) and plug the controller in again.</source>
+        <translation>Sterownik ZR733 jest podłączony, ale ten użytkownik nie może go otworzyć.
+Zainstaluj regułę udev programu (patrz README) i podłącz sterownik ponownie.</translation>
     </message>
 </context>
 <context>
     <name>scNoDlg</name>
     <message>
         <source>Choose scene or step</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz scenę lub krok</translation>
     </message>
     <message>
         <source>Choose scene number for visual design</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz numer sceny do projektowania</translation>
     </message>
     <message>
         <source>or program/step number</source>
-        <translation type="unfinished"></translation>
+        <translation>lub numer programu/kroku</translation>
     </message>
     <message>
         <source>----</source>
-        <translation type="unfinished"></translation>
+        <translation>----</translation>
     </message>
     <message>
         <source>/</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>static scene</source>
-        <translation type="unfinished"></translation>
+        <translation>scena statyczna</translation>
     </message>
     <message>
         <source>Choose active scenes control range</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz zakres sterowania scenami aktywnymi</translation>
     </message>
     <message>
         <source>Choose range and mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz zakres i tryb</translation>
     </message>
 </context>
 <context>
     <name>setStateClass</name>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoruj</translation>
     </message>
     <message>
         <source>When set</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy ustawiony</translation>
     </message>
     <message>
         <source>When unset</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy nieustawiony</translation>
     </message>
 </context>
 <context>
     <name>showDesc_class</name>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
 </context>
 <context>
     <name>timeRescaleDlg</name>
     <message>
         <source>%1x slower</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x wolniej</translation>
     </message>
     <message>
         <source>%1x faster</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x szybciej</translation>
     </message>
     <message>
         <source>No change</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez zmian</translation>
     </message>
     <message>
         <source>Time scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalowanie czasu</translation>
     </message>
     <message>
         <source>Some limits were reached!</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektóre granice zostały osiągnięte!</translation>
     </message>
 </context>
 <context>
     <name>timerEventSet</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularz</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Rok</translation>
     </message>
     <message>
         <source>Any</source>
-        <translation type="unfinished"></translation>
+        <translation>Dowolny</translation>
     </message>
     <message>
         <source>Day of week</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzień tygodnia</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Godzina</translation>
     </message>
     <message>
         <source>:</source>
-        <translation type="unfinished"></translation>
+        <translation>:</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzień</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Miesiąc</translation>
     </message>
 </context>
 <context>
     <name>v_project</name>
     <message>
         <source>Incomplete fixture(s) found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaleziono niekompletne urządzenia!</translation>
     </message>
     <message>
         <source>All fixtures should be completely defined
 before entering visualisaton mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed przejściem do trybu wizualizacji
+wszystkie urządzenia muszą być w pełni zdefiniowane!</translation>
     </message>
     <message>
         <source>Incomplete data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Niekompletne dane!</translation>
     </message>
     <message>
         <source>Check item &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź pozycję „%1”!</translation>
     </message>
     <message>
         <source>Range boundary violation!</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekroczenie granicy zakresu!</translation>
     </message>
     <message>
         <source>Fixture %1 violates range of group %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie %1 wykracza poza zakres grupy %2!</translation>
     </message>
     <message>
         <source>Range_</source>
-        <translation type="unfinished"></translation>
+        <translation>Range_</translation>
     </message>
     <message>
         <source>Removing groups by ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwanie grup według zakresów</translation>
     </message>
     <message>
         <source>Removed %1 groups generated by active scenes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięto grupy utworzone przez sceny aktywne: %1!</translation>
     </message>
     <message>
         <source>Invalid file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy plik!</translation>
     </message>
     <message>
         <source>This file is not a valid library file:
 &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten plik nie jest prawidłowym plikiem biblioteki:
+„%1”!</translation>
     </message>
     <message>
         <source>New fixture definitiions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe definicje urządzeń</translation>
     </message>
     <message>
         <source>All definition of fixtures in project
 will be replaced from external library!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie definicje urządzeń w projekcie
+zostaną zastąpione z zewnętrznej biblioteki!</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerwij</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj</translation>
     </message>
     <message>
         <source>Undefined fixture model</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieokreślony model urządzenia</translation>
     </message>
     <message>
         <source>This library does not contain definition
 for fixture %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta biblioteka nie zawiera definicji
+urządzenia %1!</translation>
     </message>
     <message>
         <source>New fixture definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe definicje urządzeń</translation>
     </message>
     <message>
         <source>All definition succesfully replaced!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie definicje zostały zastąpione!</translation>
     </message>
     <message>
         <source>File error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd pliku</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku „%1”!</translation>
     </message>
     <message>
         <source>This file is not a valid project file:
 &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten plik nie jest prawidłowym plikiem projektu:
+„%1”!</translation>
     </message>
 </context>
 <context>
     <name>xml_report</name>
     <message>
         <source>Errors occured!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystąpiły błędy!</translation>
     </message>
     <message>
         <source>Errors parsing file
 &quot;%1&quot; occured!
 Refer to &quot;xml_report.log&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas analizy pliku
+„%1”
+wystąpiły błędy! Szczegóły w „xml_report.log”.</translation>
     </message>
 </context>
 <context>
     <name>zr733_controller_class</name>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga!</translation>
     </message>
     <message>
         <source>Actions limit exceed!
 The actions that do not fit are kept, but cannot be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekroczono limit akcji!
+Akcje, które się nie mieszczą, zostają zachowane, ale nie można ich zapisać.</translation>
     </message>
     <message>
         <source>Old-style file format!</source>
-        <translation type="unfinished"></translation>
+        <translation>Stary format pliku!</translation>
     </message>
     <message>
         <source>You have choosen old-style configuration file format!
 Some informations will not be saved into file, and may get lost!
 Continue anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrano stary format pliku konfiguracji!
+Część informacji nie zostanie zapisana w pliku i może przepaść!
+Kontynuować mimo to?</translation>
     </message>
     <message>
         <source>Data write to file </source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis danych do pliku </translation>
     </message>
     <message>
         <source>successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>udany!</translation>
     </message>
     <message>
         <source>failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>nieudany!</translation>
     </message>
     <message>
         <source>Older version!</source>
-        <translation type="unfinished"></translation>
+        <translation>Starsza wersja!</translation>
     </message>
     <message>
         <source>The file contains previous version of configuration!
 To convert it into current format try get
 a converting program from YVO website!</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik zawiera poprzednią wersję konfiguracji!
+Aby przekształcić go do bieżącego formatu,
+pobierz program konwertujący ze strony YVO!</translation>
     </message>
     <message>
         <source>Invalid file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy plik!</translation>
     </message>
     <message>
         <source>This file is not a valid project description file:
 &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten plik nie jest prawidłowym plikiem opisu projektu:
+„%1”</translation>
     </message>
     <message>
         <source>Data read from file
     successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt danych z pliku
+    udany!</translation>
     </message>
     <message>
         <source>Too many actions!
 Only the first 8190 actions fit into the configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbyt wiele akcji!
+W konfiguracji mieści się tylko pierwszych 8190 akcji.</translation>
     </message>
     <message>
         <source>Data read from file
        failed!
 
 File corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt danych z pliku
+       nieudany!
+
+Plik uszkodzony.</translation>
     </message>
     <message>
         <source>Orvanta733</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvanta733</translation>
     </message>
     <message>
         <source>Not enough memory! Quitting!</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało pamięci! Program zostanie zamknięty!</translation>
     </message>
     <message>
         <source>Configuration error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd konfiguracji:</translation>
     </message>
     <message>
         <source>Coupling tables are not coherent!<byte value="xd"/>
 The first one was taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabele sprzężeń są niespójne!</translation>
     </message>
     <message>
         <source>The programs hold more steps than can be stored.
 No time was rescaled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programy mają więcej kroków, niż można zapisać.
+Żaden czas nie został przeskalowany.</translation>
     </message>
     <message>
         <source>Skip this</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiń ten</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Skip all</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiń wszystkie</translation>
     </message>
     <message>
         <source>Incomplete file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Niekompletny plik!</translation>
     </message>
     <message>
         <source>Not all days of year are properly described!
 	Continue anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wszystkie dni roku są poprawnie opisane!
+	Kontynuować mimo to?</translation>
     </message>
     <message>
         <source>S/N </source>
-        <translation type="unfinished"></translation>
+        <translation>S/N </translation>
     </message>
     <message>
         <source>F/W ver. </source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja F/W </translation>
     </message>
     <message>
         <source>Reading configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt konfiguracji...</translation>
     </message>
     <message>
         <source>Configuration reading
 successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt konfiguracji
+udany!</translation>
     </message>
     <message>
         <source>Configuration reading
  failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt konfiguracji
+ nieudany!</translation>
     </message>
     <message>
         <source>Config and data writing
      failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis konfiguracji i danych
+     nieudany!</translation>
     </message>
     <message>
         <source>Sending configuration and data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie konfiguracji i danych...</translation>
     </message>
     <message>
         <source>Config and data writing
      successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis konfiguracji i danych
+     udany!</translation>
     </message>
     <message>
         <source>S/N ----</source>
-        <translation type="unfinished"></translation>
+        <translation>S/N ----</translation>
     </message>
     <message>
         <source>F/W ----</source>
-        <translation type="unfinished"></translation>
+        <translation>F/W ----</translation>
     </message>
     <message>
         <source>USB Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfejs USB</translation>
     </message>
     <message>
         <source>Not connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak połączenia!</translation>
     </message>
     <message>
         <source>Protocol error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd protokołu!</translation>
     </message>
     <message>
         <source>Firmware upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja firmware</translation>
     </message>
     <message>
         <source>Writing error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd zapisu!</translation>
     </message>
     <message>
         <source>Upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja nie powiodła się!</translation>
     </message>
     <message>
         <source>Upgrade successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja zakończona pomyślnie!</translation>
     </message>
     <message>
         <source>Control error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd sterowania!</translation>
     </message>
     <message>
         <source>Firmware verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Weryfikacja firmware</translation>
     </message>
     <message>
         <source>Verification successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Weryfikacja zakończona pomyślnie!</translation>
     </message>
     <message>
         <source>Verification failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Weryfikacja nie powiodła się!</translation>
     </message>
     <message>
         <source>Cannot read inputs&apos; states!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać stanów wejść!</translation>
     </message>
     <message>
         <source>Cannot establish monitoring!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić monitorowania!</translation>
     </message>
     <message>
         <source>Cannot initiate reading!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można rozpocząć odczytu!</translation>
     </message>
     <message>
         <source>Reading error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd odczytu!</translation>
     </message>
     <message>
         <source>Cannot read inputs&apos; configuration!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać konfiguracji wejść!</translation>
     </message>
     <message>
         <source>Remote control:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilot:</translation>
     </message>
     <message>
         <source>Operation failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Operacja nie powiodła się!</translation>
     </message>
     <message>
         <source>Time exceeded!</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekroczono czas!</translation>
     </message>
     <message>
         <source>Invalid R. C. address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy adres pilota!</translation>
     </message>
     <message>
         <source>Please select button!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz przycisk!</translation>
     </message>
     <message>
         <source>Divergent key!</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezgodny przycisk!</translation>
     </message>
     <message>
         <source>Invalid key code!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy kod przycisku!</translation>
     </message>
     <message>
         <source>RCU key code reading failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt kodu przycisku pilota nie powiódł się!</translation>
     </message>
     <message>
         <source>Invalid key code [%1]!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy kod przycisku [%1]!</translation>
     </message>
     <message>
         <source>Ambiguous R. C. address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Niejednoznaczny adres pilota!</translation>
     </message>
     <message>
         <source>RCU key code writing failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis kodu przycisku pilota nie powiódł się!</translation>
     </message>
     <message>
         <source>RCU address writing failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis adresu pilota nie powiódł się!</translation>
     </message>
     <message>
         <source>RCU data saving failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis danych pilota nie powiódł się!</translation>
+    </message>
+    <message>
+        <source>File not found: </source>
+        <translation>Nie znaleziono pliku: </translation>
+    </message>
+    <message>
+        <source>Not enough memory!</source>
+        <translation>Za mało pamięci!</translation>
+    </message>
+    <message>
+        <source>File reading error: </source>
+        <translation>Błąd odczytu pliku: </translation>
+    </message>
+    <message>
+        <source>File </source>
+        <translation>Plik </translation>
+    </message>
+    <message>
+        <source>
+is not a proper upgrade file!</source>
+        <translation>
+nie jest prawidłowym plikiem aktualizacji!</translation>
+    </message>
+    <message>
+        <source>The upgrade file is empty!</source>
+        <translation>Plik aktualizacji jest pusty!</translation>
+    </message>
+    <message>
+        <source>Allocation error: </source>
+        <translation>Błąd alokacji: </translation>
+    </message>
+    <message>
+        <source>CRC error in block %1</source>
+        <translation>Błąd CRC w bloku %1</translation>
+    </message>
+    <message>
+        <source>Current version reading error!</source>
+        <translation>Błąd odczytu bieżącej wersji!</translation>
+    </message>
+    <message>
+        <source>This relaese of firmware is already installed!</source>
+        <translation>Ta wersja firmware jest już zainstalowana!</translation>
+    </message>
+    <message>
+        <source>Do you really want to install older firmware release?</source>
+        <translation>Czy na pewno zainstalować starszą wersję firmware?</translation>
+    </message>
+    <message>
+        <source>Yes, I do!</source>
+        <translation>Tak, zainstaluj!</translation>
+    </message>
+    <message>
+        <source>Incorrect structure of block %1</source>
+        <translation>Nieprawidłowa struktura bloku %1</translation>
+    </message>
+    <message>
+        <source>Verification error: block %1
+address 0x%2</source>
+        <translation>Błąd weryfikacji: blok %1
+adres 0x%2</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignoruj</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
     </message>
 </context>
 <context>
     <name>zrVGraph_class</name>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga!</translation>
     </message>
     <message>
         <source>Invalid image file &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy plik obrazu „%1”!</translation>
     </message>
     <message>
         <source>Orvanta733 visualisation: design mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Wizualizacja Orvanta733: tryb projektowania</translation>
     </message>
     <message>
         <source>Orvanta733 visualisation: all fixtures on (offline)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wizualizacja Orvanta733: wszystkie urządzenia włączone (offline)</translation>
     </message>
     <message>
         <source>Light presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezentacja światła</translation>
     </message>
     <message>
         <source>All fixt. on</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie wł.</translation>
     </message>
     <message>
         <source>Show channels offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż kanały offline</translation>
     </message>
     <message>
         <source>Show channels live</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż kanały na żywo</translation>
     </message>
     <message>
         <source>Live design</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektowanie na żywo</translation>
     </message>
     <message>
         <source>Active scenes (compound)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sceny aktywne (złożone)</translation>
     </message>
     <message>
         <source>All fixt. off</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie wył.</translation>
     </message>
     <message>
         <source>Choose scene no. (1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz nr sceny (1)</translation>
     </message>
     <message>
         <source>Group management</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzanie grupami</translation>
     </message>
     <message>
         <source>Show details</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż szczegóły</translation>
     </message>
     <message>
         <source>Edit fixture</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj urządzenie</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj do schowka</translation>
     </message>
     <message>
         <source>Remove fixture</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń urządzenie</translation>
     </message>
     <message>
         <source>Invert selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwróć zaznaczenie</translation>
     </message>
     <message>
         <source>Select this only</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz tylko to</translation>
     </message>
     <message>
         <source>Group membership</source>
-        <translation type="unfinished"></translation>
+        <translation>Członkostwo w grupach</translation>
     </message>
     <message>
         <source>Add fixture</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj urządzenie</translation>
     </message>
     <message>
         <source>Paste from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej ze schowka</translation>
     </message>
     <message>
         <source>Lighten background</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozjaśnij tło</translation>
     </message>
     <message>
         <source>Dimm background</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyciemnij tło</translation>
     </message>
     <message>
         <source>Orvanta733 visualisation: all fixtures off (offline)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wizualizacja Orvanta733: wszystkie urządzenia wyłączone (offline)</translation>
     </message>
     <message>
         <source>in motion</source>
-        <translation type="unfinished"></translation>
+        <translation>w ruchu</translation>
     </message>
     <message>
         <source>static</source>
-        <translation type="unfinished"></translation>
+        <translation>statycznie</translation>
     </message>
     <message>
         <source>Active compound scene (range %1, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywna scena złożona (zakres %1, %2)</translation>
     </message>
     <message>
         <source>Program %1, step %2 (scene %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Program %1, krok %2 (scena %3)</translation>
     </message>
     <message>
         <source>Scene %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scena %1</translation>
     </message>
     <message>
         <source>Choose range and mode (%1 %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz zakres i tryb (%1 %2)</translation>
     </message>
     <message>
         <source>Choose scene no. (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz nr sceny (%1/%2)</translation>
     </message>
     <message>
         <source>Choose scene no. (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz nr sceny (%1)</translation>
     </message>
     <message>
         <source>About this fixture...</source>
-        <translation type="unfinished"></translation>
+        <translation>O tym urządzeniu...</translation>
     </message>
     <message>
         <source>selected</source>
-        <translation type="unfinished"></translation>
+        <translation>zaznaczone</translation>
     </message>
     <message>
         <source>Light control by groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterowanie światłem według grup</translation>
     </message>
     <message>
         <source>Controller error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd sterownika</translation>
     </message>
     <message>
         <source>Not connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak połączenia!</translation>
     </message>
     <message>
         <source>Orvanta733 visualisation: %1 offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Wizualizacja Orvanta733: %1 offline</translation>
     </message>
     <message>
         <source>Orvanta733 visualisation: %1 live design</source>
-        <translation type="unfinished"></translation>
+        <translation>Wizualizacja Orvanta733: %1 projektowanie na żywo</translation>
     </message>
     <message>
         <source>Cannot start DMX monitor!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić monitora DMX!</translation>
     </message>
     <message>
         <source>Orvanta733 visualisation: live show</source>
-        <translation type="unfinished"></translation>
+        <translation>Wizualizacja Orvanta733: pokaz na żywo</translation>
     </message>
     <message>
         <source>Orvanta733 visualisation: %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Wizualizacja Orvanta733: %1 </translation>
     </message>
     <message>
         <source>Orvanta733 visualisation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wizualizacja Orvanta733: %1</translation>
     </message>
     <message>
         <source>Do you really want to replace compound scene #%1
 with compound scene #%2 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno zastąpić scenę złożoną nr %1
+sceną złożoną nr %2?</translation>
     </message>
     <message>
         <source>Do you really want to replace scene #%1
 with scene #%2 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno zastąpić scenę nr %1
+sceną nr %2?</translation>
     </message>
     <message>
         <source>Attention!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga!</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Yes, I do!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak, zastąp!</translation>
     </message>
 </context>
 </TS>

@@ -39,4 +39,16 @@ QString decodeText(QByteArrayView bytes)
     return local(bytes);
 }
 
-QString readDecodedText(QIODevice& device) { return decodeText(device.readAll()); }
+
+bool readDecodedText(QIODevice& device, qint64 limitBytes, QString* text)
+{
+    text->clear();
+    if (!device.isSequential() && device.size() - device.pos() > limitBytes)
+        return false;
+    // A pipe or a file that grew: never more than one byte past the limit.
+    const QByteArray bytes = device.read(limitBytes + 1);
+    if (bytes.size() > limitBytes)
+        return false;
+    *text = decodeText(bytes);
+    return true;
+}

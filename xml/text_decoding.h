@@ -26,5 +26,8 @@ const char* textCodePage();
 // language in use.
 QString decodeText(QByteArrayView bytes);
 
-// Reads the device from its position to its end and decodes it.
-QString readDecodedText(QIODevice& device);
+// Reads the device from its position to its end and decodes it, for a file
+// that must not be larger than `limitBytes` from its position: false, with
+// `text` left empty, when there is more. Where the device knows its size,
+// that alone tells, so that a huge file is refused at once.
+bool readDecodedText(QIODevice& device, qint64 limitBytes, QString* text);

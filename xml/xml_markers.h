@@ -14,6 +14,11 @@ inline const QString unclosed = QStringLiteral("unclosed");
 inline const QString tooDeep = QStringLiteral("nesting too deep");
 // A closing tag that names no open element, dropped by a recovering read.
 inline const QString strayClosingTag = QStringLiteral("unexpected closing tag");
+// An attribute not written as name="value" (a whole-document read).
+inline const QString badAttribute = QStringLiteral("bad attribute");
+// Text after the place where the document's reading ended (a whole-document
+// read): a closing tag at the top level with more behind it, or junk.
+inline const QString textAfterEnd = QStringLiteral("text after the end");
 inline const QString value = QStringLiteral("value");
 inline const QString root = QStringLiteral("@root");
 } // namespace xmlmark

@@ -57,8 +57,9 @@ qsizetype rawValueEnd(QStringView rest, QStringView name)
     return close;
 }
 
-void appendAttributes(QStringView text, xml_attr_list& list)
+bool appendAttributes(QStringView text, xml_attr_list& list)
 {
+    bool wellFormed = true;
     QStringView rest = text.trimmed();
     while (!rest.isEmpty()) {
         const qsizetype eq = rest.indexOf(u'=');
@@ -66,9 +67,12 @@ void appendAttributes(QStringView text, xml_attr_list& list)
         const qsizetype q1 = rest.indexOf(u'"');
         const qsizetype q2 = q1 < 0 ? -1 : rest.indexOf(u'"', q1 + 1);
         const QStringView value = q2 < 0 ? QStringView() : rest.sliced(q1 + 1, q2 - q1 - 1);
+        // name="value": a name, the equals sign, then at once the quoted value.
+        wellFormed = wellFormed && eq > 0 && q2 > 0 && rest.sliced(eq + 1, q1 - eq - 1).trimmed().isEmpty();
         list.append(internName(name), unescaped(value));
         rest = q2 < 0 ? QStringView() : rest.sliced(q2 + 1).trimmed();
     }
+    return wellFormed;
 }
 
 // The name a closing tag at the start of `v` (after any blanks) names: up
@@ -87,10 +91,11 @@ QStringView closingName(QStringView v, qsizetype at, qsizetype* length)
 class ElementReader
 {
 public:
-    ElementReader(QTextStream& s, xml_line_buffer& b, xml_recovery r)
+    ElementReader(QTextStream& s, xml_line_buffer& b, xml_recovery r, xml_checks c)
         : stream(s)
         , buffer(b)
         , recovery(r)
+        , whole(c == xml_checks::whole)
     {
     }
 
@@ -120,6 +125,7 @@ private:
     QTextStream& stream;
     xml_line_buffer& buffer;
     xml_recovery recovery;
+    const bool whole;
     std::vector<QString> open;
     int depth = 0;
 };
@@ -202,7 +208,8 @@ void ElementReader::openingTag(xml_doc& rec, bool& selfClosing)
         }
     // A name that begins with white space keeps it and takes no attributes.
     if (ws > 0) {
-        appendAttributes(tag.sliced(ws + 1), rec.attributes);
+        if (!appendAttributes(tag.sliced(ws + 1), rec.attributes) && whole)
+            rec.attributes.append(xmlmark::error, xmlmark::badAttribute);
         tag.truncate(ws);
     }
     rec.name = internName(tag);
@@ -278,6 +285,10 @@ bool ElementReader::parse(xml_node* parent)
                 if (recovery != xml_recovery::none)
                     open.pop_back();
                 --depth;
+                // No closing tag came: the text ended inside this node.
+                if (whole && buffer.isEmpty() && !moreLines())
+                    rec.appendElement(
+                        std::make_unique<xml_elem>(xmlmark::error, xmlmark::unexpectedEof, parent->level + 2));
             }
         } else if (!buffer.view().contains(u'<')) {
             bool eof = false;
@@ -295,6 +306,14 @@ bool ElementReader::parse(xml_node* parent)
             } while (!buffer.view().contains(u'<'));
             if (eof)
                 break;
+            // A new element where the value's closing tag belongs: the value
+            // was never closed, and the element is read in its own right
+            // instead of being swallowed up to the next closing tag.
+            const QStringView next = buffer.view().trimmed();
+            if (whole && next.startsWith(u'<') && !next.startsWith(u"</")) {
+                rec.attributes.append(xmlmark::error, xmlmark::unclosed);
+                break;
+            }
         } else {
             const qsizetype lt = buffer.view().indexOf(u'<');
             rec.text += leftOf(buffer.view(), lt);
@@ -312,7 +331,9 @@ bool ElementReader::parse(xml_node* parent)
         buffer.consume(lt);
         qsizetype length = 0;
         const QStringView name = closingName(buffer.view(), close - lt, &length);
-        if (name == rec.name) {
+        // A closing tag cut short at the end of the text closes nothing.
+        const bool cutShort = whole && buffer.view().indexOf(u'>', close - lt) < 0;
+        if (name == rec.name && !cutShort) {
             buffer.consume(length);
         } else {
             rec.attributes.append(xmlmark::error, xmlmark::unclosed);
@@ -333,12 +354,13 @@ bool ElementReader::parse(xml_node* parent)
 
 } // namespace
 
-bool parseElement(xml_node* parent, QTextStream& stream, xml_line_buffer& lineBuffer, xml_recovery recovery)
+bool parseElement(
+    xml_node* parent, QTextStream& stream, xml_line_buffer& lineBuffer, xml_recovery recovery, xml_checks checks)
 {
     if (!parent)
         return false;
-    ElementReader reader(stream, lineBuffer, recovery);
+    ElementReader reader(stream, lineBuffer, recovery, checks);
     return reader.parse(parent);
 }
 
-void parseAttributes(QStringView text, xml_attr_list& list) { appendAttributes(text, list); }
+bool parseAttributes(QStringView text, xml_attr_list& list) { return appendAttributes(text, list); }

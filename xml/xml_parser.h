@@ -32,14 +32,33 @@ enum class xml_recovery {
     strayClosingTags,
 };
 
+// How much damage a read marks beyond the syntax faults it always marks.
+// Readers of files that must arrive whole (a settings file, a library, a
+// configuration's text part) ask for `whole`, so that a file cut short or
+// spoilt by another writer is told apart from a sound one.
+enum class xml_checks {
+    // As the format has always been read: a node still open at the end of
+    // the text is closed quietly, attribute text is taken as it stands.
+    lenient,
+    // Also marked: a node still open at the end of the text (an "@error"
+    // leaf "unexpected EOF !" in each), a closing tag cut short there
+    // (its element marked "unclosed"), an attribute not written as
+    // name="value" (the "@error" attribute "bad attribute"), a text value
+    // followed by a new element instead of its closing tag (the value's
+    // element marked "unclosed", the element after it read in its place),
+    // and, by readXmlDocument, text left after the reading ended.
+    whole,
+};
+
 // Reads the next element of the parent's content, with its whole subtree,
 // into `parent`: as a leaf element, or as a child node when it holds
 // elements. Comment lines met on the way set the parent's comment. Returns
 // false when nothing was read: the end of the text, a stream error, or a
 // closing tag, which stays in the buffer for the enclosing element.
-bool parseElement(
-    xml_node* parent, QTextStream& stream, xml_line_buffer& lineBuffer, xml_recovery recovery = xml_recovery::none);
+bool parseElement(xml_node* parent, QTextStream& stream, xml_line_buffer& lineBuffer,
+    xml_recovery recovery = xml_recovery::none, xml_checks checks = xml_checks::lenient);
 
 // Appends the attributes of a tag's attribute text (name="value" ...) to
-// the list as they stand, repeated names included.
-void parseAttributes(QStringView text, xml_attr_list& list);
+// the list as they stand, repeated names included. Returns false when some
+// attribute is not written as name="value" (it is appended all the same).
+bool parseAttributes(QStringView text, xml_attr_list& list);

@@ -3,10 +3,27 @@
 #include "xml/xml_markers.h"
 #include "xml/xml_parser.h"
 
-std::unique_ptr<xml_doc> readXmlDocument(QTextStream& stream, xml_line_buffer buffer, xml_recovery recovery)
+#include <QTextStream>
+
+namespace {
+// Whether anything but white space (or the zero bytes some writers pad
+// with) is left.
+bool onlyBlanks(QStringView text)
+{
+    for (QChar c : text)
+        if (!c.isSpace() && !c.isNull())
+            return false;
+    return true;
+}
+} // namespace
+
+std::unique_ptr<xml_doc> readXmlDocument(
+    QTextStream& stream, xml_line_buffer buffer, xml_recovery recovery, xml_checks checks)
 {
     auto root = std::make_unique<xml_doc>(-1);
     root->name = xmlmark::root;
-    while (parseElement(root.get(), stream, buffer, recovery)) { }
+    while (parseElement(root.get(), stream, buffer, recovery, checks)) { }
+    if (checks == xml_checks::whole && !(onlyBlanks(buffer.view()) && onlyBlanks(stream.readAll())))
+        root->appendElement(std::make_unique<xml_elem>(xmlmark::error, xmlmark::textAfterEnd, root->level + 1));
     return root;
 }

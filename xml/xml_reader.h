@@ -11,6 +11,8 @@
 
 class QTextStream;
 
-// `buffer` may already hold a first line the caller read itself.
-std::unique_ptr<xml_doc> readXmlDocument(
-    QTextStream& stream, xml_line_buffer buffer = xml_line_buffer(), xml_recovery recovery = xml_recovery::none);
+// `buffer` may already hold a first line the caller read itself. With
+// `xml_checks::whole`, text left where the reading ended (after a closing tag
+// at the top level) puts an "@error" leaf "text after the end" into the root.
+std::unique_ptr<xml_doc> readXmlDocument(QTextStream& stream, xml_line_buffer buffer = xml_line_buffer(),
+    xml_recovery recovery = xml_recovery::none, xml_checks checks = xml_checks::lenient);

@@ -221,6 +221,10 @@ private:
     void importSheet();
     dmx_sheet_reader& sheetReader();
     QString kindText(const char* sceneText, const char* maskText, int n = -1) const;
+    // A text both pages show, translated in this page's context. Every such
+    // text is listed once per page context in ascene_mask_editor_texts.cpp.
+    QString pageText(const char* source) const;
+    static bool sharesText(const char* source);
 
     // Lists and times (ascene_mask_editor_lists.cpp).
     u8* image() const;

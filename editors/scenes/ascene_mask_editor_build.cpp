@@ -83,9 +83,9 @@ void ascene_mask_editor::buildList(QWidget* page)
     singlePage = new QWidget;
     groupPage = new QWidget;
     copyPage = new QWidget;
-    sceneTabs->addTab(singlePage, tr("Single Channels"));
-    sceneTabs->addTab(groupPage, tr("Groupped Channels"));
-    sceneTabs->addTab(copyPage, tr("Copying"));
+    sceneTabs->addTab(singlePage, pageText("Single Channels"));
+    sceneTabs->addTab(groupPage, pageText("Groupped Channels"));
+    sceneTabs->addTab(copyPage, pageText("Copying"));
     addExtraTabs(page);
 }
 
@@ -94,15 +94,15 @@ void ascene_mask_editor::buildSinglePage()
     QWidget* p = singlePage;
     const QFont shell = shellFont();
     sliderBank = new admx512_sliders_widget(zr733_controller, dmxChannelCount, p, kind.bankKind);
-    riseLabel = label(tr("Fade Up Time:"), p, QRect(140, 400, 120, 20));
-    lastLabel = label(tr("Duration:"), p, QRect(140, 430, 120, 20));
-    fallLabel = label(tr("Fade Down Time:"), p, QRect(140, 460, 120, 20));
+    riseLabel = label(pageText("Fade Up Time:"), p, QRect(140, 400, 120, 20));
+    lastLabel = label(pageText("Duration:"), p, QRect(140, 430, 120, 20));
+    fallLabel = label(pageText("Fade Down Time:"), p, QRect(140, 460, 120, 20));
     riseTimeEdit = timeEdit(p, QRect(260, 400, 170, 20), 0xFFFF);
     lastTimeEdit = timeEdit(p, QRect(260, 430, 170, 20), 0xFFFE);
     fallTimeEdit = timeEdit(p, QRect(260, 460, 170, 20), 0xFFFF);
-    infiniteBox = place(new QCheckBox(tr("Infinite"), p), 435, 430, 140, 20);
+    infiniteBox = place(new QCheckBox(pageText("Infinite"), p), 435, 430, 140, 20);
     clearButton = button(kind.text(kind.clearText), p, QRect(465, 510, 140, 24), shell);
-    descLabel = label(tr("Description:"), p, QRect(10, 590, 111, 21));
+    descLabel = label(pageText("Description:"), p, QRect(10, 590, 111, 21));
     descEdit = place(new QLineEdit(p), 10, 620, 631, 21);
     descEdit->setFont(narrowFont());
     descEdit->setMaxLength(100);
@@ -118,12 +118,12 @@ void ascene_mask_editor::buildGroupPage()
     buildChannelGrid();
     gridItemLabel = label(kind.text(kind.firstItemLabel).arg(1), p, QRect(408, 20, 91, 20), nullptr, Qt::AlignCenter);
 
-    selectionBox = place(new QGroupBox(tr("Selection"), p), 310, 60, 301, 261);
-    selectRadio = place(new QRadioButton(tr("Select"), selectionBox), 10, 30, 91, 20);
-    deselectRadio = place(new QRadioButton(tr("Deselect"), selectionBox), 110, 30, 91, 20);
+    selectionBox = place(new QGroupBox(pageText("Selection"), p), 310, 60, 301, 261);
+    selectRadio = place(new QRadioButton(pageText("Select"), selectionBox), 10, 30, 91, 20);
+    deselectRadio = place(new QRadioButton(pageText("Deselect"), selectionBox), 110, 30, 91, 20);
     deselectRadio->setChecked(true);
-    invertRadio = place(new QRadioButton(tr("Invert"), selectionBox), 220, 30, 91, 20);
-    chooseBox = place(new QGroupBox(tr("Choose all or..."), selectionBox), 10, 60, 281, 151);
+    invertRadio = place(new QRadioButton(pageText("Invert"), selectionBox), 220, 30, 91, 20);
+    chooseBox = place(new QGroupBox(pageText("Choose all or..."), selectionBox), 10, 60, 281, 151);
     // The range is the configuration's output channels as they are now.
     const int outCount = get16(zr733_controller->confData, img::dmxOutCount);
     rangeStart = place(new guardedSpinBox(chooseBox), 90, 110, 52, 22);
@@ -134,27 +134,27 @@ void ascene_mask_editor::buildGroupPage()
     rangeEnd->setRange(1, outCount);
     rangeEnd->setValue(512);
     rangeEnd->setEnabled(false);
-    fromLabel = label(tr("from "), chooseBox, QRect(50, 110, 31, 20), &shell);
-    toLabel = label(tr("to"), chooseBox, QRect(160, 110, 21, 20), &shell);
-    inRangeBox = place(new QCheckBox(tr("In range"), chooseBox), 50, 80, 101, 19);
-    everyBox = place(new QCheckBox(tr("Choose every"), chooseBox), 50, 40, 121, 21);
+    fromLabel = label(pageText("from "), chooseBox, QRect(50, 110, 31, 20), &shell);
+    toLabel = label(pageText("to"), chooseBox, QRect(160, 110, 21, 20), &shell);
+    inRangeBox = place(new QCheckBox(pageText("In range"), chooseBox), 50, 80, 101, 19);
+    everyBox = place(new QCheckBox(pageText("Choose every"), chooseBox), 50, 40, 121, 21);
     everyStep = place(new QSpinBox(chooseBox), 200, 40, 52, 22);
     everyStep->setMaximum(256);
     everyStep->setMinimum(2);
     everyStep->setEnabled(false);
-    executeButton = button(tr("Execute!"), selectionBox, QRect(90, 220, 121, 23), shell);
+    executeButton = button(pageText("Execute!"), selectionBox, QRect(90, 220, 121, 23), shell);
 
-    sliderEnableBox = place(new QCheckBox(tr("Enable"), p), 320, 380, 100, 19);
-    valuesSettingLabel = label(tr("values setting"), p, QRect(320, 400, 150, 17));
-    withSliderLabel = label(tr("with slider"), p, QRect(320, 420, 101, 17));
-    copyEnableBox = place(new QCheckBox(tr("Enable"), p), 320, 550, 100, 19);
-    copyingLabel = label(tr("copying"), p, QRect(320, 570, 81, 17));
-    relocationLabel = label(tr("with relocation"), p, QRect(340, 590, 111, 21), &shell);
+    sliderEnableBox = place(new QCheckBox(pageText("Enable"), p), 320, 380, 100, 19);
+    valuesSettingLabel = label(pageText("values setting"), p, QRect(320, 400, 150, 17));
+    withSliderLabel = label(pageText("with slider"), p, QRect(320, 420, 101, 17));
+    copyEnableBox = place(new QCheckBox(pageText("Enable"), p), 320, 550, 100, 19);
+    copyingLabel = label(pageText("copying"), p, QRect(320, 570, 81, 17));
+    relocationLabel = label(pageText("with relocation"), p, QRect(340, 590, 111, 21), &shell);
     groupShift = place(new QSpinBox(p), 490, 590, 51, 21);
     groupShift->setMaximum(511);
     groupShift->setMinimum(1);
     groupShift->setEnabled(false);
-    groupCopyButton = button(tr("Copy"), p, QRect(430, 560, 111, 23), shell);
+    groupCopyButton = button(pageText("Copy"), p, QRect(430, 560, 111, 23), shell);
     groupCopyButton->setEnabled(false);
     groupSlider = new admx_slider_widget(0, 480, 330, p);
     groupSlider->slider->setEnabled(false);
@@ -195,51 +195,51 @@ void ascene_mask_editor::buildCopyPage()
     // page's four.
     const bool s = kind.scenes;
 
-    currentCfgBox = place(new QGroupBox(tr("Current Configuration"), copyPage), 10, s ? 10 : 60, 631, s ? 121 : 161);
+    currentCfgBox = place(new QGroupBox(pageText("Current Configuration"), copyPage), 10, s ? 10 : 60, 631, s ? 121 : 161);
     const int cx = s ? 0 : 30; // the range row's shift
-    copyFromLabel = label(tr("Copy from range:"), currentCfgBox, QRect(30 + cx, 42, 131, 21), &shell, rightCentred);
+    copyFromLabel = label(pageText("Copy from range:"), currentCfgBox, QRect(30 + cx, 42, 131, 21), &shell, rightCentred);
     copyFrom = spin(currentCfgBox, QRect(170 + cx, 40, 71, 22), 1, items, 1);
-    copyToLabel = label(tr("to"), currentCfgBox, QRect(260 + cx, 42, 21, 17), &shell);
+    copyToLabel = label(pageText("to"), currentCfgBox, QRect(260 + cx, 42, 21, 17), &shell);
     copyTo = spin(currentCfgBox, QRect(300 + cx, 40, 71, 22), 1, items, 1);
-    copyButton = button(tr("Copy"), currentCfgBox, s ? QRect(505, 40, 101, 23) : QRect(200, 80, 101, 23), shell);
+    copyButton = button(pageText("Copy"), currentCfgBox, s ? QRect(505, 40, 101, 23) : QRect(200, 80, 101, 23), shell);
     sourceDescEdit = place(new QLineEdit(currentCfgBox), 10, s ? 80 : 120, 611, 21);
     sourceDescEdit->setFont(narrowFont());
     sourceDescEdit->setReadOnly(true);
     sourceDescEdit->setMaxLength(100);
 
-    otherCfgBox = place(new QGroupBox(tr("Another Configuration"), copyPage), 10, s ? 150 : 240, 631, s ? 131 : 171);
-    altFileLabel = label(tr("File:"), otherCfgBox, QRect(20, 42, 51, 17), &shell, rightCentred);
+    otherCfgBox = place(new QGroupBox(pageText("Another Configuration"), copyPage), 10, s ? 150 : 240, 631, s ? 131 : 171);
+    altFileLabel = label(pageText("File:"), otherCfgBox, QRect(20, 42, 51, 17), &shell, rightCentred);
     altFileEdit = place(new QLineEdit(otherCfgBox), 90, 40, 331, 21);
-    altBrowseButton = button(tr("Browse"), otherCfgBox, QRect(440, 39, 75, 23), shell);
-    altOpenButton = button(tr("Open"), otherCfgBox, QRect(530, 39, 75, 23), shell);
-    releaseButton = button(tr("Release"), otherCfgBox, QRect(530, 92, 75, 23), shell);
-    altCopyFromLabel = label(tr("Copy from range:"), otherCfgBox, QRect(30 + cx, 92, 131, 21), &shell, rightCentred);
+    altBrowseButton = button(pageText("Browse"), otherCfgBox, QRect(440, 39, 75, 23), shell);
+    altOpenButton = button(pageText("Open"), otherCfgBox, QRect(530, 39, 75, 23), shell);
+    releaseButton = button(pageText("Release"), otherCfgBox, QRect(530, 92, 75, 23), shell);
+    altCopyFromLabel = label(pageText("Copy from range:"), otherCfgBox, QRect(30 + cx, 92, 131, 21), &shell, rightCentred);
     altCopyFrom = spin(otherCfgBox, QRect(170 + cx, 90, 71, 22), 1, items, 1);
-    altCopyToLabel = label(tr("to"), otherCfgBox, QRect(260 + cx, 92, 21, 17), &shell);
+    altCopyToLabel = label(pageText("to"), otherCfgBox, QRect(260 + cx, 92, 21, 17), &shell);
     altCopyTo = spin(otherCfgBox, QRect(300 + cx, 90, 71, 22), 1, items, 1);
-    altCopyButton = button(tr("Copy"), otherCfgBox, s ? QRect(415, 92, 101, 23) : QRect(200, 130, 101, 23), shell);
+    altCopyButton = button(pageText("Copy"), otherCfgBox, s ? QRect(415, 92, 101, 23) : QRect(200, 130, 101, 23), shell);
     altCopyButton->setEnabled(false);
 
     buildDmxInputGroup();
 
     impExpBox = place(new QGroupBox(kind.text(kind.impExpTitle), copyPage), 10, s ? 480 : 430, 631, s ? 141 : 181);
     const int rx = s ? 0 : 110; // the radio buttons' shift
-    importRadio = place(new QRadioButton(tr("Import"), impExpBox), 90 + rx, 20, 90, 24);
+    importRadio = place(new QRadioButton(pageText("Import"), impExpBox), 90 + rx, 20, 90, 24);
     importRadio->setChecked(true);
-    exportRadio = place(new QRadioButton(tr("Export"), impExpBox), 240 + rx, 20, 110, 24);
-    impExpFileLabel = label(tr("File:"), impExpBox, QRect(20, 62, 51, 17), &shell, rightCentred);
+    exportRadio = place(new QRadioButton(pageText("Export"), impExpBox), 240 + rx, 20, 110, 24);
+    impExpFileLabel = label(pageText("File:"), impExpBox, QRect(20, 62, 51, 17), &shell, rightCentred);
     impExpFileEdit = place(new QLineEdit(impExpBox), 90, 60, 331, 21);
-    impExpBrowseButton = button(tr("Browse"), impExpBox, QRect(440, 59, 75, 23), shell);
-    impExpChooseButton = button(tr("Choose"), impExpBox, QRect(530, 59, 75, 23), shell);
-    impExpFromLabel = label(tr("Copy from range:"), impExpBox, QRect(30 + cx, 102, 131, 21), &shell, rightCentred);
+    impExpBrowseButton = button(pageText("Browse"), impExpBox, QRect(440, 59, 75, 23), shell);
+    impExpChooseButton = button(pageText("Choose"), impExpBox, QRect(530, 59, 75, 23), shell);
+    impExpFromLabel = label(pageText("Copy from range:"), impExpBox, QRect(30 + cx, 102, 131, 21), &shell, rightCentred);
     impExpFrom = spin(impExpBox, QRect(170 + cx, 100, 71, 22), 1, items, 1);
-    impExpToLabel = label(tr("to"), impExpBox, QRect(260 + cx, 102, 21, 17), &shell);
+    impExpToLabel = label(pageText("to"), impExpBox, QRect(260 + cx, 102, 21, 17), &shell);
     impExpTo = spin(impExpBox, QRect(300 + cx, 100, 71, 22), 1, items, items);
     relocateLabel = label(kind.text(kind.relocateText), impExpBox,
         s ? QRect(390, 102, 131, 21) : QRect(60, 142, 131, 21), &shell, rightCentred);
     // No range of its own until a sheet is chosen: the spin box default.
     relocateTo = place(new QSpinBox(impExpBox), s ? 530 : 200, s ? 100 : 140, 71, 22);
-    migrateButton = button(tr("Import"), impExpBox, s ? QRect(505, 20, 101, 24) : QRect(440, 140, 101, 23), shell);
+    migrateButton = button(pageText("Import"), impExpBox, s ? QRect(505, 20, 101, 24) : QRect(440, 140, 101, 23), shell);
     migrateButton->setEnabled(false);
 }
 

@@ -3,6 +3,8 @@
 // shared by the scene and mask editors.
 
 #include "ascene_mask_editor.h"
+#include "admx512_sliders_widget.h"
+#include "admx_slider_widget.h"
 #include "model/clear_flags.h"
 #include "model/dmx_sheet_reader.h"
 #include "model/temporary_config.h"
@@ -19,8 +21,14 @@
 ascene_mask_editor::~ascene_mask_editor()
 {
     // The page may be gone already: only what the editor owns is touched.
+    // The slider bank and the group slider are never shown and have no
+    // parent (their widgets lie on the page): they are ours.
     delete tmpDev;
     tmpDev = nullptr;
+    delete sliderBank;
+    sliderBank = nullptr;
+    delete groupSlider;
+    groupSlider = nullptr;
 }
 
 void ascene_mask_editor::connectCopying()
@@ -77,7 +85,7 @@ void ascene_mask_editor::copyScene()
     const int first = copyFrom->value() - 1;
     const int last = copyTo->value() - 1;
     if (currentScene == first) {
-        prompt().information(runHooks().dialogParent(), tr("Useless action!"),
+        prompt().information(runHooks().dialogParent(), pageText("Useless action!"),
             kindText(QT_TRANSLATE_NOOP("ascene_settings_widget", "Choose different source scene!"),
                 QT_TRANSLATE_NOOP("amask_settings_widget", "Choose different source mask!")));
         return;
@@ -111,7 +119,7 @@ void ascene_mask_editor::browseFile()
 {
     const QString start = altFileEdit->text().isEmpty() ? QStringLiteral("./") : altFileEdit->text();
     const QString name
-        = prompt().openFileName(nullptr, tr("Choose a project description file for Zr733 controller"), start,
+        = prompt().openFileName(nullptr, pageText("Choose a project description file for Zr733 controller"), start,
             kindText(QT_TRANSLATE_NOOP("ascene_settings_widget",
                          "Orvanta 733 project/config files (*.zrg;*.cfg;*.cfg733);;All files (*)"),
                 QT_TRANSLATE_NOOP(

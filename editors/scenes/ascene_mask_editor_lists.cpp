@@ -40,7 +40,7 @@ void ascene_mask_editor::setRecordField(int field, u16 value)
 QString ascene_mask_editor::rowText(int item, bool elided) const
 {
     const QString& desc = kind.description(zr733_controller, item);
-    const QString text = desc.isEmpty() ? tr("no description") : desc;
+    const QString text = desc.isEmpty() ? pageText("no description") : desc;
     if (!elided)
         return text;
     return sceneList->fontMetrics().elidedText(text, Qt::ElideRight, sceneList->columnWidth(0));
@@ -170,8 +170,8 @@ void ascene_mask_editor::CheckTimes()
         sum += recordField(lastField);
     if (sum != 0)
         return;
-    prompt().box(Prompt::Warning, sceneList->window(), tr("Rule broken!"),
-        tr("All times cannot equal 0!\nDuration will be fixed."), QMessageBox::Ok, QMessageBox::NoButton);
+    prompt().box(Prompt::Warning, sceneList->window(), pageText("Rule broken!"),
+        pageText("All times cannot equal 0!\nDuration will be fixed."), QMessageBox::Ok, QMessageBox::NoButton);
     setRecordField(lastField, oneSecond);
     lastTimeEdit->setTime(tenthsToTime(oneSecond));
 }

@@ -41,7 +41,7 @@ void ascene_mask_editor::impOrExport()
 {
     const bool importing = importRadio->isChecked();
     relocateTo->setEnabled(importing);
-    migrateButton->setText(importing ? tr("Import") : tr("Export"));
+    migrateButton->setText(importing ? pageText("Import") : pageText("Export"));
     impExpFrom->setRange(1, kind.itemCount);
     impExpTo->setRange(1, kind.itemCount);
     migrateButton->setEnabled(false);
@@ -51,7 +51,7 @@ void ascene_mask_editor::impOrExport()
 
 void ascene_mask_editor::browseImpExp()
 {
-    const QString filter = tr("YVO DMX Sheets (*.dmx;*.csv)") + QStringLiteral(";;") + tr("All files (*)");
+    const QString filter = pageText("YVO DMX Sheets (*.dmx;*.csv)") + QStringLiteral(";;") + pageText("All files (*)");
     const QString start = impExpFileEdit->text().isEmpty() ? QStringLiteral("./") : impExpFileEdit->text();
     QString name;
     if (importRadio->isChecked())
@@ -124,7 +124,7 @@ void ascene_mask_editor::exportSheet()
     const int first = impExpFrom->value();
     int last = impExpTo->value();
     if (last < first) {
-        prompt().critical(parent, title, tr("Invalid range!"));
+        prompt().critical(parent, title, pageText("Invalid range!"));
         return;
     }
     if (last - first + 1 > sheetColumns) {
@@ -133,7 +133,7 @@ void ascene_mask_editor::exportSheet()
                          "ascene_settings_widget", "Required number of scenes exceeds Excel limits!\nContinue anyway?"),
                 QT_TRANSLATE_NOOP(
                     "amask_settings_widget", "Required number of masks exceeds Excel limits!\nContinue anyway?")),
-            { tr("Yes!"), tr("Repair"), tr("Cancel") }, 0, -1);
+            { pageText("Yes!"), pageText("Repair"), pageText("Cancel") }, 0, -1);
         if (answer == 1) {
             last = first + sheetColumns - 1;
             impExpTo->setValue(last);
@@ -152,13 +152,13 @@ void ascene_mask_editor::exportSheet()
                 QT_TRANSLATE_N_NOOP("amask_settings_widget", "%n mask(s) exported!"), last - first + 1));
         break;
     case dmx_sheet_writer::Result::CannotOpen:
-        prompt().critical(parent, title, tr("Cannot open file %1 to write!").arg(name));
+        prompt().critical(parent, title, pageText("Cannot open file %1 to write!").arg(name));
         break;
     case dmx_sheet_writer::Result::WriteFailed:
-        prompt().critical(parent, title, tr("Writing file %1 failed!\nThe file was left as it was.").arg(name));
+        prompt().critical(parent, title, pageText("Writing file %1 failed!\nThe file was left as it was.").arg(name));
         break;
     case dmx_sheet_writer::Result::InvalidRange:
-        prompt().critical(parent, title, tr("Invalid range!"));
+        prompt().critical(parent, title, pageText("Invalid range!"));
         break;
     }
 }

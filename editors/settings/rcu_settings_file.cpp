@@ -18,6 +18,11 @@ namespace {
 constexpr int keyCount = 64;
 constexpr int maxCode = 63;
 constexpr int maxAddress = 31;
+// The largest file the program writes holds 64 buttons with descriptions of
+// the 100 characters the page takes, each at most 6 bytes once escaped:
+// about 42 KB. A file many times that size is no settings file, and reading
+// it would only keep the user waiting.
+constexpr qint64 maxFileBytes = 1 << 20;
 
 // The page's texts: translators see them with the page.
 QString tr(const char* text) { return QCoreApplication::translate("asettings_ired_tab", text); }
@@ -168,7 +173,11 @@ rcu_read_result readRcuFile(const QString& path, rcu_settings& settings, QWidget
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return rcu_read_result::cannotOpen;
-    QString text = readDecodedText(file);
+    QString text;
+    if (!readDecodedText(file, maxFileBytes, &text)) {
+        reportOversizedFile(path, maxFileBytes, parent);
+        return rcu_read_result::refused;
+    }
     QTextStream in(&text, QIODevice::ReadOnly);
     const QString firstLine = in.readLine();
     const auto refuse = [&] {
@@ -180,7 +189,10 @@ rcu_read_result readRcuFile(const QString& path, rcu_settings& settings, QWidget
     // reading anything else would only wipe the learned codes.
     if (!firstLine.trimmed().startsWith(u'<'))
         return refuse();
-    const std::unique_ptr<xml_doc> doc = readXmlDocument(in, firstLine);
+    // A file cut short or with something after its end is damaged as much
+    // as one with a syntax fault: taking half of it would leave keys with
+    // the codes of another remote control.
+    const std::unique_ptr<xml_doc> doc = readXmlDocument(in, firstLine, xml_recovery::none, xml_checks::whole);
     if (!doc->isValid()) {
         reportXmlErrors(*doc, path, parent);
         return rcu_read_result::refused;

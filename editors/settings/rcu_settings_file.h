@@ -44,8 +44,10 @@ enum class rcu_read_result {
     refused, // not a settings file or broken: reported, nothing changed
 };
 
-// Reads the file at `path` into `settings`. A file that fails to parse gets
-// the error report and one that is no settings file at all (nothing that
+// Reads the file at `path` into `settings`. A file that fails to parse (cut
+// short and spoilt by text after its end included) gets the error report,
+// one over 1 MB the box saying it is too large, and one that is no settings
+// file at all (nothing that
 // looks like a document, or neither an address nor a button table) is
 // refused with a message; either way `settings` stays as it was. Otherwise
 // the address is replaced, the listed buttons overwrite their entries and

@@ -9,7 +9,27 @@
 #include "seams/prompt.h"
 #include "seams/run_hooks.h"
 
+#include <QThread>
+
 bool zr733_controller_class::isConnected() { return device && device->isOpen(); }
+
+void zr733_controller_class::checkLink()
+{
+    // An operation that shows a box runs a loop of its own under the
+    // application's; one that sends or reads processes events between its
+    // blocks. Either way the link is not idle, and the operation meets a
+    // lost link itself.
+    if (!connected || !device || transferRunning || QThread::currentThread()->loopLevel() > 1)
+        return;
+    if (!device->isOpen()) {
+        dropConnection();
+        return;
+    }
+    // USB tells nothing until a request fails.
+    u32 status = 0;
+    if (device->transportKind() == 0 && readStatus(&status) < 0)
+        dropConnection();
+}
 
 void zr733_controller_class::setConnection(bool connection)
 {

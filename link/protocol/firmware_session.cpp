@@ -48,31 +48,30 @@ bool firmware_session::start()
 
 void firmware_session::reportFile(upgrade_file::Result r)
 {
-    using C = zr733_controller_class;
     const QString& name = upgrade.fileName();
     switch (r) {
     case upgrade_file::Ok:
         return;
     case upgrade_file::NotFound:
-        fileMessage(Prompt::Warning, C::tr("File not found: ") + name);
+        fileMessage(Prompt::Warning, zr733_controller_class::tr("File not found: ") + name);
         return;
     case upgrade_file::NoMemory:
-        fileMessage(Prompt::Warning, C::tr("Not enough memory!"));
+        fileMessage(Prompt::Warning, zr733_controller_class::tr("Not enough memory!"));
         return;
     case upgrade_file::ReadError:
-        fileMessage(Prompt::Warning, C::tr("File reading error: ") + name);
+        fileMessage(Prompt::Warning, zr733_controller_class::tr("File reading error: ") + name);
         return;
     case upgrade_file::NotUpgradeFile:
-        fileMessage(Prompt::Warning, C::tr("File ") + name + C::tr("\nis not a proper upgrade file!"));
+        fileMessage(Prompt::Warning, zr733_controller_class::tr("File ") + name + zr733_controller_class::tr("\nis not a proper upgrade file!"));
         return;
     case upgrade_file::Empty:
-        fileMessage(Prompt::Warning, C::tr("The upgrade file is empty!"));
+        fileMessage(Prompt::Warning, zr733_controller_class::tr("The upgrade file is empty!"));
         return;
     case upgrade_file::AllocationError:
-        fileMessage(Prompt::Warning, C::tr("Allocation error: ") + name);
+        fileMessage(Prompt::Warning, zr733_controller_class::tr("Allocation error: ") + name);
         return;
     case upgrade_file::CrcError:
-        fileMessage(Prompt::Warning, C::tr("CRC error in block %1").arg(upgrade.failedBlock()));
+        fileMessage(Prompt::Warning, zr733_controller_class::tr("CRC error in block %1").arg(upgrade.failedBlock()));
         return;
     }
 }

@@ -29,19 +29,19 @@ bool releaseAccepted(zr733_controller_class* c, firmware_session& s)
         read = c->device->controlRead(reqFirmwareVersion, 0, 0, answer, proto::firmwareVersionLength)
             == proto::firmwareVersionLength;
     if (!read) {
-        s.linkMessage(Prompt::Critical, C::tr("Current version reading error!"));
+        s.linkMessage(Prompt::Critical, zr733_controller_class::tr("Current version reading error!"));
         return false;
     }
     const auto* a = reinterpret_cast<const u8*>(answer);
     const int installed = fw::releaseNumber(qint8(a[0]), qint8(a[1]), qint16(get16(a, 2)));
     const int offered = s.file().release();
     if (offered == installed) {
-        s.fileMessage(Prompt::Information, C::tr("This relaese of firmware is already installed!"));
+        s.fileMessage(Prompt::Information, zr733_controller_class::tr("This relaese of firmware is already installed!"));
         return false;
     }
     if (offered < installed) {
         const int answerButton = prompt().choice(Prompt::Question, runHooks().dialogParent(), s.boxTitle(),
-            C::tr("Do you really want to install older firmware release?"), { C::tr("Cancel"), C::tr("Yes, I do!") }, 0,
+            zr733_controller_class::tr("Do you really want to install older firmware release?"), { zr733_controller_class::tr("Cancel"), zr733_controller_class::tr("Yes, I do!") }, 0,
             0);
         return answerButton == 1;
     }
@@ -66,7 +66,7 @@ bool sendBlocks(zr733_controller_class* c, firmware_session& s)
         int bytes = 0;
         const u8* wire = C::bulkPacketBuild(&packet, &bytes);
         if (c->device->bulkWrite(reinterpret_cast<const char*>(wire), bytes) < bytes) {
-            s.linkMessage(Prompt::Warning, C::tr("Writing error!"));
+            s.linkMessage(Prompt::Warning, zr733_controller_class::tr("Writing error!"));
             return false;
         }
         c->waitTick();
@@ -74,7 +74,7 @@ bool sendBlocks(zr733_controller_class* c, firmware_session& s)
         // block the controller never took has not succeeded.
         const int reads = i == f.lastPresent() ? lastDoneReads : blockDoneReads;
         if (s.waitStatus(stDone, reads) != firmware_session::Wait::Seen) {
-            s.linkMessage(Prompt::Warning, C::tr("Protocol error!"));
+            s.linkMessage(Prompt::Warning, zr733_controller_class::tr("Protocol error!"));
             return false;
         }
     }

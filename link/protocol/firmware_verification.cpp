@@ -34,7 +34,7 @@ BlockResult verifyBlock(zr733_controller_class* c, firmware_session& s, int i)
     if (c->device->controlWrite(
             reqVerifyRead, C::swap16(1), C::swap16(int(fw::flashBlocks[i].address / 256)), nullptr, 0)
         < 0) {
-        s.linkMessage(Prompt::Warning, C::tr("Writing error!"));
+        s.linkMessage(Prompt::Warning, zr733_controller_class::tr("Writing error!"));
         return BlockResult::End;
     }
     w = s.waitStatus(stDone, doneReads);
@@ -46,11 +46,11 @@ BlockResult verifyBlock(zr733_controller_class* c, firmware_session& s, int i)
     packet.payload = packet.buffer();
     const int expected = size + proto::packetHeaderSize + proto::packetChecksumSize;
     if (c->device->bulkRead(reinterpret_cast<char*>(packet.buffer()), expected) < expected) {
-        s.linkMessage(Prompt::Warning, C::tr("Reading error!"));
+        s.linkMessage(Prompt::Warning, zr733_controller_class::tr("Reading error!"));
         return BlockResult::End;
     }
     if (C::bulkPacketVerify(&packet) != 0) {
-        s.linkMessage(Prompt::Warning, C::tr("Incorrect structure of block %1").arg(i));
+        s.linkMessage(Prompt::Warning, zr733_controller_class::tr("Incorrect structure of block %1").arg(i));
         return BlockResult::End;
     }
     const u8* flash = packet.buffer() + proto::packetHeaderSize;
@@ -58,9 +58,9 @@ BlockResult verifyBlock(zr733_controller_class* c, firmware_session& s, int i)
     for (int k = 0; k < size; ++k) {
         if (flash[k] == image[k])
             continue;
-        const int answer = prompt().choice(Prompt::Question, runHooks().dialogParent(), C::tr("USB Interface"),
-            C::tr("Verification error: block %1\naddress 0x%2").arg(i).arg(k, 0, 16),
-            { C::tr("Ignore"), C::tr("Exit") }, 0, 1);
+        const int answer = prompt().choice(Prompt::Question, runHooks().dialogParent(), zr733_controller_class::tr("USB Interface"),
+            zr733_controller_class::tr("Verification error: block %1\naddress 0x%2").arg(i).arg(k, 0, 16),
+            { zr733_controller_class::tr("Ignore"), zr733_controller_class::tr("Exit") }, 0, 1);
         return answer == 0 ? BlockResult::Ignored : BlockResult::End;
     }
     return BlockResult::Same;

@@ -44,7 +44,13 @@ t_threadTcpDevice::~t_threadTcpDevice()
 
 void t_threadTcpDevice::stateChanged(int nr, QAbstractSocket::SocketState st)
 {
+    const bool wasOpen = open;
     open = st == QAbstractSocket::ConnectedState;
+    // A controller that went away closes its sockets: told at once, so that
+    // the panel does not go on showing a link that is gone.
+    // (A socket the peer closes passes through the closing state first.)
+    if (wasOpen && !open)
+        emit linkLost();
     // Without the control connection the data connections are of no use.
     if (nr == 0 && !open) {
         if (writeSocket)

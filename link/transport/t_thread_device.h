@@ -54,6 +54,11 @@ public:
     // open (on Linux: a device node the user has no right to).
     bool accessRefused() const { return refused; }
 
+signals:
+    // The open link went away by itself (the peer closed it), noticed
+    // between requests; the configuration object then checks and drops it.
+    void linkLost();
+
 protected:
     void run() override {}
 

@@ -469,15 +469,28 @@ void TestVisualPage::readLibrary_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QStringList>("titles");
-    QTest::newRow("valid") << "lib.fxl" << QByteArray(library) << true << QStringList();
+    const QByteArray lib(library);
+    QTest::newRow("valid") << "lib.fxl" << lib << true << QStringList();
     QTest::newRow("no name") << "" << QByteArray() << false << QStringList { "Name field empty!" };
     QTest::newRow("cannot open") << "-" << QByteArray() << false << QStringList { "File error" };
     QTest::newRow("first line not an element")
-        << "lib.fxl" << QByteArray("Fixtures library\n") + library << false << QStringList { "Invalid file!" };
+        << "lib.fxl" << QByteArray("Fixtures library\n") + lib << false << QStringList { "Invalid file!" };
     QTest::newRow("contents of another kind")
         << "lib.fxl" << QByteArray("<contents>Fixtures</contents>\n") << false << QStringList { "Invalid file!" };
-    QTest::newRow("parse error after valid contents") << "lib.fxl" << QByteArray(library) + "<item nr=\"9\">\n <model>M"
-                                                      << true << QStringList { "Errors occured!", "Incomplete data!" };
+    // Damaged libraries: half a library never takes the place of the whole
+    // one in use.
+    QTest::newRow("parse error after valid contents")
+        << "lib.fxl" << lib + "<item nr=\"9\">\n <model>M" << false << QStringList { "Errors occured!" };
+    QTest::newRow("cut at a line") << "lib.fxl" << lib.left(lib.indexOf("<item nr=\"7\">") + 14) << false
+                                   << QStringList { "Errors occured!" };
+    QTest::newRow("cut inside a value") << "lib.fxl" << lib.left(lib.indexOf("<width>") + 8) << false
+                                        << QStringList { "Errors occured!" };
+    QTest::newRow("junk appended") << "lib.fxl" << lib + "\x01\x02 junk \x7f\n" << false
+                                   << QStringList { "Errors occured!" };
+    QTest::newRow("text after a closing tag") << "lib.fxl" << lib + "</item>\n<item nr=\"8\">\n</item>\n" << false
+                                              << QStringList { "Errors occured!" };
+    QTest::newRow("valid library with 32 MB appended")
+        << "lib.fxl" << lib + QByteArray(32 << 20, ' ') << false << QStringList { "File too large!" };
 }
 
 void TestVisualPage::readLibrary()
@@ -486,10 +499,12 @@ void TestVisualPage::readLibrary()
     QFETCH(QByteArray, bytes);
     QFETCH(bool, accepted);
     buildShown();
-    // A library read before goes on a failure.
-    w->libraryFileEdit->setText(writeFile(*dir, "old.fxl", library));
+    // The library in use before stays when the new one is refused.
+    const QString oldPath = writeFile(*dir, "old.fxl", library);
+    w->libraryFileEdit->setText(oldPath);
     w->readLibrary();
-    QVERIFY(vis_project->extLibrary);
+    xml_node* old = vis_project->extLibrary;
+    QVERIFY(old);
     fake->clear();
     QString path;
     if (file == "-")
@@ -499,22 +514,24 @@ void TestVisualPage::readLibrary()
     w->libraryFileEdit->setText(path);
     QTest::mouseClick(w->libraryReadButton, Qt::LeftButton);
     QTEST(fake->titles(), "titles");
+    QCOMPARE(w->libraryStatusLabel->text(), QString("read"));
+    QCOMPARE(textColour(w->libraryStatusLabel), QColor(0, 155, 0));
+    QVERIFY(w->refreshFixturesButton->isEnabled());
+    QVERIFY(w->oldProjectGroup->isEnabled());
+    QVERIFY(vis_project->hierarchy);
+    QCOMPARE(QFile::exists(dir->filePath("xml_report.log")), fake->titles().contains("Errors occured!"));
+    QVERIFY(w->oldProjectGroup->isHidden());
     if (file.isEmpty()) {
         // Nothing happened at all.
-        QCOMPARE(w->libraryStatusLabel->text(), QString("read"));
-        QVERIFY(vis_project->extLibrary);
+        QCOMPARE(vis_project->extLibrary, old);
         return;
     }
-    QCOMPARE(w->libraryStatusLabel->text(), accepted ? QString("read") : QString("not read"));
-    QCOMPARE(textColour(w->libraryStatusLabel), accepted ? QColor(0, 155, 0) : QColor(110, 0, 0));
-    QCOMPARE(bool(vis_project->extLibrary), accepted);
-    QCOMPARE(w->refreshFixturesButton->isEnabled(), accepted);
-    QCOMPARE(w->oldProjectGroup->isEnabled(), accepted);
-    QCOMPARE(vis_project->libraryPath, accepted ? path : QString());
-    QCOMPARE(QFile::exists(dir->filePath("xml_report.log")), fake->titles().contains("Errors occured!"));
-    if (accepted)
-        QVERIFY(vis_project->hierarchy);
-    QVERIFY(w->oldProjectGroup->isHidden());
+    QCOMPARE(vis_project->extLibrary != old, accepted);
+    QCOMPARE(vis_project->activeLibrary, vis_project->extLibrary);
+    QCOMPARE(vis_project->libraryPath, accepted ? path : oldPath);
+    QCOMPARE(w->libraryFileEdit->text(), accepted ? path : oldPath);
+    if (!accepted)
+        QVERIFY(fake->texts().join("\n").contains(path));
 }
 
 void TestVisualPage::releaseLibrary()

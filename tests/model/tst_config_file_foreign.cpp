@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <QRandomGenerator>
 #include <QtTest>
 
 namespace {
@@ -314,6 +315,30 @@ void TestConfigFileForeign::faultyTextParts_data()
     t = sound.left(sound.indexOf("  <group name=\"Rear\">"));
     QTest::newRow("cut short in the groups") << t << allScenes << "Mirror ball"
                                              << "Door shut" << QStringList { "Front", "Stage <left> \"A\"" } << 2;
+
+    // Faults of an independent writer: the faulty description is left out
+    // and told, the one after it is not swallowed.
+    const QStringList withoutSecond = { "Front wash", "", "Back light" };
+    t = sound;
+    t.replace("<scene nr=\"2\">Blue wash</scene>", "<scene nr=\"2\">Blue wash");
+    QTest::newRow("description without its closing tag")
+        << t << withoutSecond << "Mirror ball" << "Door shut" << allGroups << 2;
+    t = sound;
+    t.replace("<scene nr=\"2\">", "<scene nr=2>");
+    QTest::newRow("number without quotes") << t << withoutSecond << "Mirror ball" << "Door shut" << allGroups << 2;
+    t = sound;
+    t.replace("<scene nr=\"2\">", "<scene nr=2\">");
+    QTest::newRow("number with one quote") << t << withoutSecond << "Mirror ball" << "Door shut" << allGroups << 2;
+    // Random bytes where the text part belongs: nothing of it is used.
+    QRandomGenerator rng(67);
+    t.clear();
+    while (t.size() < 4000) {
+        const char c = char(rng.bounded(256));
+        if (t.isEmpty() && (c == '<' || QChar::isSpace(uchar(c)) || c == 0))
+            continue;
+        t += c;
+    }
+    QTest::newRow("random bytes") << t << QStringList { "", "", "" } << "" << "" << QStringList() << 0;
 }
 
 void TestConfigFileForeign::faultyTextParts()
@@ -329,7 +354,7 @@ void TestConfigFileForeign::faultyTextParts()
     const QByteArray file = currentFile(foreignImage(), text);
     writeAll(path, file);
     const bool sound = text.endsWith("</project>\n") && !text.contains("</dve>") && !text.contains("</scen>")
-        && !text.contains("<<<");
+        && !text.contains("<<<") && !text.contains("Blue wash\n") && !text.contains("nr=2");
     const QStringList report = sound
         ? QStringList()
         : QStringList { "Errors parsing file\n\"" + path + "\" occured!\nRefer to \"xml_report.log\"." };

@@ -49,6 +49,8 @@ private slots:
     void oversizedRecord();
     void corpus_data();
     void corpus();
+    void oversizedTextPart_data();
+    void oversizedTextPart();
 
 private:
     QByteArray smallFile(bool oldstyle);
@@ -237,6 +239,43 @@ void TestConfigFileHostile::corpus()
 {
     QFETCH(QString, path);
     check(readAll(path));
+}
+
+
+void TestConfigFileHostile::oversizedTextPart_data()
+{
+    QTest::addColumn<QByteArray>("tail");
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("blanks within the bound") << QByteArray(31 << 20, ' ') + "\n" << true;
+    QTest::newRow("100 MB of text appended") << QByteArray(100 << 20, 'x') << false;
+    QTest::newRow("just past the bound") << QByteArray(32 << 20, ' ') << false;
+}
+
+// A valid file with a text part far larger than any the format holds is
+// refused at once, before anything of it is read, and says why.
+void TestConfigFileHostile::oversizedTextPart()
+{
+    QFETCH(QByteArray, tail);
+    QFETCH(bool, loaded);
+    const QString path = dir->filePath("huge.cfg733");
+    const QByteArray valid = smallFile(false);
+    QVERIFY(!valid.isEmpty());
+    QVERIFY(writeInputFile(path, valid + tail).isEmpty());
+    zr733_controller_class c;
+    c.stateDesc[0] = QStringLiteral("kept");
+    const ConfigSnapshot before(c);
+    FakePrompt boxes;
+    QCOMPARE(c.read_confDataFromFile(path) == ConfigReadResult::Loaded, loaded);
+    if (loaded) {
+        QCOMPARE(c.sceneDesc[1], QStringLiteral("scene"));
+        QCOMPARE(boxes.texts(), QStringList { "Data read from file\n    successful!" });
+        return;
+    }
+    QVERIFY(before.matches(c));
+    QCOMPARE(boxes.titles(), QStringList { "File too large!" });
+    QCOMPARE(boxes.texts().first(),
+        "The file\n\"" + path + "\"\nis larger than 32 MB, more than any such file can hold.\nNothing was read.");
+    QCOMPARE(QFileInfo(path).size(), valid.size() + tail.size());
 }
 
 QTEST_MAIN(TestConfigFileHostile)

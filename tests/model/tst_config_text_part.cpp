@@ -379,15 +379,18 @@ void TestConfigTextPart::brokenTextPartLoadsImage()
 void TestConfigTextPart::textPartWithoutProjectLoadsImage_data()
 {
     QTest::addColumn<QByteArray>("text");
-    QTest::newRow("nothing") << QByteArray();
-    QTest::newRow("blank lines") << QByteArray("\n\n   \n");
-    QTest::newRow("not an element") << QByteArray("\nhello\n<project>\n</project>\n");
-    QTest::newRow("no project") << QByteArray("\n<other>\n<descriptions>\n</descriptions>\n</other>\n");
+    QTest::addColumn<bool>("reported");
+    QTest::newRow("nothing") << QByteArray() << false;
+    QTest::newRow("blank lines") << QByteArray("\n\n   \n") << false;
+    // No text of this format at all: told, as any other fault of the part.
+    QTest::newRow("not an element") << QByteArray("\nhello\n<project>\n</project>\n") << true;
+    QTest::newRow("no project") << QByteArray("\n<other>\n<descriptions>\n</descriptions>\n</other>\n") << false;
 }
 
 void TestConfigTextPart::textPartWithoutProjectLoadsImage()
 {
     QFETCH(QByteArray, text);
+    QFETCH(bool, reported);
     RecordingHooks hooks;
     const QString path = dir->filePath("noproject.cfg733");
     {
@@ -400,7 +403,10 @@ void TestConfigTextPart::textPartWithoutProjectLoadsImage()
     put16(c.confData, img::startupDelay, 77);
     QCOMPARE(c.read_confDataFromFile(path), ConfigReadResult::Loaded);
     QCOMPARE(get16(c.confData, img::startupDelay), u16(0));
-    QCOMPARE(fake->texts(), QStringList { "Data read from file\n    successful!" });
+    QCOMPARE(fake->texts(),
+        (reported ? QStringList { "Errors parsing file\n\"" + path + "\" occured!\nRefer to \"xml_report.log\"." }
+                  : QStringList())
+            + QStringList { "Data read from file\n    successful!" });
     // Only the clearing's reset of the page: the file names no project.
     QCOMPARE(hooks.calls.filter(QRegularExpression("^field ")), QStringList { "field null" });
 }

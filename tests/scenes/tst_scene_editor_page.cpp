@@ -1,6 +1,6 @@
 // The scene and mask editor pages as built: one table of what each shows
-// after construction, the controls that enable others, and the channel
-// count both pages follow.
+// after construction, the controls that enable others, the channel count
+// both pages follow, and each page's texts translated as that page's own.
 
 #include "widgets/guarded_spin_box.h"
 #include "widgets/my_time_edit.h"
@@ -22,6 +22,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -41,6 +42,16 @@ int gridBoxes(const ascene_mask_editor* e)
             n += qobject_cast<QCheckBox*>(e->channelGrid->cellWidget(r, c)) != nullptr;
     return n;
 }
+// Marks every text with the context it was translated in.
+class ContextMarker : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        return QStringLiteral("[%1]%2").arg(QLatin1String(context), QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
+};
 } // namespace
 
 class TestSceneEditorPage : public QObject
@@ -56,6 +67,8 @@ private slots:
     void enablingBoxes();
     void fewerOutputChannels();
     void bothPagesFollowTheChannelCount();
+    void textsInThePagesContext_data();
+    void textsInThePagesContext();
 };
 
 void TestSceneEditorPage::construction_data()
@@ -320,6 +333,49 @@ void TestSceneEditorPage::bothPagesFollowTheChannelCount()
         }
     }
     QCOMPARE(dmxChannelCount, 512);
+}
+
+void TestSceneEditorPage::textsInThePagesContext_data()
+{
+    QTest::addColumn<bool>("scenes");
+    QTest::addColumn<QString>("context");
+    QTest::newRow("scenes") << true << "ascene_settings_widget";
+    QTest::newRow("masks") << false << "amask_settings_widget";
+}
+
+// The two pages share their editor, yet a translator translates each page
+// apart: every text either page shows, the shared ones included, comes from
+// the page's own context.
+void TestSceneEditorPage::textsInThePagesContext()
+{
+    QFETCH(bool, scenes);
+    QFETCH(QString, context);
+    ContextMarker marker;
+    QVERIFY(QCoreApplication::installTranslator(&marker));
+    ScenePage p(scenes);
+    QCoreApplication::removeTranslator(&marker);
+    ascene_mask_editor* e = p.editor.get();
+    const QString mark = QLatin1Char('[') + context + QLatin1Char(']');
+
+    QStringList texts;
+    for (const QLabel* l : p.page.findChildren<QLabel*>())
+        texts << l->text();
+    for (const QAbstractButton* b : p.page.findChildren<QAbstractButton*>())
+        texts << b->text();
+    for (const QGroupBox* g : p.page.findChildren<QGroupBox*>())
+        texts << g->title();
+    texts << tabTitles(e->sceneTabs) << e->sceneList->horizontalHeaderItem(0)->text()
+          << e->sceneList->item(0, 0)->text();
+    for (const char* shared : { "Fade Up Time:", "Single Channels", "Copy from range:", "no description" })
+        QVERIFY2(texts.contains(mark + QLatin1String(shared)), shared);
+    QVERIFY(texts.contains(mark + QLatin1String(e->kind.listHeader)));
+    // The slider bank and the coupled groups keep contexts of their own;
+    // nothing of the page comes from the other page or from the editor's class.
+    const QString other = scenes ? QStringLiteral("[amask_settings_widget]") : QStringLiteral("[ascene_settings_widget]");
+    for (const QString& t : std::as_const(texts)) {
+        QVERIFY2(!t.startsWith(other), qPrintable(t));
+        QVERIFY2(!t.startsWith(QLatin1String("[ascene_mask_editor]")), qPrintable(t));
+    }
 }
 
 QTEST_MAIN(TestSceneEditorPage)

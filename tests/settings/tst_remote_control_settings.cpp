@@ -631,6 +631,40 @@ void TestRemoteControlSettings::refusedFiles_data()
     QTest::newRow("mismatched tag") << QByteArray(
         "<sysaddress>3</sysaddress>\n<buttons>\n <button nr=\"1\">\n  <code>4</cod>\n </button>\n</buttons>\n")
                                     << QStringList { broken } << true;
+
+    // A whole file of 64 learned keys, damaged: taking part of it would
+    // leave the keys after the damage with another remote control's codes.
+    rcu_settings full;
+    full.address = 5;
+    for (int k = 0; k < 64; ++k) {
+        full.codes[size_t(k)] = u8(63 - k);
+        full.descriptions[size_t(k)] = QStringLiteral("key %1").arg(k);
+    }
+    const QByteArray whole = rcuFileBytes(full);
+    const qsizetype half = whole.indexOf("<button nr=\"32\">");
+    QTest::newRow("first half, cut at a line") << whole.left(whole.lastIndexOf('\n', half) + 1)
+                                               << QStringList { broken } << true;
+    QTest::newRow("cut inside a code") << whole.left(whole.indexOf("<code>", half) + 7) << QStringList { broken }
+                                       << true;
+    QTest::newRow("cut after the last button") << whole.left(whole.lastIndexOf("</buttons>"))
+                                               << QStringList { broken } << true;
+    QTest::newRow("junk appended") << whole + QByteArray("\x00\x13garbage\xff\n", 12) << QStringList { broken }
+                                   << true;
+    QTest::newRow("text after a closing tag") << whole + "</buttons>\n<sysaddress>7</sysaddress>\n"
+                                              << QStringList { broken } << true;
+    QTest::newRow("key number without quotes")
+        << lines({ "<sysaddress>3</sysaddress>", "<buttons>", " <button nr=5>", "  <code>4</code>", " </button>",
+               "</buttons>" })
+        << QStringList { broken } << true;
+    QTest::newRow("code without its closing tag")
+        << lines({ "<sysaddress>3</sysaddress>", "<buttons>", " <button nr=\"5\">", "  <code>4", " </button>",
+               " <button nr=\"6\">", "  <code>7</code>", " </button>", "</buttons>" })
+        << QStringList { broken } << true;
+    QTest::newRow("valid file with 1 MB appended")
+        << whole + QByteArray(1 << 20, 'x')
+        << QStringList { QStringLiteral("warning|File too large!|The file\n\"%1\"\nis larger than 1 MB, more than any "
+                                        "such file can hold.\nNothing was read.") }
+        << false;
 }
 
 void TestRemoteControlSettings::refusedFiles()

@@ -13,6 +13,7 @@
 #include "visual/window/fixture_info.h"
 #include "visual/window/light_class.h"
 #include "visual/window/sel_cross.h"
+#include "visual/window/vis_canvas.h"
 #include "visual/window/vis_window_host.h"
 #include "visual/window/zr_vgraph_class.h"
 #include "xml/xml_node.h"
@@ -128,13 +129,6 @@ const char* const projectText = R"(<project>
 </project>
 )";
 
-QMouseEvent mouse(
-    QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    return QMouseEvent(type, QPointF(at), QPointF(at), button, buttons, modifiers);
-}
-
 QString leaf(xml_node* node, const char* name)
 {
     const QString* v = node ? node->elementValue(QLatin1String(name)) : nullptr;
@@ -176,20 +170,21 @@ private slots:
 private:
     // The window point over a canvas point.
     QPoint at(int cx, int cy) const { return { cx - w->hScroll, cy - w->vScroll + w->menuBar()->height() }; }
+    // The mouse on the shown canvas at the window point: the canvas passes
+    // what it does not take on to the window, as for a person's mouse.
+    QPoint onCanvas(const QPoint& p) const { return w->canvas->mapFrom(w.data(), p); }
     void press(const QPoint& p, Qt::MouseButton b, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
-        auto e = mouse(QEvent::MouseButtonPress, p, b, m);
-        w->mousePressEvent(&e);
+        QTest::mousePress(w->canvas, b, m, onCanvas(p));
     }
-    void release(const QPoint& p, Qt::MouseButton b)
-    {
-        auto e = mouse(QEvent::MouseButtonRelease, p, b);
-        w->mouseReleaseEvent(&e);
-    }
+    void release(const QPoint& p, Qt::MouseButton b) { QTest::mouseRelease(w->canvas, b, Qt::NoModifier, onCanvas(p)); }
+    void doubleClick(const QPoint& p, Qt::MouseButton b) { QTest::mouseDClick(w->canvas, b, Qt::NoModifier, onCanvas(p)); }
     void move(const QPoint& p)
     {
-        auto e = mouse(QEvent::MouseMove, p, Qt::NoButton);
-        w->mouseMoveEvent(&e);
+        const QPoint c = onCanvas(p);
+        QMouseEvent e(QEvent::MouseMove, QPointF(c), QPointF(w->canvas->mapToGlobal(c)), Qt::NoButton, Qt::NoButton,
+            Qt::NoModifier);
+        QApplication::sendEvent(w->canvas, &e);
     }
     void makeWindow(bool design);
 
@@ -629,7 +624,7 @@ void TestFixtureEditing::selection()
     w->actionSelect_all->trigger();
     QCOMPARE(numbers(chosen), QStringList({ "4", "1", "2" }));
     QVERIFY(f1->selected && f2->selected && f4->selected);
-    QVERIFY(qobject_cast<QWidget*>(f1->cross.data())->isVisible());
+    QVERIFY(qobject_cast<sel_cross*>(f1->cross.data())->isVisible());
     // Everything selected already: nothing changes.
     chosen = { f2, f1, f4 };
     w->selectAll();
@@ -640,7 +635,7 @@ void TestFixtureEditing::selection()
     w->actionInvert_selection->trigger();
     QVERIFY(f1->selected && !f2->selected && !f4->selected);
     QCOMPARE(numbers(chosen), QStringList({ "1" }));
-    QVERIFY(!qobject_cast<QWidget*>(f2->cross.data())->isVisible());
+    QVERIFY(!qobject_cast<sel_cross*>(f2->cross.data())->isVisible());
     w->actionDeselect_all->trigger();
     QVERIFY(!f1->selected);
     QVERIFY(chosen.isEmpty());
@@ -666,28 +661,25 @@ void TestFixtureEditing::selectionByMouse()
     QCOMPARE(numbers(chosen), QStringList({ "2" }));
     QCOMPARE(fake->count("information"), 0);
     // A double click on an icon turns it too.
-    auto dbl = mouse(QEvent::MouseButtonDblClick, at(100, 100), Qt::LeftButton);
-    w->mouseDoubleClickEvent(&dbl);
+    doubleClick(at(100, 100), Qt::LeftButton);
     QVERIFY(f1->selected);
     QCOMPARE(numbers(chosen), QStringList({ "2", "1" }));
-    w->mouseDoubleClickEvent(&dbl);
+    doubleClick(at(100, 100), Qt::LeftButton);
     QVERIFY(!f1->selected);
     QCOMPARE(numbers(chosen), QStringList({ "2" }));
     // On the canvas itself nothing happens.
-    auto empty = mouse(QEvent::MouseButtonDblClick, at(20, 20), Qt::LeftButton);
-    w->mouseDoubleClickEvent(&empty);
+    doubleClick(at(20, 20), Qt::LeftButton);
     QCOMPARE(numbers(chosen), QStringList({ "2" }));
     // The cross of a selected fixture answers a Ctrl click as its light does.
     w->switchMode();
     QVERIFY(!w->designMode);
-    QWidget* cross = qobject_cast<QWidget*>(f2->cross.data());
+    auto* cross = qobject_cast<sel_cross*>(f2->cross.data());
     QVERIFY(cross->isVisible());
-    press(at(cross->x() + 10, cross->y() + 2), Qt::LeftButton, Qt::ControlModifier);
+    press(at(cross->pos().x() + 10, cross->pos().y() + 2), Qt::LeftButton, Qt::ControlModifier);
     QVERIFY(!f2->selected);
     QVERIFY(chosen.isEmpty());
     // In presentation a double click changes nothing.
-    auto onLight = mouse(QEvent::MouseButtonDblClick, at(100, 100), Qt::LeftButton);
-    w->mouseDoubleClickEvent(&onLight);
+    doubleClick(at(100, 100), Qt::LeftButton);
     QVERIFY(!f1->selected);
     QVERIFY(chosen.isEmpty());
     // Nor does a right click on a light open a menu there.

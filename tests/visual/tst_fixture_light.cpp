@@ -11,8 +11,9 @@
 #include "visual/window/light_class.h"
 #include "visual/window/light_placement.h"
 #include "visual/window/sel_cross.h"
+#include "visual/window/vis_canvas.h"
 
-#include <QBitmap>
+#include <QPainter>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QtTest>
@@ -79,8 +80,21 @@ std::array<quint8, 512> valuesAt(int first, const QList<int>& levels)
     return v;
 }
 
-// The light widget the window would give a fixture.
-light_class* giveLight(lightEffect* fx, QWidget* canvas)
+// What a figure draws, over a transparent ground the size of what it may
+// touch, its top left at the figure's paint rectangle's.
+QImage drawnPixels(canvas_item* item)
+{
+    const QRect r = item->paintRect();
+    QImage img(r.size(), QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.translate(-r.topLeft());
+    item->paint(p);
+    return img;
+}
+
+// The light the window would give a fixture.
+light_class* giveLight(lightEffect* fx, QObject* canvas)
 {
     auto* light = new light_class(fx, canvas);
     fx->light = light;
@@ -102,7 +116,7 @@ struct PlacedFixture
     {
         fx->color = colour;
         placeLight(fx, canvas_scale { 1.0, 1.0, true });
-        return light->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        return light->figure().convertToFormat(QImage::Format_ARGB32);
     }
 
     FakePrompt fake;
@@ -312,6 +326,7 @@ void TestFixtureLight::icon()
     fx.selected = selected;
     fixture_icon icon(&fx, nullptr);
     QCOMPARE(icon.objectName(), QString("Efekt_12"));
+    QCOMPARE(icon.geometry(), QRect(0, 0, 21, 21));
     QCOMPARE(icon.size(), QSize(21, 21));
     icon.updateIcon();
     // Both through a pixmap: it keeps premultiplied colours, whose rounding
@@ -400,13 +415,13 @@ void TestFixtureLight::invalidColourKeepsPicture()
     light_class* light = f.light;
     f.drawn(Qt::blue);
     const QRect before = light->geometry();
-    const QImage picture = light->pixmap().toImage();
+    const QImage picture = light->figure();
     fx->color = QColor();
     fx->posX = 500;
     fx->rotation = 45;
     placeLight(fx, canvas_scale { 2.0, 1.0, true });
     QCOMPARE(light->geometry(), before);
-    QCOMPARE(light->pixmap().toImage(), picture);
+    QCOMPARE(light->figure(), picture);
     QVERIFY(!light->isHidden());
 }
 
@@ -415,11 +430,22 @@ void TestFixtureLight::drawnLine()
     PlacedFixture f("line", 200, 100, 300, 300);
     light_class* light = f.light;
     const QImage img = f.drawn(QColor(10, 200, 30));
-    QCOMPARE(img.size(), QSize(200, 100));
-    for (const QPoint& at : { QPoint(0, 0), QPoint(100, 50), QPoint(199, 99), QPoint(199, 0) })
+    // The figure's 200 x 100 pixels and one around for the outline's edge.
+    QCOMPARE(light->geometry(), QRect(200, 250, 200, 100));
+    QCOMPARE(img.size(), QSize(202, 102));
+    // Solid inside, a crisp black outline on the figure's outer pixels,
+    // nothing beyond.
+    for (const QPoint& at : { QPoint(2, 2), QPoint(101, 51), QPoint(199, 99), QPoint(199, 2) })
         QCOMPARE(img.pixelColor(at), QColor(10, 200, 30));
-    // Nothing transparent: the light is not masked at all.
-    QVERIFY(light->mask().isEmpty());
+    for (const QPoint& at : { QPoint(1, 1), QPoint(1, 50), QPoint(200, 50), QPoint(100, 100), QPoint(200, 100) })
+        QCOMPARE(img.pixelColor(at), QColor(Qt::black));
+    for (const QPoint& at : { QPoint(0, 0), QPoint(0, 50), QPoint(201, 50), QPoint(100, 101) })
+        QCOMPARE(img.pixelColor(at).alpha(), 0);
+    // The mouse finds it on all of it and nowhere beyond.
+    QVERIFY(light->contains(QPoint(200, 250)));
+    QVERIFY(light->contains(QPoint(399, 349)));
+    QVERIFY(!light->contains(QPoint(199, 300)));
+    QVERIFY(!light->contains(QPoint(300, 351)));
 }
 
 void TestFixtureLight::drawnCircle()
@@ -427,24 +453,24 @@ void TestFixtureLight::drawnCircle()
     PlacedFixture f("circle", 100, 100, 300, 300);
     light_class* light = f.light;
     const QImage img = f.drawn(QColor(250, 0, 0));
-    QCOMPARE(img.pixelColor(50, 50), QColor(250, 0, 0));
-    // The corners lie outside the circle: transparent and masked out.
-    QCOMPARE(img.pixelColor(1, 1).alpha(), 0);
-    QVERIFY(!light->mask().contains(QPoint(1, 1)));
-    QVERIFY(light->mask().contains(QPoint(50, 50)));
-    // A thin black outline: in every row away from the middle, transparent,
-    // then one or two black pixels, then the light's colour.
+    QCOMPARE(img.pixelColor(51, 51), QColor(250, 0, 0));
+    // The corners lie outside the circle: transparent, and not the light's.
+    QCOMPARE(img.pixelColor(2, 2).alpha(), 0);
+    QVERIFY(!light->contains(QPoint(251, 251)));
+    QVERIFY(light->contains(QPoint(300, 300)));
+    // A thin dark outline: in every row away from the middle, transparent,
+    // then a pixel or two of the outline, then the light's colour.
     for (int y : { 10, 25, 75, 90 }) {
         int x = 0;
-        while (x < 100 && img.pixelColor(x, y).alpha() == 0)
+        while (x < 100 && img.pixelColor(x, y).alpha() < 40)
             ++x;
         int outline = 0;
-        while (x < 100 && img.pixelColor(x, y) == QColor(Qt::black)) {
+        while (x < 100 && img.pixelColor(x, y).red() < 200) {
             ++x;
             ++outline;
         }
         QVERIFY2(outline >= 1 && outline <= 3, qPrintable(QString::number(outline)));
-        QCOMPARE(img.pixelColor(x, y), QColor(250, 0, 0));
+        QCOMPARE(img.pixelColor(x + 1, y), QColor(250, 0, 0));
     }
 }
 
@@ -455,8 +481,7 @@ void TestFixtureLight::drawnFountain()
     const QString body = "    <channel nr=\"1\">\n     <function>spring</function>\n    </channel>\n";
     loadProjectText(p, fixtureProject(geometry("fountain", 40, 160), body, 100, 200));
     lightEffect* fx = fixtureNr(p, 7);
-    QWidget canvas;
-    canvas.resize(400, 400);
+    QObject canvas;
     light_class* light = giveLight(fx, &canvas);
     auto values = valuesAt(0, { 255 });
     p.dmxValues = values.data();
@@ -464,7 +489,7 @@ void TestFixtureLight::drawnFountain()
     fx->color = QColor(255, 0, 0);
     placeLight(fx, canvas_scale { 1.0, 1.0, true });
     QCOMPARE(light->size(), QSize(41, 161));
-    const QImage img = light->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage img = drawnPixels(light).convertToFormat(QImage::Format_RGB32);
     vis_project = nullptr;
     // w 40, h 160: tube from x 10 to 30, basin from y 140 down.
     QCOMPARE(img.pixelColor(20, 0), QColor(Qt::yellow));
@@ -479,12 +504,15 @@ void TestFixtureLight::drawnFountain()
     const QColor mixed = img.pixelColor(12, 80);
     QVERIFY2(
         mixed.red() > 0xC7 && mixed.red() < 255 && mixed.green() < 0xE5 && mixed.green() > 0, qPrintable(mixed.name()));
-    // Half the level: the column's top half is gone.
+    // Half the level, once placed again with the new values: the column's
+    // top half is gone.
     values[0] = 128;
     vis_project = &p;
-    const QImage half = light->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    placeLight(fx, canvas_scale { 1.0, 1.0, true });
+    const QImage half = drawnPixels(light).convertToFormat(QImage::Format_RGB32);
     values[0] = 0;
-    const QImage none = light->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    placeLight(fx, canvas_scale { 1.0, 1.0, true });
+    const QImage none = drawnPixels(light).convertToFormat(QImage::Format_RGB32);
     vis_project = nullptr;
     QVERIFY(half.pixelColor(29, 60) != QColor(255, 0, 0));
     QCOMPARE(half.pixelColor(29, 100), QColor(255, 0, 0));
@@ -494,14 +522,14 @@ void TestFixtureLight::drawnFountain()
 void TestFixtureLight::cross()
 {
     lightEffect fx(3, 0, 0);
-    QWidget canvas;
+    QObject canvas;
     sel_cross cross(&fx, &canvas);
     QCOMPARE(cross.geometry(), QRect(0, 0, 22, 22));
-    QVERIFY(cross.mask().contains(QPoint(10, 0)));
-    QVERIFY(cross.mask().contains(QPoint(21, 11)));
-    QVERIFY(!cross.mask().contains(QPoint(9, 9)));
-    QVERIFY(!cross.mask().contains(QPoint(12, 3)));
-    const QImage img = cross.grab().toImage();
+    QVERIFY(cross.contains(QPoint(10, 0)));
+    QVERIFY(cross.contains(QPoint(21, 11)));
+    QVERIFY(!cross.contains(QPoint(9, 9)));
+    QVERIFY(!cross.contains(QPoint(12, 3)));
+    const QImage img = drawnPixels(&cross);
     QCOMPARE(img.pixelColor(10, 3), QColor(Qt::yellow));
     QCOMPARE(img.pixelColor(11, 3), QColor(Qt::blue));
     QCOMPARE(img.pixelColor(3, 10), QColor(Qt::yellow));
@@ -510,31 +538,49 @@ void TestFixtureLight::cross()
 
 void TestFixtureLight::descriptionInStatusBar()
 {
-    lightEffect fx(5, 0, 0);
-    fx.description = "Fixture No. 5 : Par";
+    FakePrompt fake;
+    v_project p;
+    auto* fx = new lightEffect(5, 100, 100);
+    p.fixtures.append(fx);
+    vis_project = &p;
+    fx->description = "Fixture No. 5 : Par";
+    fx->color = Qt::red;
     QMainWindow window;
-    auto* canvas = new QWidget;
+    auto* canvas = new vis_canvas;
     canvas->setMouseTracking(true); // as the window's canvas
     window.setCentralWidget(canvas);
-    auto* icon = new fixture_icon(&fx, canvas);
-    auto* light = new light_class(&fx, canvas);
-    light->setMouseTracking(true); // as the window gives it
-    fx.icon = icon;
-    fx.light = light;
+    window.setMouseTracking(true); // as the visualisation window
+    window.resize(300, 300);
+    auto* icon = new fixture_icon(fx, canvas);
+    auto* light = new light_class(fx, canvas);
+    fx->icon = icon;
+    fx->light = light;
+    icon->move(QPoint(20, 20));
+    icon->show();
+    placeLight(fx, canvas_scale { 1.0, 1.0, true });
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QMouseEvent move(
-        QEvent::MouseMove, QPointF(3, 3), icon->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     MoveCounter counter;
-    canvas->installEventFilter(&counter);
-    QApplication::sendEvent(icon, &move);
-    QCOMPARE(window.statusBar()->currentMessage(), fx.description);
+    window.installEventFilter(&counter);
+    const auto moveTo = [canvas](const QPoint& at) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(canvas->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+            Qt::NoModifier);
+        QApplication::sendEvent(canvas, &move);
+    };
+    moveTo(icon->pos() + QPoint(3, 3));
+    QCOMPARE(window.statusBar()->currentMessage(), fx->description);
     // Passed on, so the window tracks the mouse too.
     QCOMPARE(counter.moves, 1);
     window.statusBar()->clearMessage();
-    fx.description = "Fixture No. 5 : Wash";
-    QApplication::sendEvent(light, &move);
-    QCOMPARE(window.statusBar()->currentMessage(), fx.description);
+    fx->description = "Fixture No. 5 : Wash";
+    moveTo(light->geometry().center());
+    QCOMPARE(window.statusBar()->currentMessage(), fx->description);
+    // Over the bare canvas the message stays as it is.
+    window.statusBar()->clearMessage();
+    moveTo(QPoint(250, 250));
+    QCOMPARE(window.statusBar()->currentMessage(), QString());
+    QCOMPARE(counter.moves, 3);
+    vis_project = nullptr;
 }
 
 QTEST_MAIN(TestFixtureLight)

@@ -290,11 +290,14 @@ void TestVProject::readLibrary_data()
                                       << QStringList { "Invalid file!" } << "";
     QTest::newRow("contents of another kind")
         << QByteArray("<contents>Remote control</contents>\n") << false << QStringList { "Invalid file!" } << "";
-    // Reported, and what was read is used: the broken item has no model.
+    // Reported, and refused: half a library never replaces the one in use.
     QTest::newRow("parse error") << QByteArray("<contents>Fixtures library</contents>\n<item nr=\"1\">\n <model>M")
-                                 << true << QStringList { "Errors occured!", "Incomplete data!" } << "";
+                                 << false << QStringList { "Errors occured!" } << "";
+    QTest::newRow("cut short between items")
+        << QByteArray("<contents>Fixtures library</contents>\n<item nr=\"1\">\n <model>M</model>\n") << false
+        << QStringList { "Errors occured!" } << "";
     QTest::newRow("binary") << QByteArray("<\x01\xff\x00\x02>>\x7f<<", 10) << false
-                            << QStringList { "Errors occured!", "Invalid file!" } << "";
+                            << QStringList { "Errors occured!" } << "";
     QTest::newRow("cannot be opened") << QByteArray() << false << QStringList { "File error" } << "";
 }
 

@@ -8,6 +8,7 @@
 #include "visual/window/fixture_icon.h"
 #include "visual/window/light_class.h"
 #include "visual/window/sel_cross.h"
+#include "visual/window/vis_canvas.h"
 #include "visual/window/vis_window_host.h"
 #include "visual/window/zr_vgraph_class.h"
 
@@ -430,22 +431,22 @@ void TestVisWindow::fixtureWidgetsByMode()
         auto* light = qobject_cast<light_class*>(fx->light.data());
         QVERIFY(light && light->isVisible());
         QCOMPARE(light->parentWidget(), w->canvas);
-        QCOMPARE(qobject_cast<QWidget*>(fx->cross.data())->isVisible(), fx->selected);
+        QCOMPARE(qobject_cast<sel_cross*>(fx->cross.data())->isVisible(), fx->selected);
     }
     // The grey of design mode, placed: the line of fixture 1 is 100 x 20
     // around (100, 100).
     lightEffect* bar = fixtureNr(*vis_project, 1);
     QCOMPARE(bar->color, QColor(192, 192, 192, 80));
-    QCOMPARE(qobject_cast<QWidget*>(bar->light.data())->geometry(), QRect(50, 90, 100, 20));
+    QCOMPARE(qobject_cast<light_class*>(bar->light.data())->geometry(), QRect(50, 90, 100, 20));
     w->zoom200();
-    QCOMPARE(qobject_cast<QWidget*>(bar->icon.data())->pos(), QPoint(189, 189));
-    QCOMPARE(qobject_cast<QWidget*>(bar->light.data())->geometry(), QRect(100, 180, 200, 40));
+    QCOMPARE(qobject_cast<fixture_icon*>(bar->icon.data())->pos(), QPoint(189, 189));
+    QCOMPARE(qobject_cast<light_class*>(bar->light.data())->geometry(), QRect(100, 180, 200, 40));
 
     w->zoom100();
     w->actionSwitch_mode->trigger();
     for (lightEffect* fx : vis_project->fixtures) {
-        QVERIFY(!qobject_cast<QWidget*>(fx->icon.data())->isVisible());
-        QVERIFY(qobject_cast<QWidget*>(fx->light.data())->isVisible());
+        QVERIFY(!qobject_cast<fixture_icon*>(fx->icon.data())->isVisible());
+        QVERIFY(qobject_cast<light_class*>(fx->light.data())->isVisible());
         QCOMPARE(fx->color, QColor(Qt::white));
     }
     // All off: dark and transparent.
@@ -507,7 +508,7 @@ void TestVisWindow::closing()
         QVERIFY(fx->light.isNull());
         QVERIFY(fx->cross.isNull());
         // Icons wait hidden in the main window (presentation never made any).
-        if (auto* icon = qobject_cast<QWidget*>(fx->icon.data())) {
+        if (auto* icon = qobject_cast<fixture_icon*>(fx->icon.data())) {
             QVERIFY(design);
             QCOMPARE(icon->parentWidget(), &mainWindow);
             QVERIFY(icon->isHidden());
@@ -518,7 +519,7 @@ void TestVisWindow::closing()
     // A new design window takes them back onto its canvas.
     zrVGraph_class again(&mainWindow, true);
     for (lightEffect* fx : vis_project->fixtures)
-        QCOMPARE(qobject_cast<QWidget*>(fx->icon.data())->parentWidget(), again.canvas);
+        QCOMPARE(qobject_cast<fixture_icon*>(fx->icon.data())->parentWidget(), again.canvas);
 }
 
 void TestVisWindow::closeAnnouncesDetails()

@@ -12,12 +12,12 @@
 
 namespace {
 
-std::unique_ptr<xml_doc> readText(
-    const QString& text, const QString& firstLine = QString(), xml_recovery recovery = xml_recovery::none)
+std::unique_ptr<xml_doc> readText(const QString& text, const QString& firstLine = QString(),
+    xml_recovery recovery = xml_recovery::none, xml_checks checks = xml_checks::lenient)
 {
     QString copy = text;
     QTextStream s(&copy, QIODevice::ReadOnly);
-    return readXmlDocument(s, firstLine, recovery);
+    return readXmlDocument(s, firstLine, recovery, checks);
 }
 
 QString writeText(const xml_node& n)
@@ -79,6 +79,9 @@ private slots:
     void streamError();
     void strayClosingTags_data();
     void strayClosingTags();
+    void wholeDocumentChecks_data();
+    void wholeDocumentChecks();
+    void wholeDocumentCutAnywhere();
 };
 
 void TestXmlReader::roundTrip()
@@ -361,6 +364,74 @@ void TestXmlReader::strayClosingTags()
     QFETCH(QString, recovering);
     QCOMPARE(xmlDump(*readText(text)), strict);
     QCOMPARE(xmlDump(*readText(text, QString(), xml_recovery::strayClosingTags)), recovering);
+}
+
+void TestXmlReader::wholeDocumentChecks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("lenient");
+    QTest::addColumn<QString>("whole");
+    const QString sound = "<a>\n <b nr=\"1\">x</b>\n <c>\n  <d>y\nz</d>\n </c>\n</a>\n<e/>\n\n";
+    const QString soundTree = "@root{e:'';a{b[nr=1]:'x';c{d:'y\\r\\nz'}}}";
+    QTest::newRow("sound document") << sound << soundTree << soundTree;
+    QTest::newRow("cut between elements")
+        << "<a>\n <b>x</b>\n <c>\n  <d>y</d>\n"
+        << "@root{a{b:'x';c{d:'y'}}}"
+        << "@root{a{b:'x';@error:'unexpected EOF !';c{d:'y';@error:'unexpected EOF !'}}}";
+    QTest::newRow("value not closed before the next element")
+        << "<s>\n<i nr=\"2\">second\n<i nr=\"3\">third</i>\n</s>\n"
+        << "@root{s{i[nr=2]:'second\\r\\n'}}"
+        << "@root{s{i[nr=2,@error=unclosed]:'second\\r\\n';i[nr=3]:'third'}}";
+    QTest::newRow("attribute without quotes") << "<i nr=2>x</i>"
+                                              << "@root{i[nr=]:'x'}"
+                                              << "@root{i[nr=,@error=bad attribute]:'x'}";
+    QTest::newRow("attribute with one quote") << "<i nr=2\">x</i>"
+                                              << "@root{i[nr=]:'x'}"
+                                              << "@root{i[nr=,@error=bad attribute]:'x'}";
+    QTest::newRow("attribute without a value") << "<i nr>x</i>"
+                                               << "@root{i[nr=]:'x'}"
+                                               << "@root{i[nr=,@error=bad attribute]:'x'}";
+    QTest::newRow("closing tag at the top level, more after it")
+        << "<a>1</a>\n</x>\n<b>2</b>\n"
+        << "@root{a:'1'}"
+        << "@root{a:'1';@error:'text after the end'}";
+    QTest::newRow("stray closing tag at the top level") << "<a>1</a>\n</x>\n \n"
+                                                        << "@root{a:'1'}"
+                                                        << "@root{a:'1';@error:'text after the end'}";
+    QTest::newRow("blank lines after the end") << QString("<a>1</a>\n \n\t\n")
+                                                         << "@root{a:'1'}"
+                                                         << "@root{a:'1'}";
+}
+
+// A file that must arrive whole: damage the lenient read passes over
+// quietly is marked, and a sound document reads exactly as before.
+void TestXmlReader::wholeDocumentChecks()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, lenient);
+    QFETCH(QString, whole);
+    QCOMPARE(xmlDump(*readText(text)), lenient);
+    const auto doc = readText(text, QString(), xml_recovery::none, xml_checks::whole);
+    QCOMPARE(xmlDump(*doc), whole);
+    QCOMPARE(doc->isValid(), lenient == whole);
+    QCOMPARE(xmlDump(*readText(text, QString(), xml_recovery::strayClosingTags, xml_checks::whole)), whole);
+}
+
+// Cut at any character inside an element, a document read whole is never
+// taken for sound (a cut between top-level elements leaves a sound, shorter
+// document: the readers tell that by what it lacks).
+void TestXmlReader::wholeDocumentCutAnywhere()
+{
+    const QString text = writeText(*sampleDocument());
+    QVERIFY(readText(text, QString(), xml_recovery::none, xml_checks::whole)->isValid());
+    for (int cut = 1; cut < text.size() - 1; ++cut) {
+        const QString part = text.left(cut);
+        if (part.trimmed().endsWith("</project>"))
+            continue;
+        const auto doc = readText(part, QString(), xml_recovery::none, xml_checks::whole);
+        if (doc->isValid())
+            QFAIL(qPrintable(QString("cut at %1 reads as sound: ...%2 as %3").arg(cut).arg(part.right(30), xmlDump(*doc))));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestXmlReader)

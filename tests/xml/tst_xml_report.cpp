@@ -2,6 +2,7 @@
 // in the working directory, and one warning through the prompt.
 
 #include "tests/support/fake_prompt.h"
+#include "xml/xml_elem.h"
 #include "xml/xml_reader.h"
 #include "xml/xml_report.h"
 
@@ -17,6 +18,7 @@ private slots:
     void cleanup();
     void reportOfBrokenText();
     void boxShownWhenLogCannotBeWritten();
+    void reportOfHugeTreeIsCapped();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -89,6 +91,29 @@ void TestXmlReport::boxShownWhenLogCannotBeWritten()
     QVERIFY(!reportXmlErrors(root, "lib.fxl", nullptr));
     QCOMPARE(fake.count("warning"), 1);
     QVERIFY(fake.shown[0].text.contains("\"lib.fxl\""));
+}
+
+// A hostile document of many megabytes makes a report of its first
+// megabytes, with a line saying the rest is left out.
+void TestXmlReport::reportOfHugeTreeIsCapped()
+{
+    xml_node root(-1);
+    root.name = "@root";
+    xml_node* big = root.addChild("big");
+    const QString value(1000, QLatin1Char('v'));
+    for (int i = 0; i < 3 * int(xmlReportMaxBytes / 1000); ++i)
+        big->appendElement(std::make_unique<xml_elem>(QString("e%1").arg(i), value, 1));
+    big->appendElement(std::make_unique<xml_elem>("@error", "unexpected EOF !", 1));
+    FakePrompt fake;
+    QVERIFY(reportXmlErrors(root, "huge.fxl", nullptr));
+    QFile log("xml_report.log");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray bytes = log.readAll();
+    QVERIFY(bytes.size() > xmlReportMaxBytes);
+    QVERIFY(bytes.size() < xmlReportMaxBytes + 100);
+    QVERIFY(bytes.startsWith("<big>\n <e0>vvv"));
+    QVERIFY(bytes.endsWith("\n... the rest of the tree is left out of this report.\n"));
+    QCOMPARE(fake.count("warning"), 1);
 }
 
 QTEST_MAIN(TestXmlReport)

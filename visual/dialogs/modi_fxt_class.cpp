@@ -312,7 +312,7 @@ void ModiFxt_class::modiSave()
     fixture->rotation = dial->value();
     fixture->storeGeometry();
     zrVGraph_class* window = visWindow();
-    if (auto* icon = qobject_cast<QWidget*>(fixture->icon.data()); icon && window)
+    if (auto* icon = qobject_cast<fixture_icon*>(fixture->icon.data()); icon && window)
         icon->move(window->fieldToCanvas(fixture->posX, fixture->posY));
 
     fixture->firstChannel = sbDmx->value() - 1;

@@ -342,8 +342,17 @@ xml_node* v_project::projectLibrary() const
 
 namespace {
 
-// A library or old-style project file: null when it cannot be opened (the
-// user is told). A parse error is reported and what was read is used.
+// A library or old-style project file has no bound of its own, but the
+// largest anyone keeps is far below this: a thousand models of 32 channels,
+// each channel described in seven languages, come to about 15 MB. Reading a
+// file past it would only keep the user waiting (and cost memory many times
+// its size).
+constexpr qint64 maxDocumentBytes = 32 << 20;
+
+// A library or old-style project file: null when it cannot be opened, is
+// too large, or is damaged (a syntax fault, cut short, text after its end);
+// the user has been told which. Half a library or project is never used:
+// it would take the place of the whole one in use.
 std::unique_ptr<xml_doc> readTextDocument(const QString& path)
 {
     QFile file(path);
@@ -352,18 +361,24 @@ std::unique_ptr<xml_doc> readTextDocument(const QString& path)
             parentWindow(), v_project::tr("File error"), v_project::tr("Cannot open file \"%1\"!").arg(path));
         return nullptr;
     }
-    QString text = readDecodedText(file);
+    QString text;
+    if (!readDecodedText(file, maxDocumentBytes, &text)) {
+        reportOversizedFile(path, maxDocumentBytes, parentWindow());
+        return nullptr;
+    }
     QTextStream in(&text, QIODevice::ReadOnly);
     const QString firstLine = in.readLine();
     std::unique_ptr<xml_doc> doc;
     if (firstLine.trimmed().startsWith(u'<')) {
-        doc = readXmlDocument(in, firstLine);
+        doc = readXmlDocument(in, firstLine, xml_recovery::none, xml_checks::whole);
     } else {
         doc = std::make_unique<xml_doc>(-1);
         doc->name = QStringLiteral("@root");
     }
-    if (!doc->isValid())
+    if (!doc->isValid()) {
         reportXmlErrors(*doc, path, parentWindow());
+        return nullptr;
+    }
     return doc;
 }
 
@@ -400,7 +415,7 @@ v_project::OldProjectRead v_project::readOldProject(const QString& path, std::un
         return OldProjectRead::NoLibrary;
     std::unique_ptr<xml_doc> doc = readTextDocument(path);
     if (!doc)
-        return OldProjectRead::CannotOpen;
+        return OldProjectRead::CannotOpen; // or damaged: told, nothing changed
     if (!contentsHolds(*doc, "visualisation project")) {
         prompt().warning(
             parentWindow(), tr("Invalid file!"), tr("This file is not a valid project file:\n\"%1\"!").arg(path));

@@ -56,9 +56,9 @@ public:
     QString writeGroups() const;
 
     // Reads a fixtures library file (.fxl). A file that cannot be opened,
-    // or is not a library, is refused with a message and nothing of the
-    // current project changes. A parse error is reported (with the error
-    // log) and what was read is used. On success the library becomes
+    // is over 32 MB, is damaged (a parse error, cut short, text after its
+    // end: reported with the error log) or is not a library is refused with
+    // a message, and the library in use and the project stay. On success the library becomes
     // `extLibrary` and `activeLibrary`, `libraryPath` is set and the
     // hierarchy rebuilt.
     bool readLibrary(const QString& path);
@@ -67,8 +67,9 @@ public:
     // library is loaded: its devices and groups become the project
     // description, with a copy of each external library item the devices
     // name (once per number). The fixtures are not rebuilt. `field` gets a
-    // copy of the file's "field" (null without one). Refusals are told to
-    // the user and change nothing.
+    // copy of the file's "field" (null without one). Refusals (a damaged or
+    // oversized file as for the library, reported as CannotOpen) are told
+    // to the user and change nothing.
     OldProjectRead readOldProject(const QString& path, std::unique_ptr<xml_node>& field);
     // The field the Visual Project page showed last, kept in the project
     // description so that a window built later (after a language change,

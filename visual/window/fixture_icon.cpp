@@ -3,16 +3,14 @@
 #include "visual/project/light_effect.h"
 
 #include <QMainWindow>
-#include <QMouseEvent>
+#include <QPainter>
 #include <QStatusBar>
 
-fixture_icon::fixture_icon(lightEffect* fx, QWidget* parent)
-    : QLabel(parent)
-    , fixture(fx)
+fixture_icon::fixture_icon(lightEffect* fx, QObject* parent)
+    : canvas_item(fx, parent)
 {
-    setFixedSize(21, 21);
+    setGeometry(QRect(0, 0, 21, 21));
     setObjectName(QStringLiteral("Efekt_%1").arg(fx->number));
-    setMouseTracking(true);
 }
 
 QString fixture_icon::iconResource(bool complete, bool selected)
@@ -22,14 +20,17 @@ QString fixture_icon::iconResource(bool complete, bool selected)
     return selected ? QStringLiteral(":/LE-cr.png") : QStringLiteral(":/LE-cs.png");
 }
 
-void fixture_icon::updateIcon() { setPixmap(QPixmap(iconResource(fixture->complete, fixture->selected))); }
-
-void fixture_icon::mouseMoveEvent(QMouseEvent* event)
+void fixture_icon::updateIcon()
 {
-    showFixtureDescription(this, fixture->description);
-    // The window tracks the mouse too.
-    event->ignore();
+    // Pictures from files are shared through the pixmap cache.
+    const QPixmap next(iconResource(fixture->complete, fixture->selected));
+    if (next.cacheKey() == picture.cacheKey())
+        return;
+    picture = next;
+    update();
 }
+
+void fixture_icon::paint(QPainter& painter) { painter.drawPixmap(pos(), picture); }
 
 void showFixtureDescription(QWidget* over, const QString& text)
 {

@@ -1,27 +1,29 @@
 #pragma once
 // A fixture's 21 x 21 icon on the visualisation canvas: its picture tells
-// whether the fixture is complete and whether it is selected; moving the
-// mouse over it shows the fixture's description. GUI thread.
+// whether the fixture is complete and whether it is selected. The canvas
+// draws it and shows the fixture's description while the mouse is over it.
+// GUI thread.
 
-#include <QLabel>
+#include "visual/window/canvas_item.h"
 
-class lightEffect;
+#include <QPixmap>
 
-class fixture_icon : public QLabel
+class fixture_icon : public canvas_item
 {
     Q_OBJECT
 public:
-    fixture_icon(lightEffect* fixture, QWidget* parent);
+    fixture_icon(lightEffect* fixture, QObject* parent);
 
     // The picture from `complete` and `selected`.
     void updateIcon();
     // The resource of the picture for that state.
     static QString iconResource(bool complete, bool selected);
+    QPixmap pixmap() const { return picture; }
 
-    lightEffect* const fixture; // the fixture owns this icon
+    void paint(QPainter& painter) override;
 
-public slots:
-    void mouseMoveEvent(QMouseEvent* event) override;
+private:
+    QPixmap picture;
 };
 
 // Shows the text in the status bar of the main window holding `over` for

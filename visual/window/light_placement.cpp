@@ -4,10 +4,9 @@
 #include "visual/project/light_effect.h"
 #include "visual/window/canvas_scale.h"
 #include "visual/window/light_class.h"
+#include "visual/window/sel_cross.h"
 
-#include <QBitmap>
 #include <QDebug>
-#include <QPainter>
 #include <QTransform>
 
 #include <algorithm>
@@ -34,31 +33,26 @@ QPointF anchorVector(const lightEffect& fx)
     }
 }
 
+// The 100 x 100 square turned and scaled as the figure, lying in the box
+// at its place: the box keeps the figure's size in whole pixels, and the
+// square's outline runs along the box's outer pixels' centres (half a pixel
+// apart at least, so that a figure thinner than a pixel still shows).
 void drawFigure(lightEffect* fx, light_class* light, double s)
 {
-    QPixmap picture(100, 100);
-    picture.fill(Qt::transparent);
-    {
-        QPainter painter(&picture);
-        painter.setPen(QPen(Qt::black, 0));
-        painter.setBrush(fx->color);
-        const QRect figure(QPoint(-1, -1), QPoint(99, 99));
-        if (fx->shape == shapeCircle)
-            painter.drawEllipse(figure);
-        else
-            painter.drawRect(figure);
-    }
     QTransform t;
     t.rotate(fx->rotation);
     const QPointF anchor = t.map(anchorVector(*fx));
     t.scale(fx->lightWidth * 0.01 * s, fx->lightHeight * 0.01 * s);
-    const QRect box = t.mapRect(QRect(0, 0, 100, 100));
+    const QRect size = t.mapRect(QRect(0, 0, 100, 100));
     const QPoint offset(
-        roundHalfUp(anchor.x() * s * 0.5) - box.width() / 2, roundHalfUp(anchor.y() * s * 0.5) - box.height() / 2);
-    light->hide();
-    light->setGeometry(box);
-    light->setPixmap(picture.transformed(t, Qt::FastTransformation));
-    light->move(roundHalfUp(fx->posX * s + offset.x()), roundHalfUp(fx->posY * s + offset.y()));
+        roundHalfUp(anchor.x() * s * 0.5) - size.width() / 2, roundHalfUp(anchor.y() * s * 0.5) - size.height() / 2);
+    const QRect box(QPoint(roundHalfUp(fx->posX * s + offset.x()), roundHalfUp(fx->posY * s + offset.y())), size.size());
+    const QRectF turned = t.mapRect(QRectF(0, 0, 100, 100));
+    const double kx = std::max(box.width() - 1.0, 0.5) / std::max(turned.width(), 1e-6);
+    const double ky = std::max(box.height() - 1.0, 0.5) / std::max(turned.height(), 1e-6);
+    const QTransform toCanvas = t * QTransform::fromTranslate(-turned.left(), -turned.top())
+        * QTransform::fromScale(kx, ky) * QTransform::fromTranslate(box.left() + 0.5, box.top() + 0.5);
+    light->showFigure(fx->shape == shapeCircle, box, toCanvas, fx->color);
 }
 
 } // namespace
@@ -77,23 +71,16 @@ void placeLight(lightEffect* fx, const canvas_scale& scale)
     }
     const double s = scale.pixelsPerMm();
     if (fx->shape == shapeFountain) {
-        light->hide();
         const QSize size = fountainSize(*fx, s);
-        // The fountain paints itself: no picture, nothing masked.
-        light->clear();
-        light->clearMask();
-        light->setGeometry(0, 0, size.width() + 1, size.height() + 1);
-        light->move(
-            scale.fieldToCanvas(fx->posX, fx->posY) + QPoint(9 - size.width() / 2, 10 + (-15 * size.height()) / 16));
+        // The basin's foot lies just below the icon's centre.
+        light->showFountain(
+            scale.fieldToCanvas(fx->posX, fx->posY) + QPoint(9 - size.width() / 2, 10 + (-15 * size.height()) / 16),
+            size, fx->fountainLevel(), fx->color);
     } else if (fx->color.isValid()) {
         drawFigure(fx, light, s);
     }
-    // Transparent parts neither cover the canvas nor catch the mouse.
-    const QPixmap picture = light->pixmap();
-    if (!picture.isNull())
-        light->setMask(picture.mask());
     light->show();
-    if (auto* cross = qobject_cast<QWidget*>(fx->cross.data())) {
+    if (auto* cross = qobject_cast<sel_cross*>(fx->cross.data())) {
         cross->move(scale.fieldToCanvas(fx->posX, fx->posY));
         cross->setVisible(fx->selected);
     }

@@ -1,27 +1,31 @@
 #include "visual/window/sel_cross.h"
 
 #include <QPainter>
-#include <QRegion>
 
-sel_cross::sel_cross(lightEffect* fx, QWidget* parent)
-    : QLabel(parent)
-    , fixture(fx)
+sel_cross::sel_cross(lightEffect* fx, QObject* parent)
+    : canvas_item(fx, parent)
 {
+    // (0, 0) to (21, 21): 22 x 22 pixels.
     setGeometry(QRect(QPoint(0, 0), QPoint(21, 21)));
-    // Only the cross itself covers what lies below.
-    const QRegion columns(10, 0, 2, 22);
-    const QRegion rows(0, 10, 22, 2);
-    setMask(columns.united(rows));
 }
 
-void sel_cross::paintEvent(QPaintEvent*)
+bool sel_cross::contains(const QPoint& p) const
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::transparent);
-    painter.setPen(Qt::yellow);
-    painter.drawLine(10, 0, 10, 22);
-    painter.drawLine(0, 10, 22, 10);
-    painter.setPen(Qt::blue);
-    painter.drawLine(11, 0, 11, 22);
-    painter.drawLine(0, 11, 22, 11);
+    if (!geometry().contains(p))
+        return false;
+    // Columns 10 and 11 and rows 10 and 11 across the square.
+    const QPoint at = p - pos();
+    return at.x() == 10 || at.x() == 11 || at.y() == 10 || at.y() == 11;
+}
+
+void sel_cross::paint(QPainter& painter)
+{
+    const QRect r = geometry();
+    const int x = r.x();
+    const int y = r.y();
+    // Whole pixels: the lines stay two crisp colours.
+    painter.fillRect(x + 10, y, 1, 22, Qt::yellow);
+    painter.fillRect(x, y + 10, 22, 1, Qt::yellow);
+    painter.fillRect(x + 11, y, 1, 22, Qt::blue);
+    painter.fillRect(x, y + 11, 22, 1, Qt::blue);
 }

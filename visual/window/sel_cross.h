@@ -1,19 +1,16 @@
 #pragma once
-// The cross shown over a selected fixture's icon: two pixels wide, yellow
-// and blue, so that it shows on a light and on a dark background. GUI thread.
+// The cross drawn over a selected fixture's icon: two pixels wide, yellow
+// and blue, so that it shows on a light and on a dark background. Only the
+// cross's own pixels catch the mouse. GUI thread.
 
-#include <QLabel>
+#include "visual/window/canvas_item.h"
 
-class lightEffect;
-
-class sel_cross : public QLabel
+class sel_cross : public canvas_item
 {
     Q_OBJECT
 public:
-    sel_cross(lightEffect* fixture, QWidget* parent);
+    sel_cross(lightEffect* fixture, QObject* parent);
 
-    lightEffect* const fixture; // the fixture owns this cross
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    bool contains(const QPoint& canvasPoint) const override;
+    void paint(QPainter& painter) override;
 };

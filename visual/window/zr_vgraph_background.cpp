@@ -8,6 +8,7 @@
 #include "visual/project/light_effect.h"
 #include "visual/project/v_project.h"
 #include "visual/window/light_placement.h"
+#include "visual/window/vis_canvas.h"
 #include "visual/window/vis_window_host.h"
 
 #include <QActionGroup>

@@ -10,6 +10,7 @@
 #include "visual/window/light_class.h"
 #include "visual/window/light_placement.h"
 #include "visual/window/sel_cross.h"
+#include "visual/window/vis_canvas.h"
 #include "visual/window/vis_window_host.h"
 
 #include <QAbstractButton>
@@ -24,7 +25,7 @@
 
 namespace {
 // The fixture's widget of that kind, made when it has none, on the canvas.
-template <typename W> W* onCanvas(QPointer<QObject>& slot, lightEffect* fx, QWidget* canvas)
+template <typename W> W* onCanvas(QPointer<QObject>& slot, lightEffect* fx, QObject* canvas)
 {
     auto* widget = qobject_cast<W*>(slot.data());
     if (!widget) {
@@ -68,8 +69,7 @@ zrVGraph_class::zrVGraph_class(QWidget* parent, bool design)
     scrollArea = new QScrollArea(centralwidget);
     scrollArea->setBackgroundRole(QPalette::Dark);
     scrollArea->resize(width(), height() - statusBar()->height() - menuBar()->height());
-    canvas = new QLabel;
-    canvas->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    canvas = new vis_canvas;
     canvas->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     scrollArea->setWidget(canvas);
     for (QWidget* w : { static_cast<QWidget*>(this), centralwidget, static_cast<QWidget*>(scrollArea),
@@ -172,10 +172,8 @@ void zrVGraph_class::placeFixtures()
 {
     if (!isVisible())
         return;
+    // Only what moves or changes is painted again.
     const canvas_scale scale = canvasScale();
-    // The canvas is painted once after all have moved, not once per widget.
-    const bool painting = canvas->updatesEnabled();
-    canvas->setUpdatesEnabled(false);
     for (lightEffect* fx : projectFixtures()) {
         auto* icon = qobject_cast<fixture_icon*>(fx->icon.data());
         if (icon)
@@ -184,7 +182,6 @@ void zrVGraph_class::placeFixtures()
         if (icon)
             icon->setVisible(designMode);
     }
-    canvas->setUpdatesEnabled(painting);
 }
 
 void zrVGraph_class::showFixtureWidgets()
@@ -202,7 +199,6 @@ void zrVGraph_class::showFixtureWidgets()
             icon->hide();
         }
         light->show();
-        light->setMouseTracking(true);
     }
     if (designMode) {
         menuLighten_image->setTitle(tr("Lighten background"));
@@ -218,7 +214,7 @@ void zrVGraph_class::showFixtureWidgets()
     }
     updateStatus();
     placeFixtures();
-    canvas->repaint();
+    canvas->update();
 }
 
 void zrVGraph_class::switchMode()
@@ -270,7 +266,7 @@ void zrVGraph_class::releaseFixtureWidgets()
 {
     QWidget* home = visWindowHost().iconHome();
     for (lightEffect* fx : projectFixtures()) {
-        if (auto* icon = qobject_cast<QWidget*>(fx->icon.data())) {
+        if (auto* icon = qobject_cast<fixture_icon*>(fx->icon.data())) {
             icon->hide();
             // The icon outlives the window, waiting in the main window.
             if (icon->parent() == canvas) {

@@ -16,6 +16,7 @@
 class QActionGroup;
 class QDialog;
 class QLabel;
+class vis_canvas;
 class QMenu;
 class QMouseEvent;
 class QScrollArea;
@@ -62,7 +63,7 @@ public:
     QString zoomText;
     QImage bkImage;
     QScrollArea* scrollArea = nullptr;
-    QLabel* canvas = nullptr;
+    vis_canvas* canvas = nullptr;
     QLabel* statusLabel = nullptr;
     bool autoZoom = true;
     bool designMode;

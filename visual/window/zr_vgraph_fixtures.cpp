@@ -14,6 +14,7 @@
 #include "visual/window/light_class.h"
 #include "visual/window/light_placement.h"
 #include "visual/window/sel_cross.h"
+#include "visual/window/vis_canvas.h"
 #include "visual/window/vis_window_host.h"
 #include "xml/xml_node.h"
 
@@ -69,7 +70,6 @@ void zrVGraph_class::addFixtureWidgets(lightEffect* fx, const QPoint& iconAt)
     icon->move(iconAt);
     icon->updateIcon();
     icon->show();
-    light->setMouseTracking(true);
     light->show();
 }
 
@@ -171,7 +171,7 @@ void zrVGraph_class::modiFixture()
         ModiFxt_class dialog(this);
         prompt().exec(&dialog);
     }
-    canvas->repaint();
+    canvas->update();
     if (fx)
         placeLight(fx, canvasScale());
     if (vis_project)

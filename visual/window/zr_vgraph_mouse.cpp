@@ -11,6 +11,7 @@
 #include "visual/window/light_class.h"
 #include "visual/window/light_placement.h"
 #include "visual/window/sel_cross.h"
+#include "visual/window/vis_canvas.h"
 
 #include <QCursor>
 #include <QLabel>
@@ -22,26 +23,19 @@
 
 namespace {
 
-enum class hitKind { nothing, icon, light, cross };
-
-struct hit
+// The figure under the point. A selected fixture's cross lies over the
+// centre of its icon: there it stands for the icon while the icon shows
+// (design mode) and for the light otherwise, so that every button reaches
+// the fixture there as anywhere else on it.
+canvas_hit hitAt(const vis_canvas* canvas, const QPoint& canvasPoint)
 {
-    hitKind kind = hitKind::nothing;
-    lightEffect* fixture = nullptr;
-    QWidget* widget = nullptr;
-};
-
-// The canvas widget at the point, told apart by its class.
-hit hitAt(QWidget* canvas, const QPoint& canvasPoint)
-{
-    QWidget* w = canvas->childAt(canvasPoint);
-    if (auto* icon = qobject_cast<fixture_icon*>(w))
-        return { hitKind::icon, icon->fixture, w };
-    if (auto* light = qobject_cast<light_class*>(w))
-        return { hitKind::light, light->fixture, w };
-    if (auto* cross = qobject_cast<sel_cross*>(w))
-        return { hitKind::cross, cross->fixture, w };
-    return {};
+    canvas_hit h = canvas->hitAt(canvasPoint);
+    if (h.kind != hitKind::cross)
+        return h;
+    auto* icon = qobject_cast<fixture_icon*>(h.fixture->icon.data());
+    if (icon && !icon->isHidden() && icon->parent() == canvas)
+        return { hitKind::icon, h.fixture, icon };
+    return { hitKind::light, h.fixture, qobject_cast<light_class*>(h.fixture->light.data()) };
 }
 
 // Stored positions drop the fraction toward zero.
@@ -64,14 +58,14 @@ void zrVGraph_class::mousePressEvent(QMouseEvent* event)
 {
     contextFixture = nullptr;
     const QPoint windowPoint = event->position().toPoint();
-    const hit h = hitAt(canvas, windowToCanvas(windowPoint));
+    const canvas_hit h = hitAt(canvas, windowToCanvas(windowPoint));
     if (event->button() == Qt::LeftButton) {
         if (h.kind == hitKind::icon) {
-            auto* icon = static_cast<fixture_icon*>(h.widget);
+            auto* icon = static_cast<fixture_icon*>(h.item);
             icon->updateIcon();
             icon->repaint();
             dragFixture = h.fixture;
-        } else if (h.kind == hitKind::light || h.kind == hitKind::cross) {
+        } else if (h.kind == hitKind::light) {
             contextFixture = h.fixture;
             if (event->modifiers() & Qt::ControlModifier) {
                 invertFixt();
@@ -102,7 +96,7 @@ void zrVGraph_class::mousePressEvent(QMouseEvent* event)
         return;
     lightEffect* fixture = nullptr;
     for (lightEffect* fx : std::as_const(vis_project->fixtures))
-        if (fx->light.data() == h.widget) {
+        if (h.item && fx->light.data() == h.item) {
             fixture = fx;
             break;
         }
@@ -140,7 +134,7 @@ void zrVGraph_class::mouseMoveEvent(QMouseEvent* event)
     statusLabel->setText(
         QStringLiteral(" %1 X %2 ").arg(roundHalfUp(field.x())).arg(roundHalfUp(field.y())) + zoomText);
     if (dragFixture)
-        if (auto* icon = qobject_cast<QWidget*>(dragFixture->icon.data()))
+        if (auto* icon = qobject_cast<fixture_icon*>(dragFixture->icon.data()))
             icon->move(canvasPoint - QPoint(10, 10));
     event->accept();
 }
@@ -164,7 +158,7 @@ void zrVGraph_class::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (!designMode || !vis_project)
         return;
-    const hit h = hitAt(canvas, windowToCanvas(event->position().toPoint()));
+    const canvas_hit h = hitAt(canvas, windowToCanvas(event->position().toPoint()));
     if (h.kind != hitKind::icon)
         return;
     lightEffect* fx = h.fixture;
@@ -174,7 +168,7 @@ void zrVGraph_class::mouseDoubleClickEvent(QMouseEvent* event)
         selection.removeOne(fx);
     else
         selection.append(fx);
-    auto* icon = static_cast<fixture_icon*>(h.widget);
+    auto* icon = static_cast<fixture_icon*>(h.item);
     icon->updateIcon();
     icon->repaint();
 }

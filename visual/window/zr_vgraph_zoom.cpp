@@ -2,6 +2,8 @@
 
 #include "visual/window/zr_vgraph_class.h"
 
+#include "visual/window/vis_canvas.h"
+
 #include <QCursor>
 #include <QDebug>
 #include <QLabel>
@@ -15,8 +17,6 @@ void zrVGraph_class::setZoom(double factor)
 {
     if (bkImage.isNull())
         return;
-    // The old large pixmap goes before the new one is made.
-    canvas->setPixmap(QPixmap(1, 1));
     const QSize size(roundHalfUp(fieldWidth * factor / baseScale), roundHalfUp(fieldHeight * factor / baseScale));
     if (factor > zoom) {
         const QImage trial(size, QImage::Format_RGB32);
@@ -26,13 +26,12 @@ void zrVGraph_class::setZoom(double factor)
             return;
         }
     }
-    const QPixmap picture = QPixmap::fromImage(bkImage.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     zoom = factor;
     if (!autoZoom)
         canvas->resize(size);
-    canvas->setPixmap(picture);
+    // The picture is held once; each paint scales only the part it shows.
+    canvas->setPicture(bkImage, size);
     zoomText = QStringLiteral("( %1% )").arg(roundHalfUp(100 * zoom));
-    canvas->repaint();
     updateStatus();
     placeFixtures();
 }
@@ -95,9 +94,9 @@ void zrVGraph_class::hScrollVal(int v)
 {
     if (!isVisible())
         return;
+    // The figures scroll with the canvas: nothing to place again.
     hScroll = v;
     updateStatus();
-    placeFixtures();
 }
 
 void zrVGraph_class::vScrollVal(int v)
@@ -106,7 +105,6 @@ void zrVGraph_class::vScrollVal(int v)
         return;
     vScroll = v;
     updateStatus();
-    placeFixtures();
 }
 
 void zrVGraph_class::showEvent(QShowEvent* event)

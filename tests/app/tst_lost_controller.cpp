@@ -1,0 +1,86 @@
+// A controller that goes away while connected (switched off, its program
+// killed): the operation panel of the shown main window tells the link is
+// lost within two seconds. Over TCP at once, as its connections close; over
+// USB by the main window's check while the link is idle.
+
+#include "app/gui_class.h"
+#include "link/panel/right_panel_widget.h"
+#include "model/zr733_controller_class.h"
+#include "tests/link/link_fixture.h"
+#include "tests/link/tcp_link_fixture.h"
+#include "visual/project/v_project.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+class TestLostController : public QObject
+{
+    Q_OBJECT
+private slots:
+    void lostWithinTwoSeconds_data();
+    void lostWithinTwoSeconds();
+};
+
+void TestLostController::lostWithinTwoSeconds_data()
+{
+    QTest::addColumn<bool>("tcp");
+    QTest::newRow("USB") << false;
+    QTest::newRow("TCP") << true;
+}
+
+void TestLostController::lostWithinTwoSeconds()
+{
+    QFETCH(bool, tcp);
+    std::unique_ptr<LinkFixture> usb;
+    std::unique_ptr<TcpLinkFixture> net;
+    SimController* sim = nullptr;
+    zr733_controller_class* c = nullptr;
+    if (tcp) {
+        net = std::make_unique<TcpLinkFixture>(serials::a);
+        QVERIFY(net->listening());
+        sim = net->sim.get();
+        c = net->object();
+    } else {
+        usb = std::make_unique<LinkFixture>();
+        sim = usb->add(serials::a);
+        c = usb->object();
+    }
+    vis_project = new v_project;
+    auto w = std::make_unique<gui_class>(c, nullptr);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    right_panel_widget* panel = w->rightPanel;
+    QTest::mouseClick(panel->connectButton, Qt::LeftButton);
+    QCOMPARE(panel->statusLabel->text(), QString("Connected"));
+    QVERIFY(panel->serialLabel->text() != QString("S/N ----"));
+    // Over TCP no check of the main window's may help: the closed
+    // connection alone tells.
+    if (tcp)
+        w->clockTimer->stop();
+
+    // The controller answers one more request and is gone.
+    const auto die = [&] { sim->faults().dieAfterRequests(1); };
+    if (tcp)
+        net->locked(die);
+    else
+        die();
+    u32 status = 0;
+    QCOMPARE(c->readStatus(&status), 0);
+    QCOMPARE(panel->statusLabel->text(), QString("Connected"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(panel->statusLabel->text(), QString("Disconnected"), 2000);
+    QCOMPARE(panel->serialLabel->text(), QString("S/N ----"));
+    QVERIFY(!c->isConnected());
+    QCOMPARE(c->connected, 0);
+    QVERIFY(panel->connectButton->isEnabled());
+
+    w.reset();
+    delete vis_project;
+    vis_project = nullptr;
+}
+
+QTEST_MAIN(TestLostController)
+#include "tst_lost_controller.moc"

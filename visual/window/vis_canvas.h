@@ -1,0 +1,58 @@
+#pragma once
+// The visualisation window's canvas: paints the background picture scaled
+// to the zoom and, over it, every fixture's light, icon and selection cross
+// (in the project's fixture order, each fixture's figures in that order),
+// all in one paint clipped to what needs it, and finds the figure under a
+// point by its shape. No child widget per fixture: a fixture's figures are
+// small objects that mark what they change. GUI thread.
+
+#include <QFrame>
+#include <QImage>
+
+class lightEffect;
+class canvas_item;
+
+enum class hitKind { nothing, icon, light, cross };
+
+struct canvas_hit
+{
+    hitKind kind = hitKind::nothing;
+    lightEffect* fixture = nullptr;
+    canvas_item* item = nullptr;
+};
+
+class vis_canvas : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit vis_canvas(QWidget* parent = nullptr);
+
+    // The picture shown at the top left, scaled to `size` without
+    // smoothing; only the part a paint exposes is scaled then.
+    void setPicture(const QImage& picture, const QSize& size);
+    QSize pictureSize() const { return shownSize; }
+    // The picture at its shown size (for a look at what the canvas shows).
+    QPixmap pixmap() const;
+
+    // The topmost figure at a canvas point: the fixture's cross, icon and
+    // light in that order, the last fixture of the list first.
+    canvas_hit hitAt(const QPoint& canvasPoint) const;
+    // A part of the canvas to paint again at the next paint.
+    void markDirty(const QRect& r);
+    // Draws what lies in `area` (background and figures), as a paint does.
+    void render(QPainter& painter, const QRect& area);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    // Over a fixture's icon or light the fixture's description shows in the
+    // status bar; the window tracks the mouse too.
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QImage picture;
+    QSize shownSize;
+    // Figures marked since the last paint: a few rectangles are painted
+    // alone, many (a new set of DMX values) as their bounding rectangle.
+    int dirtyCount = 0;
+    QRect dirtyBounds;
+};
