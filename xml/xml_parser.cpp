@@ -269,7 +269,11 @@ bool ElementReader::parse(xml_node* parent)
             readLineInto();
 
         const QStringView t = buffer.view().trimmed();
-        const qsizetype rawEnd = tagLine && t.contains(u'<') ? rawValueEnd(buffer.view(), rec.name) : -1;
+        // Only a "<" that opens no closing tag can be raw text of the value.
+        const qsizetype firstLt = tagLine ? buffer.view().indexOf(u'<') : -1;
+        const qsizetype rawEnd = firstLt >= 0 && !buffer.view().sliced(firstLt).startsWith(u"</")
+            ? rawValueEnd(buffer.view(), rec.name)
+            : -1;
         if (rawEnd >= 0) {
             rec.text += leftOf(buffer.view(), rawEnd);
             buffer.consume(rawEnd);
