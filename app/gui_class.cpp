@@ -6,6 +6,7 @@
 #include "app/shown_page.h"
 #include "app/timerescale_dlg.h"
 #include "widgets/guarded_spin_box.h"
+#include "widgets/page_fill.h"
 #include "editors/events/aevents_clock_widget.h"
 #include "editors/events/aevents_dlyd_widget.h"
 #include "editors/events/aevents_dmx_widget.h"
@@ -36,6 +37,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <optional>
 
 gui_class* mainWindow = nullptr;
 
@@ -70,6 +72,11 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     setCentralWidget(scrollArea);
     resize(maximumSize());
 
+    // The pages are filled when their tabs are shown: the Scenes page by the
+    // refresh at the end of construction, the others by the refresh of a tab
+    // switch.
+    std::optional<deferred_page_fill> deferred;
+    deferred.emplace();
     sceneEditor = new ascene_settings_widget(controller, tab_scenes);
     programEditor = new aprogram_settings_widget(controller, tab_programs);
     sequenceEditor = new aseq_settings_widget(tab_seqs);
@@ -90,6 +97,7 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     dmxOutEventsPage = new aevents_dmxout_widget(tab_events_dmxout);
     clockEventsPage = new aevents_clock_widget(tab_events_clock);
     delayedEventsPage = new aevents_dlyd_widget(tab_events_delays);
+    deferred.reset();
 
     connect(tabWidget_main, &QTabWidget::currentChanged, this, &gui_class::tabChange);
     connect(tabWidget_settings, &QTabWidget::currentChanged, this, &gui_class::tabSettingsChange);
@@ -142,6 +150,9 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     // while no visualisation window is open.
     connect(vis_project, &v_project::validated, this, &gui_class::vprValidated);
     connect(vis_project, &v_project::detailsState, projectDetailsGroup, &QWidget::setEnabled);
+    // The Views menu's ticks say which window is open: none once it is gone.
+    // (Tied to the action: a window going with this one finds it gone.)
+    connect(vis_project, &v_project::detailsState, designModeAction, [this] { showVisTicks(); });
 
     // The settings pages enable these while the controller's settings use them.
     tabWidget_events->setTabEnabled(evpDmxOut, get16(controller->confData, img::evGenFrom) < 512);

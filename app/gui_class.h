@@ -331,6 +331,9 @@ private:
     void showField(xml_node* field);
     void keepFieldInProject();
     void openVisWindow(bool designMode);
+    // "Design mode" and "Visualisation mode" in the Views menu are ticked
+    // exactly while the visualisation window is open in that mode.
+    void showVisTicks();
     void buildOtherControls();
     void buildDelayTimes();
     void buildSunSettings();

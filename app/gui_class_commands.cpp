@@ -10,11 +10,15 @@
 #include "seams/prompt.h"
 
 namespace {
-// Empty when the dialog was cancelled.
-QString chooseUpgradeFile(QWidget* parent)
+// Empty when the dialog was cancelled. Opens at the last upgrade file chosen.
+QString chooseUpgradeFile(QWidget* parent, zr733_controller_class* controller)
 {
-    return prompt().openFileName(parent, gui_class::tr("Choose an upgrade file for YVO ZR733 controller"),
-        QStringLiteral("./"), QStringLiteral("Upgrade (*.upg)"));
+    const QString start = controller->lastUpgradeFile.isEmpty() ? QStringLiteral("./") : controller->lastUpgradeFile;
+    const QString name = prompt().openFileName(parent, gui_class::tr("Choose an upgrade file for YVO ZR733 controller"),
+        start, QStringLiteral("Upgrade (*.upg)"));
+    if (!name.isEmpty())
+        controller->lastUpgradeFile = name;
+    return name;
 }
 } // namespace
 
@@ -33,7 +37,7 @@ void gui_class::slotMenuUpgradeUpgradeSearch()
 
 void gui_class::slotMenuUpgradeUpgradeZr733()
 {
-    const QString fileName = chooseUpgradeFile(this);
+    const QString fileName = chooseUpgradeFile(this, controller);
     if (fileName.isEmpty())
         return;
     // The controller restarts into its loader: no monitoring window may
@@ -44,7 +48,7 @@ void gui_class::slotMenuUpgradeUpgradeZr733()
 
 void gui_class::slotMenuUpgradeVerify()
 {
-    const QString fileName = chooseUpgradeFile(this);
+    const QString fileName = chooseUpgradeFile(this, controller);
     if (fileName.isEmpty())
         return;
     controller->verifyFirmware(fileName);

@@ -10,11 +10,13 @@
 #include "model/zr733_controller_class.h"
 
 #include <QComboBox>
+#include <QStatusBar>
 #include <QSpinBox>
 
 namespace {
 // A busy control pipe refuses now and then; the request is simply repeated.
 constexpr int generateAttempts = 10;
+constexpr int statusTimeout = 5000; // ms
 } // namespace
 
 void gui_class::prepEvMode(int modes)
@@ -66,7 +68,14 @@ void gui_class::Wygeneruj()
     // The request's index field carries the event number high byte first.
     const int index = zr733_controller_class::swap16(event);
     for (int attempt = 0; attempt < generateAttempts; ++attempt)
-        if (controller->device->controlWrite(reqGenerateEvent, 0, index, nullptr, 0) >= 0)
+        if (controller->device->controlWrite(reqGenerateEvent, 0, index, nullptr, 0) >= 0) {
+            // Told on the status bar: a box after every try would stand in
+            // the way of trying one event after the other.
+            QString name = evTypeCombo->currentText() + QLatin1Char(' ') + QString::number(evNumberSpin->value());
+            if (modes > 1)
+                name += QLatin1Char(' ') + evModeCombo->currentText();
+            statusBar()->showMessage(tr("Event generated: %1").arg(name), statusTimeout);
             return;
+        }
     prompt().warning(this, tr("USB Interface"), tr("Control error!"));
 }

@@ -93,6 +93,8 @@ void gui_class::buildMenus()
     viewsMenu->addSeparator();
     viewsMenu->addAction(closeAuxAction);
     viewsMenu->setStatusTip(tr("Auxiliary windows control"));
+    // The window may have switched its mode since.
+    connect(viewsMenu, &QMenu::aboutToShow, this, &gui_class::showVisTicks);
 
     upgradeMenu = menubar->addMenu(tr("&Upgrade"));
     upgradeMenu->addAction(checkUpgradesAction);

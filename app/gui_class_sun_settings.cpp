@@ -5,6 +5,7 @@
 
 #include "app/gui_class.h"
 #include "app/sun_offset.h"
+#include "seams/pacer.h"
 #include "seams/prompt.h"
 #include "model/zr733_controller_class.h"
 
@@ -16,10 +17,11 @@ constexpr u16 sunEventsOff = 0xFFFF;
 constexpr u16 extPanelsOn = 0;
 constexpr u16 extPanelsOff = 0xFFFF;
 
-// Both file dialogs open where the last file was, else in the working folder.
+// Both sheet dialogs open at the last sheet read or saved, else in the
+// working folder; the configuration file dialogs keep their own.
 QString sunFileStart(const zr733_controller_class* controller)
 {
-    return controller->lastFile.isEmpty() ? QStringLiteral("./") : controller->lastFile;
+    return controller->lastSunFile.isEmpty() ? QStringLiteral("./") : controller->lastSunFile;
 }
 } // namespace
 
@@ -39,6 +41,8 @@ void gui_class::recalculate()
     // What the page shows, not the image: they agree once the page was refreshed.
     const int offset = sunOffsetMinutes(longitudeSpin->value(), timeZoneSpin->value());
     controller->calculateSunEvents(latitudeSpin->value(), offset);
+    prompt().information(this, tr("Orvanta733"),
+        tr("Sunrise and sunset times\ncalculated for %1.").arg(pacer().currentDateTime().date().year()));
 }
 
 void gui_class::getSunEventsTimes()
@@ -47,6 +51,7 @@ void gui_class::getSunEventsTimes()
         sunFileStart(controller), tr("CSV sheets (*.csv)") + QStringLiteral(";;") + tr("All files (*)"));
     if (fileName.isEmpty())
         return;
+    controller->lastSunFile = QFileInfo(fileName).filePath();
     const int r = controller->importSunTable(fileName);
     if (r == 0 || r == -2) // done, or the user cancelled an incomplete sheet
         return;
@@ -66,7 +71,7 @@ void gui_class::saveSunEventsTimes()
         return;
     if (chosenFilter == csvFilter && !fileName.endsWith(QStringLiteral(".csv")))
         fileName += QStringLiteral(".csv");
-    controller->lastFile = QFileInfo(fileName).filePath();
+    controller->lastSunFile = QFileInfo(fileName).filePath();
     const int r = controller->exportSunTable(fileName);
     if (r == 0)
         return;

@@ -98,20 +98,27 @@ void gui_class::startPrjMode(bool) { startPrjMode(); }
 
 void gui_class::startPrjMode()
 {
-    if (!vis_project->activeLibrary) {
+    if (!vis_project->activeLibrary)
         prompt().warning(this, tr("Warning!"), tr("No active library information!"));
-        return;
-    }
-    openVisWindow(true);
+    else
+        openVisWindow(true);
+    showVisTicks();
 }
 
 void gui_class::startVisMode(bool) { startVisMode(); }
 
 void gui_class::startVisMode()
 {
-    if (!vis_project->checkComplete())
-        return;
-    openVisWindow(false);
+    if (vis_project->checkComplete())
+        openVisWindow(false);
+    showVisTicks();
+}
+
+void gui_class::showVisTicks()
+{
+    const auto* window = qobject_cast<zrVGraph_class*>(vis_project ? vis_project->visWindow.data() : nullptr);
+    designModeAction->setChecked(window && window->designMode);
+    visModeAction->setChecked(window && !window->designMode);
 }
 
 void gui_class::openVisWindow(bool designMode)

@@ -5,7 +5,9 @@
 #include "editors/settings/asettings_clock_widget.h"
 #include "link/monitor/ctrl_monitor.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMessageBox>
 
 main_window_hooks::main_window_hooks(gui_class* w)
     : window(w)
@@ -19,7 +21,13 @@ main_window_hooks::~main_window_hooks()
         setRunHooks(nullptr);
 }
 
-QWidget* main_window_hooks::dialogParent() { return window; }
+// The window the user is in: a box parented to the main window would bring
+// that window in front of the maximised visualisation window, say.
+QWidget* main_window_hooks::dialogParent()
+{
+    QWidget* active = QApplication::activeWindow();
+    return active && !qobject_cast<QMessageBox*>(active) ? active : window;
+}
 
 void main_window_hooks::setWindowTitle(const QString& title) { window->setWindowTitle(title); }
 

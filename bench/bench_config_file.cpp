@@ -4,13 +4,13 @@
 // programs and actions. Beside each save stands its floor, the compression
 // of the same image alone, and the size zlib's level 9 would give it.
 
-#include "bench/show_project.h"
+#include "app/gui_class.h"
+#include "bench/full_show.h"
+#include "bench/shown_window.h"
+#include "model/config_file_format.h"
 #include "model/deflate_block.h"
 #include "model/zr733_controller_class.h"
 #include "tests/support/fake_prompt.h"
-#include "tests/support/show_images.h"
-#include "tests/visual/project_text.h"
-#include "visual/project/v_project.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <memory>
 
 namespace {
 
@@ -34,7 +35,7 @@ struct SavedShow
     explicit SavedShow(ShowImage image)
     {
         vis_project = &project;
-        loadProjectText(project, showProjectText());
+        loadProjectText(project, projectText());
         zr733_controller = &c;
         fillConfiguration(c, image);
     }
@@ -141,6 +142,8 @@ static void BM_SaveOverFloor(benchmark::State& state)
 }
 BENCHMARK(BM_SaveOverFloor)->Apply(everyShow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Opening a file as the user does it: the main window shown, the file read,
+// the window's reload of every page that follows, and its paint.
 static void BM_OpenConfiguration(benchmark::State& state)
 {
     FakePrompt fake;
@@ -149,19 +152,24 @@ static void BM_OpenConfiguration(benchmark::State& state)
     v_project project;
     vis_project = &project;
     {
-        loadProjectText(project, showProjectText());
         zr733_controller_class source;
         zr733_controller = &source;
-        fillConfiguration(source, ShowImage(state.range(0)));
+        fillFullShow(source, project, ShowImage(state.range(0)));
         source.write_confDataToFile(path, false);
     }
     zr733_controller_class c;
     zr733_controller = &c;
+    auto window = std::make_unique<gui_class>(&c, nullptr);
+    if (!showExposed(window.get(), state))
+        return;
     for (auto _ : state) {
         if (c.read_confDataFromFile(path) != ConfigReadResult::Loaded)
             state.SkipWithError("open failed");
+        paintPending();
         fake.clear();
     }
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     zr733_controller = nullptr;
     vis_project = nullptr;
     if (project.fixtures.size() != 200)
@@ -169,3 +177,68 @@ static void BM_OpenConfiguration(benchmark::State& state)
     state.counters["file_bytes"] = double(QFileInfo(path).size());
 }
 BENCHMARK(BM_OpenConfiguration)->Apply(everyShow)->Unit(benchmark::kMillisecond);
+
+// The open as above beside its floor, in turns so that a machine busy with
+// other work slows both alike: the floor is libdeflate's inflate of the same
+// file's image and the checksum of its compressed bytes. `ratio` is the
+// total time of the opens over that of their floors.
+static void BM_OpenOverFloor(benchmark::State& state)
+{
+    using clock = std::chrono::steady_clock;
+    const auto ms = [](clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    FakePrompt fake;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("show.cfg733");
+    v_project project;
+    vis_project = &project;
+    {
+        zr733_controller_class source;
+        zr733_controller = &source;
+        fillFullShow(source, project, ShowImage(state.range(0)));
+        source.write_confDataToFile(path, false);
+    }
+    QByteArray bytes;
+    {
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly))
+            bytes = f.readAll();
+    }
+    const config_file_record record = cfgfile::checkCurrent(bytes).record;
+    const char* packed = bytes.constData() + record.dataOffset;
+    const qint64 packedSize = record.imageBytes;
+    zr733_controller_class c;
+    zr733_controller = &c;
+    auto window = std::make_unique<gui_class>(&c, nullptr);
+    if (!showExposed(window.get(), state))
+        return;
+    double floors = 0;
+    double opens = 0;
+    for (auto _ : state) {
+        const auto t0 = clock::now();
+        QByteArray image;
+        benchmark::DoNotOptimize(cfgfile::checksum(packed, packedSize));
+        if (!cfgfile::inflateBlock(packed, packedSize, img::imageSize, image))
+            state.SkipWithError("inflate failed");
+        benchmark::DoNotOptimize(image.constData());
+        const auto t1 = clock::now();
+        if (c.read_confDataFromFile(path) != ConfigReadResult::Loaded)
+            state.SkipWithError("open failed");
+        paintPending();
+        const auto t2 = clock::now();
+        fake.clear();
+        floors += ms(t1 - t0);
+        opens += ms(t2 - t1);
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+    }
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    zr733_controller = nullptr;
+    vis_project = nullptr;
+    if (project.fixtures.size() != 200)
+        state.SkipWithError("visual project not read back");
+    const double n = double(state.iterations());
+    state.counters["floor_ms"] = floors / n;
+    state.counters["open_ms"] = opens / n;
+    state.counters["ratio"] = floors > 0 ? opens / floors : 0;
+}
+BENCHMARK(BM_OpenOverFloor)->Apply(everyShow)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,7 +1,9 @@
 // The events pages at their largest: every event described and holding
 // actions. Building the pages, and choosing an event (its row list rebuilt
-// and its action table filled), which must stay well inside a frame.
+// and its action table filled), which must stay well inside a frame. The
+// pages are shown and every action is followed by its paint.
 
+#include "bench/shown_window.h"
 #include "editors/events/aevents_clock_set_widget.h"
 #include "editors/events/aevents_clock_widget.h"
 #include "editors/events/aevents_conf_widget.h"
@@ -24,6 +26,13 @@
 #include <memory>
 
 namespace {
+// A page on a window of its own at the size the main window gives it.
+bool showPage(QWidget& page, benchmark::State& state)
+{
+    page.resize(845, 675);
+    return showExposed(&page, state);
+}
+
 constexpr int busyActions = 200; // actions of the events the benchmarks choose
 
 // The run's configuration with every event described, two actions on each
@@ -109,11 +118,13 @@ template <class Page> void chooseEvent(benchmark::State& state)
 {
     fullConfiguration();
     Page page(nullptr);
+    if (!showPage(page, state))
+        return;
     const int rows[2] = { 16, 32 };
     int k = 0;
     for (auto _ : state) {
         page.eventList->setCurrentCell(rows[k ^= 1], 0);
-        benchmark::DoNotOptimize(page.actionPane->table->rowCount());
+        paintPending();
     }
     state.counters["actions"] = page.actionPane->table->rowCount();
 }
@@ -129,11 +140,13 @@ void chooseDmxOutEvent(benchmark::State& state)
     aevents_dmxout_widget page(nullptr);
     page.setChannels(1, 512);
     page.refreshPage();
+    if (!showPage(page, state))
+        return;
     const int rows[2] = { 16, 32 };
     int k = 0;
     for (auto _ : state) {
         page.eventList->setCurrentCell(rows[k ^= 1], 0);
-        benchmark::DoNotOptimize(page.actionPane->table->rowCount());
+        paintPending();
     }
     state.counters["actions"] = page.actionPane->table->rowCount();
 }
@@ -147,15 +160,18 @@ void moveDmxOutRange(benchmark::State& state)
     aevents_dmxout_widget page(nullptr);
     page.setChannels(1, 512);
     page.refreshPage();
+    if (!showPage(page, state))
+        return;
     int k = 0;
     for (auto _ : state) {
         state.PauseTiming();
         if (k ^= 1)
             page.eventList->setCurrentCell(1000, 0);
+        paintPending();
         state.ResumeTiming();
         page.setChannels(1, k ? 256 : 512);
         page.refreshPage();
-        benchmark::DoNotOptimize(page.currentEvent);
+        paintPending();
     }
 }
 BENCHMARK(moveDmxOutRange)->Unit(benchmark::kMillisecond);
@@ -166,10 +182,12 @@ void editTimerPattern(benchmark::State& state)
     fullConfiguration();
     aevents_clock_widget page(nullptr);
     page.eventList->setCurrentCell(16, 0);
+    if (!showPage(page, state))
+        return;
     int hour = 0;
     for (auto _ : state) {
         page.patternEditor->spinBoxHour->setValue(hour = (hour + 1) % 24);
-        benchmark::DoNotOptimize(zr733_controller->timers[16].hour);
+        paintPending();
     }
 }
 BENCHMARK(editTimerPattern)->Unit(benchmark::kMillisecond);
@@ -179,10 +197,12 @@ void editSunDelay(benchmark::State& state)
 {
     fullConfiguration();
     aevents_clock_widget page(nullptr);
+    if (!showPage(page, state))
+        return;
     int minutes = 0;
     for (auto _ : state) {
         page.sunDelayBox->setValue(minutes = (minutes + 5) % 240);
-        benchmark::DoNotOptimize(zr733_controller->confData[img::sunDelays]);
+        paintPending();
     }
 }
 BENCHMARK(editSunDelay)->Unit(benchmark::kMillisecond);
@@ -204,9 +224,11 @@ void refreshDelaysPage(benchmark::State& state)
 {
     fullConfiguration();
     aevents_dlyd_widget delays(nullptr);
+    if (!showPage(delays, state))
+        return;
     for (auto _ : state) {
         delays.refresh();
-        benchmark::DoNotOptimize(delays.eventList->item(511, 1));
+        paintPending();
     }
 }
 BENCHMARK(refreshDelaysPage)->Unit(benchmark::kMillisecond);
@@ -217,8 +239,11 @@ void addAction(benchmark::State& state)
     fullConfiguration();
     aevents_conf_widget pane(3, nullptr);
     pane.setEvent(evVirtual + 16);
+    if (!showPage(pane, state))
+        return;
     for (auto _ : state) {
         pane.pushButton_addClicked(false);
+        paintPending();
         state.PauseTiming();
         const int last = zr733_controller->actionTable.count(evVirtual + 16) - 1;
         zr733_controller->actionTable.removeAction(evVirtual + 16, last);
@@ -252,11 +277,15 @@ void editCell(benchmark::State& state)
     aevents_conf_widget pane(3, nullptr);
     pane.setEvent(evVirtual + 16);
     const int row = 100; // a Scene, Off
+    if (!showPage(pane, state))
+        return;
+    pane.table->scrollTo(pane.table->model()->index(row, 0));
     int k = 0;
     for (auto _ : state) {
         auto* box = qobject_cast<QComboBox*>(openCell(pane.table, row, column));
         box->setCurrentIndex(column == 0 ? (k ^= 1) : 2 + (k ^= 1)); // Scene/Program, Freeze/Unfreeze
         commitCell(pane.table, box);
+        paintPending();
         state.PauseTiming();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
@@ -271,9 +300,13 @@ void editStateLimits(benchmark::State& state)
     fullConfiguration();
     aevents_conf_widget pane(3, nullptr);
     pane.setEvent(evVirtual + 16);
+    if (!showPage(pane, state))
+        return;
+    pane.table->scrollTo(pane.table->model()->index(100, 0));
     for (auto _ : state) {
         auto* window = qobject_cast<StL_widget*>(openCell(pane.table, 100, 4));
         window->pbSet->click();
+        paintPending();
         state.PauseTiming();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();

@@ -5,7 +5,9 @@
 // the controller's memory takes, within the configuration and from a file. The sequences page with all 128
 // sequences built from the 512 delays, one of them 384 steps long: building
 // it, choosing a sequence, and one step more or less, inserted or deleted.
+// The pages are shown and every action is followed by its paint.
 
+#include "bench/shown_window.h"
 #include "editors/programs/aprogram_conf_delegate.h"
 #include "editors/programs/aprogram_conf_widget.h"
 #include "editors/programs/aprogram_settings_widget.h"
@@ -56,6 +58,7 @@ struct Page
         }
     }
     void build() { ed = std::make_unique<aprogram_settings_widget>(&c, &page); }
+    bool show(benchmark::State& state) { return showExposed(&page, state); }
     aprogram_conf_widget* table() { return ed->stepTable; }
 };
 
@@ -76,9 +79,12 @@ void BM_ChooseProgramOf999Steps(benchmark::State& state)
     p.program(0, 999);
     p.program(1, 999);
     p.build();
+    if (!p.show(state))
+        return;
     int next = 1;
     for (auto _ : state) {
         p.ed->programTable->setCurrentCell(next, 0);
+        paintPending();
         next = 1 - next;
     }
     if (p.table()->model()->rowCount() != 999)
@@ -91,7 +97,10 @@ void BM_StepCellEditIn900(benchmark::State& state)
     Page p;
     p.program(0, 900);
     p.build();
+    if (!p.show(state))
+        return;
     aprogram_conf_widget* t = p.table();
+    t->scrollTo(t->model()->index(450, 0));
     const QModelIndex index = t->model()->index(450, aprogram_conf_widget::colScene);
     int scene = 1;
     for (auto _ : state) {
@@ -100,6 +109,7 @@ void BM_StepCellEditIn900(benchmark::State& state)
         static_cast<QSpinBox*>(editor)->setValue(scene = scene % 3000 + 1);
         t->delegate->setModelData(editor, t->model(), index);
         delete editor;
+        paintPending();
     }
 }
 BENCHMARK(BM_StepCellEditIn900)->Unit(benchmark::kMillisecond);
@@ -109,14 +119,18 @@ void BM_InsertStepIn900(benchmark::State& state)
     Page p;
     p.program(0, 900);
     p.build();
+    if (!p.show(state))
+        return;
     aprogram_conf_widget* t = p.table();
     t->setCurrentIndex(t->model()->index(10, 0));
     for (auto _ : state) {
         t->insertStep();
+        paintPending();
         state.PauseTiming();
         p.c.programList.removeStep(0, 10);
         p.ed->sceneCountChange(900);
         t->setCurrentIndex(t->model()->index(10, 0));
+        paintPending();
         state.ResumeTiming();
     }
 }
@@ -132,16 +146,20 @@ void BM_Paste100StepsInto900(benchmark::State& state)
         t->selectionModel()->select(t->model()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     t->copyStep();
     t->clearSelection();
+    if (!p.show(state))
+        return;
     for (auto _ : state) {
         state.PauseTiming();
         t->setCurrentIndex(t->model()->index(5, 0));
         p.fake.answers << 1; // "Yes!": the program holds at most 999 steps
         state.ResumeTiming();
         t->pasteStep();
+        paintPending();
         state.PauseTiming();
         for (int k = 0; k < 99; ++k)
             p.c.programList.removeStep(0, 5);
         p.ed->sceneCountChange(900);
+        paintPending();
         state.ResumeTiming();
     }
     if (t->stepClipboard.size() != 100)
@@ -226,12 +244,14 @@ struct SequencesPage
 {
     FakePrompt fake;
     zr733_controller_class c;
+    QWidget window;
     std::unique_ptr<aseq_settings_widget> page;
 
     SequencesPage()
     {
         zr733_controller = &c;
-        page = std::make_unique<aseq_settings_widget>(nullptr);
+        window.resize(845, 675);
+        page = std::make_unique<aseq_settings_widget>(&window);
         for (int s = 1; s < 128; ++s) {
             c.eventDesc[size_t(evSequence + s)] = QStringLiteral("Sequence %1 of the show").arg(s + 1);
             page->sequenceList->setCurrentCell(s, 0);
@@ -270,35 +290,47 @@ BENCHMARK(BM_BuildSequencesPage)->Unit(benchmark::kMillisecond);
 void BM_ChooseSequence(benchmark::State& state)
 {
     SequencesPage p;
+    if (!showExposed(&p.window, state))
+        return;
     int k = 0;
     for (auto _ : state) {
         p.page->sequenceList->setCurrentCell((k ^= 1) ? 5 : 0, 0);
+        paintPending();
         benchmark::DoNotOptimize(p.page->stepTable->model()->rowCount());
     }
 }
 BENCHMARK(BM_ChooseSequence)->Unit(benchmark::kMillisecond);
 
-// The long sequence one step longer, then back (two edits per iteration).
+// The long sequence one step longer or, the next time, one shorter again.
 void BM_StepCountUpAndDown(benchmark::State& state)
 {
     SequencesPage p;
+    if (!showExposed(&p.window, state))
+        return;
+    bool longer = false;
     for (auto _ : state) {
-        p.page->stepCountBox->setValue(longSequence + 1);
-        p.page->stepCountBox->setValue(longSequence);
+        p.page->stepCountBox->setValue((longer = !longer) ? longSequence + 1 : longSequence);
+        paintPending();
     }
 }
 BENCHMARK(BM_StepCountUpAndDown)->Unit(benchmark::kMillisecond);
 
-// A step inserted before the first of the long sequence, then deleted.
+// A step inserted before the first of the long sequence or, the next
+// time, deleted again.
 void BM_InsertAndDeleteStep(benchmark::State& state)
 {
     SequencesPage p;
+    if (!showExposed(&p.window, state))
+        return;
     aseq_conf_widget* table = p.page->stepTable;
+    bool insert = false;
     for (auto _ : state) {
+        state.PauseTiming();
         table->setCurrentIndex(table->model()->index(0, 0));
-        p.page->insertButton->click();
-        table->setCurrentIndex(table->model()->index(0, 0));
-        p.page->deleteButton->click();
+        paintPending();
+        state.ResumeTiming();
+        ((insert = !insert) ? p.page->insertButton : p.page->deleteButton)->click();
+        paintPending();
     }
     state.counters["steps"] = table->stepCount();
 }

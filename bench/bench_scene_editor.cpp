@@ -1,15 +1,21 @@
 // The scene and mask editors' costs: building a slider bank and scrolling it
 // across all 512 channels one step at a time (every step reloads ten strips);
-// building the scene page and choosing a scene or mask at full size; taking
-// a scene from the DMX input of a simulated controller.
+// building the scene page and choosing a scene or mask at full size; one
+// step of the group value over 512 ticked channels in live mode; taking a
+// scene from the DMX input of a simulated controller. The pages are shown
+// and every action is followed by its paint.
 
+#include "bench/shown_window.h"
 #include "editors/scenes/admx512_sliders_widget.h"
+#include "editors/scenes/admx_slider_widget.h"
 #include "editors/scenes/amask_settings_widget.h"
 #include "editors/scenes/ascene_settings_widget.h"
 #include "model/clear_flags.h"
 #include "model/dmx_sheet_writer.h"
+#include "link/protocol/controller_protocol.h"
 #include "model/zr733_controller_class.h"
 #include "sim/sim_live.h"
+#include "tests/link/link_fixture.h"
 #include "tests/link/monitor_fixture.h"
 #include "tests/support/fake_prompt.h"
 
@@ -50,9 +56,11 @@ void BM_ScrollSliderBankOneStep(benchmark::State& state)
     for (int s = 0; s < img::sceneCount; ++s)
         for (int ch = 0; ch < img::channelCount; ++ch)
             c.confData[img::sceneLevel(s, ch)] = u8(s + ch);
-    QWidget page;
-    admx512_sliders_widget bank(&c, 512, &page, 0);
+    PageWindow page;
+    admx512_sliders_widget bank(&c, 512, &page.window, 0);
     bank.setSceneNumber(100);
+    if (!showExposed(&page.window, state))
+        return;
     int p = 0;
     int step = 1;
     for (auto _ : state) {
@@ -60,6 +68,7 @@ void BM_ScrollSliderBankOneStep(benchmark::State& state)
             step = -step;
         p += step;
         bank.scrollBar->setValue(p);
+        paintPending();
     }
     zr733_controller = nullptr;
 }
@@ -102,28 +111,40 @@ void BM_ChooseScene(benchmark::State& state)
     FakePrompt fake;
     zr733_controller_class c;
     fillAll(c);
-    QWidget page;
-    ascene_settings_widget editor(&c, &page);
+    PageWindow page;
+    ascene_settings_widget editor(&c, &page.window);
+    if (!showExposed(&page.window, state))
+        return;
     int s = 0;
     for (auto _ : state) {
         s = (s + 37) % img::sceneCount;
         editor.sceneList->setCurrentCell(s, 0);
+        paintPending();
     }
     zr733_controller = nullptr;
 }
 BENCHMARK(BM_ChooseScene)->Unit(benchmark::kMillisecond);
 
+// The relabel after a program copy or a file read, with every description
+// changed since the last one (changed untimed).
 void BM_RelabelScenes(benchmark::State& state)
 {
     FakePrompt fake;
     zr733_controller_class c;
     fillAll(c);
-    QWidget page;
-    ascene_settings_widget editor(&c, &page);
+    PageWindow page;
+    ascene_settings_widget editor(&c, &page.window);
+    if (!showExposed(&page.window, state))
+        return;
+    int round = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        ++round;
+        for (int s = 0; s < img::sceneCount; ++s)
+            c.sceneDesc[size_t(s)] = QStringLiteral("Scene %1, round %2 ").arg(s + 1).arg(round).leftJustified(100, QLatin1Char('.'));
+        state.ResumeTiming();
         editor.relabel();
-        // Alternate with whole texts, so that every row changes each time.
-        editor.refresh();
+        paintPending();
     }
     zr733_controller = nullptr;
 }
@@ -135,16 +156,62 @@ void BM_ChooseMask(benchmark::State& state)
     zr733_controller_class c;
     for (int m = 0; m < img::maskCount; ++m)
         c.maskDesc[size_t(m)] = QString(100, QLatin1Char('m'));
-    QWidget page;
-    amask_settings_widget editor(&c, &page);
+    PageWindow page;
+    amask_settings_widget editor(&c, &page.window);
+    if (!showExposed(&page.window, state))
+        return;
     int m = 0;
     for (auto _ : state) {
         m = (m + 37) % img::maskCount;
         editor.sceneList->setCurrentCell(m, 0);
+        paintPending();
     }
     zr733_controller = nullptr;
 }
 BENCHMARK(BM_ChooseMask)->Unit(benchmark::kMillisecond);
+
+// One step of the group value with all 512 channels ticked, on a scene the
+// controller plays live (a simulated one, its pauses on the virtual clock,
+// so that the figure is the program's own time). The counters give the
+// requests each step sends and the bytes of its bulk packets.
+void BM_GroupValueLiveStep(benchmark::State& state)
+{
+    LinkFixture link;
+    SimController* sim = link.add(serials::a);
+    zr733_controller_class& c = *link.object();
+    fillAll(c);
+    PageWindow page;
+    ascene_settings_widget editor(&c, &page.window);
+    if (!showExposed(&page.window, state))
+        return;
+    c.setConnection(true);
+    c.ch_mode(umLive);
+    editor.sceneList->setCurrentCell(5, 0);
+    editor.selectRadio->setChecked(true);
+    editor.executeButton->click();
+    editor.sliderEnableBox->setChecked(true);
+    editor.groupSlider->spinBox->setValue(100);
+    paintPending();
+    const qsizetype requestsBefore = sim->requests.size();
+    const int scenesBefore = sim->live().scenesTaken;
+    bool up = true;
+    for (auto _ : state) {
+        if (up)
+            editor.groupSlider->spinBox->stepUp();
+        else
+            editor.groupSlider->spinBox->stepDown();
+        up = !up;
+        paintPending();
+    }
+    const double n = double(state.iterations());
+    state.counters["requests"] = double(sim->requests.size() - requestsBefore) / n;
+    state.counters["live_values"] = double(sim->count(reqLiveValue)) / n;
+    state.counters["live_scenes"] = double(sim->live().scenesTaken - scenesBefore) / n;
+    if (!c.isConnected() || sim->live().output() != QByteArray(reinterpret_cast<const char*>(c.confData + img::sceneLevel(5, 0)), 512))
+        state.SkipWithError("the controller does not play the levels set");
+    zr733_controller = nullptr;
+}
+BENCHMARK(BM_GroupValueLiveStep)->Unit(benchmark::kMillisecond);
 
 // The scene page beside a monitoring box on a simulated controller whose
 // DMX input carries a ramp.
@@ -158,7 +225,7 @@ struct dmx_input_rig
         for (int ch = 0; ch < 512; ++ch)
             input[ch] = char(ch * 7);
         m.sim->live().setInput(input);
-        editor = std::make_unique<ascene_settings_widget>(m.o(), &page);
+        editor = std::make_unique<ascene_settings_widget>(m.o(), &page.window);
         editor->setMonitorBox(m.box.get());
     }
     ~dmx_input_rig()
@@ -167,23 +234,28 @@ struct dmx_input_rig
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     MonitorFixture m;
-    QWidget page;
+    PageWindow page;
     std::unique_ptr<ascene_settings_widget> editor;
 };
 
-// Switching the transparency on (request, output window built and read)
-// and off again (request, hidden window closed).
+// Switching the transparency on (request, hidden output window built and
+// read) or off (request, window closed): one of them per iteration, in turns.
 void BM_DmxInputTransparencyOnOff(benchmark::State& state)
 {
     dmx_input_rig r;
+    if (!showExposed(&r.page.window, state))
+        return;
+    r.editor->hideMonitorBox->setChecked(true);
     r.editor->dmxInputBox->setChecked(true);
     r.editor->dmxInputBox->setChecked(false);
+    paintPending();
+    bool on = false;
     for (auto _ : state) {
-        r.editor->dmxInputBox->setChecked(true);
-        r.editor->hideMonitorBox->setChecked(true);
-        r.editor->dmxInputBox->setChecked(false);
+        r.editor->dmxInputBox->setChecked(on = !on);
+        paintPending();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    r.editor->dmxInputBox->setChecked(false);
 }
 BENCHMARK(BM_DmxInputTransparencyOnOff)->Unit(benchmark::kMillisecond);
 
@@ -194,8 +266,12 @@ void BM_DmxInputSaveScene(benchmark::State& state)
     r.editor->dmxInputBox->setChecked(true);
     r.editor->saveAsItem->setValue(img::sceneCount);
     r.editor->combineCombo->setCurrentIndex(1);
-    for (auto _ : state)
+    if (!showExposed(&r.page.window, state))
+        return;
+    for (auto _ : state) {
         r.editor->saveDmxButton->click();
+        paintPending();
+    }
     benchmark::DoNotOptimize(r.m.o()->confData[img::sceneLevel(img::sceneCount - 1, 511)]);
 }
 BENCHMARK(BM_DmxInputSaveScene)->Unit(benchmark::kMicrosecond);

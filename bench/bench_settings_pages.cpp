@@ -1,7 +1,9 @@
 // Cost of the controller settings pages at their largest: building each
 // page, its refresh from a full configuration, and its slowest single edit
-// (for the descriptions browser: choosing the 3072 scenes).
+// (for the descriptions browser: choosing the 3072 scenes). The edits are
+// made on shown pages, each followed by its paint.
 
+#include "bench/shown_window.h"
 #include "editors/scenes/admx512_sliders_widget.h"
 #include "editors/scenes/admx_slider_widget.h"
 #include "editors/settings/active_scene_generator.h"
@@ -78,8 +80,13 @@ void BM_RcSetCode(benchmark::State& state)
     full_remote_control rc;
     asettings_ired_tab page;
     page.table->setCurrentIndex(page.model->index(40, 0));
-    for (auto _ : state)
+    page.resize(845, 675);
+    if (!showExposed(&page, state))
+        return;
+    for (auto _ : state) {
         page.setCodeButton->click();
+        paintPending();
+    }
 }
 BENCHMARK(BM_RcSetCode)->Unit(benchmark::kMillisecond);
 
@@ -195,11 +202,14 @@ BENCHMARK(BM_AsEditBuild)->Unit(benchmark::kMillisecond);
 void BM_AsEditChooseRange(benchmark::State& state)
 {
     full_active_scenes as;
-    QWidget tab;
-    as_edit_widget page(&tab);
+    PageWindow tab;
+    as_edit_widget page(&tab.window);
+    if (!showExposed(&tab.window, state))
+        return;
     int k = 0;
     for (auto _ : state) {
         page.rangeTable->setCurrentCell(k % 16, (k / 16) % 2);
+        paintPending();
         ++k;
     }
 }
@@ -208,23 +218,31 @@ BENCHMARK(BM_AsEditChooseRange)->Unit(benchmark::kMillisecond);
 void BM_AsEditOneLevel(benchmark::State& state)
 {
     full_active_scenes as;
-    QWidget tab;
-    as_edit_widget page(&tab);
+    PageWindow tab;
+    as_edit_widget page(&tab.window);
     page.rangeChanged(15, 1);
+    if (!showExposed(&tab.window, state))
+        return;
     int v = 0;
-    for (auto _ : state)
+    for (auto _ : state) {
         page.sliderBank->strips[4]->slider->setValue(++v % 256);
+        paintPending();
+    }
 }
 BENCHMARK(BM_AsEditOneLevel)->Unit(benchmark::kMillisecond);
 
 void BM_AsEditScroll(benchmark::State& state)
 {
     full_active_scenes as;
-    QWidget tab;
-    as_edit_widget page(&tab);
+    PageWindow tab;
+    as_edit_widget page(&tab.window);
+    if (!showExposed(&tab.window, state))
+        return;
     int v = 0;
-    for (auto _ : state)
+    for (auto _ : state) {
         page.sliderBank->scrollBar->setValue(++v % 503);
+        paintPending();
+    }
 }
 BENCHMARK(BM_AsEditScroll)->Unit(benchmark::kMillisecond);
 
@@ -255,11 +273,16 @@ BENCHMARK(BM_DescriptionsBuild)->Unit(benchmark::kMillisecond);
 void BM_DescriptionsChooseScenes(benchmark::State& state)
 {
     Configuration c;
-    asettings_descs_widget page(nullptr);
+    PageWindow tab;
+    asettings_descs_widget page(&tab.window);
+    if (!showExposed(&tab.window, state))
+        return;
     for (auto _ : state) {
         page.categoryCombo->setCurrentIndex(4);
+        paintPending();
         state.PauseTiming();
         page.categoryCombo->setCurrentIndex(0);
+        paintPending();
         state.ResumeTiming();
     }
 }
@@ -320,14 +343,43 @@ void BM_DmxInRefresh(benchmark::State& state)
 }
 BENCHMARK(BM_DmxInRefresh)->Unit(benchmark::kMillisecond);
 
+// The page coming into sight on its tab: refreshed and painted.
+void BM_DmxInShown(benchmark::State& state)
+{
+    dmx_input in;
+    PageWindow tab;
+    QWidget* other = new QWidget(&tab.window);
+    other->resize(845, 675);
+    asettings_dmx_in_widget page(&tab.window);
+    page.resize(845, 675);
+    if (!showExposed(&tab.window, state))
+        return;
+    for (auto _ : state) {
+        state.PauseTiming();
+        page.hide();
+        paintPending();
+        state.ResumeTiming();
+        page.refreshPage();
+        page.show();
+        paintPending();
+    }
+}
+BENCHMARK(BM_DmxInShown)->Unit(benchmark::kMillisecond);
+
 // "Execute!" inverting all 512 boxes, each writing its bit.
 void BM_DmxInInvertAll(benchmark::State& state)
 {
     dmx_input in;
-    asettings_dmx_in_widget page(nullptr);
+    PageWindow tab;
+    asettings_dmx_in_widget page(&tab.window);
+    page.resize(845, 675);
     page.invertRadio->setChecked(true);
-    for (auto _ : state)
+    if (!showExposed(&tab.window, state))
+        return;
+    for (auto _ : state) {
         page.executeButton->click();
+        paintPending();
+    }
 }
 BENCHMARK(BM_DmxInInvertAll)->Unit(benchmark::kMillisecond);
 
@@ -387,10 +439,13 @@ void BM_DmxOutChooseChannel(benchmark::State& state)
 {
     full_dmx_output d;
     asettings_dmx_widget page(&d.holder);
+    if (!showExposed(&d.holder, state))
+        return;
     int ch = 0;
     for (auto _ : state) {
         ch = (ch + 37) % 512;
         page.channelList->setCurrentIndex(page.model->index(ch, 0));
+        paintPending();
     }
 }
 BENCHMARK(BM_DmxOutChooseChannel)->Unit(benchmark::kMicrosecond);
@@ -401,10 +456,13 @@ void BM_DmxOutEditMinimum(benchmark::State& state)
     full_dmx_output d;
     asettings_dmx_widget page(&d.holder);
     page.channelList->setCurrentIndex(page.model->index(300, 0));
+    if (!showExposed(&d.holder, state))
+        return;
     int v = 0;
     for (auto _ : state) {
         v = (v + 1) % 100;
         page.setWidget->spinBoxMin->setValue(v);
+        paintPending();
     }
 }
 BENCHMARK(BM_DmxOutEditMinimum)->Unit(benchmark::kMicrosecond);
@@ -415,10 +473,13 @@ void BM_DmxOutChannelCount(benchmark::State& state)
 {
     full_dmx_output d;
     asettings_dmx_widget page(&d.holder);
+    if (!showExposed(&d.holder, state))
+        return;
     int n = 512;
     for (auto _ : state) {
         n = n == 512 ? 511 : 512;
         page.setWidget->spinChnlMax->setValue(n);
+        paintPending();
     }
 }
 BENCHMARK(BM_DmxOutChannelCount)->Unit(benchmark::kMillisecond);

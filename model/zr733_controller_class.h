@@ -153,8 +153,10 @@ public slots:
     void setConnection(bool connection);
     void ch_mode(int mode);
     // Remote-control unit requests (link/protocol/).
-    void readRCU();
-    void writeRCU();
+    // True when the whole table was read, or written and saved; a failure
+    // has been told to the user.
+    bool readRCU();
+    bool writeRCU();
 
 public slots:
     // Live editing (link/protocol/): 0 when the controller took it.
@@ -199,7 +201,11 @@ public:
     int clockRetries = 10;
     int clockValid = 0;
     u8* confData = nullptr;
+    // The last file of each kind of file dialog, where that dialog opens
+    // next: configuration files, sunrise and sunset sheets, firmware files.
     QString lastFile;
+    QString lastSunFile;
+    QString lastUpgradeFile;
     QStringList otherSerials;
     std::array<QList<u16>, 15> sceneGroups;
     bool dstFlag = false;

@@ -7,7 +7,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 display="${BENCH_DISPLAY:-:99}"
 command -v Xvfb >/dev/null || { echo "Xvfb is missing (apt-get install xvfb)" >&2; exit 1; }
-[ -x build/bench/bench_visual ] || cmake --build build --target bench_visual -j4
+[ -x build/bench/bench_visual ] || {
+  cmake -S . -B build -DZR_BENCH=ON >/dev/null
+  cmake --build build --target bench_visual -j4
+}
 Xvfb "$display" -screen 0 1920x1080x24 >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true' EXIT

@@ -43,11 +43,13 @@ if [ ! -f "$PKG_STAMP" ] || [ /var/lib/dpkg/status -nt "$PKG_STAMP" ] \
   touch "$PKG_STAMP"
 fi
 
-# Configures and builds everything, showing the build as it goes.
+# Configures and builds everything, showing the build as it goes; further
+# arguments go to CMake's configuration.
 zr_build() {
   local type="$1"
+  shift
   [ -n "$JOBS" ] || JOBS="$(nproc)"
-  cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE="$type" >/dev/null
+  cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
   cmake --build "$BUILD" -j "$JOBS"
 }
 

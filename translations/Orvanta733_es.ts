@@ -338,17 +338,17 @@ dirección 0x%2</translation>
     <message>
         <source>&lt;choose one&gt;</source>
         <comment>provider</comment>
-        <translation>&lt;elija uno&gt;</translation>
+        <translation>&lt;elegir&gt;</translation>
     </message>
     <message>
         <source>&lt;choose one&gt;</source>
         <comment>model</comment>
-        <translation>&lt;elija uno&gt;</translation>
+        <translation>&lt;elegir&gt;</translation>
     </message>
     <message>
         <source>&lt;choose one&gt;</source>
         <comment>variant</comment>
-        <translation>&lt;elija uno&gt;</translation>
+        <translation>&lt;elegir&gt;</translation>
     </message>
     <message>
         <source>basic</source>
@@ -622,7 +622,7 @@ n.º %1</translation>
     </message>
     <message>
         <source>Delay Time</source>
-        <translation>Tiempo de retardo</translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <source>Delay description:</source>
@@ -1267,7 +1267,7 @@ Continue anyway?</source>
     </message>
     <message>
         <source>Fade Up Time</source>
-        <translation>Tiempo de subida</translation>
+        <translation>Subida</translation>
     </message>
     <message>
         <source>Duration | inf.</source>
@@ -1275,7 +1275,7 @@ Continue anyway?</source>
     </message>
     <message>
         <source>Fade Down Time</source>
-        <translation>Tiempo de bajada</translation>
+        <translation>Bajada</translation>
     </message>
     <message>
         <source>Prog. Time</source>
@@ -1419,7 +1419,7 @@ y se omiten %3 de los pasos copiados.
     </message>
     <message>
         <source>Scenes&apos; Sequence</source>
-        <translation>Sucesión de escenas</translation>
+        <translation>Orden de escenas</translation>
     </message>
     <message>
         <source>Insert</source>
@@ -1571,7 +1571,7 @@ y se omiten %3 de los pasos copiados.
     </message>
     <message>
         <source>File:</source>
-        <translation>Archivo</translation>
+        <translation>Ruta:</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -2122,7 +2122,7 @@ El archivo ha quedado como estaba.</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation>Guardar como</translation>
+        <translation>Guardar:</translation>
     </message>
     <message>
         <source>Scene</source>
@@ -3969,7 +3969,7 @@ documentación de su controlador ZR733.</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation>Archivo</translation>
+        <translation>Ruta:</translation>
     </message>
     <message>
         <source>valid</source>
@@ -4026,6 +4026,18 @@ documentación de su controlador ZR733.</translation>
     <message>
         <source>Orvanta733 Visual Projects (*.zrp)</source>
         <translation>Proyectos visuales Orvanta733 (*.zrp)</translation>
+    </message>
+    <message>
+        <source>YVO Orvanta733 - Check upgrades</source>
+        <translation>YVO Orvanta733 - Actualizaciones</translation>
+    </message>
+    <message>
+        <source>The maker&apos;s update web page is not known to this release.
+New firmware and program releases are named in the
+documentation of your ZR733 controller.</source>
+        <translation>Esta versión no conoce la página de actualizaciones del fabricante.
+Las nuevas versiones del firmware y del programa figuran
+en la documentación de su controlador ZR733.</translation>
     </message>
 </context>
 <context>
@@ -4193,7 +4205,7 @@ Reintente o elija otro dispositivo.</translation>
     </message>
     <message>
         <source>Save config to file</source>
-        <translation>Guardar config en archivo</translation>
+        <translation>Guardar en archivo</translation>
     </message>
     <message>
         <source>Read config from file</source>
@@ -4205,11 +4217,11 @@ Reintente o elija otro dispositivo.</translation>
     </message>
     <message>
         <source>Connect with ZR733</source>
-        <translation>Conectar ZR733</translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Disconnect ZR733</source>
-        <translation>Desconectar ZR733</translation>
+        <translation>Desconectar</translation>
     </message>
     <message>
         <source>Live</source>
@@ -4295,6 +4307,12 @@ Reintente o elija otro dispositivo.</translation>
     <message>
         <source>Orvanta 733 project/config files (*.cfg733;*.zrg;*.cfg);;All files (*)</source>
         <translation>Archivos de proyecto/config Orvanta 733 (*.cfg733;*.zrg;*.cfg);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>A ZR733 controller is attached, but this user may not open it.
+Install the program&apos;s udev rule (see README) and plug the controller in again.</source>
+        <translation>Hay un controlador ZR733 conectado, pero este usuario no puede abrirlo.
+Instale la regla udev del programa (vea README) y vuelva a conectar el controlador.</translation>
     </message>
 </context>
 <context>

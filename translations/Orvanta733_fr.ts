@@ -338,17 +338,17 @@ adresse 0x%2</translation>
     <message>
         <source>&lt;choose one&gt;</source>
         <comment>provider</comment>
-        <translation>&lt;au choix&gt;</translation>
+        <translation>&lt;choisir&gt;</translation>
     </message>
     <message>
         <source>&lt;choose one&gt;</source>
         <comment>model</comment>
-        <translation>&lt;au choix&gt;</translation>
+        <translation>&lt;choisir&gt;</translation>
     </message>
     <message>
         <source>&lt;choose one&gt;</source>
         <comment>variant</comment>
-        <translation>&lt;au choix&gt;</translation>
+        <translation>&lt;choisir&gt;</translation>
     </message>
     <message>
         <source>basic</source>
@@ -1511,7 +1511,7 @@ et omet %3 des pas copiés.
     </message>
     <message>
         <source>In range</source>
-        <translation>Dans la plage</translation>
+        <translation>Plage</translation>
     </message>
     <message>
         <source>from </source>
@@ -1975,7 +1975,7 @@ Voulez-vous vraiment la déplacer dans le groupe %1&#xa0;?</translation>
     </message>
     <message>
         <source>In range</source>
-        <translation>Dans la plage</translation>
+        <translation>Plage</translation>
     </message>
     <message>
         <source>Choose every</source>
@@ -4027,6 +4027,18 @@ la documentation de votre contrôleur ZR733.</translation>
         <source>Orvanta733 Visual Projects (*.zrp)</source>
         <translation>Projets visuels Orvanta733 (*.zrp)</translation>
     </message>
+    <message>
+        <source>YVO Orvanta733 - Check upgrades</source>
+        <translation>YVO Orvanta733 - Mises à jour</translation>
+    </message>
+    <message>
+        <source>The maker&apos;s update web page is not known to this release.
+New firmware and program releases are named in the
+documentation of your ZR733 controller.</source>
+        <translation>La page de mises à jour du fabricant n&apos;est pas connue de cette version.
+Les nouvelles versions du firmware et du programme sont indiquées
+dans la documentation de votre contrôleur ZR733.</translation>
+    </message>
 </context>
 <context>
     <name>inKey_class</name>
@@ -4062,7 +4074,7 @@ la documentation de votre contrôleur ZR733.</translation>
     </message>
     <message>
         <source>: undefined!</source>
-        <translation>&#xa0;: non défini&#xa0;!</translation>
+        <translation>: non défini&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -4295,6 +4307,12 @@ Réessayez ou choisissez un autre appareil.</translation>
     <message>
         <source>Orvanta 733 project/config files (*.cfg733;*.zrg;*.cfg);;All files (*)</source>
         <translation>Fichiers projet/config Orvanta 733 (*.cfg733;*.zrg;*.cfg);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>A ZR733 controller is attached, but this user may not open it.
+Install the program&apos;s udev rule (see README) and plug the controller in again.</source>
+        <translation>Un contrôleur ZR733 est branché, mais cet utilisateur n&apos;a pas le droit de l&apos;ouvrir.
+Installez la règle udev du programme (voir README) et rebranchez le contrôleur.</translation>
     </message>
 </context>
 <context>

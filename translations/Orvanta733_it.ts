@@ -622,7 +622,7 @@ n. %1</translation>
     </message>
     <message>
         <source>Delay Time</source>
-        <translation>Tempo di ritardo</translation>
+        <translation>Tempo rit.</translation>
     </message>
     <message>
         <source>Delay description:</source>
@@ -654,7 +654,7 @@ n. %1</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descrizione</translation>
+        <translation>nessuna descr.</translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (%2)</source>
@@ -686,7 +686,7 @@ n. %1</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descrizione</translation>
+        <translation>nessuna descr.</translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (%2)</source>
@@ -721,7 +721,7 @@ n. %1</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descrizione</translation>
+        <translation>nessuna descr.</translation>
     </message>
     <message>
         <source>Input %1 (Off)</source>
@@ -808,7 +808,7 @@ n. %1</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descrizione</translation>
+        <translation>nessuna descr.</translation>
     </message>
     <message>
         <source>Button No. %1</source>
@@ -1166,7 +1166,7 @@ n. %1</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descrizione</translation>
+        <translation>nessuna descr.</translation>
     </message>
     <message>
         <source>Int. ev. %1 - </source>
@@ -1267,7 +1267,7 @@ Continuare comunque?</translation>
     </message>
     <message>
         <source>Fade Up Time</source>
-        <translation>Tempo di salita</translation>
+        <translation>Salita</translation>
     </message>
     <message>
         <source>Duration | inf.</source>
@@ -1275,7 +1275,7 @@ Continuare comunque?</translation>
     </message>
     <message>
         <source>Fade Down Time</source>
-        <translation>Tempo di discesa</translation>
+        <translation>Discesa</translation>
     </message>
     <message>
         <source>Prog. Time</source>
@@ -1419,7 +1419,7 @@ e tralascia %3 dei passi copiati.
     </message>
     <message>
         <source>Scenes&apos; Sequence</source>
-        <translation>Successione delle scene</translation>
+        <translation>Ordine scene</translation>
     </message>
     <message>
         <source>Insert</source>
@@ -1511,7 +1511,7 @@ e tralascia %3 dei passi copiati.
     </message>
     <message>
         <source>In range</source>
-        <translation>Nell&apos;intervallo</translation>
+        <translation>Intervallo</translation>
     </message>
     <message>
         <source>from </source>
@@ -1657,7 +1657,7 @@ Corretto!</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descrizione</translation>
+        <translation>nessuna descr.</translation>
     </message>
     <message>
         <source>Warning!</source>
@@ -1870,7 +1870,7 @@ Niente è stato salvato!</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descrizione</translation>
+        <translation>nessuna descr.</translation>
     </message>
     <message>
         <source>Nothing to do!</source>
@@ -1975,7 +1975,7 @@ Vuoi davvero spostarla nel gruppo %1?</translation>
     </message>
     <message>
         <source>In range</source>
-        <translation>Nell&apos;intervallo</translation>
+        <translation>Intervallo</translation>
     </message>
     <message>
         <source>Choose every</source>
@@ -2051,7 +2051,7 @@ Vuoi davvero spostarla nel gruppo %1?</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descrizione</translation>
+        <translation>nessuna descr.</translation>
     </message>
     <message>
         <source>Rule broken!</source>
@@ -2335,7 +2335,7 @@ passo prec.</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descrizione</translation>
+        <translation>nessuna descr.</translation>
     </message>
 </context>
 <context>
@@ -2731,7 +2731,7 @@ impostate!</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descrizione</translation>
+        <translation>nessuna descr.</translation>
     </message>
     <message>
         <source>Btn %1</source>
@@ -4027,6 +4027,18 @@ documentazione del controller ZR733.</translation>
         <source>Orvanta733 Visual Projects (*.zrp)</source>
         <translation>Progetti visivi Orvanta733 (*.zrp)</translation>
     </message>
+    <message>
+        <source>YVO Orvanta733 - Check upgrades</source>
+        <translation>YVO Orvanta733 - Aggiornamenti</translation>
+    </message>
+    <message>
+        <source>The maker&apos;s update web page is not known to this release.
+New firmware and program releases are named in the
+documentation of your ZR733 controller.</source>
+        <translation>Questa versione non conosce la pagina degli aggiornamenti del produttore.
+Le nuove versioni del firmware e del programma sono indicate
+nella documentazione del controller ZR733.</translation>
+    </message>
 </context>
 <context>
     <name>inKey_class</name>
@@ -4295,6 +4307,12 @@ Riprova o scegli un altro dispositivo.</translation>
     <message>
         <source>Orvanta 733 project/config files (*.cfg733;*.zrg;*.cfg);;All files (*)</source>
         <translation>File progetto/config Orvanta 733 (*.cfg733;*.zrg;*.cfg);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>A ZR733 controller is attached, but this user may not open it.
+Install the program&apos;s udev rule (see README) and plug the controller in again.</source>
+        <translation>È collegato un controller ZR733, ma questo utente non può aprirlo.
+Installa la regola udev del programma (vedi README) e ricollega il controller.</translation>
     </message>
 </context>
 <context>

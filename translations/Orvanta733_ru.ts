@@ -614,15 +614,15 @@ no. %1</source>
     <name>aevents_dlyd_widget</name>
     <message>
         <source>Delay No.</source>
-        <translation>Задержка №</translation>
+        <translation>Номер</translation>
     </message>
     <message>
         <source>Delay 1</source>
-        <translation>Задержка 1</translation>
+        <translation>Задерж. 1</translation>
     </message>
     <message>
         <source>Delay Time</source>
-        <translation>Время задержки</translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Delay description:</source>
@@ -634,7 +634,7 @@ no. %1</source>
     </message>
     <message>
         <source>Delay %1</source>
-        <translation>Задержка %1</translation>
+        <translation>Задерж. %1</translation>
     </message>
 </context>
 <context>
@@ -2001,7 +2001,7 @@ Do you really move it to group %1?</source>
     </message>
     <message>
         <source>copying</source>
-        <translation>копирование</translation>
+        <translation>копию</translation>
     </message>
     <message>
         <source>with relocation</source>
@@ -4032,6 +4032,18 @@ of your ZR733 controller.</source>
         <source>Orvanta733 Visual Projects (*.zrp)</source>
         <translation>Визуальные проекты Orvanta733 (*.zrp)</translation>
     </message>
+    <message>
+        <source>YVO Orvanta733 - Check upgrades</source>
+        <translation>YVO Orvanta733 - Обновления</translation>
+    </message>
+    <message>
+        <source>The maker&apos;s update web page is not known to this release.
+New firmware and program releases are named in the
+documentation of your ZR733 controller.</source>
+        <translation>Этой версии неизвестна страница обновлений производителя.
+Новые версии прошивки и программы указаны
+в документации контроллера ZR733.</translation>
+    </message>
 </context>
 <context>
     <name>inKey_class</name>
@@ -4300,6 +4312,12 @@ Retry or choose another device to connect.</source>
     <message>
         <source>Orvanta 733 project/config files (*.cfg733;*.zrg;*.cfg);;All files (*)</source>
         <translation>Файлы проекта/конфигурации Orvanta 733 (*.cfg733;*.zrg;*.cfg);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>A ZR733 controller is attached, but this user may not open it.
+Install the program&apos;s udev rule (see README) and plug the controller in again.</source>
+        <translation>Контроллер ZR733 подключён, но этому пользователю нельзя его открыть.
+Установите правило udev программы (см. README) и переподключите контроллер.</translation>
     </message>
 </context>
 <context>

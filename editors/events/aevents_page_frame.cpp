@@ -1,6 +1,7 @@
 #include "aevents_page_frame.h"
 
 #include "aevents_conf_widget.h"
+#include "widgets/page_fill.h"
 #include "aevents_tableview_widget.h"
 #include "enabling_source.h"
 #include "event_row_colours.h"
@@ -70,7 +71,8 @@ void aevents_page_frame::build(const page_params& p)
 
     currentEvent = firstEvent;
     actionPane->setEvent(currentEvent);
-    refreshPage();
+    if (!deferred_page_fill::active())
+        refreshPage();
 }
 
 void aevents_page_frame::connectSelection()

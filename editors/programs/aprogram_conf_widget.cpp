@@ -75,7 +75,19 @@ void aprogram_conf_widget::setStepRows(int count)
     refresh();
 }
 
-QString aprogram_conf_widget::timeText(const QTime& t) { return t.toString(QStringLiteral("hh:mm:ss.zzz")).left(10); }
+// "hh:mm:ss.z", tenths only; written digit by digit, since a table of 999
+// steps asks for thousands of these at each refresh.
+QString aprogram_conf_widget::timeText(const QTime& t)
+{
+    if (!t.isValid())
+        return QString();
+    const int h = t.hour();
+    const int m = t.minute();
+    const int s = t.second();
+    const char text[10] = { char('0' + h / 10), char('0' + h % 10), ':', char('0' + m / 10), char('0' + m % 10), ':',
+        char('0' + s / 10), char('0' + s % 10), '.', char('0' + t.msec() / 100) };
+    return QString::fromLatin1(text, 10);
+}
 
 void aprogram_conf_widget::refresh(int) { refresh(); }
 

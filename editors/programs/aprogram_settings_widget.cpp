@@ -8,6 +8,7 @@
 #include "widgets/guarded_spin_box.h"
 #include "widgets/inf_time_class.h"
 #include "widgets/my_time_edit.h"
+#include "widgets/page_fill.h"
 #include "aprogram_conf_delegate.h"
 #include "aprogram_conf_widget.h"
 #include "aprogram_entry_delegate.h"
@@ -106,7 +107,8 @@ aprogram_settings_widget::aprogram_settings_widget(zr733_controller_class*, QWid
         stepTable->delegate, &aprogram_conf_delegate::changeDesc, this, &aprogram_settings_widget::currentSceneChanged);
     connect(stepTable, &aprogram_conf_widget::changeStepNumber, this, &aprogram_settings_widget::stepCountChanged);
     connect(editorTabs, &QTabWidget::currentChanged, this, &aprogram_settings_widget::tabChanged);
-    refresh();
+    if (!deferred_page_fill::active())
+        refresh();
 }
 
 aprogram_settings_widget::~aprogram_settings_widget()

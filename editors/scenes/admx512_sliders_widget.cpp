@@ -69,7 +69,7 @@ admx512_sliders_widget::admx512_sliders_widget(
     }
     connect(scrollBar, &QScrollBar::valueChanged, this, &admx512_sliders_widget::setSliders);
     if (kind == kindScenes) {
-        connect(this, &admx512_sliders_widget::liveNewValue, controller, &zr733_controller_class::send_new_val);
+        connect(this, &admx512_sliders_widget::liveNewValue, this, &admx512_sliders_widget::sendLiveValue);
         connect(this, &admx512_sliders_widget::livePrepareScene, controller, &zr733_controller_class::send_sc_prep);
     }
 }
@@ -93,6 +93,12 @@ void admx512_sliders_widget::sCh(int ch, int val)
     emit liveNewValue(currentItem, ch);
     if (ch >= firstChannel && ch < firstChannel + stripCount)
         strips[ch - firstChannel]->slider->setValue(val);
+}
+
+void admx512_sliders_widget::sendLiveValue(int sc, int ch)
+{
+    if (!liveHeld)
+        controller->send_new_val(sc, ch);
 }
 
 void admx512_sliders_widget::setSceneNumber(int sc)

@@ -51,6 +51,33 @@ public slots:
     // Shows channels from firstSliderNumber (0 to 502) on.
     void setSliders(int firstSliderNumber);
 
+public:
+    // While held, the scene bank's changed levels are announced as ever but
+    // not sent to the controller one by one: the owner changing many of them
+    // at once has the whole scene played afterwards, one request in place of
+    // one per channel.
+    void holdLiveValues(bool hold) { liveHeld = hold; }
+
 private:
+    void sendLiveValue(int sc, int ch);
+
     int items = 0;
+    bool liveHeld = false;
+};
+
+// Holds a bank's live values for the lifetime of the object.
+class live_values_held
+{
+public:
+    explicit live_values_held(admx512_sliders_widget* bank)
+        : bank(bank)
+    {
+        bank->holdLiveValues(true);
+    }
+    ~live_values_held() { bank->holdLiveValues(false); }
+    live_values_held(const live_values_held&) = delete;
+    live_values_held& operator=(const live_values_held&) = delete;
+
+private:
+    admx512_sliders_widget* bank;
 };

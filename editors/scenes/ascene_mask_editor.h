@@ -199,6 +199,8 @@ protected:
 
     QFont shellFont() const;
     QFont narrowFont() const;
+    // The channel grid coming into sight gets its boxes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Construction by tab (ascene_mask_editor_build.cpp).
@@ -206,6 +208,9 @@ private:
     void buildSinglePage();
     void buildGroupPage();
     void buildChannelGrid();
+    // The grid's check boxes, made when first needed (at once outside a
+    // window building its pages).
+    void buildChannelBoxes();
     void buildCopyPage();
     void connectPage();
     void connectSheets();
@@ -234,6 +239,7 @@ private:
     void showDescription(QLineEdit* edit, const QString& text);
 
     int channelsShown = 512;
+    bool channelBoxesBuilt = false;
     // The records of the last value sheet read; owned here.
     std::unique_ptr<dmx_sheet_reader> sheets;
 

@@ -5,12 +5,14 @@
 #include "admx_slider_widget.h"
 #include "widgets/guarded_spin_box.h"
 #include "widgets/my_time_edit.h"
+#include "widgets/page_fill.h"
 #include "ascene_mask_editor.h"
 #include "model/dmx_sheet_reader.h"
 #include "model/zr733_controller_class.h"
 #include "page_builders.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -60,7 +62,9 @@ void ascene_mask_editor::build(QWidget* page)
     // A window built anew (after a language change) must not change what a
     // live controller plays.
     building = true;
-    refresh();
+    // In a window being built, only the page shown first is filled now.
+    if (!deferred_page_fill::active())
+        refresh();
     building = false;
 }
 
@@ -181,10 +185,37 @@ void ascene_mask_editor::buildChannelGrid()
         rowLabels << QString::number(10 * r);
     }
     channelGrid->setVerticalHeaderLabels(rowLabels);
+    if (deferred_page_fill::active())
+        channelGrid->installEventFilter(this);
+    else
+        buildChannelBoxes();
+}
+
+// The boxes of channels past the count in use come disabled, as the count's
+// change left them.
+void ascene_mask_editor::buildChannelBoxes()
+{
+    if (channelBoxesBuilt)
+        return;
+    channelBoxesBuilt = true;
+    channelGrid->removeEventFilter(this);
+    const int channels = channelGrid->rowCount() * 10;
     for (int c = 0; c < 10; ++c)
-        for (int r = 0; r < rows; ++r)
-            if (10 * r + c < dmxChannelCount)
-                channelGrid->setCellWidget(r, c, new QCheckBox(groupPage));
+        for (int r = 0; r < channelGrid->rowCount(); ++r) {
+            const int ch = 10 * r + c;
+            if (ch >= img::channelCount || ch >= channels)
+                continue;
+            auto* box = new QCheckBox(groupPage);
+            box->setEnabled(ch < channelsShown);
+            channelGrid->setCellWidget(r, c, box);
+        }
+}
+
+bool ascene_mask_editor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == channelGrid && event->type() == QEvent::Show)
+        buildChannelBoxes();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ascene_mask_editor::buildCopyPage()

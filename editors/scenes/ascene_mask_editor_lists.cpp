@@ -59,6 +59,7 @@ QCheckBox* ascene_mask_editor::channelBox(int c) const
 {
     if (c < 0 || c >= img::channelCount)
         return nullptr;
+    const_cast<ascene_mask_editor*>(this)->buildChannelBoxes();
     return qobject_cast<QCheckBox*>(channelGrid->cellWidget(c / 10, c % 10));
 }
 
@@ -198,7 +199,8 @@ void ascene_mask_editor::limitChnls(int count)
         return;
     sliderBank->scrollBar->setMaximum(count - 10);
     rangeEnd->setMaximum(count);
-    for (int c = 0; c < img::channelCount; ++c) {
+    // Boxes not made yet come as the new count has them.
+    for (int c = 0; channelBoxesBuilt && c < img::channelCount; ++c) {
         QCheckBox* box = channelBox(c);
         if (!box)
             continue;

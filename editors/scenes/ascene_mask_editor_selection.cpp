@@ -52,11 +52,16 @@ void ascene_mask_editor::selectSome()
     }
 }
 
+// A live controller gets the new levels of the ticked channels as one
+// scene, from the refresh, not channel by channel.
 void ascene_mask_editor::groupSetValue(int, int value)
 {
-    for (int k = 0; k < dmxChannelCount; ++k)
-        if (ticked(channelBox(k)))
-            sliderBank->sCh(k, value);
+    {
+        const live_values_held held(sliderBank);
+        for (int k = 0; k < dmxChannelCount; ++k)
+            if (ticked(channelBox(k)))
+                sliderBank->sCh(k, value);
+    }
     refresh();
 }
 
@@ -81,9 +86,12 @@ void ascene_mask_editor::copyGroup()
         return;
     const int d = groupShift->value();
     const u8* data = zr733_controller->confData;
-    for (int k = 0; k + d < dmxChannelCount; ++k)
-        if (ticked(channelBox(k)))
-            sliderBank->sCh(k + d, data[kind.level(item, k)]);
+    {
+        const live_values_held held(sliderBank);
+        for (int k = 0; k + d < dmxChannelCount; ++k)
+            if (ticked(channelBox(k)))
+                sliderBank->sCh(k + d, data[kind.level(item, k)]);
+    }
     refresh();
 }
 

@@ -3,6 +3,8 @@
 #include "model/zr733_controller_class.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
+#include <algorithm>
 #include <cstring>
 
 namespace active_scenes {
@@ -10,6 +12,65 @@ namespace {
 constexpr int lastChannel = img::channelCount - 1;
 
 QString tr(const char* text) { return QCoreApplication::translate("as_conf_widget", text); }
+
+const char* const motionText = QT_TRANSLATE_NOOP("as_conf_widget", "Motion detected in sector %1");
+const char* const stillText = QT_TRANSLATE_NOOP("as_conf_widget", "Immobility in sector %1");
+const char* const rangeText = QT_TRANSLATE_NOOP("as_conf_widget", "Active scenes control value changed to range %1");
+
+// Whether `desc` is `text` with a number for %1, as written in English or
+// in the language in use (an earlier Apply may have run in either).
+bool madeFrom(const char* text, const QString& desc)
+{
+    for (const QString& form : { QString::fromLatin1(text), tr(text) }) {
+        QStringList parts = form.split(QStringLiteral("%1"));
+        for (QString& part : parts)
+            part = QRegularExpression::escape(part);
+        const QString pattern = parts.join(QStringLiteral("\\d+"));
+        if (QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(desc).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+bool generatedSceneDesc(const QString& desc)
+{
+    static const QRegularExpression generated(
+        QStringLiteral("^Active scene sector \\d+ of range \\d+ - (static|in motion)$"));
+    return generated.match(desc).hasMatch();
+}
+
+// An event an earlier Apply filled: its description is one Apply writes and
+// it holds only actions of the kinds Apply makes.
+bool generatedEvent(const zr733_controller_class& c, int event, std::initializer_list<const char*> texts,
+    std::initializer_list<int> types)
+{
+    const QString& desc = c.eventDesc[size_t(event)];
+    if (std::none_of(texts.begin(), texts.end(), [&](const char* t) { return madeFrom(t, desc); }))
+        return false;
+    for (int i = 0; i < c.actionTable.count(event); ++i)
+        if (std::find(types.begin(), types.end(), c.actionTable.type(event, i)) == types.end())
+            return false;
+    return true;
+}
+
+bool eventHolds(const zr733_controller_class& c, int event)
+{
+    return c.actionTable.count(event) > 0 || !c.eventDesc[size_t(event)].isEmpty();
+}
+
+bool levelsHeld(const u8* d, int scene)
+{
+    const u8* levels = d + img::sceneLevel(scene, 0);
+    return std::any_of(levels, levels + img::channelCount, [](u8 v) { return v != 0; });
+}
+
+// Times other than a cleared scene's: no fade, infinite duration.
+bool timesHeld(const u8* d, int scene)
+{
+    const u32 rec = img::sceneRec(scene);
+    return get16(d, rec + img::recRise) != 0 || get16(d, rec + img::recLast) != 0xFFFF
+        || get16(d, rec + img::recFall) != 0;
+}
 
 // Appends one action; false when the table could not make it.
 bool append(action_table& t, int event, int type, int number, int operation, const std::array<u32, 4>* limit)
@@ -64,8 +125,8 @@ bool writeInputEvents(zr733_controller_class& c, int first, const sector_spans& 
             continue;
         const int on = motionEvent(s);
         const int off = stillEvent(s);
-        c.eventDesc[size_t(on)] = tr(QT_TRANSLATE_NOOP("as_conf_widget", "Motion detected in sector %1")).arg(s + 1);
-        c.eventDesc[size_t(off)] = tr(QT_TRANSLATE_NOOP("as_conf_widget", "Immobility in sector %1")).arg(s + 1);
+        c.eventDesc[size_t(on)] = tr(motionText).arg(s + 1);
+        c.eventDesc[size_t(off)] = tr(stillText).arg(s + 1);
         t.deleteList(on);
         t.deleteList(off);
         if (!append(t, on, typeSetStatus, sectorState(s), opOn, nullptr))
@@ -95,8 +156,7 @@ bool writeRangeEvents(zr733_controller_class& c, int first, int firstEvent, cons
     action_table& t = c.actionTable;
     for (int r = 0; r < rangeCount; ++r) {
         const int e = rangeEvent(firstEvent, r);
-        c.eventDesc[size_t(e)]
-            = tr(QT_TRANSLATE_NOOP("as_conf_widget", "Active scenes control value changed to range %1")).arg(r + 1);
+        c.eventDesc[size_t(e)] = tr(rangeText).arg(r + 1);
         t.deleteList(e);
         for (int k = 0; k < rangeCount; ++k) {
             const std::array<u32, 4> limit = stateLimit(rangeState(k), k == r ? whenUnset : whenSet);
@@ -162,7 +222,7 @@ int firstSectorOutside(const sector_spans& spans)
     return -1;
 }
 
-apply_result apply(zr733_controller_class& c, u16 fadeUp, u16 fadeDown, std::array<int, 2>* failedPair)
+apply_result check(const zr733_controller_class& c, std::array<int, 2>* failedPair)
 {
     const u8* d = c.confData;
     const int first = get16(d, img::asFirstScene);
@@ -184,6 +244,56 @@ apply_result apply(zr733_controller_class& c, u16 fadeUp, u16 fadeDown, std::arr
             *failedPair = { outside, -1 };
         return apply_result::outside;
     }
+    return apply_result::done;
+}
+
+user_material userMaterial(const zr733_controller_class& c)
+{
+    user_material found;
+    if (check(c) != apply_result::done)
+        return found;
+    const u8* d = c.confData;
+    const int first = get16(d, img::asFirstScene);
+    const int firstEvent = get16(d, img::asFirstEvent);
+    const sector_spans spans = readSpans(d);
+    for (int k = 0; k < sceneCount; ++k) {
+        const int scene = first + k;
+        const QString& desc = c.sceneDesc[size_t(scene)];
+        if (generatedSceneDesc(desc))
+            continue;
+        // Every scene of the block loses its levels; only the scenes of set
+        // sectors get new times and descriptions.
+        const bool replaced = spans[size_t((k % scenesPerRange) / 2)].isSet();
+        if (levelsHeld(d, scene) || (replaced && (timesHeld(d, scene) || !desc.isEmpty())))
+            found.scenes << scene;
+    }
+    for (int s = 0; s < sectorCount; ++s) {
+        if (!spans[size_t(s)].isSet())
+            continue;
+        const auto own = [&](int event) {
+            return eventHolds(c, event)
+                && !generatedEvent(c, event, { motionText, stillText }, { act::typeScene, typeSetStatus });
+        };
+        if (own(motionEvent(s)) || own(stillEvent(s)))
+            found.sectors << s;
+    }
+    for (int r = 0; r < rangeCount; ++r) {
+        const int e = rangeEvent(firstEvent, r);
+        if (eventHolds(c, e) && !generatedEvent(c, e, { rangeText }, { act::typeScene, typeSetStatus, typeActiveScenes }))
+            found.internalEvents << e - evVirtual;
+    }
+    return found;
+}
+
+apply_result apply(zr733_controller_class& c, u16 fadeUp, u16 fadeDown, std::array<int, 2>* failedPair)
+{
+    const apply_result checked = check(c, failedPair);
+    if (checked != apply_result::done)
+        return checked;
+    const u8* d = c.confData;
+    const int first = get16(d, img::asFirstScene);
+    const int firstEvent = get16(d, img::asFirstEvent);
+    const sector_spans spans = readSpans(d);
 
     put16(c.confData, img::asFadeUp, fadeUp);
     put16(c.confData, img::asFadeDown, fadeDown);

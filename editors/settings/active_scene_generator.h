@@ -7,6 +7,8 @@
 
 #include "model/image_layout.h"
 
+#include <QList>
+
 #include <array>
 
 class zr733_controller_class;
@@ -67,6 +69,24 @@ enum class apply_result {
     outside, // a sector reaches past channel 512
     noRecord, // an action could not be made: what came before stays written
 };
+
+// The checks Apply makes before it writes anything: done when it may write.
+apply_result check(const zr733_controller_class& c, std::array<int, 2>* failedPair = nullptr);
+
+// What Apply would write over that holds material of the user's own: the
+// scenes of the generated block whose levels it clears or whose times and
+// descriptions it replaces, and the set sectors' input events and the
+// range events whose actions and descriptions it replaces; each unless an
+// earlier Apply made it. Numbers 0-based: scenes, sectors (their input's
+// On and Off events), and range events counted from event 1024.
+struct user_material
+{
+    QList<int> scenes;
+    QList<int> sectors;
+    QList<int> internalEvents;
+    bool isEmpty() const { return scenes.isEmpty() && sectors.isEmpty() && internalEvents.isEmpty(); }
+};
+user_material userMaterial(const zr733_controller_class& c);
 
 // Writes the fade times, the 768 scenes, and the descriptions and actions
 // of the set sectors' input events and of the 16 range events. Every check

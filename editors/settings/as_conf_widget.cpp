@@ -21,6 +21,7 @@ constexpr int sectorCount = img::asSectorCount;
 constexpr int fromColumn = 1;
 constexpr int toColumn = 2;
 const QColor outsideColor(0xF0F0F0);
+constexpr u16 notSetFade = 0xFFFF;
 
 QSpinBox* makeSpin(QWidget* parent, const QRect& geometry, int minimum, int maximum, const QString& special)
 {
@@ -36,7 +37,8 @@ MyTimeEdit* makeFadeEdit(QWidget* parent, const QRect& geometry)
     auto* edit = new MyTimeEdit(parent);
     edit->setGeometry(geometry);
     edit->setDisplayFormat(QStringLiteral("hh'[h] 'mm'[m] 'ss'.'zzz'[s]'"));
-    edit->setMaximumTime(tenthsToTime(0xFFFF));
+    // All ones stands for "not set", never for a time.
+    edit->setMaximumTime(tenthsToTime(notSetFade - 1));
     return edit;
 }
 
@@ -54,6 +56,13 @@ as_conf_widget::as_conf_widget(QWidget* parent)
     connect(groupsButton, &QPushButton::clicked, this, &as_conf_widget::createGroupsForAS);
     connect(composeButton, &QPushButton::clicked, this, &as_conf_widget::composeCompoundScens);
     connect(applyButton, &QPushButton::clicked, this, &as_conf_widget::applyActiveScenes);
+    for (int which = 0; which < 2; ++which) {
+        MyTimeEdit* edit = which == 0 ? fadeUpEdit : fadeDownEdit;
+        connect(edit, &MyTimeEdit::timeChanged, this, [this, which, edit](QTime&) {
+            fadeSet[size_t(which)] = true;
+            edit->setSpecialValueText(QString());
+        });
+    }
     connect(delegate, &as_conf_delegate::forceRefresh, this, qOverload<>(&as_conf_widget::refresh));
     connect(this, &QGroupBox::toggled, this, qOverload<bool>(&as_conf_widget::refresh));
     if (zr733_controller)
@@ -85,8 +94,20 @@ void as_conf_widget::showFadeTimes()
     const u8* d = zr733_controller ? zr733_controller->confData : nullptr;
     if (!d)
         return;
-    fadeUpEdit->setTime(tenthsToTime(get16(d, img::asFadeUp)));
-    fadeDownEdit->setTime(tenthsToTime(get16(d, img::asFadeDown)));
+    showFade(0, get16(d, img::asFadeUp));
+    showFade(1, get16(d, img::asFadeDown));
+}
+
+// All ones is a fade never given (a cleared configuration): shown as "not
+// set" until the user gives one, so that Apply cannot hand the generated
+// scenes a fade of 1 h 49 m the user never chose.
+void as_conf_widget::showFade(int which, u16 stored)
+{
+    MyTimeEdit* edit = which == 0 ? fadeUpEdit : fadeDownEdit;
+    const QSignalBlocker quiet(edit);
+    fadeSet[size_t(which)] = stored != notSetFade;
+    edit->setSpecialValueText(fadeSet[size_t(which)] ? QString() : tr("not set"));
+    edit->setTime(fadeSet[size_t(which)] ? tenthsToTime(stored) : QTime(0, 0));
 }
 
 void as_conf_widget::build()

@@ -6,6 +6,8 @@
 // sets from those scenes, and the visual project gets one group per sector.
 // GUI thread only.
 
+#include "model/image_layout.h"
+
 #include <QGroupBox>
 #include <array>
 
@@ -47,6 +49,10 @@ public:
 
     // The number a bound cell shows (0 for "Not set").
     int shownBound(int row, int column) const;
+    // Whether a fade time has been given: stored by an earlier Apply, or
+    // edited since. One never given shows "not set" and Apply asks for it.
+    bool fadeUpSet() const { return fadeSet[0]; }
+    bool fadeDownSet() const { return fadeSet[1]; }
 
 signals:
     // The level-set editor may be used (page checked, all three numbers set) or not.
@@ -74,6 +80,10 @@ public:
 private:
     bool allNumbersSet() const;
     void showFadeTimes();
+    void showFade(int which, u16 stored);
+    // Apply's question when it would write over material of the user's
+    // own; true to go on.
+    bool mayOverwrite();
     void build();
     void refreshView(bool normalize);
     void showSectors();
@@ -82,4 +92,5 @@ private:
     void storeEvent(int v);
     void storeControl(int v);
     bool refreshing = false;
+    std::array<bool, 2> fadeSet { false, false };
 };

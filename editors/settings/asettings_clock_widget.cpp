@@ -151,6 +151,7 @@ void asettings_clock_widget::setCalibration(bool)
     }
     calibration = value;
     calibrationGroup->setChecked(false);
+    prompt().information(this, QStringLiteral("Orvanta733"), tr("Clock calibration setting\nsuccessful!"));
 }
 
 void asettings_clock_widget::setClockClicked(bool)

@@ -168,8 +168,12 @@ void asettings_dmx_in_widget::refreshPage()
             boxChanged(i);
             continue;
         }
-        box->setToolTip(QString::number(i + 1));
-        box->setBackgroundRole(QPalette::Base);
+        // Unchanged properties are left alone: each change is an event.
+        const QString tip = QString::number(i + 1);
+        if (box->toolTip() != tip)
+            box->setToolTip(tip);
+        if (box->backgroundRole() != QPalette::Base)
+            box->setBackgroundRole(QPalette::Base);
         if (i < limit) {
             box->setChecked(!maskBit(d, i));
             box->setEnabled(true);

@@ -26,8 +26,13 @@ asettings_dmx_set_widget::asettings_dmx_set_widget(QWidget* parent)
     connect(radioButtonNonLinear, &QRadioButton::toggled, this, &asettings_dmx_set_widget::setNonLinear);
     connect(radioButtonTriggered, &QRadioButton::toggled, this, &asettings_dmx_set_widget::setTriggered);
     connect(sbMbft, &QSpinBox::valueChanged, this, &asettings_dmx_set_widget::setMbft);
-    for (QSpinBox* s : { sbFromCh, sbToCh, sbFromChT, sbToChT })
+    for (QSpinBox* s : { sbFromCh, sbToCh, sbFromChT, sbToChT }) {
         s->setRange(1, channels);
+        // A range is taken when the number is finished (Enter, leaving the
+        // box) or stepped: "20" typed into "To" would otherwise pass through
+        // 2 and pull "From" down with it.
+        s->setKeyboardTracking(false);
+    }
     connect(sbFromCh, &QSpinBox::valueChanged, this, &asettings_dmx_set_widget::fromChnlChanged);
     connect(sbToCh, &QSpinBox::valueChanged, this, &asettings_dmx_set_widget::toChnlChanged);
     connect(gbEvGen, &QGroupBox::toggled, this, &asettings_dmx_set_widget::eventGenEnable);

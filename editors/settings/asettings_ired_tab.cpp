@@ -1,6 +1,7 @@
 #include "editors/settings/asettings_ired_tab.h"
 
 #include "editors/settings/rcu_settings_file.h"
+#include "link/transport/t_thread_device.h"
 #include "model/zr733_controller_class.h"
 #include "seams/prompt.h"
 
@@ -146,8 +147,7 @@ void asettings_ired_tab::connectControls()
     connect(unusedCheck, &QCheckBox::stateChanged, this, &asettings_ired_tab::unusedState);
     connect(readDeviceButton, &QPushButton::clicked, this, &asettings_ired_tab::readRCUdev);
     connect(descEdit, &QLineEdit::editingFinished, this, &asettings_ired_tab::disableDescEdition);
-    if (zr733_controller)
-        connect(sendDeviceButton, &QPushButton::clicked, zr733_controller, &zr733_controller_class::writeRCU);
+    connect(sendDeviceButton, &QPushButton::clicked, this, &asettings_ired_tab::writeRCUdev);
 }
 
 QString asettings_ired_tab::codeText(int code)
@@ -270,8 +270,26 @@ void asettings_ired_tab::readRCUdev()
 {
     if (!zr733_controller)
         return;
-    zr733_controller->readRCU();
+    const bool read = zr733_controller->readRCU();
     afterCodesRead();
+    if (read)
+        prompt().information(this, tr("Remote control:"),
+            tr("Key codes and system address\nread from the controller (%1).").arg(linkName()));
+}
+
+void asettings_ired_tab::writeRCUdev()
+{
+    if (zr733_controller && zr733_controller->writeRCU())
+        prompt().information(this, tr("Remote control:"),
+            tr("Key codes and system address\nsent to the controller (%1) and saved there.").arg(linkName()));
+}
+
+// Which link the controller was reached by: the boxes of the link itself
+// keep their old title whatever the link.
+QString asettings_ired_tab::linkName() const
+{
+    t_threadDevice* device = zr733_controller ? zr733_controller->getUsbDev() : nullptr;
+    return device ? device->linkName() : QStringLiteral("USB");
 }
 
 void asettings_ired_tab::afterCodesRead()
@@ -284,6 +302,11 @@ void asettings_ired_tab::afterCodesRead()
 void asettings_ired_tab::clearRCUcfg()
 {
     if (!zr733_controller)
+        return;
+    const int answer = prompt().choice(Prompt::Question, this, tr("Clear settings"),
+        tr("The system address, the 64 key codes and the\nbutton descriptions will be cleared. Clear them?"),
+        { tr("Cancel"), tr("Clear") }, 0, 0);
+    if (answer != 1)
         return;
     std::fill(std::begin(zr733_controller->rcKeyCodes), std::end(zr733_controller->rcKeyCodes), none);
     for (QString& desc : zr733_controller->rcKeyDesc)

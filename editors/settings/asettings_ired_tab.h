@@ -74,6 +74,8 @@ public slots:
     void useRCState(int state);
     void unusedState(int state);
     void readRCUdev();
+    // "Send to controller": the codes and the address go to the controller.
+    void writeRCUdev();
     void disableDescEdition();
     // Redraws the table, the address and the description from the configuration.
     void refreshPage();
@@ -88,6 +90,7 @@ private:
     QString dialogStart(bool forSave) const;
     // Asks for a file name; ".rcu" is added under the first filter.
     QString askFileName(bool forSave);
+    QString linkName() const;
     // After new codes arrived: the events page first, then its tab, then this page.
     void afterCodesRead();
 };

@@ -16,4 +16,7 @@ signals:
 
 public slots:
     void sendMonit(int state);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };

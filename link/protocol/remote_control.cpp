@@ -145,10 +145,10 @@ int zr733_controller_class::learnRcKey(int key)
     return -1;
 }
 
-void zr733_controller_class::readRCU()
+bool zr733_controller_class::readRCU()
 {
     if (rcNotConnected())
-        return;
+        return false;
     int found = -1;
     bool ambiguous = false;
     for (int key = 0; key < rc::keyCount; ++key) {
@@ -156,7 +156,7 @@ void zr733_controller_class::readRCU()
         if (rcRequest(rcReadKeyCode, swap16(key), answer) < 0) {
             // The codes read so far stay; the address is left as it was.
             usbFailure(tr("RCU key code reading failed!"));
-            return;
+            return false;
         }
         // Stored as the controller holds it, so that the table shows what is there.
         rcKeyCodes[key] = answer[1];
@@ -177,12 +177,13 @@ void zr733_controller_class::readRCU()
         }
     }
     rcAddress = !ambiguous && found >= 0 && found <= rc::maxAddress ? u8(found) : u8(rc::none);
+    return true;
 }
 
-void zr733_controller_class::writeRCU()
+bool zr733_controller_class::writeRCU()
 {
     if (rcNotConnected())
-        return;
+        return false;
     u8 answer[rc::answerLength] = {};
     for (int key = 0; key < rc::keyCount; ++key) {
         // Key and code travel as they are: the key in the high byte, the code in the low one.
@@ -190,23 +191,26 @@ void zr733_controller_class::writeRCU()
             usbFailure(tr("RCU key code writing failed!"));
             prompt().information(
                 runHooks().dialogParent(), QStringLiteral("info"), QStringLiteral("key no. %1").arg(key));
-            return;
+            return false;
         }
         if (waitStatusClear(stBusy, proto::busyReads) != 0) {
             dropIfConnected();
-            return;
+            return false;
         }
     }
     if (rcRequest(rcSetAddress, swap16(wireAddress(rcAddress)), answer) < 0) {
         usbFailure(tr("RCU address writing failed!"));
-        return;
+        return false;
     }
     if (waitStatusClear(stBusy, proto::busyReads) != 0) {
         dropIfConnected();
-        return;
+        return false;
     }
-    if (rcRequest(rcSave, 0, answer) < 0)
+    if (rcRequest(rcSave, 0, answer) < 0) {
         usbFailure(tr("RCU data saving failed!"));
+        return false;
+    }
+    return true;
 }
 
 int zr733_controller_class::setRcAddress(int address)

@@ -47,6 +47,7 @@ public:
     }
     quint16 handshakePortNumber() const { return handshakePort; }
     QString hostName() const { return host; }
+    QString linkName() const override { return QStringLiteral("TCP (%1)").arg(host); }
     quint16 dataBasePort() const { return basePort; }
     // The state of socket 0 (control), 1 (write) or 2 (read).
     QAbstractSocket::SocketState socketState(int nr) const;

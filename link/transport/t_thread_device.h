@@ -41,6 +41,8 @@ public:
         return -1;
     }
     virtual int readSerial() { return -1; }
+    // The link as messages name it: "USB", or "TCP" with the host.
+    virtual QString linkName() const { return QStringLiteral("USB"); }
 
     void setWantedSerial(const QString& s) { serial = s; }
     void setUsbIds(quint16 vendor, quint16 product)

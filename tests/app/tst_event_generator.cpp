@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QtTest>
 
 namespace {
@@ -170,6 +171,9 @@ void TestEventGenerator::generated()
     QCOMPARE(s->events, QList<int> { event });
     QCOMPARE(s->count(reqGenerateEvent), 1);
     QVERIFY(link->prompts.shown.isEmpty());
+    // Said on the status bar, without a box in the way of the next try.
+    QVERIFY(w->statusBar()->currentMessage().startsWith(
+        QStringLiteral("Event generated: %1 %2").arg(w->evTypeCombo->currentText()).arg(number)));
     // Trying an event changes nothing in the configuration.
     QVERIFY(QByteArray(reinterpret_cast<const char*>(link->object()->confData), int(img::imageSize)) == image);
 }

@@ -5,6 +5,7 @@
 
 #include "app/gui_class.h"
 #include "app/sun_offset.h"
+#include "link/panel/right_panel_widget.h"
 #include "widgets/my_time_edit.h"
 #include "tests/app/main_window_test.h"
 #include "visual/project/v_project.h"
@@ -55,6 +56,7 @@ private slots:
     void saveNames();
     void sheetRoundTrip();
     void cancelledDialogs();
+    void eachDialogItsOwnFile();
     void readFailures_data();
     void readFailures();
     void saveFailures();
@@ -187,7 +189,10 @@ void TestSunSettings::calculate()
     w->calculateButton->click();
     QVERIFY(sunTable(c) == sunTable(&reference));
     QVERIFY(sunTable(c) != QByteArray(4 * img::sunEntries, '\xFF'));
-    QVERIFY(prompts->shown.isEmpty());
+    // It says so.
+    QCOMPARE(prompts->count("information"), 1);
+    QCOMPARE(prompts->texts(),
+        QStringList { QStringLiteral("Sunrise and sunset times\ncalculated for 2026.") });
 }
 
 void TestSunSettings::sunSwitch_data()
@@ -284,13 +289,13 @@ void TestSunSettings::saveNames()
     w->saveSunButton->click();
     QVERIFY(QFile::exists(dir->filePath(written)));
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList { written });
-    QCOMPARE(c->lastFile, dir->filePath(written));
+    QCOMPARE(c->lastSunFile, dir->filePath(written));
     QCOMPARE(prompts->count("save"), 1);
     QCOMPARE(prompts->shown.size(), 1); // no message
 }
 
-// Saved, wiped, read back: the same table. The dialogs start where the last
-// file was, and reading does not move that place.
+// Saved, wiped, read back: the same table. The sheet dialogs start at the
+// last sheet.
 void TestSunSettings::sheetRoundTrip()
 {
     buildWithSunEvents();
@@ -303,7 +308,7 @@ void TestSunSettings::sheetRoundTrip()
     QCOMPARE(prompts->shown.last().text, QStringLiteral("./")); // no last file yet
     QCOMPARE(prompts->filters.last(), sheetFilter);
     const QString saved = dir->filePath(QStringLiteral("times.csv"));
-    QCOMPARE(c->lastFile, saved);
+    QCOMPARE(c->lastSunFile, saved);
 
     clearSunTable(c);
     prompts->answers << saved;
@@ -313,24 +318,45 @@ void TestSunSettings::sheetRoundTrip()
     QCOMPARE(prompts->shown.last().text, saved);
     QCOMPARE(prompts->filters.last(), sheetFilter);
     QVERIFY(sunTable(c).left(4 * img::sunDays) == table.left(4 * img::sunDays));
-    QCOMPARE(c->lastFile, saved);
+    QCOMPARE(c->lastSunFile, saved);
     QCOMPARE(prompts->shown.size(), 2); // the two dialogs, no message
 }
 
 void TestSunSettings::cancelledDialogs()
 {
     buildWithSunEvents();
-    c->lastFile = QStringLiteral("/somewhere/show.cfg733");
+    c->lastSunFile = QStringLiteral("/somewhere/times.csv");
     const QByteArray image(reinterpret_cast<const char*>(c->confData), int(img::imageSize));
     w->readSunButton->click();
     w->saveSunButton->click();
     QCOMPARE(prompts->shown.size(), 2);
     QCOMPARE(prompts->shown.at(0).kind, QStringLiteral("open"));
     QCOMPARE(prompts->shown.at(1).kind, QStringLiteral("save"));
-    QCOMPARE(prompts->shown.at(0).text, QStringLiteral("/somewhere/show.cfg733"));
-    QCOMPARE(c->lastFile, QStringLiteral("/somewhere/show.cfg733"));
+    QCOMPARE(prompts->shown.at(0).text, QStringLiteral("/somewhere/times.csv"));
+    QCOMPARE(c->lastSunFile, QStringLiteral("/somewhere/times.csv"));
     QVERIFY(QByteArray(reinterpret_cast<const char*>(c->confData), int(img::imageSize)) == image);
     QVERIFY(QDir(dir->path()).entryList(QDir::Files).isEmpty());
+}
+
+// The sheet saved last is not offered for the configuration, nor the
+// configuration for the sheet: each dialog opens at its own last file.
+void TestSunSettings::eachDialogItsOwnFile()
+{
+    buildWithSunEvents();
+    const QString show = dir->filePath(QStringLiteral("show.cfg733"));
+    prompts->answers << show;
+    w->rightPanel->saveConfToFileClick(true);
+    QVERIFY(QFile::exists(show));
+    prompts->answers << dir->filePath(QStringLiteral("sun"));
+    w->saveSunButton->click();
+    const QString sheet = dir->filePath(QStringLiteral("sun.csv"));
+    QVERIFY(QFile::exists(sheet));
+    prompts->clear();
+    w->rightPanel->saveConfToFileClick(true);
+    w->rightPanel->readConfFromFileClick(true);
+    w->saveSunButton->click();
+    w->readSunButton->click();
+    QCOMPARE(prompts->texts(), QStringList({ show, show, sheet, sheet }));
 }
 
 void TestSunSettings::readFailures_data()
@@ -385,7 +411,7 @@ void TestSunSettings::saveFailures()
     QCOMPARE(prompts->count("critical"), 1);
     QCOMPARE(prompts->shown.last().title, QStringLiteral("Orvanta733"));
     QCOMPARE(prompts->shown.last().text, QStringLiteral("Cannot open file \"%1\" to write!").arg(typed + ".csv"));
-    QCOMPARE(c->lastFile, typed + ".csv");
+    QCOMPARE(c->lastSunFile, typed + ".csv");
 }
 
 QTEST_MAIN(TestSunSettings)

@@ -112,6 +112,8 @@ private slots:
     void designMode();
     void visualisationMode();
     void clearClosesTheWindow();
+    void viewsTicksFollowTheWindow();
+    void warningInTheWindowInFront();
 
 private:
     // The window built and shown at the Visual Project page, for the mouse.
@@ -719,6 +721,52 @@ void TestVisualPage::clearClosesTheWindow()
     QVERIFY(window.isNull());
     QVERIFY(vis_project->fixtures.isEmpty());
     QVERIFY(w->projectDetailsGroup->isEnabled());
+}
+
+// "Design mode" in the Views menu is ticked while the design window is
+// open, not the other way round, however often it is opened and closed.
+void TestVisualPage::viewsTicksFollowTheWindow()
+{
+    buildShown();
+    w->libraryFileEdit->setText(writeFile(*dir, "lib.fxl", library));
+    w->readLibrary();
+    QVERIFY(!w->designModeAction->isChecked());
+    for (int round = 0; round < 2; ++round) {
+        w->designModeAction->trigger();
+        QVERIFY(openWindow());
+        QVERIFY(w->designModeAction->isChecked());
+        QVERIFY(!w->visModeAction->isChecked());
+        openWindow()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!openWindow());
+        QVERIFY(!w->designModeAction->isChecked());
+    }
+    // Refused (no complete project): no tick.
+    w->visModeAction->trigger();
+    QVERIFY(!openWindow());
+    QVERIFY(!w->visModeAction->isChecked());
+}
+
+// An incomplete fixture found after the fixture dialog is told in the
+// visualisation window the user works in, not in the main window behind it.
+void TestVisualPage::warningInTheWindowInFront()
+{
+    buildShown();
+    w->libraryFileEdit->setText(writeFile(*dir, "lib.fxl", library));
+    w->readLibrary();
+    w->startPrjMode();
+    zrVGraph_class* window = openWindow();
+    QVERIFY(window);
+    // The user works in the maximised design window.
+    QApplication::setActiveWindow(window);
+    QCOMPARE(QApplication::activeWindow(), window);
+    auto* fx = new lightEffect(1, 10, 10);
+    vis_project->fixtures.append(fx);
+    window->contextFixture = fx;
+    fake->clear();
+    window->actEditFixture->trigger(); // the dialog is cancelled
+    QCOMPARE(fake->titles(), QStringList({ "Fixture No. 1", "Incomplete fixture(s) found!" }));
+    QCOMPARE(fake->shown.last().parent.data(), window);
 }
 
 QTEST_MAIN(TestVisualPage)

@@ -5,7 +5,9 @@
 #include "widgets/guarded_spin_box.h"
 #include "editors/scenes/admx512_sliders_widget.h"
 #include "editors/scenes/admx_slider_widget.h"
+#include "link/protocol/controller_protocol.h"
 #include "scene_page_fixture.h"
+#include "tests/link/link_fixture.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -45,6 +47,8 @@ private slots:
     void groupValues();
     void copyGroup_data();
     void copyGroup();
+    void liveGroupToolsSendOneScene_data();
+    void liveGroupToolsSendOneScene();
     void enableBoxesExcludeEachOther();
     void clearing_data();
     void clearing();
@@ -195,6 +199,56 @@ void TestChannelSelection::groupValues()
     // Another item keeps the ticks.
     p.choose(4);
     QCOMPARE(tickedChannels(e), (QList<int> { 1, 2 }));
+}
+
+// In live mode a group tool changing all 512 channels reaches the controller
+// as one live scene, not as a request per channel, and the controller then
+// plays every new level.
+void TestChannelSelection::liveGroupToolsSendOneScene_data()
+{
+    QTest::addColumn<bool>("copy"); // the relocating copy, else one value step
+    QTest::newRow("value step") << false;
+    QTest::newRow("copy with relocation") << true;
+}
+
+void TestChannelSelection::liveGroupToolsSendOneScene()
+{
+    QFETCH(bool, copy);
+    LinkFixture link;
+    SimController* sim = link.add(serials::a);
+    ScenePage p(true, link.object());
+    ascene_mask_editor* e = p.editor.get();
+    for (int c = 0; c < 512; ++c)
+        p.level(5, c) = u8(c % 200 + 77);
+    p.page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p.page));
+    p.model->setConnection(true);
+    p.model->ch_mode(umLive);
+    p.choose(5);
+    QVERIFY(sim->live().scenesTaken > 0);
+    QTest::mouseClick(e->selectRadio, Qt::LeftButton);
+    QTest::mouseClick(e->executeButton, Qt::LeftButton);
+    QCOMPARE(tickedChannels(e).size(), 512);
+
+    const int valuesBefore = sim->count(reqLiveValue);
+    const int scenesBefore = sim->live().scenesTaken;
+    if (copy) {
+        QTest::mouseClick(e->copyEnableBox, Qt::LeftButton);
+        e->groupShift->setValue(1);
+        QTest::mouseClick(e->groupCopyButton, Qt::LeftButton);
+    } else {
+        QTest::mouseClick(e->sliderEnableBox, Qt::LeftButton);
+        e->groupSlider->spinBox->setFocus();
+        QTest::keyClick(e->groupSlider->spinBox, Qt::Key_Up);
+    }
+    // The copy carries channel 1's level along the whole chain; the value
+    // strip steps from 0 to 1.
+    const QByteArray expected(512, copy ? char(77) : char(1));
+    QCOMPARE(p.image().mid(int(img::sceneLevel(5, 0)), 512), expected);
+    QVERIFY(p.model->isConnected());
+    QCOMPARE(sim->count(reqLiveValue), valuesBefore);
+    QCOMPARE(sim->live().scenesTaken, scenesBefore + 1);
+    QCOMPARE(sim->live().output(), expected);
 }
 
 void TestChannelSelection::copyGroup_data()

@@ -12,9 +12,11 @@
 #include "editors/settings/as_edit_widget.h"
 #include "model/clear_flags.h"
 #include "tests/app/main_window_test.h"
+#include "tests/support/box_keys.h"
 #include "tests/support/file_bytes.h"
 #include "visual/project/light_effect.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -133,11 +135,15 @@ private slots:
     void refusals_data();
     void refusals();
     void reportAssociationError();
+    void applyAsksBeforeOverwriting_data();
+    void applyAsksBeforeOverwriting();
+    void fadeTimesNeverGiven();
 
     // Compose, groups, reload.
     void composeRestoresLevelSets();
     void composeGuards();
     void groupsForTheVisualProject();
+    void groupCountOnTheVisualProjectPage();
     void twoFileReads();
     void mainWindowTab();
 
@@ -152,6 +158,9 @@ void TestActiveScenes::init()
 {
     openBench();
     obj()->ClearConfig(clrAll);
+    // Fade times given by an earlier Apply: a cleared configuration has none.
+    put16(obj()->confData, img::asFadeUp, 0);
+    put16(obj()->confData, img::asFadeDown, 0);
     edit = std::make_unique<as_edit_widget>(nullptr);
     page = std::make_unique<as_conf_widget>(nullptr);
     page->editPage = edit.get();
@@ -354,7 +363,8 @@ void TestActiveScenes::overlaps()
     const QByteArray before = imageOf(*obj());
     page->applyButton->click();
     if (accepted) {
-        QCOMPARE(link->prompts.shown.size(), 0);
+        QCOMPARE(link->prompts.titles(), QStringList { "Active scenes" });
+        QCOMPARE(link->prompts.shown.at(0).kind, QStringLiteral("information"));
         QCOMPARE(obj()->actionTable.count(motionEvent(0)), 33);
     } else {
         QCOMPARE(link->prompts.titles(), QStringList { "Non separated ranges!" });
@@ -400,8 +410,10 @@ void TestActiveScenes::oneSectorScenes()
     page->refresh();
     page->fadeUpEdit->setTime(QTime(0, 0, 2, 500));
     page->fadeDownEdit->setTime(QTime(0, 1, 0, 0));
+    link->prompts.answers << 1; // "Replace" the old levels
     page->applyButton->click();
-    QCOMPARE(link->prompts.shown.size(), 0);
+    QCOMPARE(link->prompts.count("question"), 1);
+    QCOMPARE(link->prompts.count("information"), 1);
     QCOMPARE(get16(obj()->confData, img::asFadeUp), u16(25));
     QCOMPARE(get16(obj()->confData, img::asFadeDown), u16(600));
     for (int scene = 0; scene < 768; ++scene) {
@@ -458,6 +470,7 @@ void TestActiveScenes::rangeEventActions()
     setSpan(*obj(), 9, 100, 109);
     page->refresh();
     obj()->actionTable.appendAction(evVirtual + 5 + 3); // an old action goes
+    link->prompts.answers << 1;
     page->applyButton->click();
     const int e = evVirtual + 5 + 3;
     QCOMPARE(obj()->eventDesc[size_t(e)], QStringLiteral("Active scenes control value changed to range 4"));
@@ -506,8 +519,9 @@ void TestActiveScenes::noSectorSet()
     std::memset(obj()->confData + img::sceneLevel(0, 0), 0x77, 768 * 512);
     page->refresh();
     page->fadeUpEdit->setTime(QTime(0, 0, 1));
+    link->prompts.answers << 1;
     page->applyButton->click();
-    QCOMPARE(link->prompts.shown.size(), 0);
+    QCOMPARE(link->prompts.titles(), QStringList({ "Active scenes", "Active scenes" }));
     QCOMPARE(get16(obj()->confData, img::asFadeUp), u16(10));
     for (int scene = 0; scene < 768; ++scene)
         QCOMPARE(obj()->confData[img::sceneLevel(scene, 511)], u8(0));
@@ -561,6 +575,119 @@ void TestActiveScenes::reportAssociationError()
     QVERIFY(as_conf_widget::reportAssociationError(page.get(), -1));
     QCOMPARE(link->prompts.titles(), QStringList { "No enough memory!" });
     QCOMPARE(link->prompts.texts(), QStringList { "Cannot create necessary associations!" });
+}
+
+void TestActiveScenes::applyAsksBeforeOverwriting_data()
+{
+    QTest::addColumn<QVariant>("answer");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("Escape") << QVariant(int(Qt::Key_Escape)) << false;
+    QTest::newRow("Enter: the default") << QVariant(int(Qt::Key_Return)) << false;
+    QTest::newRow("Replace clicked") << QVariant(QStringLiteral("Replace")) << true;
+}
+
+// The user's own scenes and events in the way of the generated ones: Apply
+// names them and writes nothing unless told to replace them.
+void TestActiveScenes::applyAsksBeforeOverwriting()
+{
+    QFETCH(QVariant, answer);
+    QFETCH(bool, written);
+    setNumbers(*obj(), 0);
+    setSpan(*obj(), 0, 0, 9);
+    fillLevelSets(*obj());
+    // Scene 1 with levels, scene 50 (range 2, sector 1, in motion) with a
+    // description, the motion input of sector 1 with an action, and the
+    // third range event with a description.
+    obj()->sceneDesc[0] = QStringLiteral("Powitanie");
+    obj()->confData[img::sceneLevel(0, 3)] = 200;
+    obj()->sceneDesc[49] = QStringLiteral("Koncert");
+    obj()->actionTable.appendAction(motionEvent(0));
+    obj()->eventDesc[size_t(rangeEvent(5, 2))] = QStringLiteral("Kurtyna");
+    // Material an earlier Apply made is not the user's: no question for it.
+    obj()->sceneDesc[2] = QStringLiteral("Active scene sector 2 of range 1 - static");
+    obj()->confData[img::sceneLevel(2, 0)] = 9;
+    page->refresh();
+    page->resize(800, 600);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    const QByteArray before = imageOf(*obj());
+    const int actionsBefore = obj()->actionTable.count(motionEvent(0));
+
+    BoxKeys keys({ answer });
+    QTest::mouseClick(page->applyButton, Qt::LeftButton);
+    QVERIFY(!keys.seen.isEmpty());
+    QCOMPARE(keys.seen.at(0).title, QStringLiteral("Active scenes"));
+    QCOMPARE(keys.seen.at(0).text,
+        QStringLiteral("Apply replaces what you put into:\nscenes 1, 50\nevents of inputs 1\ninternal events 8\n"
+                       "Replace it?"));
+    QCOMPARE(keys.seen.at(0).buttons, QStringList({ "Cancel", "Replace" }));
+    QCOMPARE(keys.seen.at(0).defaultButton, QStringLiteral("Cancel"));
+    if (!written) {
+        QCOMPARE(keys.seen.size(), 1);
+        QVERIFY(imageOf(*obj()) == before);
+        QCOMPARE(obj()->sceneDesc[0], QStringLiteral("Powitanie"));
+        QCOMPARE(obj()->sceneDesc[49], QStringLiteral("Koncert"));
+        QCOMPARE(obj()->actionTable.count(motionEvent(0)), actionsBefore);
+        QCOMPARE(obj()->eventDesc[size_t(rangeEvent(5, 2))], QStringLiteral("Kurtyna"));
+        return;
+    }
+    QCOMPARE(keys.seen.size(), 2);
+    QCOMPARE(keys.seen.at(1).title, QStringLiteral("Active scenes"));
+    QCOMPARE(keys.seen.at(1).text, QStringLiteral("Active scenes applied:\nscenes 1-768, internal events 6-21."));
+    QCOMPARE(obj()->sceneDesc[0], QStringLiteral("Active scene sector 1 of range 1 - static"));
+    QCOMPARE(obj()->confData[img::sceneLevel(0, 3)], levelOf(0, 0, 3));
+    QCOMPARE(obj()->actionTable.count(motionEvent(0)), 33);
+    QCOMPARE(obj()->eventDesc[size_t(rangeEvent(5, 2))], QStringLiteral("Active scenes control value changed to range 3"));
+    // A second Apply finds only its own material.
+    keys.seen.clear();
+    QTest::mouseClick(page->applyButton, Qt::LeftButton);
+    QCOMPARE(keys.seen.size(), 1);
+    QCOMPARE(keys.seen.at(0).text, QStringLiteral("Active scenes applied:\nscenes 1-768, internal events 6-21."));
+}
+
+// A cleared configuration has no fade times: the page says so, and Apply
+// asks for them instead of giving every scene 1 h 49 m.
+void TestActiveScenes::fadeTimesNeverGiven()
+{
+    obj()->ClearConfig(clrAll);
+    setNumbers(*obj(), 0);
+    setSpan(*obj(), 0, 0, 9);
+    page = std::make_unique<as_conf_widget>(nullptr);
+    page->setChecked(true);
+    page->resize(800, 600);
+    page->show();
+    page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page.get()));
+    QCOMPARE(page->fadeUpEdit->text(), QStringLiteral("not set"));
+    QCOMPARE(page->fadeDownEdit->text(), QStringLiteral("not set"));
+    const QByteArray before = imageOf(*obj());
+    link->prompts.clear();
+    QTest::mouseClick(page->applyButton, Qt::LeftButton);
+    QCOMPARE(link->prompts.titles(), QStringList { "Fade times not set!" });
+    QVERIFY(imageOf(*obj()) == before);
+    QCOMPARE(page->focusWidget(), page->fadeUpEdit);
+
+    // The user steps the fade up time: it is given now; the fade down not yet.
+    QTest::keyClick(page->fadeUpEdit, Qt::Key_Up);
+    QVERIFY(page->fadeUpSet());
+    QVERIFY(page->fadeUpEdit->text() != QStringLiteral("not set"));
+    const QTime up = page->fadeUpEdit->time();
+    QVERIFY(up > QTime(0, 0));
+    link->prompts.clear();
+    QTest::mouseClick(page->applyButton, Qt::LeftButton);
+    QCOMPARE(link->prompts.titles(), QStringList { "Fade times not set!" });
+    QVERIFY(imageOf(*obj()) == before);
+    QCOMPARE(page->focusWidget(), page->fadeDownEdit);
+
+    QTest::keyClick(page->fadeDownEdit, Qt::Key_Up);
+    QTest::keyClick(page->fadeDownEdit, Qt::Key_Down);
+    QCOMPARE(page->fadeDownEdit->time(), QTime(0, 0));
+    link->prompts.clear();
+    QTest::mouseClick(page->applyButton, Qt::LeftButton);
+    QCOMPARE(link->prompts.count("information"), 1);
+    QCOMPARE(get16(obj()->confData, img::asFadeUp), u16(timeToTenths(up)));
+    QCOMPARE(get16(obj()->confData, img::asFadeDown), u16(0));
+    QCOMPARE(get16(obj()->confData, img::sceneRec(0) + img::recFall), u16(0));
 }
 
 void TestActiveScenes::composeRestoresLevelSets()
@@ -629,6 +756,31 @@ void TestActiveScenes::groupsForTheVisualProject()
     page->groupsButton->click();
     QCOMPARE(vis_project->groups.size(), 1);
     QCOMPARE(link->prompts.titles(), QStringList { "Removing groups by ranges" });
+}
+
+// The Visual Project page counts the groups just made, without waiting
+// for another page to be shown.
+void TestActiveScenes::groupCountOnTheVisualProjectPage()
+{
+    page.reset();
+    for (int n = 1; n <= 2; ++n) {
+        auto* fx = new lightEffect(n, 0, 0);
+        fx->firstChannel = 10 * n;
+        fx->channelCount = 3;
+        fx->complete = true;
+        vis_project->fixtures.append(fx);
+    }
+    setNumbers(*obj(), 0);
+    setSpan(*obj(), 0, 10, 19);
+    setSpan(*obj(), 1, 20, 29);
+    build();
+    as_conf_widget* p = w->activeScenesConf;
+    p->setChecked(true);
+    p->refresh();
+    QCOMPARE(w->groupsCountLabel->text(), QStringLiteral("0"));
+    p->groupsButton->click();
+    QCOMPARE(vis_project->groups.size(), 2);
+    QCOMPARE(w->groupsCountLabel->text(), QStringLiteral("2"));
 }
 
 void TestActiveScenes::twoFileReads()

@@ -212,7 +212,8 @@ void TestClockSettings::calibrationSent()
         QCOMPARE(t.page->calibrationCopy(), value);
         QVERIFY(!t.page->calibrationGroup->isChecked());
         QCOMPARE(t.page->calibrationSpin->value(), value);
-        QCOMPARE(t.f.prompts.shown.size(), 0);
+        QCOMPARE(t.f.prompts.texts(), QStringList { QStringLiteral("Clock calibration setting\nsuccessful!") });
+        QCOMPARE(t.f.prompts.count("information"), 1);
     }
     ClockPage t;
     for (const int outside : { -32, 32 }) {

@@ -54,6 +54,8 @@ private slots:
     void triggeredByHand();
     void eventGeneration();
     void transmission();
+    void typedRangeWaitsForTheEnd_data();
+    void typedRangeWaitsForTheEnd();
     void mbft_data();
     void mbft();
     void channelCount();
@@ -333,6 +335,52 @@ void TestDmxOutputSettings::eventGeneration()
     QVERIFY(!form->sbFromCh->isEnabled());
     QCOMPARE(stored(), (QList<int> { 600, 99 }));
     QCOMPARE(tab.last().first().toBool(), false);
+}
+
+void TestDmxOutputSettings::typedRangeWaitsForTheEnd_data()
+{
+    QTest::addColumn<bool>("transmission");
+    QTest::addColumn<int>("finish");
+    QTest::newRow("events, Tab") << false << int(Qt::Key_Tab);
+    QTest::newRow("events, Enter") << false << int(Qt::Key_Return);
+    QTest::newRow("transmission, Tab") << true << int(Qt::Key_Tab);
+    QTest::newRow("transmission, Enter") << true << int(Qt::Key_Enter);
+}
+
+// "20" typed into "To channel" over From 10 gives 10-20: the number is
+// taken when it is finished, not digit by digit (the "2" would pull From
+// down to 2); a step of the arrows is taken at once.
+void TestDmxOutputSettings::typedRangeWaitsForTheEnd()
+{
+    QFETCH(bool, transmission);
+    QFETCH(int, finish);
+    const u32 fromAt = transmission ? img::transFrom : img::evGenFrom;
+    const u32 toAt = transmission ? img::transTo : img::evGenTo;
+    put16(obj()->confData, fromAt, 9);
+    put16(obj()->confData, toAt, 9);
+    makePage();
+    page->refreshPage();
+    holder->show();
+    holder->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(holder.get()));
+    QSpinBox* from = transmission ? form->sbFromChT : form->sbFromCh;
+    QSpinBox* to = transmission ? form->sbToChT : form->sbToCh;
+    const auto stored = [&] { return QList<int> { get16(obj()->confData, fromAt), get16(obj()->confData, toAt) }; };
+    QCOMPARE(from->value(), 10);
+    QCOMPARE(to->value(), 10);
+
+    QTest::mouseClick(to, Qt::LeftButton);
+    QTest::keyClick(to, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(to, QStringLiteral("20"));
+    QCOMPARE(from->value(), 10);
+    QCOMPARE(stored(), (QList<int> { 9, 9 }));
+    QTest::keyClick(to, Qt::Key(finish));
+    QCOMPARE(from->value(), 10);
+    QCOMPARE(to->value(), 20);
+    QCOMPARE(stored(), (QList<int> { 9, 19 }));
+
+    QTest::keyClick(from, Qt::Key_Up);
+    QCOMPARE(stored(), (QList<int> { 10, 19 }));
 }
 
 void TestDmxOutputSettings::transmission()

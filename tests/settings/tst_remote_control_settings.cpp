@@ -8,6 +8,7 @@
 #include "editors/settings/asettings_ired_tab.h"
 #include "editors/settings/rcu_settings_file.h"
 #include "tests/app/main_window_test.h"
+#include "tests/support/box_keys.h"
 #include "tests/support/file_bytes.h"
 
 #include <QCheckBox>
@@ -59,6 +60,7 @@ private slots:
     void cleanup();
 
     // The page over the configuration.
+    void clearedPage_data();
     void clearedPage();
     void forceAddress_data();
     void forceAddress();
@@ -105,6 +107,13 @@ private:
     void readFile(const QString& path, const QString& filter = allFilter);
     void saveFile(const QString& path, const QString& filter = allFilter);
     void selectRow(int row) { page()->table->setCurrentIndex(page()->model->index(row, 0)); }
+    // "Clear settings", answered "Clear"; its question is not kept among the boxes shown.
+    void clearSettings()
+    {
+        prompts().answers.prepend(1);
+        page()->clearButton->click();
+        QCOMPARE(prompts().shown.takeLast().title, QStringLiteral("Clear settings"));
+    }
 
     LinkFixture* link = nullptr;
     std::unique_ptr<QTemporaryDir> dir;
@@ -155,13 +164,41 @@ void TestRemoteControlSettings::saveFile(const QString& path, const QString& fil
     page()->saveFileButton->click();
 }
 
+void TestRemoteControlSettings::clearedPage_data()
+{
+    QTest::addColumn<QVariant>("answer");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("Escape") << QVariant(int(Qt::Key_Escape)) << false;
+    QTest::newRow("Enter: the default") << QVariant(int(Qt::Key_Return)) << false;
+    QTest::newRow("Clear clicked") << QVariant(QStringLiteral("Clear")) << true;
+}
+
+// "Clear settings" asks first; only "Clear" wipes the address, codes and descriptions.
 void TestRemoteControlSettings::clearedPage()
 {
+    QFETCH(QVariant, answer);
+    QFETCH(bool, cleared);
     obj()->rcAddress = 7;
     obj()->rcKeyCodes[2] = 9;
     obj()->rcKeyDesc[2] = QStringLiteral("lights");
+    page()->refreshPage();
+    page()->resize(830, 640);
+    page()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page()));
+    const QStringList before = snapshot(*obj());
     QSignalSpy tab(page(), &asettings_ired_tab::rcEventsEnabled);
-    page()->clearButton->click();
+    BoxKeys keys({ answer });
+    QTest::mouseClick(page()->clearButton, Qt::LeftButton);
+    QCOMPARE(keys.seen.size(), 1);
+    QCOMPARE(keys.seen.at(0).title, QStringLiteral("Clear settings"));
+    QCOMPARE(keys.seen.at(0).buttons, QStringList({ "Cancel", "Clear" }));
+    QCOMPARE(keys.seen.at(0).defaultButton, QStringLiteral("Cancel"));
+    if (!cleared) {
+        QCOMPARE(snapshot(*obj()), before);
+        QCOMPARE(cell(*page(), 2, 1), QStringLiteral("  9"));
+        QCOMPARE(tab.count(), 0);
+        return;
+    }
     for (int k = 0; k < 64; ++k) {
         QCOMPARE(cell(*page(), k, 0), QStringLiteral("Btn %1").arg(k + 1));
         QCOMPARE(cell(*page(), k, 1), QStringLiteral("  - -"));
@@ -174,7 +211,6 @@ void TestRemoteControlSettings::clearedPage()
     // No address is left, so the events tab goes, as after any other change of it.
     QCOMPARE(tab.count(), 1);
     QCOMPARE(tab.at(0).at(0).toBool(), false);
-    QVERIFY(prompts().shown.isEmpty());
 }
 
 void TestRemoteControlSettings::forceAddress_data()
@@ -323,7 +359,8 @@ void TestRemoteControlSettings::readFromController()
     QSignalSpy reloaded(page(), &asettings_ired_tab::keyCodesReloaded);
     QSignalSpy tab(page(), &asettings_ired_tab::rcEventsEnabled);
     page()->readDeviceButton->click();
-    QCOMPARE(boxes(prompts()), QStringList());
+    QCOMPARE(boxes(prompts()),
+        QStringList { "information|Remote control:|Key codes and system address\nread from the controller (USB)." });
     for (int k = 0; k < 64; ++k) {
         QCOMPARE(int(obj()->rcKeyCodes[k]), k < 10 ? 20 + k : 0xFF);
         QCOMPARE(cell(*page(), k, 1), k < 10 ? QStringLiteral("  %1").arg(20 + k) : QStringLiteral("  - -"));
@@ -371,7 +408,8 @@ void TestRemoteControlSettings::sendToController()
     for (int k = 0; k < 64; ++k)
         obj()->rcKeyCodes[k] = k % 3 ? u8(k) : u8(0xFF);
     page()->sendDeviceButton->click();
-    QCOMPARE(boxes(prompts()), QStringList());
+    QCOMPARE(boxes(prompts()),
+        QStringList { "information|Remote control:|Key codes and system address\nsent to the controller (USB) and saved there." });
     QCOMPARE(sim->remoteControl().saves, 1);
     QCOMPARE(sim->remoteControl().savedAddress(), 9);
     for (int k = 0; k < 64; ++k)
@@ -390,7 +428,7 @@ void TestRemoteControlSettings::sendToController()
 
 void TestRemoteControlSettings::clearedSettingsFile()
 {
-    page()->clearButton->click();
+    clearSettings();
     saveFile(file(QStringLiteral("cleared.rcu")));
     QCOMPARE(readAll(file(QStringLiteral("cleared.rcu"))),
         lines({ "<contents>Settings for ZR733 RCU control</contents>", "<swversion>Orvanta733 3.4.1.1</swversion>",
@@ -415,7 +453,7 @@ void TestRemoteControlSettings::clearedSettingsFile()
 
 void TestRemoteControlSettings::exampleFileBytes()
 {
-    page()->clearButton->click();
+    clearSettings();
     obj()->rcAddress = 5;
     obj()->rcKeyCodes[3] = 17;
     saveFile(file(QStringLiteral("five.rcu")));
@@ -450,7 +488,7 @@ void TestRemoteControlSettings::roundTripKeepsEveryButton()
     obj()->rcKeyDesc[63] = QStringLiteral("<button nr=\"9\">");
     const QStringList written = snapshot(*obj());
     saveFile(file(QStringLiteral("all.rcu")));
-    page()->clearButton->click();
+    clearSettings();
     readFile(file(QStringLiteral("all.rcu")));
     QCOMPARE(boxes(prompts()), QStringList());
     QCOMPARE(snapshot(*obj()), written);
@@ -747,6 +785,7 @@ void TestRemoteControlSettings::mainWindowTabAndEventsPage()
     QVERIFY(w->tabWidget_events->isTabEnabled(5));
     p->noRcuCheck->setChecked(false); // no change: the tab stays
     QVERIFY(w->tabWidget_events->isTabEnabled(5));
+    prompts().answers.prepend(1);
     p->clearButton->click();
     QVERIFY(!w->tabWidget_events->isTabEnabled(5));
     // Showing the page refreshes it from the configuration.

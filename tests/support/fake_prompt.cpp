@@ -66,10 +66,10 @@ int FakePrompt::count(const QString& kind) const
     return n;
 }
 
-QMessageBox::StandardButton FakePrompt::box(Kind kind, QWidget*, const QString& title, const QString& text,
+QMessageBox::StandardButton FakePrompt::box(Kind kind, QWidget* parent, const QString& title, const QString& text,
     QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
-    shown << Shown { kindName(kind), title, text, {} };
+    shown << Shown { kindName(kind), title, text, {}, parent };
     if (!answers.isEmpty())
         return static_cast<QMessageBox::StandardButton>(answers.dequeue().toInt());
     if (defaultButton != QMessageBox::NoButton)
@@ -81,11 +81,10 @@ QMessageBox::StandardButton FakePrompt::box(Kind kind, QWidget*, const QString& 
     return QMessageBox::NoButton;
 }
 
-int FakePrompt::choice(
-    Kind kind, QWidget*, const QString& title, const QString& text, const QStringList& buttons, int defaultButton,
-    int escapeButton)
+int FakePrompt::choice(Kind kind, QWidget* parent, const QString& title, const QString& text,
+    const QStringList& buttons, int defaultButton, int escapeButton)
 {
-    shown << Shown { kindName(kind), title, text, buttons, defaultButton, escapeButton };
+    shown << Shown { kindName(kind), title, text, buttons, parent, defaultButton, escapeButton };
     if (answers.isEmpty())
         return defaultButton;
     const QVariant answer = answers.dequeue();

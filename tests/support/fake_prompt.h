@@ -6,6 +6,8 @@
 #include "seams/prompt.h"
 
 #include <QList>
+#include <QPointer>
+#include <QWidget>
 #include <QQueue>
 #include <QVariant>
 #include <functional>
@@ -19,6 +21,7 @@ public:
         QString title;
         QString text;
         QStringList buttons;
+        QPointer<QWidget> parent = nullptr; // boxes and questions: the window they belong to
         // A choice's buttons for Enter and Escape (-1: none).
         int defaultButton = -1;
         int escapeButton = -1;

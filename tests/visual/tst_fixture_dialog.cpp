@@ -139,6 +139,7 @@ private slots:
     void relocationTable_data();
     void relocationTable();
     void relocationDescriptions();
+    void relocationShowsWholeRows();
 
 private:
     std::unique_ptr<ModiFxt_class> dialogFor(int number);
@@ -347,23 +348,31 @@ void TestFixtureDialog::saveWritesTheDevice()
     QVERIFY(fx->description.contains("( 100 - 103 )"));
 }
 
+// Saved while the variant box shows "<choose one>" (the provider was
+// changed, say, and no model chosen yet): the fixture keeps its model.
 void TestFixtureDialog::saveNoModel()
 {
     lightEffect* fx = fixtureNr(*vis_project, 1);
+    const QString library = leaf(fx->deviceNode, "library");
+    xml_node* item = fx->libItem;
+    const QString functions = fx->functions;
+    const QString map = mapText(*vis_project);
+    QVERIFY(item && fx->complete);
     auto d = dialogFor(1);
-    d->cbVariant->setCurrentIndex(0);
+    d->cbProvider->setCurrentIndex(0);
+    QCOMPARE(d->cbVariant->currentIndex(), 0);
+    d->leLabel->setText(QStringLiteral("Stage left"));
     d->okButton->pressed();
-    QCOMPARE(leaf(fx->deviceNode, "library"), QString("<none>"));
-    QCOMPARE(fx->libItem, nullptr);
-    QVERIFY(!fx->complete);
-    QCOMPARE(fx->functions, QString(12, '-'));
-    for (int c : fx->fnChannel)
-        QCOMPARE(c, -1);
-    QCOMPARE(fx->channelCount, 0);
-    QVERIFY(fx->reloc.empty());
-    xml_node* reloc = fx->deviceNode->findChild("reloc");
-    QVERIFY(reloc && reloc->elements.empty() && reloc->children.empty());
-    QCOMPARE(mapText(*vis_project), QString("30:2"));
+    QCOMPARE(d->result(), int(QDialog::Accepted));
+    QCOMPARE(leaf(fx->deviceNode, "label"), QString("Stage left"));
+    QCOMPARE(leaf(fx->deviceNode, "library"), library);
+    QCOMPARE(fx->libItem, item);
+    QVERIFY(fx->complete);
+    QCOMPARE(fx->functions, functions);
+    QCOMPARE(mapText(*vis_project), map);
+    // Reopened, it shows that model again.
+    auto again = dialogFor(1);
+    QVERIFY(again->cbVariant->currentIndex() > 0);
 }
 
 void TestFixtureDialog::externalItemCopiedOnce()
@@ -575,7 +584,7 @@ void TestFixtureDialog::relocationTable()
     d->reloc = start;
     dmxReloc_class table(d.get());
     QCOMPARE(table.windowTitle(), QString("DMX channels relocation"));
-    QCOMPARE(table.size(), QSize(392, 190));
+    QCOMPARE(table.width(), 392);
     QCOMPARE(table.twReloc->rowCount(), 4);
     QList<int> cells;
     for (int r = 0; r < 4; ++r)
@@ -633,6 +642,31 @@ void TestFixtureDialog::relocationDescriptions()
     small.setDmxChannel(2, 99);
     small.pbCancel->pressed();
     QCOMPARE(e->reloc.size(), size_t(1));
+}
+
+// The table shows its rows whole: 3 1/2 rows of a four-channel fixture
+// would hide half of the last channel.
+void TestFixtureDialog::relocationShowsWholeRows()
+{
+    for (const int number : { 1, 2 }) {
+        auto d = dialogFor(number);
+        if (number == 2) { // a three-channel model
+            choose(d->cbProvider, "Q");
+            choose(d->cbModel, "Twin");
+        }
+        dmxReloc_class table(d.get());
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        const QTableWidget* t = table.twReloc;
+        const int rows = t->rowCount();
+        QCOMPARE(rows, number == 1 ? 4 : 3);
+        const int last = t->rowViewportPosition(rows - 1) + t->rowHeight(rows - 1);
+        QCOMPARE(t->viewport()->height(), last);
+        // The buttons below the table, inside the dialog.
+        QVERIFY(table.pbOk->geometry().top() > t->geometry().bottom());
+        QVERIFY(table.pbOk->geometry().bottom() < table.height());
+        table.close();
+    }
 }
 
 QTEST_MAIN(TestFixtureDialog)

@@ -11,9 +11,11 @@
 #include "visual/window/zr_vgraph_class.h"
 #include "xml/xml_node.h"
 
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QtTest>
 
 #include <array>
@@ -121,6 +123,7 @@ private slots:
     void init();
     void cleanup();
     void dialogOpensOnTheFixturesGroup();
+    void dialogEntriesNameTheFixtures();
     void dialogNamesAndClosing();
     void dialogMembers();
     void dialogRemovesGroups();
@@ -184,6 +187,34 @@ void TestGroups::dialogOpensOnTheFixturesGroup()
     QCOMPARE(e.cbGroups->currentIndex(), 0);
     QCOMPARE(e.lwOutGroup->selectedItems().size(), 1);
     QVERIFY(e.lwOutGroup->selectedItems().first()->text().startsWith("(7)"));
+}
+
+// Fixtures of one model are told apart by their labels, shown first, and
+// the lists are wide enough for their entries.
+void TestGroups::dialogEntriesNameTheFixtures()
+{
+    const auto labelled = [](int nr, int dmx, const QString& label) {
+        return device(nr, dmx, 3).replace("   <dmx>", "   <label>" + label + "</label>\n   <dmx>");
+    };
+    load(project(labelled(1, 1, "Front left") + labelled(2, 5, "Front right") + device(3, 9, 3)
+            + labelled(4, 20, "Balcony, second row, far end above the stairs"),
+        " <groups>\n" + groupXml("a", { 1 }) + " </groups>\n"));
+    ModiGrp_class d(nullptr, window.get());
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QCOMPARE(listTexts(d.lwInGroup), QStringList { "(1) Front left: Rgbd: P ( 1 - 4 )" });
+    QCOMPARE(listTexts(d.lwOutGroup),
+        QStringList({ "(2) Front right: Rgbd: P ( 5 - 8 )", "(3)  Rgbd: P ( 9 - 12 )",
+            "(4) Balcony, second row, far end above the stairs: Rgbd: P ( 20 - 23 )" }));
+    const int longest = QFontMetrics(d.lwOutGroup->font()).horizontalAdvance(listTexts(d.lwOutGroup).last());
+    for (const QListWidget* list : { d.lwInGroup, d.lwOutGroup })
+        QVERIFY2(list->viewport()->width() >= longest, qPrintable(QString::number(list->viewport()->width())));
+    // Nothing overlaps, and everything lies inside the dialog.
+    QVERIFY(d.lwInGroup->geometry().right() < d.tbAdd->geometry().left());
+    QVERIFY(d.tbAdd->geometry().right() < d.lwOutGroup->geometry().left());
+    QVERIFY(d.gbFixt->geometry().right() < d.width());
+    QVERIFY(d.lwOutGroup->geometry().right() < d.gbFixt->width());
+    QVERIFY(d.pbClose->geometry().right() < d.width());
 }
 
 void TestGroups::dialogNamesAndClosing()
@@ -312,7 +343,7 @@ void TestGroups::controlGroupsMenu()
     window->buildControlGroups();
     QCOMPARE(window->groupControlMenu->title(), QString("Light control by groups"));
     QVERIFY(window->groupControlMenu->isEnabled());
-    QCOMPARE(menuText(window->groupControlMenu), QString("selected,mixed[RGB---------,RGB-D-------],dims"));
+    QCOMPARE(menuText(window->groupControlMenu), QString("selected,mixed[Rgb (4),Rgbd (1)],dims"));
     const QList<ctrlGroup*>& records = vis_project->ctrlGroups;
     QCOMPARE(records.size(), 4);
     QCOMPARE(records.at(0)->name, QString("selected"));
@@ -320,13 +351,13 @@ void TestGroups::controlGroupsMenu()
     QCOMPARE(records.at(1)->name, QString("mixed"));
     QCOMPARE(records.at(1)->fixtures, QList<lightEffect*>({ fixtureNr(*vis_project, 4) }));
     QCOMPARE(records.at(2)->fixtures, QList<lightEffect*>({ fixtureNr(*vis_project, 1) }));
-    QCOMPARE(records.at(1)->action->text(), QString("RGB---------"));
+    QCOMPARE(records.at(1)->action->text(), QString("Rgb (4)"));
     QCOMPARE(records.at(3)->name, QString("dims"));
     // Rebuilt from scratch: nothing selected, the groups alone.
     for (int n : { 1, 2, 3 })
         fixtureNr(*vis_project, n)->selected = false;
     window->buildControlGroups();
-    QCOMPARE(menuText(window->groupControlMenu), QString("mixed[RGB---------,RGB-D-------],dims"));
+    QCOMPARE(menuText(window->groupControlMenu), QString("mixed[Rgb (4),Rgbd (1)],dims"));
     QCOMPARE(records.size(), 3);
     // Selection changes rebuild it in offline and live design only.
     window->lightMode = lmAllOn;
@@ -336,7 +367,7 @@ void TestGroups::controlGroupsMenu()
     window->deselectAll();
     window->contextFixture = fixtureNr(*vis_project, 2);
     window->invertFixt();
-    QCOMPARE(menuText(window->groupControlMenu), QString("selected,mixed[RGB---------,RGB-D-------],dims"));
+    QCOMPARE(menuText(window->groupControlMenu), QString("selected,mixed[Rgb (4),Rgbd (1)],dims"));
     // A removed fixture leaves its records.
     window->deleteFixture();
     QCOMPARE(records.at(0)->fixtures.size(), 0);
@@ -374,7 +405,7 @@ void TestGroups::lightControlDialogs()
     QCOMPARE(vis_project->ctrlDialogs.size(), 1);
     auto* dialog = qobject_cast<ctrlEffects*>(vis_project->ctrlDialogs.first());
     QCOMPARE(dialog->fixtures, QList<lightEffect*>({ fixtureNr(*vis_project, 4) }));
-    QVERIFY(dialog->windowTitle().startsWith("mixed:RGB---------: Light control"));
+    QCOMPARE(dialog->windowTitle(), QString("mixed: Light control: P: Rgb"));
     QVERIFY(dialog->isVisible());
     rgb->trigger();
     QCOMPARE(vis_project->ctrlDialogs.size(), 1);
@@ -399,6 +430,16 @@ void TestGroups::lightControlDialogs()
     // An entry whose sender is no current record does nothing.
     window->controlByGroup();
     QCOMPARE(vis_project->ctrlDialogs.size(), 3);
+    // Each opened beside the last, none over another, all on the screen.
+    QList<QRect> frames;
+    for (QObject* o : std::as_const(vis_project->ctrlDialogs))
+        frames << qobject_cast<QWidget*>(o)->frameGeometry();
+    const QRect screen = window->screen()->availableGeometry();
+    for (int i = 0; i < frames.size(); ++i) {
+        QVERIFY(screen.contains(frames.at(i)));
+        for (int j = i + 1; j < frames.size(); ++j)
+            QVERIFY2(!frames.at(i).intersects(frames.at(j)), qPrintable(QString("%1 and %2").arg(i).arg(j)));
+    }
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(vis_project->ctrlDialogs.isEmpty());

@@ -8,6 +8,7 @@
 #include "tests/visual/light_bench.h"
 #include "visual/dialogs/ctrl_effects.h"
 #include "visual/dialogs/design_chnls.h"
+#include "visual/dialogs/light_dialog_place.h"
 
 #include <QColorDialog>
 #include <QLabel>
@@ -112,6 +113,8 @@ private slots:
     void channelsPastTheUniverse();
     void doubleChannel();
     void fixtureRemoved();
+    void placement_data();
+    void placement();
 
 private:
     // The bench with the extra fixtures, shown offline on scene 4.
@@ -180,10 +183,10 @@ void TestLightControl::titleAndFixtures()
     QCOMPARE(one.objectName(), QString("2 (5)"));
     QCOMPARE(one.lbListaFx->text(), QString("Fixtures: 2 (5)"));
     QCOMPARE(one.pbQuit->text(), QString("Close"));
-    ctrlEffects group({ b.fixture(3), b.fixture(1) }, "selected:RGB-D------", b.shown());
+    ctrlEffects group({ b.fixture(3), b.fixture(1) }, "Balcony wash, left side", b.shown());
     QCOMPARE(group.objectName(), QString("3 (9),1 (1)"));
-    QVERIFY(group.windowTitle().startsWith("selected:RGB-D------: Light"));
-    QVERIFY(QFontMetrics(group.font()).horizontalAdvance(group.windowTitle()) <= 225);
+    // Whole, with the name the user gave the group.
+    QCOMPARE(group.windowTitle(), QString("Balcony wash, left side: Light control: P: RGB: 4ch"));
     QCOMPARE(vis_project->ctrlDialogs.size(), 2);
 }
 
@@ -411,6 +414,37 @@ void TestLightControl::fixtureRemoved()
     group->row(0)->sbValue->setValue(12);
     QCOMPARE(int(b.scene(4)[8]), 12);
     delete group;
+}
+
+void TestLightControl::placement_data()
+{
+    QTest::addColumn<QPoint>("corner");
+    QTest::addColumn<QList<QRect>>("open");
+    QTest::addColumn<QPoint>("placed");
+    const QSize d(300, 200);
+    QTest::newRow("first: at the corner") << QPoint(999, 799) << QList<QRect>() << QPoint(700, 600);
+    QTest::newRow("second: beside it") << QPoint(999, 799) << QList<QRect> { QRect(QPoint(700, 600), d) }
+                                       << QPoint(396, 600);
+    QTest::newRow("row full: a row higher")
+        << QPoint(999, 799)
+        << QList<QRect> { QRect(QPoint(700, 600), d), QRect(QPoint(396, 600), d), QRect(QPoint(92, 600), d) }
+        << QPoint(700, 396);
+    QTest::newRow("a closed one's place is taken again")
+        << QPoint(999, 799) << QList<QRect> { QRect(QPoint(396, 600), d) } << QPoint(700, 600);
+    QTest::newRow("corner off the screen: kept on it") << QPoint(1500, 1200) << QList<QRect>() << QPoint(700, 600);
+    QTest::newRow("corner at the top left: to the right")
+        << QPoint(10, 10) << QList<QRect> { QRect(QPoint(0, 0), d) } << QPoint(304, 0);
+    QTest::newRow("screen full: a step from the last")
+        << QPoint(999, 799) << QList<QRect> { QRect(0, 0, 1000, 800), QRect(QPoint(100, 100), d) }
+        << QPoint(124, 124);
+}
+
+// Light control dialogs never open on top of one another, and always on the screen.
+void TestLightControl::placement()
+{
+    QFETCH(QPoint, corner);
+    QFETCH(QList<QRect>, open);
+    QTEST(lightDialogPlace(corner, open, QSize(300, 200), QRect(0, 0, 1000, 800)), "placed");
 }
 
 QTEST_MAIN(TestLightControl)

@@ -73,6 +73,7 @@ private slots:
     void deleteFixture();
     void refreshWithoutLibraryOrAborted();
     void refreshApplied();
+    void refreshedFixturesFollowAtOnce();
     void readLibrary_data();
     void readLibrary();
     void releaseLibrary();
@@ -274,6 +275,100 @@ void TestVProject::refreshApplied()
     p.refreshFixtLib();
     QCOMPARE(fake.titles().last(), QString("New fixture definitions"));
     QCOMPARE(fake.texts().last(), QString("All definition succesfully replaced!"));
+}
+
+// After "Refresh fixtures definition" every fixture is drawn, addressed and
+// described by its new model at once, not after the show was saved and read.
+void TestVProject::refreshedFixturesFollowAtOnce()
+{
+    FakePrompt fake;
+    v_project p;
+    loadProjectText(p, R"(<project>
+ <library>
+  <item nr="10">
+   <provider>Acme</provider>
+   <model>Par</model>
+   <geometry shape="line">
+   <width>100</width>
+   <height>20</height>
+   </geometry>
+   <dmx>
+   <range>3</range>
+    <channel nr="1">
+    <function>brightness</function>
+    <color>255,0,0</color>
+    </channel>
+    <channel nr="2">
+    <function>brightness</function>
+    <color>0,255,0</color>
+    </channel>
+    <channel nr="3">
+    <function>brightness</function>
+    <color>0,0,255</color>
+    </channel>
+   </dmx>
+  </item>
+ </library>
+ <devices>
+  <device nr="1">
+  <library>10</library>
+  <dmx>1</dmx>
+  <geometry>
+  <x>10</x>
+  <y>10</y>
+  </geometry>
+  </device>
+  <device nr="2">
+  <library>10</library>
+  <dmx>11</dmx>
+  <geometry>
+  <x>90</x>
+  <y>10</y>
+  </geometry>
+  </device>
+ </devices>
+</project>
+)");
+    QCOMPARE(p.fixtures[0]->lightWidth, 100);
+    QCOMPARE(mapText(p), QString("1:1 2:1 3:1 11:2 12:2 13:2"));
+    p.extLibrary = new xml_node(*parseProjectText(R"(<contents>Fixtures library</contents>
+<item nr="10">
+ <provider>Acme</provider>
+ <model>Par XL</model>
+ <geometry shape="circle">
+ <diameter>400</diameter>
+ </geometry>
+ <dmx>
+ <range>4</range>
+  <channel nr="1">
+  <function>dimmer</function>
+  </channel>
+  <channel nr="2">
+  <function>brightness</function>
+  <color>255,0,0</color>
+  </channel>
+  <channel nr="4">
+  <function>brightness</function>
+  <color>0,0,255</color>
+  </channel>
+ </dmx>
+</item>
+)"));
+    fake.answers << 1; // Apply
+    p.refreshFixtLib();
+    QCOMPARE(fake.titles().last(), QString("New fixture definitions"));
+    for (lightEffect* fx : p.fixtures) {
+        QCOMPARE(fx->lightWidth, 400);
+        QCOMPARE(fx->lightHeight, 400);
+        QCOMPARE(fx->shape, 1);
+        QCOMPARE(fx->channelCount, 4);
+        QCOMPARE(fx->functions, QString("R-B-D-------"));
+        QCOMPARE(fx->fnChannel[0], 2);
+        QCOMPARE(fx->fnChannel[1], -1);
+        QVERIFY(fx->complete);
+    }
+    QCOMPARE(p.fixtures[1]->description, QString("Fixture No. 2 : Par XL: Acme ( 11 - 14 )"));
+    QCOMPARE(mapText(p), QString("1:1 2:1 4:1 11:2 12:2 14:2"));
 }
 
 void TestVProject::readLibrary_data()

@@ -197,13 +197,16 @@ void ctrlEffects::build(const QString& titlePrefix)
 
     const QFontMetrics metrics(font());
     lbListaFx->setText(metrics.elidedText(tr("Fixtures: ") + line, Qt::ElideRight, elideWidth));
+    lbListaFx->setToolTip(tr("Fixtures: ") + line);
     QString title = tr("Light control");
     for (const char* leaf : { "provider", "model", "variant" })
         if (const QString* v = item->elementValue(QLatin1String(leaf)))
             title += QLatin1String(": ") + *v;
     if (!titlePrefix.isEmpty())
         title = titlePrefix + QLatin1String(": ") + title;
-    setWindowTitle(metrics.elidedText(title, Qt::ElideRight, elideWidth));
+    // Whole: the title bar shows what fits, and the title says which
+    // fixtures these are.
+    setWindowTitle(title);
 
     // The light mode at this moment chooses the editor refreshed and
     // whether changes go live.

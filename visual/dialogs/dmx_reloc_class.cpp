@@ -6,6 +6,7 @@
 #include "xml/xml_node.h"
 
 #include <QHeaderView>
+#include <algorithm>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -64,12 +65,30 @@ dmxReloc_class::dmxReloc_class(ModiFxt_class* parent)
         showChannel(i);
     }
 
+    showWholeRows();
+
     connect(pbCancel, &QPushButton::pressed, this, &QDialog::close);
     connect(pbOk, &QPushButton::pressed, this, &dmxReloc_class::save);
     connect(pbClear, &QPushButton::pressed, this, &dmxReloc_class::clearReloc);
 }
 
 dmxReloc_class::~dmxReloc_class() = default;
+
+// The table as high as a whole number of rows (all of them, up to a
+// screenful of eight), never a row cut in half; the buttons and the dialog
+// follow.
+void dmxReloc_class::showWholeRows()
+{
+    constexpr int mostRows = 8;
+    const int rows = std::clamp(channelCount, 1, mostRows);
+    const int height = twReloc->horizontalHeader()->sizeHint().height()
+        + rows * twReloc->verticalHeader()->defaultSectionSize() + 2 * twReloc->frameWidth();
+    const int grow = height - twReloc->height();
+    twReloc->resize(twReloc->width(), height);
+    for (QWidget* button : std::initializer_list<QWidget*> { pbClear, pbOk, pbCancel })
+        button->move(button->x(), button->y() + grow);
+    resize(width(), this->height() + grow);
+}
 
 void dmxReloc_class::showChannel(int row)
 {

@@ -35,4 +35,5 @@ public slots:
 
 private:
     void showChannel(int row);
+    void showWholeRows();
 };

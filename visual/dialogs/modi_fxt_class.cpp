@@ -279,7 +279,12 @@ void ModiFxt_class::modiSave()
     if (!fixture || !vis_project)
         return;
     xml_node* device = fixture->deviceNode;
-    const int nr = cbVariant->currentData().toInt();
+    int nr = cbVariant->currentData().toInt();
+    // No model chosen (yet), say after only the provider was changed: the
+    // fixture keeps the model it has rather than losing it.
+    if (nr <= 0 && fixture->libItem && device)
+        if (const QString* kept = device->elementValue(QStringLiteral("library")))
+            nr = fixtureNumber(kept);
     if (!device || !channelsFit(nr))
         return;
     xml_node* oldItem = fixture->libItem;

@@ -4,8 +4,11 @@
 #include "visual/project/ef_group.h"
 #include "visual/project/light_effect.h"
 #include "visual/project/v_project.h"
+#include "xml/xml_node.h"
 
 #include <QDebug>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -36,6 +39,7 @@ ModiGrp_class::ModiGrp_class(lightEffect* fx, QWidget* parent)
     if (cbGroups->count() > 0)
         cbGroups->setCurrentIndex(current);
     fillLists(cbGroups->currentIndex());
+    fitListsToEntries();
     lwInGroup->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lwOutGroup->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
@@ -61,9 +65,42 @@ efGroup* ModiGrp_class::groupAt(int index) const
     return static_cast<efGroup*>(cbGroups->itemData(index).value<void*>());
 }
 
+// Number and label first, so that fixtures of one model can be told apart;
+// the model after them.
 QString ModiGrp_class::entryText(const lightEffect& fx)
 {
-    return QStringLiteral("(%1) %2").arg(fx.number).arg(fx.description.section(u':', 1));
+    const QString* label = fx.deviceNode ? fx.deviceNode->elementValue(QStringLiteral("label")) : nullptr;
+    const QString model = fx.description.section(u':', 1);
+    if (!label || label->trimmed().isEmpty())
+        return QStringLiteral("(%1) %2").arg(fx.number).arg(model);
+    return QStringLiteral("(%1) %2:%3").arg(fx.number).arg(label->trimmed(), model);
+}
+
+// Both lists as wide as their longest entry (up to a limit), the buttons
+// between them and the dialog following.
+void ModiGrp_class::fitListsToEntries()
+{
+    constexpr int widest = 560;
+    int needed = 0;
+    const QFontMetrics metrics(lwInGroup->font());
+    for (lightEffect* fx : projectFixtures())
+        needed = qMax(needed, metrics.horizontalAdvance(entryText(*fx)));
+    // Frame, item margins and a vertical scroll bar.
+    needed = qMin(widest, needed + 2 * lwInGroup->frameWidth() + 12
+            + lwInGroup->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    const int grow = needed - lwOutGroup->width();
+    if (grow <= 0)
+        return;
+    const int shift = qMax(0, needed - lwInGroup->width());
+    lwInGroup->resize(qMax(lwInGroup->width(), needed), lwInGroup->height());
+    for (QWidget* moved : std::initializer_list<QWidget*> { tbAdd, tbRemove, tbAddAll, tbClear, tbSelect, lbOthers })
+        moved->move(moved->x() + shift, moved->y());
+    lwOutGroup->setGeometry(lwOutGroup->x() + shift, lwOutGroup->y(), needed, lwOutGroup->height());
+    const int wider = shift + grow;
+    for (QWidget* box : std::initializer_list<QWidget*> { gbGroups, gbFixt })
+        box->resize(box->width() + wider, box->height());
+    pbClose->move(pbClose->x() + wider, pbClose->y());
+    resize(width() + wider, height());
 }
 
 void ModiGrp_class::fillLists(int index)

@@ -26,8 +26,11 @@ public:
 
     // The group an entry of cbGroups carries.
     efGroup* groupAt(int index) const;
-    // A list entry's text: "(number) description after its first ':'".
+    // A list entry's text: "(number) label: description after its first
+    // ':'", without the label part when the fixture has none.
     static QString entryText(const lightEffect& fixture);
+    // Widens both lists to their longest entry, and the dialog with them.
+    void fitListsToEntries();
 
 public slots:
     void fillLists(int index);

@@ -124,6 +124,8 @@ bool v_project::checkComplete()
     return result;
 }
 
+void v_project::announce() { emit validated(isComplete()); }
+
 void v_project::sortFixtures() { std::stable_sort(fixtures.begin(), fixtures.end(), lightEffect::numberLess); }
 
 void v_project::sortChnlMap() { std::stable_sort(chnlMap.begin(), chnlMap.end(), chnlMapLess); }
@@ -262,6 +264,22 @@ void v_project::readDevices()
     }
     sortFixtures();
     sortChnlMap();
+}
+
+// Each fixture takes its figure, channels, functions, map entries and
+// description from its item as it is now, as reading the devices would.
+void v_project::rederiveFixtures()
+{
+    chnlMap.clear();
+    for (lightEffect* fx : std::as_const(fixtures)) {
+        fx->complete = fx->posX >= 0 && fx->posY >= 0 && fx->deviceNode
+            && fx->deviceNode->elementValue(QStringLiteral("dmx")) && fx->libItem;
+        if (fx->libItem)
+            deriveFixtureModel(fx, chnlMap);
+        fx->describeFixture();
+    }
+    sortChnlMap();
+    emit fixturesRederived();
 }
 
 void v_project::readGroups()
@@ -534,6 +552,7 @@ void v_project::refreshFixtLib()
         xml_node* copy = library->findChildByAttr(QStringLiteral("item"), QStringLiteral("nr"), *nr);
         fx->libItem = copy ? copy : library->addChildCopy(*source);
     }
+    rederiveFixtures();
     checkComplete();
     if (!failed)
         prompt().box(Prompt::Information, parentWindow(), tr("New fixture definitions"),

@@ -36,6 +36,9 @@ public:
     bool checkComplete();
     // The same answer, without the warning and the signal.
     bool isComplete() const;
+    // Tells the pages the counts and the completeness again, after groups
+    // or fixtures changed, without a warning.
+    void announce();
     // Lowest fixture number >= 1 not in use; sorts the fixtures.
     int firstFreeNumber();
     // Rebuilds `hierarchy` ("Hierarchy" / provider / model / variant leaf =
@@ -133,12 +136,17 @@ signals:
     void fixtureRemoved(lightEffect* fixture);
     // Every fixture and group was deleted (clearProject, readDevices).
     void projectCleared();
+    // Every fixture took its model values from its library item afresh
+    // (after the library items were replaced): figures and channels may
+    // have changed.
+    void fixturesRederived();
 
 private:
     void deleteAllFixtures();
     void deleteAllGroups();
     void sortFixtures();
     void sortChnlMap();
+    void rederiveFixtures();
 };
 
 // The one visual project of the run; set by main.

@@ -6,10 +6,12 @@
 #include "visual/window/zr_vgraph_class.h"
 
 #include "visual/dialogs/ctrl_effects.h"
+#include "visual/dialogs/light_dialog_place.h"
 #include "visual/project/ef_group.h"
 #include "visual/project/light_effect.h"
 #include "visual/project/v_project.h"
 
+#include <QScreen>
 #include <QThread>
 
 namespace {
@@ -49,10 +51,20 @@ bool raiseDialogOf(const QList<lightEffect*>& fixtures)
 
 void zrVGraph_class::showLightDialog(QDialog* dialog, bool noChannels)
 {
-    // Its lower right corner on the central widget's.
+    // The first at the central widget's lower right corner, the next ones
+    // beside those open, so that none hides another.
     const QWidget* central = centralWidget();
-    dialog->move(x() + central->x() + central->width() - dialog->width(),
-        y() + central->y() + central->height() - dialog->height());
+    const QPoint corner = central->mapToGlobal(QPoint(central->width() - 1, central->height() - 1));
+    QList<QRect> open;
+    if (vis_project)
+        for (QObject* o : std::as_const(vis_project->ctrlDialogs)) {
+            auto* other = qobject_cast<QWidget*>(o);
+            if (other && other != dialog && other->isVisible())
+                open << other->frameGeometry();
+        }
+    const QScreen* shownOn = screen();
+    const QRect area = shownOn ? shownOn->availableGeometry() : QRect(QPoint(0, 0), QSize(1 << 20, 1 << 20));
+    dialog->move(lightDialogPlace(corner, open, dialog->frameGeometry().size(), area));
     dialog->show();
     if (noChannels) {
         // Long enough to read "No light control channels!"; nothing else
@@ -76,7 +88,7 @@ void zrVGraph_class::controlByGroup(efGroup* group)
 {
     if (!group || group->members.isEmpty() || raiseDialogOf(group->members))
         return;
-    auto* dialog
-        = new ctrlEffects(group->members, group->name + QLatin1String(":") + group->members.first()->functions, this);
+    // Titled by the name the user gave the group; the model follows it.
+    auto* dialog = new ctrlEffects(group->members, group->name, this);
     showLightDialog(dialog, dialog->noChannels);
 }

@@ -51,6 +51,23 @@ int fixtureRange(const lightEffect& fx)
     return ok ? n : -1;
 }
 
+// What the user knows a part of a group by: its fixtures' model and
+// numbers ("Par RGB: 3ch (1, 2, 5)"), not the layout's function letters.
+QString subsetText(const QList<lightEffect*>& subset)
+{
+    const lightEffect* first = subset.first();
+    QStringList model;
+    if (first->libItem)
+        for (const char* leaf : { "model", "variant" })
+            if (const QString* v = first->libItem->elementValue(QLatin1String(leaf)); v && !v->isEmpty())
+                model << *v;
+    QStringList numbers;
+    for (const lightEffect* fx : subset)
+        numbers << QString::number(fx->number);
+    return QStringLiteral("%1 (%2)")
+        .arg(model.isEmpty() ? first->functions : model.join(QStringLiteral(": ")), numbers.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 void zrVGraph_class::connectGroups()
@@ -142,7 +159,7 @@ void zrVGraph_class::buildControlGroups()
         }
         QMenu* sub = groupControlMenu->addMenu(c.name);
         for (const QList<lightEffect*>& subset : c.subsets)
-            addRecord(sub, subset.first()->functions, c.name, subset);
+            addRecord(sub, subsetText(subset), c.name, subset);
     }
     groupControlMenu->setTitle(tr("Light control by groups"));
     groupControlMenu->setEnabled(true);

@@ -1,0 +1,381 @@
+// The main window as the user waits for it, each figure beside a bare Qt
+// main window of the same size started the same way, in turns, so that a
+// machine busy with other work slows both alike (`ratio` is the program's
+// median over the bare window's):
+// - BM_StartUp: the program started as a process until X maps its main
+//   window, with no file (0) and with "-c" and a full show (1); needs an X
+//   display (xcb, Xvfb will do);
+// - BM_MainWindow: the window with every page built over a full show, the
+//   reload a file read at start brings, shown, exposed and painted;
+// - BM_SwitchPage: one switch to each page of the shown window over the
+//   full show, its reload and paint (`max_ms` the slowest).
+
+#include "app/gui_class.h"
+#include "app/shown_page.h"
+#include "bench/full_show.h"
+#include "bench/shown_window.h"
+#include "model/zr733_controller_class.h"
+#include "tests/support/fake_prompt.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QProcess>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <cstring>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#ifdef ZR_BENCH_XCB
+#include <poll.h>
+#include <xcb/xcb.h>
+#endif
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The times of the program and of the bare window, reported as counters.
+struct Turns
+{
+    std::vector<double> program;
+    std::vector<double> bare;
+    void report(benchmark::State& state) const
+    {
+        state.counters["median_ms"] = median(program);
+        state.counters["max_ms"] = program.empty() ? 0 : *std::max_element(program.begin(), program.end());
+        state.counters["bare_ms"] = median(bare);
+        state.counters["ratio"] = median(bare) > 0 ? median(program) / median(bare) : 0;
+    }
+};
+
+// The run's configuration: the full show and its visual project.
+struct FullShowRig
+{
+    // Without the visual project, whose fixtures have no models in a
+    // library: the window would report them at its start.
+    explicit FullShowRig(bool withProject = true)
+    {
+        vis_project = &project;
+        zr733_controller = &c;
+        fillFullShow(c, project);
+        if (!withProject)
+            project.resetProjectDesc();
+    }
+    ~FullShowRig()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        zr733_controller = nullptr;
+        vis_project = nullptr;
+    }
+    FakePrompt fake;
+    v_project project;
+    zr733_controller_class c;
+};
+
+// A bare main window of the program's size, shown until painted.
+double bareWindowShown(benchmark::State& state)
+{
+    const auto t0 = Clock::now();
+    QMainWindow bare;
+    bare.resize(1028, 752);
+    showExposed(&bare, state);
+    return ms(Clock::now() - t0);
+}
+
+void BM_MainWindow(benchmark::State& state)
+{
+    FullShowRig rig;
+    Turns turns;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        auto* w = new gui_class(&rig.c, nullptr);
+        // As after "-c": the pages hear of the file read before the window.
+        emit rig.c.readFileFinished();
+        if (!showExposed(w, state))
+            break;
+        const double built = ms(Clock::now() - t0);
+        state.SetIterationTime(built / 1000);
+        turns.program.push_back(built);
+        delete w;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        turns.bare.push_back(bareWindowShown(state));
+    }
+    turns.report(state);
+}
+BENCHMARK(BM_MainWindow)->UseManualTime()->Iterations(12)->Unit(benchmark::kMillisecond);
+
+// The pages reached from the Scenes page: main tab and inner tab (-1: none).
+// For an inner tab the window shows its tab widget already, on another of its
+// tabs, and the inner tab is switched; with inner -1 the main tab is.
+struct PageSwitch
+{
+    const char* name;
+    int mainTab;
+    int inner;
+};
+const PageSwitch pages[] = {
+    { "Events", mtEvents, -1 },
+    { "Programs", mtPrograms, -1 },
+    { "Sequences", mtSequences, -1 },
+    { "Masks", mtMasks, -1 },
+    { "VisualProject", mtVisual, -1 },
+    { "ActiveScenes", mtActives, -1 },
+    { "Settings", mtSettings, -1 },
+    { "Scenes", mtScenes, -1 },
+    { "Events/Inputs", mtEvents, 0 },
+    { "Events/DmxInput", mtEvents, 1 },
+    { "Events/Clock", mtEvents, 2 },
+    { "Events/Internal", mtEvents, 3 },
+    { "Events/Delayed", mtEvents, 4 },
+    { "Events/RemoteControl", mtEvents, 5 },
+    { "Events/DmxOutput", mtEvents, 6 },
+    { "ActiveScenes/Settings", mtActives, 0 },
+    { "ActiveScenes/Compound", mtActives, 1 },
+    { "Settings/Inputs", mtSettings, 0 },
+    { "Settings/DmxOutput", mtSettings, 1 },
+    { "Settings/DmxInput", mtSettings, 2 },
+    { "Settings/RemoteControl", mtSettings, 3 },
+    { "Settings/Descriptions", mtSettings, 4 },
+    { "Settings/Other", mtSettings, 5 },
+};
+
+QTabWidget* innerTabs(gui_class* w, int mainTab)
+{
+    switch (mainTab) {
+    case mtEvents:
+        return w->tabWidget_events;
+    case mtActives:
+        return w->tabWidget_actives;
+    case mtSettings:
+        return w->tabWidget_settings;
+    default:
+        return nullptr;
+    }
+}
+
+void BM_SwitchPage(benchmark::State& state)
+{
+    const PageSwitch& page = pages[state.range(0)];
+    state.SetLabel(page.name);
+    FullShowRig rig;
+    // Every tab usable: remote control events by an address, DMX output
+    // events by a generation range.
+    rig.c.rcAddress = 3;
+    put16(rig.c.confData, img::evGenFrom, 0);
+    put16(rig.c.confData, img::evGenTo, 511);
+    auto w = std::make_unique<gui_class>(&rig.c, nullptr);
+    emit rig.c.readFileFinished();
+    for (int i = 0; i < w->tabWidget_events->count(); ++i)
+        w->tabWidget_events->setTabEnabled(i, true);
+    w->tabWidget_actives->setTabEnabled(1, true);
+    if (!showExposed(w.get(), state))
+        return;
+    QTabWidget* inner = page.inner >= 0 ? innerTabs(w.get(), page.mainTab) : nullptr;
+    const int away = page.inner == 0 ? 1 : 0;
+    std::vector<double> times;
+    for (auto _ : state) {
+        // Away from the page first, untimed.
+        if (inner) {
+            w->tabWidget_main->setCurrentIndex(page.mainTab);
+            inner->setCurrentIndex(away);
+        } else {
+            w->tabWidget_main->setCurrentIndex(page.mainTab == mtScenes ? mtPrograms : mtScenes);
+        }
+        paintPending();
+        const auto t0 = Clock::now();
+        if (inner)
+            inner->setCurrentIndex(page.inner);
+        else
+            w->tabWidget_main->setCurrentIndex(page.mainTab);
+        paintPending();
+        const double t = ms(Clock::now() - t0);
+        state.SetIterationTime(t / 1000);
+        times.push_back(t);
+    }
+    state.counters["max_ms"] = times.empty() ? 0 : *std::max_element(times.begin(), times.end());
+    w.reset();
+}
+BENCHMARK(BM_SwitchPage)
+    ->DenseRange(0, int(std::size(pages)) - 1)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+
+#ifdef ZR_BENCH_XCB
+// Watches the X server for windows being mapped anywhere on the screen.
+class MapWatch
+{
+public:
+    MapWatch()
+    {
+        connection = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(connection))
+            return;
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(connection);
+        ok = true;
+    }
+    ~MapWatch() { xcb_disconnect(connection); }
+    bool usable() const { return ok; }
+    // Drops what was seen so far.
+    void clear()
+    {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(connection))
+            free(e);
+    }
+    // Waits up to `timeoutMs` for a window to be mapped; 0 when none was.
+    xcb_window_t waitMapped(int timeoutMs)
+    {
+        const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
+        pollfd fd { xcb_get_file_descriptor(connection), POLLIN, 0 };
+        for (;;) {
+            while (xcb_generic_event_t* e = xcb_poll_for_event(connection)) {
+                xcb_window_t window = 0;
+                if ((e->response_type & 0x7F) == XCB_MAP_NOTIFY)
+                    window = reinterpret_cast<xcb_map_notify_event_t*>(e)->window;
+                free(e);
+                if (window)
+                    return window;
+            }
+            const int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count());
+            if (left <= 0 || poll(&fd, 1, left) <= 0)
+                return 0;
+        }
+    }
+    // A main window is at least 800 pixels wide; a message box is not.
+    bool isMainWindow(xcb_window_t window) { return width(window) >= 800; }
+    // Asks `window` to close, as a user closing a message box does (its one
+    // button answers it).
+    void closeWindow(xcb_window_t window)
+    {
+        xcb_client_message_event_t e {};
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = window;
+        e.type = atom("WM_PROTOCOLS");
+        e.data.data32[0] = atom("WM_DELETE_WINDOW");
+        e.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
+        xcb_flush(connection);
+    }
+
+private:
+    xcb_atom_t atom(const char* name)
+    {
+        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+        free(r);
+        return a;
+    }
+    int width(xcb_window_t window)
+    {
+        xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+        const int w = g ? g->width : 0;
+        free(g);
+        return w;
+    }
+
+    xcb_connection_t* connection = nullptr;
+    bool ok = false;
+};
+
+// Starts `program` in `dir` and times it until its main window is mapped;
+// the process is killed afterwards. A message box coming first (the report
+// of a file read at start) is closed at once, as its one button would; the
+// time from its answer to the window is counted, not the answer. -1 when no
+// window came.
+double startUntilMapped(MapWatch& watch, const QString& program, const QStringList& args, const QString& dir)
+{
+    QProcess p;
+    p.setWorkingDirectory(dir);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    watch.clear();
+    auto from = Clock::now();
+    double t = 0;
+    p.start(program, args);
+    bool mapped = false;
+    for (int boxes = 0; boxes < 4 && !mapped; ++boxes) {
+        const xcb_window_t window = watch.waitMapped(20000);
+        t += ms(Clock::now() - from);
+        if (!window)
+            break;
+        mapped = watch.isMainWindow(window);
+        if (!mapped) {
+            // Answered once it can take the request.
+            QThread::msleep(50);
+            watch.closeWindow(window);
+            from = Clock::now();
+        }
+    }
+    p.kill();
+    p.waitForFinished();
+    return mapped ? t : -1;
+}
+
+void BM_StartUp(benchmark::State& state)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        state.SkipWithError("needs an X display: QT_QPA_PLATFORM=xcb with DISPLAY set");
+        return;
+    }
+    MapWatch watch;
+    if (!watch.usable()) {
+        state.SkipWithError("no X connection");
+        return;
+    }
+    const QDir here(QCoreApplication::applicationDirPath());
+    const QString program = here.filePath(QStringLiteral("../app/Orvanta733"));
+    const QString bare = here.filePath(QStringLiteral("zr_bare_window"));
+    // A working directory as a user's: the translations beside the show.
+    QTemporaryDir dir;
+    const QDir appDir(here.filePath(QStringLiteral("../app")));
+    for (const QString& qm : appDir.entryList({ QStringLiteral("Orvanta733_*.qm") }, QDir::Files))
+        QFile::copy(appDir.filePath(qm), dir.filePath(qm));
+    QStringList args;
+    if (state.range(0) == 1) {
+        FullShowRig rig(false);
+        const QString show = dir.filePath(QStringLiteral("show.cfg733"));
+        if (!rig.c.write_confDataToFile(show, false)) {
+            state.SkipWithError("the show was not written");
+            return;
+        }
+        args << QStringLiteral("-c") << show;
+    }
+    Turns turns;
+    for (auto _ : state) {
+        const double t = startUntilMapped(watch, program, args, dir.path());
+        const double b = startUntilMapped(watch, bare, {}, dir.path());
+        if (t < 0 || b < 0) {
+            state.SkipWithError("a window was not mapped");
+            break;
+        }
+        state.SetIterationTime(t / 1000);
+        turns.program.push_back(t);
+        turns.bare.push_back(b);
+    }
+    turns.report(state);
+}
+BENCHMARK(BM_StartUp)->Arg(0)->Arg(1)->UseManualTime()->Iterations(12)->Unit(benchmark::kMillisecond);
+#endif
+
+} // namespace

@@ -1,0 +1,219 @@
+// Pages the main window fills only when their tab is shown: the Masks and
+// Programs pages, the seven event pages and the channel grids of the Scenes
+// and Masks pages. Whatever happened while the page was out of sight (the
+// window being built over a file read at start, a file or controller read,
+// Clear, a language change rebuilding the window), switching to it shows the configuration as it is
+// then: every row written as a second refresh would write it, and the item
+// described last shows its description.
+
+#include "app/shown_page.h"
+#include "editors/events/aevents_clock_widget.h"
+#include "editors/events/aevents_dlyd_widget.h"
+#include "editors/events/aevents_dmx_widget.h"
+#include "editors/events/aevents_dmxout_widget.h"
+#include "editors/events/aevents_inputs_widget.h"
+#include "editors/events/aevents_ired_widget.h"
+#include "editors/events/aevents_vkeys_widget.h"
+#include "editors/programs/aprogram_conf_widget.h"
+#include "editors/programs/aprogram_settings_widget.h"
+#include "editors/scenes/amask_settings_widget.h"
+#include "editors/scenes/ascene_settings_widget.h"
+#include "model/clear_flags.h"
+#include "tests/app/main_window_test.h"
+
+#include <QCheckBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+enum class Source { construction, fileRead, controllerRead, clear, languageChange };
+
+// Every cell of a view: its text and its background.
+QStringList dump(const QAbstractItemView* view)
+{
+    QStringList out;
+    const QAbstractItemModel* m = view->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+        for (int c = 0; c < m->columnCount(); ++c) {
+            const QModelIndex i = m->index(r, c);
+            out << QStringLiteral("%1,%2 %3 %4")
+                       .arg(r)
+                       .arg(c)
+                       .arg(i.data(Qt::DisplayRole).toString())
+                       .arg(i.data(Qt::BackgroundRole).value<QBrush>().color().name());
+        }
+    return out;
+}
+
+int boxes(const QTableWidget* grid)
+{
+    int n = 0;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c)
+            n += qobject_cast<QCheckBox*>(grid->cellWidget(r, c)) != nullptr;
+    return n;
+}
+} // namespace
+
+class TestPageFill : public MainWindowTest
+{
+    Q_OBJECT
+private slots:
+    void init() { openBench(); }
+    void cleanup() { closeBench(); }
+    void pageShownAfterwards_data();
+    void pageShownAfterwards();
+};
+
+void TestPageFill::pageShownAfterwards_data()
+{
+    QTest::addColumn<int>("mainTab");
+    QTest::addColumn<int>("inner"); // Events tab, -1 for a page of its own
+    QTest::addColumn<int>("event"); // the event described, -1 for none
+    QTest::addColumn<Source>("source");
+    const struct
+    {
+        const char* name;
+        int mainTab;
+        int inner;
+        int event;
+    } pages[] = {
+        { "masks", mtMasks, -1, -1 },
+        { "programs", mtPrograms, -1, -1 },
+        { "scenes grid", mtScenes, -1, -1 },
+        { "input events", mtEvents, 0, evInput + 5 },
+        { "dmx input events", mtEvents, 1, evDmxIn + 5 },
+        { "clock events", mtEvents, 2, -1 },
+        { "internal events", mtEvents, 3, evVirtual + 5 },
+        { "delays", mtEvents, 4, -1 },
+        { "remote control events", mtEvents, 5, evRcu + 5 },
+        { "dmx output events", mtEvents, 6, evDmxOut + 5 },
+    };
+    const struct
+    {
+        const char* name;
+        Source source;
+    } sources[] = {
+        { "built after -c", Source::construction },
+        { "file read", Source::fileRead },
+        { "controller read", Source::controllerRead },
+        { "clear", Source::clear },
+        { "language change", Source::languageChange },
+    };
+    for (const auto& p : pages)
+        for (const auto& s : sources)
+            QTest::addRow("%s, %s", p.name, s.name) << p.mainTab << p.inner << p.event << s.source;
+}
+
+void TestPageFill::pageShownAfterwards()
+{
+    QFETCH(int, mainTab);
+    QFETCH(int, inner);
+    QFETCH(int, event);
+    QFETCH(Source, source);
+    zr733_controller_class* c = link->object();
+    // Every tab usable: a remote control address, DMX output events generated.
+    c->rcAddress = 3;
+    put16(c->confData, img::evGenFrom, 0);
+    put16(c->confData, img::evGenTo, 511);
+    c->maskDesc[1] = QStringLiteral("first mask text");
+    c->programDesc[1] = QStringLiteral("first program text");
+    c->programList.setStepCount(1, 40);
+    build();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+
+    // Changed while the page is out of sight; a file read tells the window.
+    const QString described = QStringLiteral("described out of sight");
+    c->maskDesc[1] = described;
+    c->programDesc[1] = described;
+    c->programList.setStepCount(0, 25);
+    if (event >= 0)
+        c->eventDesc[size_t(event)] = described;
+    const int action = c->actionTable.appendAction(event >= 0 ? event : evTimer + 7);
+    c->actionTable.setNumber(event >= 0 ? event : evTimer + 7, action, 3);
+    switch (source) {
+    case Source::construction:
+        // As the window loop builds the first window after "-c".
+        delete w;
+        build();
+        emit c->readFileFinished();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        break;
+    case Source::fileRead:
+        emit c->readFileFinished();
+        break;
+    case Source::controllerRead:
+        emit c->readZr733Finished();
+        break;
+    case Source::clear:
+        w->ClearExec(clrDelays);
+        break;
+    case Source::languageChange:
+        // As the window loop rebuilds it.
+        w->hide();
+        delete w;
+        build();
+        w->fileRead();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        break;
+    }
+
+    QTabWidget* events = w->tabWidget_events;
+    if (inner >= 0)
+        events->setTabEnabled(inner, true);
+    w->tabWidget_main->setCurrentIndex(mainTab);
+    if (inner >= 0)
+        events->setCurrentIndex(inner);
+    QCoreApplication::processEvents();
+
+    // What the switch showed is what a refresh shows; the description
+    // changed out of sight is among it.
+    QAbstractItemView* view = nullptr;
+    QAbstractItemView* second = nullptr;
+    switch (mainTab) {
+    case mtMasks:
+        view = w->maskEditor->sceneList;
+        QVERIFY(w->maskEditor->sceneList->item(1, 0)->text().contains(described));
+        break;
+    case mtPrograms:
+        view = w->programEditor->programTable;
+        second = w->programEditor->stepTable;
+        QCOMPARE(w->programEditor->stepTable->model()->rowCount(), 25);
+        break;
+    case mtScenes:
+        w->sceneEditor->sceneTabs->setCurrentIndex(1);
+        QCOMPARE(boxes(w->sceneEditor->channelGrid), 512);
+        w->tabWidget_main->setCurrentIndex(mtMasks);
+        w->maskEditor->sceneTabs->setCurrentIndex(1);
+        QCOMPARE(boxes(w->maskEditor->channelGrid), 512);
+        return;
+    default:
+        break;
+    }
+    const QList<aevents_page_frame*> eventPages { w->inputEventsPage, w->dmxInEventsPage, w->clockEventsPage,
+        w->internalEventsPage, w->delayedEventsPage, w->rcEventsPage, w->dmxOutEventsPage };
+    aevents_page_frame* eventPage = inner >= 0 ? eventPages[inner] : nullptr;
+    if (eventPage) {
+        view = eventPage->eventList;
+        QVERIFY(eventPage->eventList->item(0, 0) && !eventPage->eventList->item(0, 0)->text().isEmpty());
+        // The event described is the page's sixth.
+        QVERIFY2(eventPage->eventList->rowCount() > 5, qPrintable(QString::number(eventPage->eventList->rowCount())));
+        if (event >= 0)
+            QVERIFY2(eventPage->eventList->item(5, 0)->text().contains(described),
+                qPrintable(eventPage->eventList->item(5, 0)->text()));
+    }
+    QVERIFY(view);
+    const QStringList shown = dump(view);
+    const QStringList shownSecond = second ? dump(second) : QStringList();
+    w->refresh();
+    QCOMPARE(dump(view), shown);
+    if (second)
+        QCOMPARE(dump(second), shownSecond);
+}
+
+QTEST_MAIN(TestPageFill)
+#include "tst_page_fill.moc"

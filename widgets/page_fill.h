@@ -1,0 +1,18 @@
+#pragma once
+// While the main window builds its pages, the pages leave their long lists
+// and tables unfilled: the window fills each page when its tab is shown (its
+// refresh of the page shown), so that it comes up without filling pages no
+// one has looked at yet. A page built on its own fills at once. GUI thread
+// only.
+
+class deferred_page_fill
+{
+public:
+    deferred_page_fill();
+    ~deferred_page_fill();
+    deferred_page_fill(const deferred_page_fill&) = delete;
+    deferred_page_fill& operator=(const deferred_page_fill&) = delete;
+
+    // True while a window builds its pages.
+    static bool active();
+};
