@@ -120,6 +120,9 @@ public:
         put16(c.confData, img::asFirstScene, 0);
         put16(c.confData, img::asFirstEvent, 5);
         put16(c.confData, img::asControlChannel, 3);
+        // Fade times given, as Apply asks for them.
+        put16(c.confData, img::asFadeUp, 10);
+        put16(c.confData, img::asFadeDown, 20);
         for (int s = 0; s < 24; ++s) {
             put16(c.confData, img::asSector(s), u16(21 * s));
             put16(c.confData, img::asSector(s) + 2, u16(21 * s + 20));

@@ -80,25 +80,27 @@ QString largeProject()
     return text + " </devices>\n</project>\n";
 }
 
-// Notes the canvas's paints, so that an action's measure ends after the
-// paint it caused.
+// Notes the paints of the canvas and anything on it, so that an action's
+// measure ends after the paint it caused.
 class PaintWatch : public QObject
 {
 public:
+    QWidget* canvas = nullptr;
     bool painted = false;
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Paint)
+        if (e->type() == QEvent::Paint && canvas && o->isWidgetType()
+            && (o == canvas || canvas->isAncestorOf(static_cast<QWidget*>(o))))
             painted = true;
         return false;
     }
 };
 
-// Runs the event loop until the canvas has been painted (or nothing more
-// comes).
+// Runs the event loop until the canvas has been painted since the watch
+// was last reset before the action (at once when the action painted
+// itself), or nothing more comes.
 void settle(PaintWatch& watch)
 {
-    watch.painted = false;
     for (int round = 0; round < 200 && !watch.painted; ++round)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     // Whatever else the paint left posted.
@@ -127,9 +129,12 @@ struct Bench
         for (size_t i = 0; i < values.size(); ++i)
             values[i] = quint8(i * 37);
         vis_project->dmxValues = values.data();
+        // Every paint of the application passes the watch.
+        QCoreApplication::instance()->installEventFilter(&watch);
     }
     ~Bench()
     {
+        QCoreApplication::instance()->removeEventFilter(&watch);
         delete vis_project;
         vis_project = nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -150,7 +155,8 @@ struct Bench
     {
         auto* w = new zrVGraph_class(nullptr, design);
         vis_project->visWindow = w;
-        canvasOf(w)->installEventFilter(&watch);
+        watch.painted = false;
+        watch.canvas = canvasOf(w);
         w->actionAuto->setChecked(false);
         w->autoZoomChanged();
         w->setupBackground();
@@ -172,9 +178,10 @@ void BM_BuildWindow(benchmark::State& state)
 {
     Bench b;
     for (auto _ : state) {
+        b.watch.painted = false;
         zrVGraph_class* w = b.window(state.range(0) != 0);
         state.PauseTiming();
-        canvasOf(w)->removeEventFilter(&b.watch);
+        b.watch.canvas = nullptr;
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
@@ -192,6 +199,7 @@ void BM_RepaintAllFixtures(benchmark::State& state)
     zrVGraph_class* w = b.window(false);
     int step = 0;
     for (auto _ : state) {
+        b.watch.painted = false;
         b.values[size_t(step++ % 512)] ^= 0x55;
         for (lightEffect* fx : vis_project->fixtures)
             fx->mixColor();
@@ -210,6 +218,7 @@ void BM_LiveFrame(benchmark::State& state)
     zrVGraph_class* w = b.window(false);
     int frame = 0;
     for (auto _ : state) {
+        b.watch.painted = false;
         ++frame;
         for (size_t i = 0; i < b.values.size(); ++i)
             b.values[i] = quint8(i * 37 + frame * 11);
@@ -227,6 +236,7 @@ void BM_ZoomStep(benchmark::State& state)
     zrVGraph_class* w = b.window(state.range(0) != 0);
     bool in = true;
     for (auto _ : state) {
+        b.watch.painted = false;
         if (in)
             w->zoomIn();
         else
@@ -244,14 +254,17 @@ void BM_ScrollStep(benchmark::State& state)
 {
     Bench b;
     zrVGraph_class* w = b.window(false);
+    b.watch.painted = false;
     w->zoom200();
     settle(b.watch);
     QWidget* viewport = w->scrollArea->viewport();
+    b.watch.painted = false;
     w->scrollArea->verticalScrollBar()->setValue(w->scrollArea->verticalScrollBar()->maximum() / 2);
     settle(b.watch);
     const QPointF at(viewport->width() / 2, viewport->height() / 2);
     bool down = true;
     for (auto _ : state) {
+        b.watch.painted = false;
         QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, down ? -120 : 120), Qt::NoButton,
             Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(viewport, &wheel);
@@ -272,6 +285,7 @@ void BM_DragFixture(benchmark::State& state)
     lightEffect* fx = vis_project->fixtures.at(200);
     int step = 0;
     for (auto _ : state) {
+        b.watch.painted = false;
         const QPoint from = w->fieldToCanvas(fx->posX, fx->posY) + QPoint(11, 11);
         const QPoint to = from + QPoint(step % 2 ? -7 : 7, 3 - 6 * (step % 2));
         ++step;

@@ -2,97 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
-    <name></name>
-    <message>
-        <source>File not found: </source>
-        <translation>Archivo no encontrado: </translation>
-    </message>
-    <message>
-        <source>Not enough memory!</source>
-        <translation>¡Memoria insuficiente!</translation>
-    </message>
-    <message>
-        <source>File reading error: </source>
-        <translation>Error de lectura del archivo: </translation>
-    </message>
-    <message>
-        <source>File </source>
-        <translation>El archivo </translation>
-    </message>
-    <message>
-        <source>
-is not a proper upgrade file!</source>
-        <translation>
-¡no es un archivo de actualización válido!</translation>
-    </message>
-    <message>
-        <source>The upgrade file is empty!</source>
-        <translation>¡El archivo de actualización está vacío!</translation>
-    </message>
-    <message>
-        <source>Allocation error: </source>
-        <translation>Error de asignación: </translation>
-    </message>
-    <message>
-        <source>CRC error in block %1</source>
-        <translation>Error CRC en el bloque %1</translation>
-    </message>
-    <message>
-        <source>Current version reading error!</source>
-        <translation>¡Error al leer la versión actual!</translation>
-    </message>
-    <message>
-        <source>This relaese of firmware is already installed!</source>
-        <translation>¡Esta versión del firmware ya está instalada!</translation>
-    </message>
-    <message>
-        <source>Do you really want to install older firmware release?</source>
-        <translation>¿Seguro que quiere instalar una versión anterior del firmware?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Yes, I do!</source>
-        <translation>¡Sí!</translation>
-    </message>
-    <message>
-        <source>Writing error!</source>
-        <translation>¡Error de escritura!</translation>
-    </message>
-    <message>
-        <source>Protocol error!</source>
-        <translation>¡Error de protocolo!</translation>
-    </message>
-    <message>
-        <source>Reading error!</source>
-        <translation>¡Error de lectura!</translation>
-    </message>
-    <message>
-        <source>Incorrect structure of block %1</source>
-        <translation>Estructura incorrecta del bloque %1</translation>
-    </message>
-    <message>
-        <source>USB Interface</source>
-        <translation>Interfaz USB</translation>
-    </message>
-    <message>
-        <source>Verification error: block %1
-address 0x%2</source>
-        <translation>Error de verificación: bloque %1
-dirección 0x%2</translation>
-    </message>
-    <message>
-        <source>Ignore</source>
-        <translation>Ignorar</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
-    </message>
-</context>
-<context>
     <name>DTL_widget</name>
     <message>
         <source>Not set</source>
@@ -1247,6 +1156,198 @@ Continue anyway?</source>
             <numerusform>¡%n máscaras importadas!</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Single Channels</source>
+        <translation>Canales individuales</translation>
+    </message>
+    <message>
+        <source>Groupped Channels</source>
+        <translation>Canales agrupados</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Fade Up Time:</source>
+        <translation>Subida:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Duración:</translation>
+    </message>
+    <message>
+        <source>Fade Down Time:</source>
+        <translation>Bajada:</translation>
+    </message>
+    <message>
+        <source>Infinite</source>
+        <translation>Infinita</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selección</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Marcar</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Desmarcar</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Invertir</translation>
+    </message>
+    <message>
+        <source>Choose all or...</source>
+        <translation>Elegir todos o...</translation>
+    </message>
+    <message>
+        <source>from </source>
+        <translation>de </translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>In range</source>
+        <translation>En el rango</translation>
+    </message>
+    <message>
+        <source>Choose every</source>
+        <translation>Elegir cada</translation>
+    </message>
+    <message>
+        <source>Execute!</source>
+        <translation>¡Ejecutar!</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Habilitar</translation>
+    </message>
+    <message>
+        <source>values setting</source>
+        <translation>ajuste de valores</translation>
+    </message>
+    <message>
+        <source>with slider</source>
+        <translation>con el fader</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>la copia</translation>
+    </message>
+    <message>
+        <source>with relocation</source>
+        <translation>con reasignación</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Current Configuration</source>
+        <translation>Configuración actual</translation>
+    </message>
+    <message>
+        <source>Copy from range:</source>
+        <translation>Copiar del rango:</translation>
+    </message>
+    <message>
+        <source>Another Configuration</source>
+        <translation>Otra configuración</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Liberar</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>Useless action!</source>
+        <translation>¡Acción inútil!</translation>
+    </message>
+    <message>
+        <source>Choose a project description file for Zr733 controller</source>
+        <translation>Elegir un archivo de proyecto para el controlador Zr733</translation>
+    </message>
+    <message>
+        <source>no description</source>
+        <translation>sin descripción</translation>
+    </message>
+    <message>
+        <source>Rule broken!</source>
+        <translation>¡Regla incumplida!</translation>
+    </message>
+    <message>
+        <source>All times cannot equal 0!
+Duration will be fixed.</source>
+        <translation>¡Los tiempos no pueden ser todos 0!
+Se corregirá la duración.</translation>
+    </message>
+    <message>
+        <source>YVO DMX Sheets (*.dmx;*.csv)</source>
+        <translation>Hojas DMX YVO (*.dmx;*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Invalid range!</source>
+        <translation>¡Rango no válido!</translation>
+    </message>
+    <message>
+        <source>Yes!</source>
+        <translation>¡Sí!</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 to write!</source>
+        <translation>¡No se puede abrir el archivo %1 para escribir!</translation>
+    </message>
+    <message>
+        <source>Writing file %1 failed!
+The file was left as it was.</source>
+        <translation>¡Error al escribir el archivo %1!
+El archivo ha quedado como estaba.</translation>
+    </message>
 </context>
 <context>
     <name>aprogram_conf_delegate</name>
@@ -1814,6 +1915,62 @@ Nothing is saved!</source>
         <source>Range_%1</source>
         <translation>Range_%1</translation>
     </message>
+    <message>
+        <source>Motion detected in sector %1</source>
+        <translation>Movimiento detectado en el sector %1</translation>
+    </message>
+    <message>
+        <source>Immobility in sector %1</source>
+        <translation>Inmovilidad en el sector %1</translation>
+    </message>
+    <message>
+        <source>Active scenes control value changed to range %1</source>
+        <translation>Control de escenas activas cambiado al rango %1</translation>
+    </message>
+    <message>
+        <source>scenes %1</source>
+        <translation>escenas %1</translation>
+    </message>
+    <message>
+        <source>events of inputs %1</source>
+        <translation>eventos de entradas %1</translation>
+    </message>
+    <message>
+        <source>internal events %1</source>
+        <translation>eventos internos %1</translation>
+    </message>
+    <message>
+        <source>Apply replaces what you put into:
+%1
+Replace it?</source>
+        <translation>Aplicar sustituye lo que puso en:
+%1
+¿Sustituirlo?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Sustituir</translation>
+    </message>
+    <message>
+        <source>Fade times not set!</source>
+        <translation>¡Tiempos de subida y bajada sin definir!</translation>
+    </message>
+    <message>
+        <source>Give the fade up and fade down times of the active scenes.
+Nothing is saved!</source>
+        <translation>Indique los tiempos de subida y bajada de las escenas activas.
+¡No se ha guardado nada!</translation>
+    </message>
+    <message>
+        <source>Active scenes applied:
+scenes %1-%2, internal events %3-%4.</source>
+        <translation>Escenas activas aplicadas:
+escenas %1-%2, eventos internos %3-%4.</translation>
+    </message>
 </context>
 <context>
     <name>as_edit_widget</name>
@@ -1909,201 +2066,6 @@ Do you really move it to group %1?</source>
     <message>
         <source>To many coupled scenes!</source>
         <translation>¡Demasiadas escenas acopladas!</translation>
-    </message>
-</context>
-<context>
-    <name>ascene_mask_editor</name>
-    <message>
-        <source>Single Channels</source>
-        <translation>Canales individuales</translation>
-    </message>
-    <message>
-        <source>Groupped Channels</source>
-        <translation>Canales agrupados</translation>
-    </message>
-    <message>
-        <source>Copying</source>
-        <translation>Copia</translation>
-    </message>
-    <message>
-        <source>Fade Up Time:</source>
-        <translation>Subida:</translation>
-    </message>
-    <message>
-        <source>Duration:</source>
-        <translation>Duración:</translation>
-    </message>
-    <message>
-        <source>Fade Down Time:</source>
-        <translation>Bajada:</translation>
-    </message>
-    <message>
-        <source>Infinite</source>
-        <translation>Infinita</translation>
-    </message>
-    <message>
-        <source>Description:</source>
-        <translation>Descripción:</translation>
-    </message>
-    <message>
-        <source>Selection</source>
-        <translation>Selección</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Marcar</translation>
-    </message>
-    <message>
-        <source>Deselect</source>
-        <translation>Desmarcar</translation>
-    </message>
-    <message>
-        <source>Invert</source>
-        <translation>Invertir</translation>
-    </message>
-    <message>
-        <source>Choose all or...</source>
-        <translation>Elegir todos o...</translation>
-    </message>
-    <message>
-        <source>from </source>
-        <translation>de </translation>
-    </message>
-    <message>
-        <source>to</source>
-        <translation>a</translation>
-    </message>
-    <message>
-        <source>In range</source>
-        <translation>En el rango</translation>
-    </message>
-    <message>
-        <source>Choose every</source>
-        <translation>Elegir cada</translation>
-    </message>
-    <message>
-        <source>Execute!</source>
-        <translation>¡Ejecutar!</translation>
-    </message>
-    <message>
-        <source>Enable</source>
-        <translation>Habilitar</translation>
-    </message>
-    <message>
-        <source>values setting</source>
-        <translation>ajuste de valores</translation>
-    </message>
-    <message>
-        <source>with slider</source>
-        <translation>con el fader</translation>
-    </message>
-    <message>
-        <source>copying</source>
-        <translation>la copia</translation>
-    </message>
-    <message>
-        <source>with relocation</source>
-        <translation>con reasignación</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Current Configuration</source>
-        <translation>Configuración actual</translation>
-    </message>
-    <message>
-        <source>Copy from range:</source>
-        <translation>Copiar del rango:</translation>
-    </message>
-    <message>
-        <source>Another Configuration</source>
-        <translation>Otra configuración</translation>
-    </message>
-    <message>
-        <source>File:</source>
-        <translation>Archivo:</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Examinar</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
-        <source>Release</source>
-        <translation>Liberar</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importar</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exportar</translation>
-    </message>
-    <message>
-        <source>Choose</source>
-        <translation>Elegir</translation>
-    </message>
-    <message>
-        <source>no description</source>
-        <translation>sin descripción</translation>
-    </message>
-    <message>
-        <source>Rule broken!</source>
-        <translation>¡Regla incumplida!</translation>
-    </message>
-    <message>
-        <source>All times cannot equal 0!
-Duration will be fixed.</source>
-        <translation>¡Los tiempos no pueden ser todos 0!
-Se corregirá la duración.</translation>
-    </message>
-    <message>
-        <source>Useless action!</source>
-        <translation>¡Acción inútil!</translation>
-    </message>
-    <message>
-        <source>Choose a project description file for Zr733 controller</source>
-        <translation>Elegir un archivo de proyecto para el controlador Zr733</translation>
-    </message>
-    <message>
-        <source>YVO DMX Sheets (*.dmx;*.csv)</source>
-        <translation>Hojas DMX YVO (*.dmx;*.csv)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Todos los archivos (*)</translation>
-    </message>
-    <message>
-        <source>Invalid range!</source>
-        <translation>¡Rango no válido!</translation>
-    </message>
-    <message>
-        <source>Yes!</source>
-        <translation>¡Sí!</translation>
-    </message>
-    <message>
-        <source>Repair</source>
-        <translation>Reparar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Cannot open file %1 to write!</source>
-        <translation>¡No se puede abrir el archivo %1 para escribir!</translation>
-    </message>
-    <message>
-        <source>Writing file %1 failed!
-The file was left as it was.</source>
-        <translation>¡Error al escribir el archivo %1!
-El archivo ha quedado como estaba.</translation>
     </message>
 </context>
 <context>
@@ -2266,6 +2228,198 @@ O ajuste la transparencia a mano mientras programa.</translation>
         <source>Bad choise!</source>
         <translation>¡Elección errónea!</translation>
     </message>
+    <message>
+        <source>Single Channels</source>
+        <translation>Canales individuales</translation>
+    </message>
+    <message>
+        <source>Groupped Channels</source>
+        <translation>Canales agrupados</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Fade Up Time:</source>
+        <translation>Subida:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Duración:</translation>
+    </message>
+    <message>
+        <source>Fade Down Time:</source>
+        <translation>Bajada:</translation>
+    </message>
+    <message>
+        <source>Infinite</source>
+        <translation>Infinita</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selección</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Marcar</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Desmarcar</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Invertir</translation>
+    </message>
+    <message>
+        <source>Choose all or...</source>
+        <translation>Elegir todos o...</translation>
+    </message>
+    <message>
+        <source>from </source>
+        <translation>de </translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>In range</source>
+        <translation>En el rango</translation>
+    </message>
+    <message>
+        <source>Choose every</source>
+        <translation>Elegir cada</translation>
+    </message>
+    <message>
+        <source>Execute!</source>
+        <translation>¡Ejecutar!</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Habilitar</translation>
+    </message>
+    <message>
+        <source>values setting</source>
+        <translation>ajuste de valores</translation>
+    </message>
+    <message>
+        <source>with slider</source>
+        <translation>con el fader</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>la copia</translation>
+    </message>
+    <message>
+        <source>with relocation</source>
+        <translation>con reasignación</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Current Configuration</source>
+        <translation>Configuración actual</translation>
+    </message>
+    <message>
+        <source>Copy from range:</source>
+        <translation>Copiar del rango:</translation>
+    </message>
+    <message>
+        <source>Another Configuration</source>
+        <translation>Otra configuración</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Liberar</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>Useless action!</source>
+        <translation>¡Acción inútil!</translation>
+    </message>
+    <message>
+        <source>Choose a project description file for Zr733 controller</source>
+        <translation>Elegir un archivo de proyecto para el controlador Zr733</translation>
+    </message>
+    <message>
+        <source>no description</source>
+        <translation>sin descripción</translation>
+    </message>
+    <message>
+        <source>Rule broken!</source>
+        <translation>¡Regla incumplida!</translation>
+    </message>
+    <message>
+        <source>All times cannot equal 0!
+Duration will be fixed.</source>
+        <translation>¡Los tiempos no pueden ser todos 0!
+Se corregirá la duración.</translation>
+    </message>
+    <message>
+        <source>YVO DMX Sheets (*.dmx;*.csv)</source>
+        <translation>Hojas DMX YVO (*.dmx;*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Invalid range!</source>
+        <translation>¡Rango no válido!</translation>
+    </message>
+    <message>
+        <source>Yes!</source>
+        <translation>¡Sí!</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 to write!</source>
+        <translation>¡No se puede abrir el archivo %1 para escribir!</translation>
+    </message>
+    <message>
+        <source>Writing file %1 failed!
+The file was left as it was.</source>
+        <translation>¡Error al escribir el archivo %1!
+El archivo ha quedado como estaba.</translation>
+    </message>
 </context>
 <context>
     <name>aseq_conf_widget</name>
@@ -2397,6 +2551,12 @@ la fecha y la hora!</translation>
 successful!</source>
         <translation>¡Fecha y hora
 ajustadas!</translation>
+    </message>
+    <message>
+        <source>Clock calibration setting
+successful!</source>
+        <translation>¡Calibración del reloj
+correcta!</translation>
     </message>
 </context>
 <context>
@@ -2780,6 +2940,36 @@ ajustadas!</translation>
     <message>
         <source>Invalid key code!</source>
         <translation>¡Código de tecla no válido!</translation>
+    </message>
+    <message>
+        <source>Remote control:</source>
+        <translation>Mando a distancia:</translation>
+    </message>
+    <message>
+        <source>Key codes and system address
+read from the controller (%1).</source>
+        <translation>Códigos de teclas y dirección de sistema
+leídos del controlador (%1).</translation>
+    </message>
+    <message>
+        <source>Key codes and system address
+sent to the controller (%1) and saved there.</source>
+        <translation>Códigos de teclas y dirección de sistema
+enviados al controlador (%1) y guardados en él.</translation>
+    </message>
+    <message>
+        <source>The system address, the 64 key codes and the
+button descriptions will be cleared. Clear them?</source>
+        <translation>Se borrarán la dirección de sistema, los 64 códigos de teclas
+y las descripciones de las teclas. ¿Borrarlos?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
     </message>
 </context>
 <context>
@@ -4039,6 +4229,16 @@ documentation of your ZR733 controller.</source>
 Las nuevas versiones del firmware y del programa figuran
 en la documentación de su controlador ZR733.</translation>
     </message>
+    <message>
+        <source>Event generated: %1</source>
+        <translation>Evento generado: %1</translation>
+    </message>
+    <message>
+        <source>Sunrise and sunset times
+calculated for %1.</source>
+        <translation>Horas de amanecer y atardecer
+calculadas para %1.</translation>
+    </message>
 </context>
 <context>
     <name>inKey_class</name>
@@ -4549,6 +4749,20 @@ Refer to &quot;xml_report.log&quot;.</source>
 «%1»!
 Consulte «xml_report.log».</translation>
     </message>
+    <message>
+        <source>File too large!</source>
+        <translation>¡Archivo demasiado grande!</translation>
+    </message>
+    <message>
+        <source>The file
+&quot;%1&quot;
+is larger than %2 MB, more than any such file can hold.
+Nothing was read.</source>
+        <translation>El archivo
+«%1»
+supera %2 MB, más de lo que puede contener un archivo así.
+No se ha leído nada.</translation>
+    </message>
 </context>
 <context>
     <name>zr733_controller_class</name>
@@ -4838,6 +5052,74 @@ successful!</source>
     <message>
         <source>RCU data saving failed!</source>
         <translation>¡Error al guardar los datos del mando!</translation>
+    </message>
+    <message>
+        <source>File not found: </source>
+        <translation>Archivo no encontrado: </translation>
+    </message>
+    <message>
+        <source>Not enough memory!</source>
+        <translation>¡Memoria insuficiente!</translation>
+    </message>
+    <message>
+        <source>File reading error: </source>
+        <translation>Error de lectura del archivo: </translation>
+    </message>
+    <message>
+        <source>File </source>
+        <translation>El archivo </translation>
+    </message>
+    <message>
+        <source>
+is not a proper upgrade file!</source>
+        <translation>
+¡no es un archivo de actualización válido!</translation>
+    </message>
+    <message>
+        <source>The upgrade file is empty!</source>
+        <translation>¡El archivo de actualización está vacío!</translation>
+    </message>
+    <message>
+        <source>Allocation error: </source>
+        <translation>Error de asignación: </translation>
+    </message>
+    <message>
+        <source>CRC error in block %1</source>
+        <translation>Error CRC en el bloque %1</translation>
+    </message>
+    <message>
+        <source>Current version reading error!</source>
+        <translation>¡Error al leer la versión actual!</translation>
+    </message>
+    <message>
+        <source>This relaese of firmware is already installed!</source>
+        <translation>¡Esta versión del firmware ya está instalada!</translation>
+    </message>
+    <message>
+        <source>Do you really want to install older firmware release?</source>
+        <translation>¿Seguro que quiere instalar una versión anterior del firmware?</translation>
+    </message>
+    <message>
+        <source>Yes, I do!</source>
+        <translation>¡Sí!</translation>
+    </message>
+    <message>
+        <source>Incorrect structure of block %1</source>
+        <translation>Estructura incorrecta del bloque %1</translation>
+    </message>
+    <message>
+        <source>Verification error: block %1
+address 0x%2</source>
+        <translation>Error de verificación: bloque %1
+dirección 0x%2</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>

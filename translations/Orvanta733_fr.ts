@@ -2,97 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
-    <name></name>
-    <message>
-        <source>File not found: </source>
-        <translation>Fichier introuvable&#xa0;: </translation>
-    </message>
-    <message>
-        <source>Not enough memory!</source>
-        <translation>Mémoire insuffisante&#xa0;!</translation>
-    </message>
-    <message>
-        <source>File reading error: </source>
-        <translation>Erreur de lecture du fichier&#xa0;: </translation>
-    </message>
-    <message>
-        <source>File </source>
-        <translation>Le fichier </translation>
-    </message>
-    <message>
-        <source>
-is not a proper upgrade file!</source>
-        <translation>
-n&apos;est pas un fichier de mise à jour valide&#xa0;!</translation>
-    </message>
-    <message>
-        <source>The upgrade file is empty!</source>
-        <translation>Le fichier de mise à jour est vide&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Allocation error: </source>
-        <translation>Erreur d&apos;allocation&#xa0;: </translation>
-    </message>
-    <message>
-        <source>CRC error in block %1</source>
-        <translation>Erreur CRC dans le bloc %1</translation>
-    </message>
-    <message>
-        <source>Current version reading error!</source>
-        <translation>Erreur de lecture de la version actuelle&#xa0;!</translation>
-    </message>
-    <message>
-        <source>This relaese of firmware is already installed!</source>
-        <translation>Cette version du firmware est déjà installée&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Do you really want to install older firmware release?</source>
-        <translation>Voulez-vous vraiment installer une version plus ancienne du firmware&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Yes, I do!</source>
-        <translation>Oui&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Writing error!</source>
-        <translation>Erreur d&apos;écriture&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Protocol error!</source>
-        <translation>Erreur de protocole&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Reading error!</source>
-        <translation>Erreur de lecture&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Incorrect structure of block %1</source>
-        <translation>Structure incorrecte du bloc %1</translation>
-    </message>
-    <message>
-        <source>USB Interface</source>
-        <translation>Interface USB</translation>
-    </message>
-    <message>
-        <source>Verification error: block %1
-address 0x%2</source>
-        <translation>Erreur de vérification&#xa0;: bloc %1
-adresse 0x%2</translation>
-    </message>
-    <message>
-        <source>Ignore</source>
-        <translation>Ignorer</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
-    </message>
-</context>
-<context>
     <name>DTL_widget</name>
     <message>
         <source>Not set</source>
@@ -1247,6 +1156,198 @@ Continuer quand même&#xa0;?</translation>
             <numerusform>%n masques importés&#xa0;!</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Single Channels</source>
+        <translation>Canaux individuels</translation>
+    </message>
+    <message>
+        <source>Groupped Channels</source>
+        <translation>Canaux groupés</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>Copie</translation>
+    </message>
+    <message>
+        <source>Fade Up Time:</source>
+        <translation>Montée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Durée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Fade Down Time:</source>
+        <translation>Descente&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Infinite</source>
+        <translation>Infinie</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Description&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Cocher</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Décocher</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Inverser</translation>
+    </message>
+    <message>
+        <source>Choose all or...</source>
+        <translation>Tout choisir ou...</translation>
+    </message>
+    <message>
+        <source>from </source>
+        <translation>de </translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>In range</source>
+        <translation>Plage</translation>
+    </message>
+    <message>
+        <source>Choose every</source>
+        <translation>Choisir tous les</translation>
+    </message>
+    <message>
+        <source>Execute!</source>
+        <translation>Exécuter&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>values setting</source>
+        <translation>le réglage des valeurs</translation>
+    </message>
+    <message>
+        <source>with slider</source>
+        <translation>au curseur</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>la copie</translation>
+    </message>
+    <message>
+        <source>with relocation</source>
+        <translation>avec réaffectation</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Current Configuration</source>
+        <translation>Configuration actuelle</translation>
+    </message>
+    <message>
+        <source>Copy from range:</source>
+        <translation>Copier la plage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Another Configuration</source>
+        <translation>Autre configuration</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Libérer</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Useless action!</source>
+        <translation>Action inutile&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Choose a project description file for Zr733 controller</source>
+        <translation>Choisir un fichier de projet pour le contrôleur Zr733</translation>
+    </message>
+    <message>
+        <source>no description</source>
+        <translation>sans description</translation>
+    </message>
+    <message>
+        <source>Rule broken!</source>
+        <translation>Règle non respectée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>All times cannot equal 0!
+Duration will be fixed.</source>
+        <translation>Les temps ne peuvent pas être tous nuls&#xa0;!
+La durée sera corrigée.</translation>
+    </message>
+    <message>
+        <source>YVO DMX Sheets (*.dmx;*.csv)</source>
+        <translation>Feuilles DMX YVO (*.dmx;*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Invalid range!</source>
+        <translation>Plage non valide&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Yes!</source>
+        <translation>Oui&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Réparer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 to write!</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1 en écriture&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Writing file %1 failed!
+The file was left as it was.</source>
+        <translation>Échec de l&apos;écriture du fichier %1&#xa0;!
+Le fichier est resté inchangé.</translation>
+    </message>
 </context>
 <context>
     <name>aprogram_conf_delegate</name>
@@ -1814,6 +1915,62 @@ Rien n&apos;est enregistré&#xa0;!</translation>
         <source>Range_%1</source>
         <translation>Range_%1</translation>
     </message>
+    <message>
+        <source>Motion detected in sector %1</source>
+        <translation>Mouvement détecté dans le secteur %1</translation>
+    </message>
+    <message>
+        <source>Immobility in sector %1</source>
+        <translation>Immobilité dans le secteur %1</translation>
+    </message>
+    <message>
+        <source>Active scenes control value changed to range %1</source>
+        <translation>Commande des scènes actives passée à la plage %1</translation>
+    </message>
+    <message>
+        <source>scenes %1</source>
+        <translation>scènes %1</translation>
+    </message>
+    <message>
+        <source>events of inputs %1</source>
+        <translation>événements des entrées %1</translation>
+    </message>
+    <message>
+        <source>internal events %1</source>
+        <translation>événements internes %1</translation>
+    </message>
+    <message>
+        <source>Apply replaces what you put into:
+%1
+Replace it?</source>
+        <translation>Appliquer remplace ce que vous avez saisi dans&#xa0;:
+%1
+Le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Fade times not set!</source>
+        <translation>Temps de montée et de descente non définis&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Give the fade up and fade down times of the active scenes.
+Nothing is saved!</source>
+        <translation>Indiquez les temps de montée et de descente des scènes actives.
+Rien n&apos;est enregistré&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Active scenes applied:
+scenes %1-%2, internal events %3-%4.</source>
+        <translation>Scènes actives appliquées&#xa0;:
+scènes %1-%2, événements internes %3-%4.</translation>
+    </message>
 </context>
 <context>
     <name>as_edit_widget</name>
@@ -1909,201 +2066,6 @@ Voulez-vous vraiment la déplacer dans le groupe %1&#xa0;?</translation>
     <message>
         <source>To many coupled scenes!</source>
         <translation>Trop de scènes couplées&#xa0;!</translation>
-    </message>
-</context>
-<context>
-    <name>ascene_mask_editor</name>
-    <message>
-        <source>Single Channels</source>
-        <translation>Canaux individuels</translation>
-    </message>
-    <message>
-        <source>Groupped Channels</source>
-        <translation>Canaux groupés</translation>
-    </message>
-    <message>
-        <source>Copying</source>
-        <translation>Copie</translation>
-    </message>
-    <message>
-        <source>Fade Up Time:</source>
-        <translation>Montée&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Duration:</source>
-        <translation>Durée&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Fade Down Time:</source>
-        <translation>Descente&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Infinite</source>
-        <translation>Infinie</translation>
-    </message>
-    <message>
-        <source>Description:</source>
-        <translation>Description&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Selection</source>
-        <translation>Sélection</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Cocher</translation>
-    </message>
-    <message>
-        <source>Deselect</source>
-        <translation>Décocher</translation>
-    </message>
-    <message>
-        <source>Invert</source>
-        <translation>Inverser</translation>
-    </message>
-    <message>
-        <source>Choose all or...</source>
-        <translation>Tout choisir ou...</translation>
-    </message>
-    <message>
-        <source>from </source>
-        <translation>de </translation>
-    </message>
-    <message>
-        <source>to</source>
-        <translation>à</translation>
-    </message>
-    <message>
-        <source>In range</source>
-        <translation>Plage</translation>
-    </message>
-    <message>
-        <source>Choose every</source>
-        <translation>Choisir tous les</translation>
-    </message>
-    <message>
-        <source>Execute!</source>
-        <translation>Exécuter&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Enable</source>
-        <translation>Activer</translation>
-    </message>
-    <message>
-        <source>values setting</source>
-        <translation>le réglage des valeurs</translation>
-    </message>
-    <message>
-        <source>with slider</source>
-        <translation>au curseur</translation>
-    </message>
-    <message>
-        <source>copying</source>
-        <translation>la copie</translation>
-    </message>
-    <message>
-        <source>with relocation</source>
-        <translation>avec réaffectation</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <source>Current Configuration</source>
-        <translation>Configuration actuelle</translation>
-    </message>
-    <message>
-        <source>Copy from range:</source>
-        <translation>Copier la plage&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Another Configuration</source>
-        <translation>Autre configuration</translation>
-    </message>
-    <message>
-        <source>File:</source>
-        <translation>Fichier&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Parcourir</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Ouvrir</translation>
-    </message>
-    <message>
-        <source>Release</source>
-        <translation>Libérer</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importer</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exporter</translation>
-    </message>
-    <message>
-        <source>Choose</source>
-        <translation>Choisir</translation>
-    </message>
-    <message>
-        <source>no description</source>
-        <translation>sans description</translation>
-    </message>
-    <message>
-        <source>Rule broken!</source>
-        <translation>Règle non respectée&#xa0;!</translation>
-    </message>
-    <message>
-        <source>All times cannot equal 0!
-Duration will be fixed.</source>
-        <translation>Les temps ne peuvent pas être tous nuls&#xa0;!
-La durée sera corrigée.</translation>
-    </message>
-    <message>
-        <source>Useless action!</source>
-        <translation>Action inutile&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Choose a project description file for Zr733 controller</source>
-        <translation>Choisir un fichier de projet pour le contrôleur Zr733</translation>
-    </message>
-    <message>
-        <source>YVO DMX Sheets (*.dmx;*.csv)</source>
-        <translation>Feuilles DMX YVO (*.dmx;*.csv)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>Invalid range!</source>
-        <translation>Plage non valide&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Yes!</source>
-        <translation>Oui&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Repair</source>
-        <translation>Réparer</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Cannot open file %1 to write!</source>
-        <translation>Impossible d&apos;ouvrir le fichier %1 en écriture&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Writing file %1 failed!
-The file was left as it was.</source>
-        <translation>Échec de l&apos;écriture du fichier %1&#xa0;!
-Le fichier est resté inchangé.</translation>
     </message>
 </context>
 <context>
@@ -2266,6 +2228,198 @@ Ou réglez la transparence à la main pendant la programmation.</translation>
         <source>Bad choise!</source>
         <translation>Mauvais choix&#xa0;!</translation>
     </message>
+    <message>
+        <source>Single Channels</source>
+        <translation>Canaux individuels</translation>
+    </message>
+    <message>
+        <source>Groupped Channels</source>
+        <translation>Canaux groupés</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>Copie</translation>
+    </message>
+    <message>
+        <source>Fade Up Time:</source>
+        <translation>Montée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Durée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Fade Down Time:</source>
+        <translation>Descente&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Infinite</source>
+        <translation>Infinie</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Description&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Cocher</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Décocher</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Inverser</translation>
+    </message>
+    <message>
+        <source>Choose all or...</source>
+        <translation>Tout choisir ou...</translation>
+    </message>
+    <message>
+        <source>from </source>
+        <translation>de </translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>In range</source>
+        <translation>Plage</translation>
+    </message>
+    <message>
+        <source>Choose every</source>
+        <translation>Choisir tous les</translation>
+    </message>
+    <message>
+        <source>Execute!</source>
+        <translation>Exécuter&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>values setting</source>
+        <translation>le réglage des valeurs</translation>
+    </message>
+    <message>
+        <source>with slider</source>
+        <translation>au curseur</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>la copie</translation>
+    </message>
+    <message>
+        <source>with relocation</source>
+        <translation>avec réaffectation</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Current Configuration</source>
+        <translation>Configuration actuelle</translation>
+    </message>
+    <message>
+        <source>Copy from range:</source>
+        <translation>Copier la plage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Another Configuration</source>
+        <translation>Autre configuration</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Libérer</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Useless action!</source>
+        <translation>Action inutile&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Choose a project description file for Zr733 controller</source>
+        <translation>Choisir un fichier de projet pour le contrôleur Zr733</translation>
+    </message>
+    <message>
+        <source>no description</source>
+        <translation>sans description</translation>
+    </message>
+    <message>
+        <source>Rule broken!</source>
+        <translation>Règle non respectée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>All times cannot equal 0!
+Duration will be fixed.</source>
+        <translation>Les temps ne peuvent pas être tous nuls&#xa0;!
+La durée sera corrigée.</translation>
+    </message>
+    <message>
+        <source>YVO DMX Sheets (*.dmx;*.csv)</source>
+        <translation>Feuilles DMX YVO (*.dmx;*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Invalid range!</source>
+        <translation>Plage non valide&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Yes!</source>
+        <translation>Oui&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Réparer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 to write!</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1 en écriture&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Writing file %1 failed!
+The file was left as it was.</source>
+        <translation>Échec de l&apos;écriture du fichier %1&#xa0;!
+Le fichier est resté inchangé.</translation>
+    </message>
 </context>
 <context>
     <name>aseq_conf_widget</name>
@@ -2397,6 +2551,12 @@ de la date et de l&apos;heure&#xa0;!</translation>
 successful!</source>
         <translation>Date et heure
 réglées&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Clock calibration setting
+successful!</source>
+        <translation>Calibrage de l&apos;horloge
+réussi&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -2780,6 +2940,36 @@ réglées&#xa0;!</translation>
     <message>
         <source>Invalid key code!</source>
         <translation>Code de touche non valide&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Remote control:</source>
+        <translation>Télécommande&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Key codes and system address
+read from the controller (%1).</source>
+        <translation>Codes des touches et adresse système
+lus dans le contrôleur (%1).</translation>
+    </message>
+    <message>
+        <source>Key codes and system address
+sent to the controller (%1) and saved there.</source>
+        <translation>Codes des touches et adresse système
+envoyés au contrôleur (%1) et enregistrés.</translation>
+    </message>
+    <message>
+        <source>The system address, the 64 key codes and the
+button descriptions will be cleared. Clear them?</source>
+        <translation>L&apos;adresse système, les 64 codes de touches et les
+descriptions des touches seront effacés. Les effacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
     </message>
 </context>
 <context>
@@ -4039,6 +4229,16 @@ documentation of your ZR733 controller.</source>
 Les nouvelles versions du firmware et du programme sont indiquées
 dans la documentation de votre contrôleur ZR733.</translation>
     </message>
+    <message>
+        <source>Event generated: %1</source>
+        <translation>Événement généré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Sunrise and sunset times
+calculated for %1.</source>
+        <translation>Heures de lever et coucher du soleil
+calculées pour %1.</translation>
+    </message>
 </context>
 <context>
     <name>inKey_class</name>
@@ -4549,6 +4749,20 @@ Refer to &quot;xml_report.log&quot;.</source>
 « %1 »&#xa0;!
 Voir « xml_report.log ».</translation>
     </message>
+    <message>
+        <source>File too large!</source>
+        <translation>Fichier trop volumineux&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The file
+&quot;%1&quot;
+is larger than %2 MB, more than any such file can hold.
+Nothing was read.</source>
+        <translation>Le fichier
+« %1 »
+dépasse %2 Mo, plus qu&apos;un tel fichier ne peut contenir.
+Rien n&apos;a été lu.</translation>
+    </message>
 </context>
 <context>
     <name>zr733_controller_class</name>
@@ -4838,6 +5052,74 @@ réussie&#xa0;!</translation>
     <message>
         <source>RCU data saving failed!</source>
         <translation>Échec de l&apos;enregistrement des données de télécommande&#xa0;!</translation>
+    </message>
+    <message>
+        <source>File not found: </source>
+        <translation>Fichier introuvable&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Not enough memory!</source>
+        <translation>Mémoire insuffisante&#xa0;!</translation>
+    </message>
+    <message>
+        <source>File reading error: </source>
+        <translation>Erreur de lecture du fichier&#xa0;: </translation>
+    </message>
+    <message>
+        <source>File </source>
+        <translation>Le fichier </translation>
+    </message>
+    <message>
+        <source>
+is not a proper upgrade file!</source>
+        <translation>
+n&apos;est pas un fichier de mise à jour valide&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The upgrade file is empty!</source>
+        <translation>Le fichier de mise à jour est vide&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Allocation error: </source>
+        <translation>Erreur d&apos;allocation&#xa0;: </translation>
+    </message>
+    <message>
+        <source>CRC error in block %1</source>
+        <translation>Erreur CRC dans le bloc %1</translation>
+    </message>
+    <message>
+        <source>Current version reading error!</source>
+        <translation>Erreur de lecture de la version actuelle&#xa0;!</translation>
+    </message>
+    <message>
+        <source>This relaese of firmware is already installed!</source>
+        <translation>Cette version du firmware est déjà installée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Do you really want to install older firmware release?</source>
+        <translation>Voulez-vous vraiment installer une version plus ancienne du firmware&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Yes, I do!</source>
+        <translation>Oui&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Incorrect structure of block %1</source>
+        <translation>Structure incorrecte du bloc %1</translation>
+    </message>
+    <message>
+        <source>Verification error: block %1
+address 0x%2</source>
+        <translation>Erreur de vérification&#xa0;: bloc %1
+adresse 0x%2</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>

@@ -2,97 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en">
 <context>
-    <name></name>
-    <message>
-        <source>File not found: </source>
-        <translation>File non trovato: </translation>
-    </message>
-    <message>
-        <source>Not enough memory!</source>
-        <translation>Memoria insufficiente!</translation>
-    </message>
-    <message>
-        <source>File reading error: </source>
-        <translation>Errore di lettura del file: </translation>
-    </message>
-    <message>
-        <source>File </source>
-        <translation>Il file </translation>
-    </message>
-    <message>
-        <source>
-is not a proper upgrade file!</source>
-        <translation>
-non è un file di aggiornamento valido!</translation>
-    </message>
-    <message>
-        <source>The upgrade file is empty!</source>
-        <translation>Il file di aggiornamento è vuoto!</translation>
-    </message>
-    <message>
-        <source>Allocation error: </source>
-        <translation>Errore di allocazione: </translation>
-    </message>
-    <message>
-        <source>CRC error in block %1</source>
-        <translation>Errore CRC nel blocco %1</translation>
-    </message>
-    <message>
-        <source>Current version reading error!</source>
-        <translation>Errore di lettura della versione attuale!</translation>
-    </message>
-    <message>
-        <source>This relaese of firmware is already installed!</source>
-        <translation>Questa versione del firmware è già installata!</translation>
-    </message>
-    <message>
-        <source>Do you really want to install older firmware release?</source>
-        <translation>Vuoi davvero installare una versione precedente del firmware?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Yes, I do!</source>
-        <translation>Sì!</translation>
-    </message>
-    <message>
-        <source>Writing error!</source>
-        <translation>Errore di scrittura!</translation>
-    </message>
-    <message>
-        <source>Protocol error!</source>
-        <translation>Errore di protocollo!</translation>
-    </message>
-    <message>
-        <source>Reading error!</source>
-        <translation>Errore di lettura!</translation>
-    </message>
-    <message>
-        <source>Incorrect structure of block %1</source>
-        <translation>Struttura errata del blocco %1</translation>
-    </message>
-    <message>
-        <source>USB Interface</source>
-        <translation>Interfaccia USB</translation>
-    </message>
-    <message>
-        <source>Verification error: block %1
-address 0x%2</source>
-        <translation>Errore di verifica: blocco %1
-indirizzo 0x%2</translation>
-    </message>
-    <message>
-        <source>Ignore</source>
-        <translation>Ignora</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Esci</translation>
-    </message>
-</context>
-<context>
     <name>DTL_widget</name>
     <message>
         <source>Not set</source>
@@ -1247,6 +1156,198 @@ Continuare comunque?</translation>
             <numerusform>%n maschere importate!</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Single Channels</source>
+        <translation>Canali singoli</translation>
+    </message>
+    <message>
+        <source>Groupped Channels</source>
+        <translation>Canali raggruppati</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Fade Up Time:</source>
+        <translation>Salita:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Durata:</translation>
+    </message>
+    <message>
+        <source>Fade Down Time:</source>
+        <translation>Discesa:</translation>
+    </message>
+    <message>
+        <source>Infinite</source>
+        <translation>Infinita</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descrizione:</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selezione</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Spunta</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Togli</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Inverti</translation>
+    </message>
+    <message>
+        <source>Choose all or...</source>
+        <translation>Scegli tutti o...</translation>
+    </message>
+    <message>
+        <source>from </source>
+        <translation>da </translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>In range</source>
+        <translation>Intervallo</translation>
+    </message>
+    <message>
+        <source>Choose every</source>
+        <translation>Scegli ogni</translation>
+    </message>
+    <message>
+        <source>Execute!</source>
+        <translation>Esegui!</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Abilita</translation>
+    </message>
+    <message>
+        <source>values setting</source>
+        <translation>impostazione valori</translation>
+    </message>
+    <message>
+        <source>with slider</source>
+        <translation>con il cursore</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>la copia</translation>
+    </message>
+    <message>
+        <source>with relocation</source>
+        <translation>con riassegnazione</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Current Configuration</source>
+        <translation>Configurazione corrente</translation>
+    </message>
+    <message>
+        <source>Copy from range:</source>
+        <translation>Copia dall&apos;intervallo:</translation>
+    </message>
+    <message>
+        <source>Another Configuration</source>
+        <translation>Altra configurazione</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Rilascia</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Scegli</translation>
+    </message>
+    <message>
+        <source>Useless action!</source>
+        <translation>Azione inutile!</translation>
+    </message>
+    <message>
+        <source>Choose a project description file for Zr733 controller</source>
+        <translation>Scegli un file di progetto per il controller Zr733</translation>
+    </message>
+    <message>
+        <source>no description</source>
+        <translation>nessuna descr.</translation>
+    </message>
+    <message>
+        <source>Rule broken!</source>
+        <translation>Regola violata!</translation>
+    </message>
+    <message>
+        <source>All times cannot equal 0!
+Duration will be fixed.</source>
+        <translation>I tempi non possono essere tutti 0!
+La durata verrà corretta.</translation>
+    </message>
+    <message>
+        <source>YVO DMX Sheets (*.dmx;*.csv)</source>
+        <translation>Fogli DMX YVO (*.dmx;*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Invalid range!</source>
+        <translation>Intervallo non valido!</translation>
+    </message>
+    <message>
+        <source>Yes!</source>
+        <translation>Sì!</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Ripara</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 to write!</source>
+        <translation>Impossibile aprire il file %1 in scrittura!</translation>
+    </message>
+    <message>
+        <source>Writing file %1 failed!
+The file was left as it was.</source>
+        <translation>Scrittura del file %1 non riuscita!
+Il file è rimasto invariato.</translation>
+    </message>
 </context>
 <context>
     <name>aprogram_conf_delegate</name>
@@ -1814,6 +1915,62 @@ Niente è stato salvato!</translation>
         <source>Range_%1</source>
         <translation>Range_%1</translation>
     </message>
+    <message>
+        <source>Motion detected in sector %1</source>
+        <translation>Movimento rilevato nel settore %1</translation>
+    </message>
+    <message>
+        <source>Immobility in sector %1</source>
+        <translation>Immobilità nel settore %1</translation>
+    </message>
+    <message>
+        <source>Active scenes control value changed to range %1</source>
+        <translation>Controllo scene attive passato all&apos;intervallo %1</translation>
+    </message>
+    <message>
+        <source>scenes %1</source>
+        <translation>scene %1</translation>
+    </message>
+    <message>
+        <source>events of inputs %1</source>
+        <translation>eventi degli ingressi %1</translation>
+    </message>
+    <message>
+        <source>internal events %1</source>
+        <translation>eventi interni %1</translation>
+    </message>
+    <message>
+        <source>Apply replaces what you put into:
+%1
+Replace it?</source>
+        <translation>Applica sostituisce quanto inserito in:
+%1
+Sostituire?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <source>Fade times not set!</source>
+        <translation>Tempi di salita e discesa non impostati!</translation>
+    </message>
+    <message>
+        <source>Give the fade up and fade down times of the active scenes.
+Nothing is saved!</source>
+        <translation>Indica i tempi di salita e discesa delle scene attive.
+Niente è stato salvato!</translation>
+    </message>
+    <message>
+        <source>Active scenes applied:
+scenes %1-%2, internal events %3-%4.</source>
+        <translation>Scene attive applicate:
+scene %1-%2, eventi interni %3-%4.</translation>
+    </message>
 </context>
 <context>
     <name>as_edit_widget</name>
@@ -1909,201 +2066,6 @@ Vuoi davvero spostarla nel gruppo %1?</translation>
     <message>
         <source>To many coupled scenes!</source>
         <translation>Troppe scene accoppiate!</translation>
-    </message>
-</context>
-<context>
-    <name>ascene_mask_editor</name>
-    <message>
-        <source>Single Channels</source>
-        <translation>Canali singoli</translation>
-    </message>
-    <message>
-        <source>Groupped Channels</source>
-        <translation>Canali raggruppati</translation>
-    </message>
-    <message>
-        <source>Copying</source>
-        <translation>Copia</translation>
-    </message>
-    <message>
-        <source>Fade Up Time:</source>
-        <translation>Salita:</translation>
-    </message>
-    <message>
-        <source>Duration:</source>
-        <translation>Durata:</translation>
-    </message>
-    <message>
-        <source>Fade Down Time:</source>
-        <translation>Discesa:</translation>
-    </message>
-    <message>
-        <source>Infinite</source>
-        <translation>Infinita</translation>
-    </message>
-    <message>
-        <source>Description:</source>
-        <translation>Descrizione:</translation>
-    </message>
-    <message>
-        <source>Selection</source>
-        <translation>Selezione</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Spunta</translation>
-    </message>
-    <message>
-        <source>Deselect</source>
-        <translation>Togli</translation>
-    </message>
-    <message>
-        <source>Invert</source>
-        <translation>Inverti</translation>
-    </message>
-    <message>
-        <source>Choose all or...</source>
-        <translation>Scegli tutti o...</translation>
-    </message>
-    <message>
-        <source>from </source>
-        <translation>da </translation>
-    </message>
-    <message>
-        <source>to</source>
-        <translation>a</translation>
-    </message>
-    <message>
-        <source>In range</source>
-        <translation>Intervallo</translation>
-    </message>
-    <message>
-        <source>Choose every</source>
-        <translation>Scegli ogni</translation>
-    </message>
-    <message>
-        <source>Execute!</source>
-        <translation>Esegui!</translation>
-    </message>
-    <message>
-        <source>Enable</source>
-        <translation>Abilita</translation>
-    </message>
-    <message>
-        <source>values setting</source>
-        <translation>impostazione valori</translation>
-    </message>
-    <message>
-        <source>with slider</source>
-        <translation>con il cursore</translation>
-    </message>
-    <message>
-        <source>copying</source>
-        <translation>la copia</translation>
-    </message>
-    <message>
-        <source>with relocation</source>
-        <translation>con riassegnazione</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copia</translation>
-    </message>
-    <message>
-        <source>Current Configuration</source>
-        <translation>Configurazione corrente</translation>
-    </message>
-    <message>
-        <source>Copy from range:</source>
-        <translation>Copia dall&apos;intervallo:</translation>
-    </message>
-    <message>
-        <source>Another Configuration</source>
-        <translation>Altra configurazione</translation>
-    </message>
-    <message>
-        <source>File:</source>
-        <translation>File:</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Sfoglia</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Apri</translation>
-    </message>
-    <message>
-        <source>Release</source>
-        <translation>Rilascia</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importa</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Esporta</translation>
-    </message>
-    <message>
-        <source>Choose</source>
-        <translation>Scegli</translation>
-    </message>
-    <message>
-        <source>no description</source>
-        <translation>nessuna descr.</translation>
-    </message>
-    <message>
-        <source>Rule broken!</source>
-        <translation>Regola violata!</translation>
-    </message>
-    <message>
-        <source>All times cannot equal 0!
-Duration will be fixed.</source>
-        <translation>I tempi non possono essere tutti 0!
-La durata verrà corretta.</translation>
-    </message>
-    <message>
-        <source>Useless action!</source>
-        <translation>Azione inutile!</translation>
-    </message>
-    <message>
-        <source>Choose a project description file for Zr733 controller</source>
-        <translation>Scegli un file di progetto per il controller Zr733</translation>
-    </message>
-    <message>
-        <source>YVO DMX Sheets (*.dmx;*.csv)</source>
-        <translation>Fogli DMX YVO (*.dmx;*.csv)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Tutti i file (*)</translation>
-    </message>
-    <message>
-        <source>Invalid range!</source>
-        <translation>Intervallo non valido!</translation>
-    </message>
-    <message>
-        <source>Yes!</source>
-        <translation>Sì!</translation>
-    </message>
-    <message>
-        <source>Repair</source>
-        <translation>Ripara</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Cannot open file %1 to write!</source>
-        <translation>Impossibile aprire il file %1 in scrittura!</translation>
-    </message>
-    <message>
-        <source>Writing file %1 failed!
-The file was left as it was.</source>
-        <translation>Scrittura del file %1 non riuscita!
-Il file è rimasto invariato.</translation>
     </message>
 </context>
 <context>
@@ -2266,6 +2228,198 @@ Oppure imposta la trasparenza a mano durante la programmazione.</translation>
         <source>Bad choise!</source>
         <translation>Scelta sbagliata!</translation>
     </message>
+    <message>
+        <source>Single Channels</source>
+        <translation>Canali singoli</translation>
+    </message>
+    <message>
+        <source>Groupped Channels</source>
+        <translation>Canali raggruppati</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Fade Up Time:</source>
+        <translation>Salita:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Durata:</translation>
+    </message>
+    <message>
+        <source>Fade Down Time:</source>
+        <translation>Discesa:</translation>
+    </message>
+    <message>
+        <source>Infinite</source>
+        <translation>Infinita</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descrizione:</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selezione</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Spunta</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Togli</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Inverti</translation>
+    </message>
+    <message>
+        <source>Choose all or...</source>
+        <translation>Scegli tutti o...</translation>
+    </message>
+    <message>
+        <source>from </source>
+        <translation>da </translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>In range</source>
+        <translation>Intervallo</translation>
+    </message>
+    <message>
+        <source>Choose every</source>
+        <translation>Scegli ogni</translation>
+    </message>
+    <message>
+        <source>Execute!</source>
+        <translation>Esegui!</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Abilita</translation>
+    </message>
+    <message>
+        <source>values setting</source>
+        <translation>impostazione valori</translation>
+    </message>
+    <message>
+        <source>with slider</source>
+        <translation>con il cursore</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>la copia</translation>
+    </message>
+    <message>
+        <source>with relocation</source>
+        <translation>con riassegnazione</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Current Configuration</source>
+        <translation>Configurazione corrente</translation>
+    </message>
+    <message>
+        <source>Copy from range:</source>
+        <translation>Copia dall&apos;intervallo:</translation>
+    </message>
+    <message>
+        <source>Another Configuration</source>
+        <translation>Altra configurazione</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Rilascia</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Scegli</translation>
+    </message>
+    <message>
+        <source>Useless action!</source>
+        <translation>Azione inutile!</translation>
+    </message>
+    <message>
+        <source>Choose a project description file for Zr733 controller</source>
+        <translation>Scegli un file di progetto per il controller Zr733</translation>
+    </message>
+    <message>
+        <source>no description</source>
+        <translation>nessuna descr.</translation>
+    </message>
+    <message>
+        <source>Rule broken!</source>
+        <translation>Regola violata!</translation>
+    </message>
+    <message>
+        <source>All times cannot equal 0!
+Duration will be fixed.</source>
+        <translation>I tempi non possono essere tutti 0!
+La durata verrà corretta.</translation>
+    </message>
+    <message>
+        <source>YVO DMX Sheets (*.dmx;*.csv)</source>
+        <translation>Fogli DMX YVO (*.dmx;*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Invalid range!</source>
+        <translation>Intervallo non valido!</translation>
+    </message>
+    <message>
+        <source>Yes!</source>
+        <translation>Sì!</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Ripara</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 to write!</source>
+        <translation>Impossibile aprire il file %1 in scrittura!</translation>
+    </message>
+    <message>
+        <source>Writing file %1 failed!
+The file was left as it was.</source>
+        <translation>Scrittura del file %1 non riuscita!
+Il file è rimasto invariato.</translation>
+    </message>
 </context>
 <context>
     <name>aseq_conf_widget</name>
@@ -2397,6 +2551,12 @@ di data e ora!</translation>
 successful!</source>
         <translation>Data e ora
 impostate!</translation>
+    </message>
+    <message>
+        <source>Clock calibration setting
+successful!</source>
+        <translation>Calibrazione dell&apos;orologio
+riuscita!</translation>
     </message>
 </context>
 <context>
@@ -2780,6 +2940,36 @@ impostate!</translation>
     <message>
         <source>Invalid key code!</source>
         <translation>Codice tasto non valido!</translation>
+    </message>
+    <message>
+        <source>Remote control:</source>
+        <translation>Telecomando:</translation>
+    </message>
+    <message>
+        <source>Key codes and system address
+read from the controller (%1).</source>
+        <translation>Codici tasti e indirizzo di sistema
+letti dal controller (%1).</translation>
+    </message>
+    <message>
+        <source>Key codes and system address
+sent to the controller (%1) and saved there.</source>
+        <translation>Codici tasti e indirizzo di sistema
+inviati al controller (%1) e salvati.</translation>
+    </message>
+    <message>
+        <source>The system address, the 64 key codes and the
+button descriptions will be cleared. Clear them?</source>
+        <translation>L&apos;indirizzo di sistema, i 64 codici tasti e le
+descrizioni dei tasti saranno cancellati. Cancellarli?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
     </message>
 </context>
 <context>
@@ -4039,6 +4229,16 @@ documentation of your ZR733 controller.</source>
 Le nuove versioni del firmware e del programma sono indicate
 nella documentazione del controller ZR733.</translation>
     </message>
+    <message>
+        <source>Event generated: %1</source>
+        <translation>Evento generato: %1</translation>
+    </message>
+    <message>
+        <source>Sunrise and sunset times
+calculated for %1.</source>
+        <translation>Orari di alba e tramonto
+calcolati per il %1.</translation>
+    </message>
 </context>
 <context>
     <name>inKey_class</name>
@@ -4549,6 +4749,20 @@ Refer to &quot;xml_report.log&quot;.</source>
 &quot;%1&quot;!
 Vedi &quot;xml_report.log&quot;.</translation>
     </message>
+    <message>
+        <source>File too large!</source>
+        <translation>File troppo grande!</translation>
+    </message>
+    <message>
+        <source>The file
+&quot;%1&quot;
+is larger than %2 MB, more than any such file can hold.
+Nothing was read.</source>
+        <translation>Il file
+&quot;%1&quot;
+supera %2 MB, più di quanto un file simile possa contenere.
+Non è stato letto nulla.</translation>
+    </message>
 </context>
 <context>
     <name>zr733_controller_class</name>
@@ -4838,6 +5052,74 @@ riuscita!</translation>
     <message>
         <source>RCU data saving failed!</source>
         <translation>Salvataggio dati telecomando non riuscito!</translation>
+    </message>
+    <message>
+        <source>File not found: </source>
+        <translation>File non trovato: </translation>
+    </message>
+    <message>
+        <source>Not enough memory!</source>
+        <translation>Memoria insufficiente!</translation>
+    </message>
+    <message>
+        <source>File reading error: </source>
+        <translation>Errore di lettura del file: </translation>
+    </message>
+    <message>
+        <source>File </source>
+        <translation>Il file </translation>
+    </message>
+    <message>
+        <source>
+is not a proper upgrade file!</source>
+        <translation>
+non è un file di aggiornamento valido!</translation>
+    </message>
+    <message>
+        <source>The upgrade file is empty!</source>
+        <translation>Il file di aggiornamento è vuoto!</translation>
+    </message>
+    <message>
+        <source>Allocation error: </source>
+        <translation>Errore di allocazione: </translation>
+    </message>
+    <message>
+        <source>CRC error in block %1</source>
+        <translation>Errore CRC nel blocco %1</translation>
+    </message>
+    <message>
+        <source>Current version reading error!</source>
+        <translation>Errore di lettura della versione attuale!</translation>
+    </message>
+    <message>
+        <source>This relaese of firmware is already installed!</source>
+        <translation>Questa versione del firmware è già installata!</translation>
+    </message>
+    <message>
+        <source>Do you really want to install older firmware release?</source>
+        <translation>Vuoi davvero installare una versione precedente del firmware?</translation>
+    </message>
+    <message>
+        <source>Yes, I do!</source>
+        <translation>Sì!</translation>
+    </message>
+    <message>
+        <source>Incorrect structure of block %1</source>
+        <translation>Struttura errata del blocco %1</translation>
+    </message>
+    <message>
+        <source>Verification error: block %1
+address 0x%2</source>
+        <translation>Errore di verifica: blocco %1
+indirizzo 0x%2</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignora</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
     </message>
 </context>
 <context>

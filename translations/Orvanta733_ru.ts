@@ -2,97 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
-    <name></name>
-    <message>
-        <source>File not found: </source>
-        <translation>Файл не найден: </translation>
-    </message>
-    <message>
-        <source>Not enough memory!</source>
-        <translation>Недостаточно памяти!</translation>
-    </message>
-    <message>
-        <source>File reading error: </source>
-        <translation>Ошибка чтения файла: </translation>
-    </message>
-    <message>
-        <source>File </source>
-        <translation>Файл </translation>
-    </message>
-    <message>
-        <source>
-is not a proper upgrade file!</source>
-        <translation>
-не является файлом обновления!</translation>
-    </message>
-    <message>
-        <source>The upgrade file is empty!</source>
-        <translation>Файл обновления пуст!</translation>
-    </message>
-    <message>
-        <source>Allocation error: </source>
-        <translation>Ошибка выделения памяти: </translation>
-    </message>
-    <message>
-        <source>CRC error in block %1</source>
-        <translation>Ошибка CRC в блоке %1</translation>
-    </message>
-    <message>
-        <source>Current version reading error!</source>
-        <translation>Ошибка чтения текущей версии!</translation>
-    </message>
-    <message>
-        <source>This relaese of firmware is already installed!</source>
-        <translation>Эта версия прошивки уже установлена!</translation>
-    </message>
-    <message>
-        <source>Do you really want to install older firmware release?</source>
-        <translation>Действительно установить более старую версию прошивки?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Yes, I do!</source>
-        <translation>Да!</translation>
-    </message>
-    <message>
-        <source>Writing error!</source>
-        <translation>Ошибка записи!</translation>
-    </message>
-    <message>
-        <source>Protocol error!</source>
-        <translation>Ошибка протокола!</translation>
-    </message>
-    <message>
-        <source>Reading error!</source>
-        <translation>Ошибка чтения!</translation>
-    </message>
-    <message>
-        <source>Incorrect structure of block %1</source>
-        <translation>Неверная структура блока %1</translation>
-    </message>
-    <message>
-        <source>USB Interface</source>
-        <translation>Интерфейс USB</translation>
-    </message>
-    <message>
-        <source>Verification error: block %1
-address 0x%2</source>
-        <translation>Ошибка проверки: блок %1
-адрес 0x%2</translation>
-    </message>
-    <message>
-        <source>Ignore</source>
-        <translation>Игнорировать</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Выход</translation>
-    </message>
-</context>
-<context>
     <name>DTL_widget</name>
     <message>
         <source>Not set</source>
@@ -1249,6 +1158,198 @@ Continue anyway?</source>
             <numerusform>Импортировано %n масок!</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Single Channels</source>
+        <translation>Отдельные каналы</translation>
+    </message>
+    <message>
+        <source>Groupped Channels</source>
+        <translation>Группы каналов</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>Копирование</translation>
+    </message>
+    <message>
+        <source>Fade Up Time:</source>
+        <translation>Нарастание:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Длительность:</translation>
+    </message>
+    <message>
+        <source>Fade Down Time:</source>
+        <translation>Затухание:</translation>
+    </message>
+    <message>
+        <source>Infinite</source>
+        <translation>Бесконечно</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Описание:</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Выделение</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Выделить</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Снять</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Обратить</translation>
+    </message>
+    <message>
+        <source>Choose all or...</source>
+        <translation>Выбрать все или...</translation>
+    </message>
+    <message>
+        <source>from </source>
+        <translation>от </translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>до</translation>
+    </message>
+    <message>
+        <source>In range</source>
+        <translation>В диапазоне</translation>
+    </message>
+    <message>
+        <source>Choose every</source>
+        <translation>Каждый</translation>
+    </message>
+    <message>
+        <source>Execute!</source>
+        <translation>Выполнить!</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>values setting</source>
+        <translation>установку значений</translation>
+    </message>
+    <message>
+        <source>with slider</source>
+        <translation>фейдером</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>копию</translation>
+    </message>
+    <message>
+        <source>with relocation</source>
+        <translation>с переназнач.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Current Configuration</source>
+        <translation>Текущая конфигурация</translation>
+    </message>
+    <message>
+        <source>Copy from range:</source>
+        <translation>Диапазон:</translation>
+    </message>
+    <message>
+        <source>Another Configuration</source>
+        <translation>Другая конфигурация</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Файл:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Useless action!</source>
+        <translation>Бесполезное действие!</translation>
+    </message>
+    <message>
+        <source>Choose a project description file for Zr733 controller</source>
+        <translation>Выберите файл проекта для контроллера Zr733</translation>
+    </message>
+    <message>
+        <source>no description</source>
+        <translation>нет описания</translation>
+    </message>
+    <message>
+        <source>Rule broken!</source>
+        <translation>Нарушено правило!</translation>
+    </message>
+    <message>
+        <source>All times cannot equal 0!
+Duration will be fixed.</source>
+        <translation>Все времена не могут быть равны 0!
+Длительность будет исправлена.</translation>
+    </message>
+    <message>
+        <source>YVO DMX Sheets (*.dmx;*.csv)</source>
+        <translation>Таблицы DMX YVO (*.dmx;*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Invalid range!</source>
+        <translation>Неверный диапазон!</translation>
+    </message>
+    <message>
+        <source>Yes!</source>
+        <translation>Да!</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Исправить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 to write!</source>
+        <translation>Не удалось открыть файл %1 для записи!</translation>
+    </message>
+    <message>
+        <source>Writing file %1 failed!
+The file was left as it was.</source>
+        <translation>Запись файла %1 не удалась!
+Файл остался без изменений.</translation>
+    </message>
 </context>
 <context>
     <name>aprogram_conf_delegate</name>
@@ -1816,6 +1917,62 @@ Nothing is saved!</source>
         <source>Range_%1</source>
         <translation>Range_%1</translation>
     </message>
+    <message>
+        <source>Motion detected in sector %1</source>
+        <translation>Движение в секторе %1</translation>
+    </message>
+    <message>
+        <source>Immobility in sector %1</source>
+        <translation>Неподвижность в секторе %1</translation>
+    </message>
+    <message>
+        <source>Active scenes control value changed to range %1</source>
+        <translation>Управление активными сценами: диапазон %1</translation>
+    </message>
+    <message>
+        <source>scenes %1</source>
+        <translation>сцены %1</translation>
+    </message>
+    <message>
+        <source>events of inputs %1</source>
+        <translation>события входов %1</translation>
+    </message>
+    <message>
+        <source>internal events %1</source>
+        <translation>внутренние события %1</translation>
+    </message>
+    <message>
+        <source>Apply replaces what you put into:
+%1
+Replace it?</source>
+        <translation>«Применить» заменит то, что вы задали в:
+%1
+Заменить?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>Fade times not set!</source>
+        <translation>Времена нарастания и затухания не заданы!</translation>
+    </message>
+    <message>
+        <source>Give the fade up and fade down times of the active scenes.
+Nothing is saved!</source>
+        <translation>Задайте времена нарастания и затухания активных сцен.
+Ничего не сохранено!</translation>
+    </message>
+    <message>
+        <source>Active scenes applied:
+scenes %1-%2, internal events %3-%4.</source>
+        <translation>Активные сцены применены:
+сцены %1-%2, внутренние события %3-%4.</translation>
+    </message>
 </context>
 <context>
     <name>as_edit_widget</name>
@@ -1911,201 +2068,6 @@ Do you really move it to group %1?</source>
     <message>
         <source>To many coupled scenes!</source>
         <translation>Слишком много связанных сцен!</translation>
-    </message>
-</context>
-<context>
-    <name>ascene_mask_editor</name>
-    <message>
-        <source>Single Channels</source>
-        <translation>Отдельные каналы</translation>
-    </message>
-    <message>
-        <source>Groupped Channels</source>
-        <translation>Группы каналов</translation>
-    </message>
-    <message>
-        <source>Copying</source>
-        <translation>Копирование</translation>
-    </message>
-    <message>
-        <source>Fade Up Time:</source>
-        <translation>Нарастание:</translation>
-    </message>
-    <message>
-        <source>Duration:</source>
-        <translation>Длительность:</translation>
-    </message>
-    <message>
-        <source>Fade Down Time:</source>
-        <translation>Затухание:</translation>
-    </message>
-    <message>
-        <source>Infinite</source>
-        <translation>Бесконечно</translation>
-    </message>
-    <message>
-        <source>Description:</source>
-        <translation>Описание:</translation>
-    </message>
-    <message>
-        <source>Selection</source>
-        <translation>Выделение</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Выделить</translation>
-    </message>
-    <message>
-        <source>Deselect</source>
-        <translation>Снять</translation>
-    </message>
-    <message>
-        <source>Invert</source>
-        <translation>Обратить</translation>
-    </message>
-    <message>
-        <source>Choose all or...</source>
-        <translation>Выбрать все или...</translation>
-    </message>
-    <message>
-        <source>from </source>
-        <translation>от </translation>
-    </message>
-    <message>
-        <source>to</source>
-        <translation>до</translation>
-    </message>
-    <message>
-        <source>In range</source>
-        <translation>В диапазоне</translation>
-    </message>
-    <message>
-        <source>Choose every</source>
-        <translation>Каждый</translation>
-    </message>
-    <message>
-        <source>Execute!</source>
-        <translation>Выполнить!</translation>
-    </message>
-    <message>
-        <source>Enable</source>
-        <translation>Включить</translation>
-    </message>
-    <message>
-        <source>values setting</source>
-        <translation>установку значений</translation>
-    </message>
-    <message>
-        <source>with slider</source>
-        <translation>фейдером</translation>
-    </message>
-    <message>
-        <source>copying</source>
-        <translation>копию</translation>
-    </message>
-    <message>
-        <source>with relocation</source>
-        <translation>с переназнач.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Копировать</translation>
-    </message>
-    <message>
-        <source>Current Configuration</source>
-        <translation>Текущая конфигурация</translation>
-    </message>
-    <message>
-        <source>Copy from range:</source>
-        <translation>Диапазон:</translation>
-    </message>
-    <message>
-        <source>Another Configuration</source>
-        <translation>Другая конфигурация</translation>
-    </message>
-    <message>
-        <source>File:</source>
-        <translation>Файл:</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Обзор</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Открыть</translation>
-    </message>
-    <message>
-        <source>Release</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Импорт</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Экспорт</translation>
-    </message>
-    <message>
-        <source>Choose</source>
-        <translation>Выбрать</translation>
-    </message>
-    <message>
-        <source>no description</source>
-        <translation>нет описания</translation>
-    </message>
-    <message>
-        <source>Rule broken!</source>
-        <translation>Нарушено правило!</translation>
-    </message>
-    <message>
-        <source>All times cannot equal 0!
-Duration will be fixed.</source>
-        <translation>Все времена не могут быть равны 0!
-Длительность будет исправлена.</translation>
-    </message>
-    <message>
-        <source>Useless action!</source>
-        <translation>Бесполезное действие!</translation>
-    </message>
-    <message>
-        <source>Choose a project description file for Zr733 controller</source>
-        <translation>Выберите файл проекта для контроллера Zr733</translation>
-    </message>
-    <message>
-        <source>YVO DMX Sheets (*.dmx;*.csv)</source>
-        <translation>Таблицы DMX YVO (*.dmx;*.csv)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Все файлы (*)</translation>
-    </message>
-    <message>
-        <source>Invalid range!</source>
-        <translation>Неверный диапазон!</translation>
-    </message>
-    <message>
-        <source>Yes!</source>
-        <translation>Да!</translation>
-    </message>
-    <message>
-        <source>Repair</source>
-        <translation>Исправить</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Cannot open file %1 to write!</source>
-        <translation>Не удалось открыть файл %1 для записи!</translation>
-    </message>
-    <message>
-        <source>Writing file %1 failed!
-The file was left as it was.</source>
-        <translation>Запись файла %1 не удалась!
-Файл остался без изменений.</translation>
     </message>
 </context>
 <context>
@@ -2270,6 +2232,198 @@ Or set transparency manually for programming time.</source>
         <source>Bad choise!</source>
         <translation>Неверный выбор!</translation>
     </message>
+    <message>
+        <source>Single Channels</source>
+        <translation>Отдельные каналы</translation>
+    </message>
+    <message>
+        <source>Groupped Channels</source>
+        <translation>Группы каналов</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>Копирование</translation>
+    </message>
+    <message>
+        <source>Fade Up Time:</source>
+        <translation>Нарастание:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Длительность:</translation>
+    </message>
+    <message>
+        <source>Fade Down Time:</source>
+        <translation>Затухание:</translation>
+    </message>
+    <message>
+        <source>Infinite</source>
+        <translation>Бесконечно</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Описание:</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Выделение</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Выделить</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Снять</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Обратить</translation>
+    </message>
+    <message>
+        <source>Choose all or...</source>
+        <translation>Выбрать все или...</translation>
+    </message>
+    <message>
+        <source>from </source>
+        <translation>от </translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>до</translation>
+    </message>
+    <message>
+        <source>In range</source>
+        <translation>В диапазоне</translation>
+    </message>
+    <message>
+        <source>Choose every</source>
+        <translation>Каждый</translation>
+    </message>
+    <message>
+        <source>Execute!</source>
+        <translation>Выполнить!</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>values setting</source>
+        <translation>установку значений</translation>
+    </message>
+    <message>
+        <source>with slider</source>
+        <translation>фейдером</translation>
+    </message>
+    <message>
+        <source>copying</source>
+        <translation>копию</translation>
+    </message>
+    <message>
+        <source>with relocation</source>
+        <translation>с переназнач.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Current Configuration</source>
+        <translation>Текущая конфигурация</translation>
+    </message>
+    <message>
+        <source>Copy from range:</source>
+        <translation>Диапазон:</translation>
+    </message>
+    <message>
+        <source>Another Configuration</source>
+        <translation>Другая конфигурация</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Файл:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Useless action!</source>
+        <translation>Бесполезное действие!</translation>
+    </message>
+    <message>
+        <source>Choose a project description file for Zr733 controller</source>
+        <translation>Выберите файл проекта для контроллера Zr733</translation>
+    </message>
+    <message>
+        <source>no description</source>
+        <translation>нет описания</translation>
+    </message>
+    <message>
+        <source>Rule broken!</source>
+        <translation>Нарушено правило!</translation>
+    </message>
+    <message>
+        <source>All times cannot equal 0!
+Duration will be fixed.</source>
+        <translation>Все времена не могут быть равны 0!
+Длительность будет исправлена.</translation>
+    </message>
+    <message>
+        <source>YVO DMX Sheets (*.dmx;*.csv)</source>
+        <translation>Таблицы DMX YVO (*.dmx;*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Invalid range!</source>
+        <translation>Неверный диапазон!</translation>
+    </message>
+    <message>
+        <source>Yes!</source>
+        <translation>Да!</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Исправить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1 to write!</source>
+        <translation>Не удалось открыть файл %1 для записи!</translation>
+    </message>
+    <message>
+        <source>Writing file %1 failed!
+The file was left as it was.</source>
+        <translation>Запись файла %1 не удалась!
+Файл остался без изменений.</translation>
+    </message>
 </context>
 <context>
     <name>aseq_conf_widget</name>
@@ -2402,6 +2556,12 @@ error!</source>
 successful!</source>
         <translation>Дата и время
 установлены!</translation>
+    </message>
+    <message>
+        <source>Clock calibration setting
+successful!</source>
+        <translation>Калибровка часов
+выполнена!</translation>
     </message>
 </context>
 <context>
@@ -2785,6 +2945,36 @@ successful!</source>
     <message>
         <source>Invalid key code!</source>
         <translation>Неверный код кнопки!</translation>
+    </message>
+    <message>
+        <source>Remote control:</source>
+        <translation>Пульт ДУ:</translation>
+    </message>
+    <message>
+        <source>Key codes and system address
+read from the controller (%1).</source>
+        <translation>Коды кнопок и системный адрес
+прочитаны из контроллера (%1).</translation>
+    </message>
+    <message>
+        <source>Key codes and system address
+sent to the controller (%1) and saved there.</source>
+        <translation>Коды кнопок и системный адрес
+переданы в контроллер (%1) и сохранены в нём.</translation>
+    </message>
+    <message>
+        <source>The system address, the 64 key codes and the
+button descriptions will be cleared. Clear them?</source>
+        <translation>Системный адрес, 64 кода кнопок и
+описания кнопок будут очищены. Очистить?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
     </message>
 </context>
 <context>
@@ -4044,6 +4234,16 @@ documentation of your ZR733 controller.</source>
 Новые версии прошивки и программы указаны
 в документации контроллера ZR733.</translation>
     </message>
+    <message>
+        <source>Event generated: %1</source>
+        <translation>Событие создано: %1</translation>
+    </message>
+    <message>
+        <source>Sunrise and sunset times
+calculated for %1.</source>
+        <translation>Времена восхода и заката
+рассчитаны на %1 г.</translation>
+    </message>
 </context>
 <context>
     <name>inKey_class</name>
@@ -4554,6 +4754,20 @@ Refer to &quot;xml_report.log&quot;.</source>
 «%1»!
 См. «xml_report.log».</translation>
     </message>
+    <message>
+        <source>File too large!</source>
+        <translation>Файл слишком большой!</translation>
+    </message>
+    <message>
+        <source>The file
+&quot;%1&quot;
+is larger than %2 MB, more than any such file can hold.
+Nothing was read.</source>
+        <translation>Файл
+«%1»
+больше %2 МБ — больше, чем может содержать такой файл.
+Ничего не прочитано.</translation>
+    </message>
 </context>
 <context>
     <name>zr733_controller_class</name>
@@ -4843,6 +5057,74 @@ successful!</source>
     <message>
         <source>RCU data saving failed!</source>
         <translation>Не удалось сохранить данные пульта ДУ!</translation>
+    </message>
+    <message>
+        <source>File not found: </source>
+        <translation>Файл не найден: </translation>
+    </message>
+    <message>
+        <source>Not enough memory!</source>
+        <translation>Недостаточно памяти!</translation>
+    </message>
+    <message>
+        <source>File reading error: </source>
+        <translation>Ошибка чтения файла: </translation>
+    </message>
+    <message>
+        <source>File </source>
+        <translation>Файл </translation>
+    </message>
+    <message>
+        <source>
+is not a proper upgrade file!</source>
+        <translation>
+не является файлом обновления!</translation>
+    </message>
+    <message>
+        <source>The upgrade file is empty!</source>
+        <translation>Файл обновления пуст!</translation>
+    </message>
+    <message>
+        <source>Allocation error: </source>
+        <translation>Ошибка выделения памяти: </translation>
+    </message>
+    <message>
+        <source>CRC error in block %1</source>
+        <translation>Ошибка CRC в блоке %1</translation>
+    </message>
+    <message>
+        <source>Current version reading error!</source>
+        <translation>Ошибка чтения текущей версии!</translation>
+    </message>
+    <message>
+        <source>This relaese of firmware is already installed!</source>
+        <translation>Эта версия прошивки уже установлена!</translation>
+    </message>
+    <message>
+        <source>Do you really want to install older firmware release?</source>
+        <translation>Действительно установить более старую версию прошивки?</translation>
+    </message>
+    <message>
+        <source>Yes, I do!</source>
+        <translation>Да!</translation>
+    </message>
+    <message>
+        <source>Incorrect structure of block %1</source>
+        <translation>Неверная структура блока %1</translation>
+    </message>
+    <message>
+        <source>Verification error: block %1
+address 0x%2</source>
+        <translation>Ошибка проверки: блок %1
+адрес 0x%2</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Игнорировать</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
     </message>
 </context>
 <context>

@@ -22,11 +22,15 @@ const char* const rangeText = QT_TRANSLATE_NOOP("as_conf_widget", "Active scenes
 bool madeFrom(const char* text, const QString& desc)
 {
     for (const QString& form : { QString::fromLatin1(text), tr(text) }) {
-        QStringList parts = form.split(QStringLiteral("%1"));
-        for (QString& part : parts)
-            part = QRegularExpression::escape(part);
-        const QString pattern = parts.join(QStringLiteral("\\d+"));
-        if (QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(desc).hasMatch())
+        const qsizetype at = form.indexOf(QLatin1String("%1"));
+        if (at < 0)
+            continue;
+        const QStringView before = QStringView(form).left(at);
+        const QStringView after = QStringView(form).mid(at + 2);
+        if (desc.size() <= before.size() + after.size() || !desc.startsWith(before) || !desc.endsWith(after))
+            continue;
+        const QStringView number = QStringView(desc).mid(before.size(), desc.size() - before.size() - after.size());
+        if (std::all_of(number.begin(), number.end(), [](QChar c) { return c.isDigit(); }))
             return true;
     }
     return false;

@@ -164,6 +164,7 @@ private slots:
     void infoBox();
     void selection();
     void selectionByMouse();
+    void clicksOnTheCross();
     void selectGroup();
     void showDeviceList();
 
@@ -178,7 +179,10 @@ private:
         QTest::mousePress(w->canvas, b, m, onCanvas(p));
     }
     void release(const QPoint& p, Qt::MouseButton b) { QTest::mouseRelease(w->canvas, b, Qt::NoModifier, onCanvas(p)); }
-    void doubleClick(const QPoint& p, Qt::MouseButton b) { QTest::mouseDClick(w->canvas, b, Qt::NoModifier, onCanvas(p)); }
+    void doubleClick(const QPoint& p, Qt::MouseButton b)
+    {
+        QTest::mouseDClick(w->canvas, b, Qt::NoModifier, onCanvas(p));
+    }
     void move(const QPoint& p)
     {
         const QPoint c = onCanvas(p);
@@ -686,6 +690,37 @@ void TestFixtureEditing::selectionByMouse()
     press(at(100, 100), Qt::RightButton);
     QVERIFY(!w->fixtureMenu->isVisible());
     QVERIFY(!w->canvasMenu->isVisible());
+}
+
+void TestFixtureEditing::clicksOnTheCross()
+{
+    makeWindow(true);
+    lightEffect* f1 = fixtureNr(*vis_project, 1);
+    doubleClick(at(100, 100), Qt::LeftButton);
+    QVERIFY(f1->selected);
+    QVERIFY(qobject_cast<sel_cross*>(f1->cross.data())->isVisible());
+    // The centre of a selected fixture is its cross: a right click there
+    // opens the fixture's menu, as anywhere else on its icon.
+    press(at(100, 100), Qt::RightButton);
+    QVERIFY(w->fixtureMenu->isVisible());
+    QVERIFY(!w->canvasMenu->isVisible());
+    QCOMPARE(w->contextFixture, f1);
+    w->fixtureMenu->hide();
+    // A left press there takes the icon to drag.
+    press(at(100, 100), Qt::LeftButton);
+    QCOMPARE(w->dragFixture, f1);
+    release(at(100, 100), Qt::LeftButton);
+    // In presentation the icon is gone and the cross stands for the light:
+    // a right click opens the fixture's light control.
+    w->switchMode();
+    QVERIFY(!w->designMode);
+    w->lightMode = lmOffline;
+    QVERIFY(vis_project->ctrlDialogs.isEmpty());
+    press(at(100, 100), Qt::RightButton);
+    QCOMPARE(vis_project->ctrlDialogs.size(), 1);
+    auto* dialog = qobject_cast<ctrlEffects*>(vis_project->ctrlDialogs.first());
+    QVERIFY(dialog);
+    QCOMPARE(dialog->fixtures, QList<lightEffect*>({ f1 }));
 }
 
 void TestFixtureEditing::selectGroup()

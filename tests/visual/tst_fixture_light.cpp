@@ -13,8 +13,8 @@
 #include "visual/window/sel_cross.h"
 #include "visual/window/vis_canvas.h"
 
-#include <QPainter>
 #include <QMainWindow>
+#include <QPainter>
 #include <QStatusBar>
 #include <QtTest>
 

@@ -9,6 +9,8 @@ canvas_item::canvas_item(lightEffect* fx, QObject* parent)
 {
 }
 
+canvas_item::~canvas_item() { update(); }
+
 vis_canvas* canvas_item::canvas() const { return qobject_cast<vis_canvas*>(parent()); }
 
 QWidget* canvas_item::parentWidget() const { return qobject_cast<QWidget*>(parent()); }

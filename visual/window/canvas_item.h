@@ -18,6 +18,9 @@ class canvas_item : public QObject
     Q_OBJECT
 public:
     canvas_item(lightEffect* fixture, QObject* parent);
+    // A figure that goes (its fixture removed, its window closed) leaves
+    // its place to be painted again.
+    ~canvas_item() override;
 
     lightEffect* const fixture; // the fixture owns this figure
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 const QColor water(0xC7, 0xE5, 0xE1);
@@ -49,10 +50,11 @@ void light_class::showFigure(bool isEllipse, const QRect& box, const QTransform&
     const QTransform axes(toCanvas.m11() * 50, toCanvas.m12() * 50, toCanvas.m21() * 50, toCanvas.m22() * 50, 0, 0);
     toUnitCircle = axes.inverted();
     // The shortest half axis: the smaller singular value of the axes.
-    const double squares = axes.m11() * axes.m11() + axes.m12() * axes.m12() + axes.m21() * axes.m21()
-        + axes.m22() * axes.m22();
+    const double squares
+        = axes.m11() * axes.m11() + axes.m12() * axes.m12() + axes.m21() * axes.m21() + axes.m22() * axes.m22();
     const double det = axes.determinant();
-    shortestAxis = std::sqrt(std::max(0.0, (squares - std::sqrt(std::max(0.0, squares * squares - 4 * det * det))) / 2));
+    shortestAxis
+        = std::sqrt(std::max(0.0, (squares - std::sqrt(std::max(0.0, squares * squares - 4 * det * det))) / 2));
     const QPointF unit[4] = { { 0, 0 }, { 100, 0 }, { 100, 100 }, { 0, 100 } };
     for (int i = 0; i < 4; ++i)
         corner[i] = toCanvas.map(unit[i]);
@@ -94,10 +96,10 @@ QRect light_class::paintRect() const
     return kind == figureShape ? geometry().adjusted(-1, -1, 1, 1) : geometry();
 }
 
-double light_class::edgeDistance(const QPointF& p) const { return distanceAndBound(p.x(), p.y()).first; }
-
-std::pair<double, double> light_class::distanceAndBound(double px, double py) const
+double light_class::edgeDistance(const QPointF& p) const
 {
+    const double px = p.x();
+    const double py = p.y();
     if (ellipse) {
         const double dx = px - centre.x();
         const double dy = py - centre.y();
@@ -106,21 +108,58 @@ std::pair<double, double> light_class::distanceAndBound(double px, double py) co
         const double qy = toUnitCircle.m12() * dx + toUnitCircle.m22() * dy;
         const double r = std::sqrt(qx * qx + qy * qy);
         if (r < 1e-9)
-            return { -1e9, shortestAxis };
+            return -1e9;
         // The circle's distance carried back to the canvas by the length of
-        // the gradient there; and a distance the edge is surely not nearer
-        // than, from the shortest half axis.
+        // the gradient there.
         const double gx = toUnitCircle.m11() * qx + toUnitCircle.m12() * qy;
         const double gy = toUnitCircle.m21() * qx + toUnitCircle.m22() * qy;
         const double gradient = std::sqrt(gx * gx + gy * gy) / r;
-        const double d = gradient > 0 ? (r - 1) / gradient : -1e9;
-        return { d, std::abs(r - 1) * shortestAxis };
+        return gradient > 0 ? (r - 1) / gradient : -1e9;
     }
-    // Inside, the nearest edge's distance; outside, no nearer than that.
+    // Inside, the nearest edge's distance; outside, the farthest edge
+    // line's (a corner's own distance is rounder, the pixels the same).
     double d = -1e9;
     for (int i = 0; i < 4; ++i)
         d = std::max(d, normal[i].x() * (px - corner[i].x()) + normal[i].y() * (py - corner[i].y()));
-    return { d, std::abs(d) };
+    return d;
+}
+
+std::pair<double, double> light_class::nearerThan(double level, double y) const
+{
+    constexpr double none = std::numeric_limits<double>::infinity();
+    if (ellipse) {
+        // The distance is at least |r - 1| times the shortest half axis, r
+        // the radius on the unit circle's plane: r <= 1 + level / axis there,
+        // a quadratic in x along the row.
+        const double k = 1 + level / shortestAxis;
+        if (k <= 0)
+            return { none, -none };
+        const double dy = y - centre.y();
+        const double m11 = toUnitCircle.m11(), m12 = toUnitCircle.m12();
+        const double m21 = toUnitCircle.m21(), m22 = toUnitCircle.m22();
+        const double a = m11 * m11 + m12 * m12;
+        const double b = 2 * (m11 * m21 + m12 * m22) * dy;
+        const double c = (m21 * m21 + m22 * m22) * dy * dy - k * k;
+        const double disc = b * b - 4 * a * c;
+        if (a <= 0 || disc < 0)
+            return { none, -none };
+        const double root = std::sqrt(disc);
+        return { centre.x() + (-b - root) / (2 * a), centre.x() + (-b + root) / (2 * a) };
+    }
+    // Below `level` for every edge's line: an interval of x.
+    double lo = -none;
+    double hi = none;
+    for (int i = 0; i < 4; ++i) {
+        const double ax = normal[i].x();
+        const double rest = normal[i].y() * (y - corner[i].y()) - ax * corner[i].x();
+        if (ax > 1e-12)
+            hi = std::min(hi, (level - rest) / ax);
+        else if (ax < -1e-12)
+            lo = std::max(lo, (level - rest) / ax);
+        else if (rest > level)
+            return { none, -none };
+    }
+    return { lo, hi };
 }
 
 void light_class::measureCoverage()
@@ -129,29 +168,33 @@ void light_class::measureCoverage()
     const size_t n = size_t(r.width()) * size_t(r.height());
     fillShare.assign(n, 0);
     outlineCover.assign(n, 0);
+    // Pixel x of a row whose centre lies at x + 0.5 within [lo, hi], kept
+    // within the row.
+    const auto pixels = [&r](std::pair<double, double> span) {
+        const double first = std::max(std::ceil(span.first - 0.5), double(r.left()));
+        const double last = std::min(std::floor(span.second - 0.5), double(r.right()));
+        return first <= last ? std::pair<int, int>(int(first), int(last)) : std::pair<int, int>(1, 0);
+    };
     for (int y = r.top(); y <= r.bottom(); ++y) {
-        size_t i = size_t(y - r.top()) * size_t(r.width());
-        for (int x = r.left(); x <= r.right();) {
-            const auto [d, bound] = distanceAndBound(x + 0.5, y + 0.5);
-            if (bound >= 1) {
-                // A pixel moves the distance by one at most: the next
-                // pixels up to `bound` are wholly inside or outside too.
-                const int run = std::min(int(bound), r.right() - x + 1);
-                if (d < 0)
-                    std::fill_n(fillShare.begin() + std::ptrdiff_t(i), run, quint8(255));
-                x += run;
-                i += size_t(run);
+        const size_t row = size_t(y - r.top()) * size_t(r.width());
+        // Only pixels within a pixel of the edge are measured; those deeper
+        // inside are wholly the figure's, those further out untouched.
+        const auto [from, to] = pixels(nearerThan(1, y + 0.5));
+        const auto [innerFrom, innerTo] = pixels(nearerThan(-1, y + 0.5));
+        for (int x = from; x <= to; ++x) {
+            const size_t i = row + size_t(x - r.left());
+            if (x >= innerFrom && x <= innerTo) {
+                fillShare[i] = 255;
                 continue;
             }
+            const double d = edgeDistance(QPointF(x + 0.5, y + 0.5));
             // A pixel's share of the inside, and of a one-pixel line along
             // the edge drawn over it.
             const double inside = std::clamp(0.5 - d, 0.0, 1.0);
             const double line = std::clamp(1.0 - std::abs(d), 0.0, 1.0);
-            const long cover = std::lround(255 * line);
+            const int cover = int(255 * line + 0.5);
             outlineCover[i] = quint8(cover);
-            fillShare[i] = quint8(std::min(std::lround(255 * inside * (1 - line)), 255 - cover));
-            ++x;
-            ++i;
+            fillShare[i] = quint8(std::min(int(255 * inside * (1 - line) + 0.5), 255 - cover));
         }
     }
 }
@@ -176,8 +219,8 @@ QImage light_class::figure()
         const uint blue = uint(colour.blue()) * a / 255;
         QRgb tint[256];
         for (uint w = 0; w < 256; ++w)
-            tint[w] = (((a * w + 127) / 255) << 24) | (((red * w + 127) / 255) << 16)
-                | (((green * w + 127) / 255) << 8) | ((blue * w + 127) / 255);
+            tint[w] = (((a * w + 127) / 255) << 24) | (((red * w + 127) / 255) << 16) | (((green * w + 127) / 255) << 8)
+                | ((blue * w + 127) / 255);
         size_t i = 0;
         for (int y = 0; y < r.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));

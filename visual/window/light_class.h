@@ -21,6 +21,8 @@ class light_class : public canvas_item
     Q_OBJECT
 public:
     light_class(lightEffect* fixture, QObject* parent);
+    // Its whole paint rectangle, outline's edge included, painted again.
+    ~light_class() override { update(); }
 
     // A line (rectangle) or circle (ellipse): the 100 x 100 square mapped
     // by `toCanvas` onto the canvas, lying within `box`.
@@ -43,8 +45,10 @@ public:
     double edgeDistance(const QPointF& p) const;
 
 private:
-    // The edge distance, and a distance the edge is surely not nearer than.
-    std::pair<double, double> distanceAndBound(double x, double y) const;
+    // The x span of the row at y where edgeDistance() may lie below
+    // `level` (exactly that for a parallelogram; for an ellipse a span
+    // holding it); empty when the first exceeds the second.
+    std::pair<double, double> nearerThan(double level, double y) const;
     void paintFountain(QPainter& painter) const;
     void measureCoverage();
 

@@ -46,7 +46,8 @@ void drawFigure(lightEffect* fx, light_class* light, double s)
     const QRect size = t.mapRect(QRect(0, 0, 100, 100));
     const QPoint offset(
         roundHalfUp(anchor.x() * s * 0.5) - size.width() / 2, roundHalfUp(anchor.y() * s * 0.5) - size.height() / 2);
-    const QRect box(QPoint(roundHalfUp(fx->posX * s + offset.x()), roundHalfUp(fx->posY * s + offset.y())), size.size());
+    const QRect box(
+        QPoint(roundHalfUp(fx->posX * s + offset.x()), roundHalfUp(fx->posY * s + offset.y())), size.size());
     const QRectF turned = t.mapRect(QRectF(0, 0, 100, 100));
     const double kx = std::max(box.width() - 1.0, 0.5) / std::max(turned.width(), 1e-6);
     const double ky = std::max(box.height() - 1.0, 0.5) / std::max(turned.height(), 1e-6);

@@ -41,9 +41,13 @@ vis_canvas::vis_canvas(QWidget* parent)
 
 void vis_canvas::setPicture(const QImage& p, const QSize& size)
 {
-    // A format the painter scales straight from.
-    const QImage::Format f = p.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
-    picture = p.format() == f ? p : p.convertToFormat(f);
+    // A format the painter scales straight from, converted once per
+    // picture, not at every zoom step.
+    if (p.cacheKey() != sourceKey) {
+        const QImage::Format f = p.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+        picture = p.format() == f ? p : p.convertToFormat(f);
+        sourceKey = p.cacheKey();
+    }
     shownSize = size;
     update();
 }
@@ -95,7 +99,9 @@ void vis_canvas::render(QPainter& painter, const QRect& area)
     if (area.right() >= shownSize.width())
         painter.fillRect(QRect(QPoint(shownSize.width(), area.top()), area.bottomRight()), dark);
     if (area.bottom() >= shownSize.height())
-        painter.fillRect(QRect(QPoint(area.left(), shownSize.height()), QPoint(std::min(area.right(), shownSize.width() - 1), area.bottom())), dark);
+        painter.fillRect(QRect(QPoint(area.left(), shownSize.height()),
+                             QPoint(std::min(area.right(), shownSize.width() - 1), area.bottom())),
+            dark);
     for (lightEffect* fx : fixtures()) {
         if (auto* light = shownOn<light_class>(fx->light, this); light && light->paintRect().intersects(area))
             light->paint(painter);

@@ -50,6 +50,7 @@ protected:
 
 private:
     QImage picture;
+    qint64 sourceKey = 0; // the picture given, before its conversion
     QSize shownSize;
     // Figures marked since the last paint: a few rectangles are painted
     // alone, many (a new set of DMX values) as their bounding rectangle.

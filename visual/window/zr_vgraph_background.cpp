@@ -104,8 +104,10 @@ void zrVGraph_class::setBackgroundDivisor(int d)
 {
     if (bkImage.isNull() || imageFile.isEmpty() || d == bkDivisor)
         return;
+    // Undivided, the picture in memory is the file's: no second read.
+    if (bkDivisor != 1)
+        bkImage = QImage(imageFile);
     bkDivisor = d;
-    bkImage = QImage(imageFile);
     if (d > 1 && !bkImage.isNull()) {
         if (bkImage.format() != QImage::Format_RGB32 && bkImage.format() != QImage::Format_ARGB32)
             bkImage = bkImage.convertToFormat(QImage::Format_ARGB32);

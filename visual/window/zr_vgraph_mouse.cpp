@@ -168,7 +168,6 @@ void zrVGraph_class::mouseDoubleClickEvent(QMouseEvent* event)
         selection.removeOne(fx);
     else
         selection.append(fx);
-    auto* icon = static_cast<fixture_icon*>(h.item);
-    icon->updateIcon();
-    icon->repaint();
+    // The icon's picture, and the cross shown or hidden with the new state.
+    refreshFixture(fx);
 }
