@@ -159,7 +159,8 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     // The DMX output settings page shows the generation as stored: the tab follows.
     connect(dmxOutSettings->setWidget, &asettings_dmx_set_widget::eventsTabEnabled, this,
         [this](bool on) { tabWidget_events->setTabEnabled(evpDmxOut, on); });
-    tabWidget_events->setTabEnabled(evpRemote, false);
+    // A window rebuilt for another language finds the address already set.
+    tabWidget_events->setTabEnabled(evpRemote, controller->rcAddress <= 31);
     // The remote-control settings: new key codes reach the events page, and
     // a system address makes its tab usable.
     connect(tab_settings_ired, &asettings_ired_tab::keyCodesReloaded, rcEventsPage, &aevents_ired_widget::afterReload);

@@ -117,6 +117,10 @@ void gui_class::runReload(reload_source source)
         switch (step) {
         case reload_step::relabelScenes:
             sceneEditor->relabel();
+            // The source lines of both "Copying" tabs name items that may
+            // have changed.
+            sceneEditor->showCopySource();
+            maskEditor->showCopySource();
             break;
         case reload_step::programCount:
             programEditor->programCount = 512 - int(controller->extraEntries.size());

@@ -21,6 +21,7 @@
 #include "xml/xml_node.h"
 #include "xml/xml_report.h"
 #include "xml/xml_text_escape.h"
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -196,6 +197,7 @@ ConfigReadResult zr733_controller_class::finishRead(const QString& fileName)
     lastReadResult = ConfigReadResult::Loaded;
     emit readFileFinished();
     prompt().information(runHooks().dialogParent(), boxTitle, tr("Data read from file\n    successful!"));
+    reportChainCorrections(chainCorrections);
     setFileTitle(QFileInfo(fileName).fileName());
     return lastReadResult;
 }
@@ -301,6 +303,22 @@ void zr733_controller_class::unpackModel()
     unpackTimers();
     readCouplingTables();
     rebuildSequenceLists();
+    // What is saved or sent next must be consistent, whatever the program
+    // editor shows.
+    chainCorrections = program_chain::correctChains(confData, startedDelays);
+}
+
+void zr733_controller_class::reportChainCorrections(const QList<program_chain::correction>& corrections) const
+{
+    if (!isPrimary())
+        return;
+    // The program editor's own texts: the same correction it makes when a
+    // chained delay is chosen there.
+    for (const program_chain::correction& c : corrections)
+        prompt().information(runHooks().dialogParent(),
+            QCoreApplication::translate("aprogram_settings_widget", "Delay already in use!"),
+            QCoreApplication::translate("aprogram_settings_widget", "Delay #%1 is blocked by sequence!\nCorrected!")
+                .arg(c.delay + 1));
 }
 
 ConfigReadResult zr733_controller_class::failedRead()

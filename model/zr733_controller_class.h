@@ -7,6 +7,7 @@
 #include "action_table.h"
 #include "config_read_result.h"
 #include "image_layout.h"
+#include "program_chain.h"
 #include "program_list.h"
 #include "seams/pacer.h"
 #include "timer_rec.h"
@@ -33,6 +34,9 @@ public:
     // True for the run's one object; temporary copies never touch the main
     // window, its title or the visual project.
     bool isPrimary() const;
+    // Programs were moved off a sequence's delay (program_chain): one box
+    // per program tells the user, on the main configuration only.
+    void reportChainCorrections(const QList<program_chain::correction>& corrections) const;
 
     QString getDescription(int type, int number) const;
     bool firmwareNewerThan(char core) const;
@@ -110,6 +114,9 @@ public:
     int setRcKeyCode(int key, int code);
 
 private:
+    // No transfer running and no box of an operation open: requests of
+    // their own (link check, clock) may go out.
+    bool linkIdle() const;
     void closeConnection();
     void dropIfConnected();
     // Monitoring: the wait for the data (0, -1 status read refused, -2 never done) and the reads.
@@ -256,6 +263,8 @@ private:
     bool buildTextPart(QByteArray& text, config_text_reader& check);
     void applyVisualProject(const config_text_reader& text);
     void unpackModel();
+    // What unpackModel moved off the sequences' delays.
+    QList<program_chain::correction> chainCorrections;
     ConfigReadResult failedRead();
     // Old-style configuration files: the read of their layout, and the tail
     // both formats share once a file has been taken.

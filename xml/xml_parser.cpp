@@ -36,7 +36,7 @@ bool appendAttributes(QStringView text, xml_attr_list& list)
         const qsizetype q2 = q1 < 0 ? -1 : rest.indexOf(u'"', q1 + 1);
         const QStringView value = q2 < 0 ? QStringView() : rest.sliced(q1 + 1, q2 - q1 - 1);
         // name="value": a name, the equals sign, then at once the quoted value.
-        wellFormed = wellFormed && eq > 0 && q2 > 0 && rest.sliced(eq + 1, q1 - eq - 1).trimmed().isEmpty();
+        wellFormed = wellFormed && eq > 0 && q1 > eq && q2 > q1 && rest.sliced(eq + 1, q1 - eq - 1).trimmed().isEmpty();
         list.append(internName(name), value.toString());
         rest = q2 < 0 ? QStringView() : rest.sliced(q2 + 1).trimmed();
     }

@@ -74,6 +74,7 @@ void aevents_conf_widget::refresh()
 
 void aevents_conf_widget::pushButton_addClicked(bool)
 {
+    table->finishEditing();
     if (!validEvent())
         return;
     action_table& t = eventActions();
@@ -98,6 +99,7 @@ void aevents_conf_widget::insertPressed() { pushButton_addClicked(true); }
 
 void aevents_conf_widget::pushButton_insClicked(bool)
 {
+    table->finishEditing();
     if (!validEvent())
         return;
     const QModelIndexList rows = table->selectionModel()->selectedRows();
@@ -114,6 +116,7 @@ void aevents_conf_widget::deletePressed() { pushButton_delClicked(true); }
 
 void aevents_conf_widget::pushButton_delClicked(bool)
 {
+    table->finishEditing();
     if (!validEvent())
         return;
     action_table& t = eventActions();
@@ -178,14 +181,18 @@ bool aevents_conf_widget::mayPaste(const action_rec& a)
         return true;
     action_table& t = eventActions();
     const int source = action_table::sourceOfEvent(currentEvent);
-    if (source < 0)
+    if (source < 0) {
+        misplaced.append(a);
         return false;
+    }
     // Only where the type editor itself would offer it: any input event with
     // Enable or Disable, a key's pressed event with Toggle.
     const bool input = source < img::inputCount;
     const int page = input ? pane_kind::inputs : pane_kind::remote;
-    if ((!input && currentEvent % 3 != 2) || !isOperationAllowedOn(page, a.type(), 1, a.operation()))
+    if ((!input && currentEvent % 3 != 2) || !isOperationAllowedOn(page, a.type(), 1, a.operation())) {
+        misplaced.append(a);
         return false;
+    }
     if (t.enablingSource != -1 && t.enablingSource != source) {
         prompt().warning(runHooks().dialogParent(), tr(" Illegal value!"),
             tr("Enabling input already defined: ") + enablingSourceText(t.enablingSource));
@@ -197,6 +204,7 @@ bool aevents_conf_widget::mayPaste(const action_rec& a)
 
 void aevents_conf_widget::pasteActions()
 {
+    table->finishEditing();
     action_table& t = eventActions();
     if (t.actionClipboard.isEmpty() || !validEvent())
         return;
@@ -206,6 +214,7 @@ void aevents_conf_widget::pasteActions()
     bool startsChanged = false;
     // Copies of the clipboard's records: a warning box runs the event loop.
     QList<action_rec> clip;
+    misplaced.clear();
     for (const action_rec* a : t.actionClipboard)
         clip.append(*a);
     for (const action_rec& a : clip) {
@@ -222,4 +231,18 @@ void aevents_conf_widget::pasteActions()
     if (startsChanged)
         emit forceRefresh();
     refresh();
+    tellMisplaced();
+}
+
+void aevents_conf_widget::tellMisplaced()
+{
+    if (misplaced.isEmpty())
+        return;
+    QStringList lines { tr("Not pasted:") };
+    for (const action_rec& a : std::as_const(misplaced))
+        lines << QStringLiteral("  %1 %2").arg(actionTypeName(a.type()), actionText(a.type(), a.operation(), a.number));
+    misplaced.clear();
+    lines << tr(
+        "Enabling stands only on an input's events (Enable, Disable)\nor on a key's \"pressed\" event (Toggle).");
+    prompt().warning(runHooks().dialogParent(), tr("Warning!"), lines.join(u'\n'));
 }

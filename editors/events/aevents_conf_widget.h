@@ -5,12 +5,14 @@
 // configuration object's action table; the clipboard is the one of the
 // whole program. GUI thread only.
 
+#include "model/action_rec.h"
+
+#include <QList>
 #include <QWidget>
 
 class QCheckBox;
 class QPushButton;
 class aevents_tableview_widget;
-struct action_rec;
 
 class aevents_conf_widget : public QWidget
 {
@@ -49,6 +51,11 @@ public slots:
 
 private:
     bool validEvent() const;
-    // Whether a clipboard action may go into this event; warns when not.
+    // Whether a clipboard action may go into this event; warns when not,
+    // or keeps an Enabling action refused for its place in `misplaced`.
     bool mayPaste(const action_rec& a);
+    // One box naming the actions a paste left out for their place, and why.
+    void tellMisplaced();
+
+    QList<action_rec> misplaced;
 };

@@ -1,6 +1,7 @@
 #include "aevents_inputs_widget.h"
 
 #include "action_vocabulary.h"
+#include "aevents_conf_widget.h"
 #include "model/zr733_controller_class.h"
 
 aevents_inputs_widget::aevents_inputs_widget(QWidget* parent)
@@ -12,6 +13,14 @@ aevents_inputs_widget::aevents_inputs_widget(QWidget* parent)
 }
 
 void aevents_inputs_widget::afterReload() { reselect(); }
+
+void aevents_inputs_widget::refreshPage()
+{
+    aevents_page_frame::refreshPage();
+    // A clear may have given the selected input a type (or taken it)
+    // without another row being chosen.
+    actionPane->setEnabled(!rowUnusable(currentEvent - firstEvent));
+}
 
 QString aevents_inputs_widget::rowText(int row) const
 {

@@ -11,6 +11,10 @@ class aevents_inputs_widget : public aevents_page_frame
 public:
     explicit aevents_inputs_widget(QWidget* parent);
 
+    // The frame's refresh, and the pane usable as the selected input's
+    // type now says.
+    void refreshPage() override;
+
 public slots:
     // After a configuration was read: the same row, the new actions.
     void afterReload();

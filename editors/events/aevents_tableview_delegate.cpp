@@ -9,10 +9,15 @@
 #include "stl_widget.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QSpinBox>
 
 namespace {
 using table_t = aevents_tableview_widget;
+
+// Editor properties: the event and the action index it was opened for.
+constexpr char boundEvent[] = "zrActionEvent";
+constexpr char boundAction[] = "zrActionIndex";
 
 constexpr int manualMode = 3; // "Set manually" in the daytime editor
 } // namespace
@@ -35,6 +40,44 @@ void aevents_tableview_delegate::setEvent(int e)
 int aevents_tableview_delegate::actionOfRow(int row) const { return table ? table->actionOfRow(row) : row; }
 
 QWidget* aevents_tableview_delegate::createEditor(
+    QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QWidget* editor = makeEditor(parent, option, index);
+    if (!editor)
+        return nullptr;
+    // The editor belongs to the action it was opened for: whatever the table
+    // shows by the time it commits, its value goes there or nowhere.
+    editor->setProperty(boundEvent, event);
+    editor->setProperty(boundAction, actionOfRow(index.row()));
+    auto* self = const_cast<aevents_tableview_delegate*>(this);
+    self->openEditor.opened(editor);
+    return editor;
+}
+
+int aevents_tableview_delegate::actionOfEditor(const QWidget* editor, const QModelIndex& index) const
+{
+    const QVariant e = editor->property(boundEvent);
+    if (!e.isValid())
+        return actionOfRow(index.row());
+    return e.toInt() == event ? editor->property(boundAction).toInt() : -1;
+}
+
+bool aevents_tableview_delegate::eventFilter(QObject* object, QEvent* e)
+{
+    // The state limits window is a window of its own: it loses the focus
+    // and hides with its owner, and neither may store a choice. Only "Set"
+    // stores; Escape is "Cancel".
+    if (auto* stl = qobject_cast<StL_widget*>(object)) {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+            emit closeEditor(stl, QAbstractItemDelegate::RevertModelCache);
+            return true;
+        }
+        return false;
+    }
+    return QItemDelegate::eventFilter(object, e);
+}
+
+QWidget* aevents_tableview_delegate::makeEditor(
     QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
 {
     auto* self = const_cast<aevents_tableview_delegate*>(this);
@@ -128,7 +171,7 @@ QWidget* aevents_tableview_delegate::createEditor(
 
 void aevents_tableview_delegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
-    const action_rec* a = zr733_controller->actionTable.action(event, actionOfRow(index.row()));
+    const action_rec* a = zr733_controller->actionTable.action(event, actionOfEditor(editor, index));
     if (!a)
         return;
     const int type = a->type();
@@ -168,15 +211,18 @@ void aevents_tableview_delegate::setEditorData(QWidget* editor, const QModelInde
         return;
     case table_t::colStates:
         if (auto* stl = qobject_cast<StL_widget*>(editor)) {
-            if (!stl->isWindow()) {
-                stl->setWindowFlags(Qt::Window);
-                stl->resize(872, 216);
-                QWidget* main = runHooks().dialogParent();
-                if (!main && table)
-                    main = table->window();
-                if (main)
-                    stl->move(main->mapToGlobal(main->rect().center()) - QPoint(stl->width() / 2, stl->height() / 2));
-            }
+            // Loaded once: a refresh of the table while the window is open
+            // keeps the choices made in it.
+            if (stl->isWindow())
+                return;
+            // A tool window of the main window: it stays above it while open.
+            stl->setWindowFlags(Qt::Tool);
+            stl->resize(872, 216);
+            QWidget* main = runHooks().dialogParent();
+            if (!main && table)
+                main = table->window();
+            if (main)
+                stl->move(main->mapToGlobal(main->rect().center()) - QPoint(stl->width() / 2, stl->height() / 2));
             stl->loadLimits(a->stateLimitsA, a->stateLimits);
         }
         return;

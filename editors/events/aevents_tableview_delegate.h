@@ -7,6 +7,7 @@
 // table allows). GUI thread only.
 
 #include "model/action_rec.h"
+#include "open_cell_editor.h"
 
 #include <QItemDelegate>
 
@@ -29,8 +30,14 @@ public:
     void updateEditorGeometry(
         QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+    // The index of the action an editor was opened for; -1 when that
+    // action belongs to an event no longer shown.
+    int actionOfEditor(const QWidget* editor, const QModelIndex& index) const;
+
     int event = 0;
     int paneKind;
+    // The editor open now, if any.
+    open_cell_editor openEditor;
     // Number, type and operation of the action whose editor opened last:
     // the rules compare the committed value with these.
     action_rec editedAction;
@@ -43,7 +50,11 @@ signals:
     // and the delayed-events page its delays.
     void forceRefresh();
 
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
 private:
+    QWidget* makeEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const;
     // The index in the event's list of the action shown in the row.
     int actionOfRow(int row) const;
 

@@ -41,7 +41,9 @@ int spinValue(QSpinBox* spin)
 void aevents_tableview_delegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const
 {
     auto* self = const_cast<aevents_tableview_delegate*>(this);
-    const int i = actionOfRow(index.row());
+    // Into the action the editor was opened for, or nowhere: an editor of an
+    // event no longer shown writes nothing.
+    const int i = actionOfEditor(editor, index);
     action_table& t = actions();
     if (const action_rec* a = t.action(event, i)) {
         const action_rec before = *a;
@@ -65,7 +67,8 @@ void aevents_tableview_delegate::setModelData(QWidget* editor, QAbstractItemMode
             }
             break;
         case table_t::colStates:
-            if (auto* stl = qobject_cast<StL_widget*>(editor)) {
+            // Only "Set" stores; every other way out of the window cancels.
+            if (auto* stl = qobject_cast<StL_widget*>(editor); stl && stl->isSaving()) {
                 u8 groupA = 0xFF;
                 u32 words[4] = { 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu };
                 stl->limits(&groupA, words);

@@ -6,9 +6,11 @@
 #include "event_row_colours.h"
 #include "model/zr733_controller_class.h"
 #include "seams/run_hooks.h"
+#include "stl_widget.h"
 
 #include <QCursor>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QKeyEvent>
 
 aevents_tableview_widget::aevents_tableview_widget(int kind, QWidget* parent)
@@ -39,6 +41,7 @@ aevents_tableview_widget::aevents_tableview_widget(int kind, QWidget* parent)
 
 void aevents_tableview_widget::setEvent(int e)
 {
+    finishEditing();
     event = e;
     delegate->setEvent(e);
     refresh();
@@ -159,6 +162,20 @@ void aevents_tableview_widget::keyPressEvent(QKeyEvent* e)
         return;
     }
     QTableWidget::keyPressEvent(e);
+}
+
+void aevents_tableview_widget::finishEditing()
+{
+    QWidget* editor = delegate->openEditor.widget();
+    delegate->openEditor.finish(delegate, !qobject_cast<StL_widget*>(editor));
+}
+
+void aevents_tableview_widget::hideEvent(QHideEvent* e)
+{
+    // A minimised main window hides it too, and comes back.
+    if (!e->spontaneous())
+        finishEditing();
+    QTableWidget::hideEvent(e);
 }
 
 void aevents_tableview_widget::stopEditing(QWidget* editor)

@@ -20,8 +20,13 @@ public:
 
     aevents_tableview_widget(int kind, QWidget* parent);
 
-    // Shows another event's actions (the delegate keeps only 0..4975).
+    // Shows another event's actions (the delegate keeps only 0..4975); an
+    // editor still open is finished first, into its own action.
     void setEvent(int event);
+    // Before the rows change under an open editor: a cell editor commits
+    // into the action it was opened for, the state limits window is
+    // cancelled; both close.
+    void finishEditing();
     // The type of the current row read back from its "Type" text; -1 with no
     // current row or an unknown text.
     int currentRowType() const;
@@ -59,6 +64,8 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // Another page or tab shown: the open editor is finished.
+    void hideEvent(QHideEvent* e) override;
 
 private:
     void setCell(int row, int column, const QString& text, const QBrush& background);

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 
 namespace {
 enum Mode { notSet, daytimeOnly, nightOnly, manual };
@@ -34,6 +35,11 @@ DTL_widget::DTL_widget(QWidget* parent)
     teStart->hide();
     teEnd->hide();
 
+    // The keyboard reaches the mode list as soon as the editor opens, and
+    // the first time box once the range is shown.
+    setFocusProxy(cbMode);
+    cbMode->installEventFilter(this);
+
     connect(cbManual, &QCheckBox::stateChanged, this, &DTL_widget::ability);
     connect(cbMode, &QComboBox::currentIndexChanged, this, &DTL_widget::chgMode);
 }
@@ -49,6 +55,7 @@ void DTL_widget::chgMode(int index)
     // A focused child that hides hands the focus on, and past the editor's
     // last child the table takes it as a Tab: it moves to the next cell and
     // commits the editor half-way. The focus stays inside instead.
+    setFocusProxy(teStart);
     if (cbMode->hasFocus())
         teStart->setFocus();
     cbMode->hide();
@@ -59,12 +66,29 @@ void DTL_widget::ability(int state)
     if (state == Qt::Checked)
         return;
     cbMode->show();
+    setFocusProxy(cbMode);
     if (teStart->hasFocus() || teEnd->hasFocus() || cbManual->hasFocus())
         cbMode->setFocus();
     teEnd->hide();
     teStart->hide();
     cbManual->hide();
     cbMode->setCurrentIndex(notSet);
+}
+
+bool DTL_widget::eventFilter(QObject* object, QEvent* event)
+{
+    // Up and Down step through the modes without taking one: a mode is
+    // taken by Enter, Tab or leaving the cell, and at once only when chosen
+    // from the open list.
+    if (object == cbMode && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int step = key->key() == Qt::Key_Down ? 1 : key->key() == Qt::Key_Up ? -1 : 0;
+        if (step && !(key->modifiers() & Qt::AltModifier)) {
+            cbMode->setCurrentIndex(qBound(0, cbMode->currentIndex() + step, cbMode->count() - 1));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(object, event);
 }
 
 void DTL_widget::leaveEvent(QEvent*)
@@ -95,6 +119,12 @@ void DTL_widget::loadLimits(u8 dayStart, u8 dayEnd)
 
 void DTL_widget::limits(u8* dayStart, u8* dayEnd) const
 {
+    // A time typed but not yet taken (the boxes take it on Enter or when
+    // they lose the focus) is what the user sees: it counts.
+    if (cbMode->currentIndex() == manual) {
+        teStart->interpretText();
+        teEnd->interpretText();
+    }
     switch (cbMode->currentIndex()) {
     case daytimeOnly:
         *dayStart = 0xFE;

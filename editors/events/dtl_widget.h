@@ -41,6 +41,9 @@ public slots:
     // The check box cleared goes back to the mode list at "Not set".
     void ability(int state);
     void leaveEvent(QEvent* event) override;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
 };
 
 // The text of the editor's value: the mode's name, or the manual range as

@@ -61,7 +61,9 @@ void StL_widget::slotAbort() { emit abort(this); }
 
 void StL_widget::slotSave()
 {
+    saving = true;
     emit save(this);
+    saving = false;
     emit abort(this);
 }
 

@@ -22,6 +22,9 @@ public:
     void loadLimits(u8 stateLimitsA, const u32 words[4]);
     // The limits the checked choices stand for.
     void limits(u8* stateLimitsA, u32 words[4]) const;
+    // True while "Set" hands the choices over: the one moment they may be
+    // stored.
+    bool isSaving() const { return saving; }
 
 signals:
     void abort(QWidget* editor);
@@ -38,4 +41,7 @@ protected:
     // Closing the window from its title bar is a "Cancel": nothing unset is
     // stored behind the user's back.
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool saving = false;
 };

@@ -81,6 +81,8 @@ QWidget* aprogram_conf_delegate::createEditor(
         auto* edit = new infTime_class(parent);
         connect(edit->infiniteBox, &QCheckBox::stateChanged, table, qOverload<int>(&aprogram_conf_widget::refresh));
         connect(edit, &infTime_class::leaved, table, &aprogram_conf_widget::stopEditing);
+        // Keys typed as soon as the editor opens go into the time.
+        edit->setFocusProxy(edit->timeEdit);
         editor = edit;
         break;
     }
@@ -114,6 +116,7 @@ QWidget* aprogram_conf_delegate::createEditor(
         return nullptr;
     }
     editor->installEventFilter(self);
+    self->openEditor.opened(editor);
     return editor;
 }
 
@@ -155,6 +158,11 @@ void aprogram_conf_delegate::setEditorData(QWidget* editor, const QModelIndex& i
 void aprogram_conf_delegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     const int row = index.row();
+    // Text typed but not yet taken is what the user sees: it counts.
+    for (QAbstractSpinBox* box : editor->findChildren<QAbstractSpinBox*>())
+        box->interpretText();
+    if (auto* box = qobject_cast<QAbstractSpinBox*>(editor))
+        box->interpretText();
     switch (index.column()) {
     case aprogram_conf_widget::colScene: {
         const int v = static_cast<QSpinBox*>(editor)->value();
@@ -223,5 +231,10 @@ void aprogram_conf_delegate::setModelData(QWidget* editor, QAbstractItemModel* m
 void aprogram_conf_delegate::updateEditorGeometry(
     QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const
 {
-    editor->setGeometry(option.rect);
+    // A time editor is never narrower than its text: in the "Prog. Time"
+    // column it reaches over the next one rather than hiding the tenths.
+    QRect r = option.rect;
+    if (qobject_cast<MyTimeEdit*>(editor))
+        r.setWidth(qMax(r.width(), editor->sizeHint().width()));
+    editor->setGeometry(r);
 }

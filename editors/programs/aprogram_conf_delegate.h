@@ -3,6 +3,8 @@
 // filled from the program model and written back into it, and the program
 // time editor that moves the boundary between two steps. GUI thread only.
 
+#include "editors/events/open_cell_editor.h"
+
 #include <QItemDelegate>
 
 class aprogram_conf_widget;
@@ -28,6 +30,8 @@ public:
     int programModeRepeat = 0; // recurrences of the shown program, 0 endless
     int programNumber = 0;
     aprogram_conf_widget* table = nullptr;
+    // The editor open now, if any.
+    open_cell_editor openEditor;
 
 signals:
     // 1-based scene of the scene editor, while it changes and when committed.

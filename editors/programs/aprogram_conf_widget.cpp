@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
@@ -56,6 +57,7 @@ aprogram_conf_widget::~aprogram_conf_widget() = default;
 
 void aprogram_conf_widget::setProgram(int program)
 {
+    finishEditing();
     programNumber = program;
     delegate->setProgramNumber(program);
 }
@@ -67,8 +69,18 @@ void aprogram_conf_widget::setRunMode(int recurrences)
     refresh();
 }
 
+void aprogram_conf_widget::finishEditing() { delegate->openEditor.finish(delegate, true); }
+
+void aprogram_conf_widget::hideEvent(QHideEvent* event)
+{
+    if (!event->spontaneous())
+        finishEditing();
+    QTableView::hideEvent(event);
+}
+
 void aprogram_conf_widget::setStepRows(int count)
 {
+    finishEditing();
     count = qMax(0, count);
     if (stepModel->rowCount() != count)
         stepModel->setRowCount(count);
@@ -205,6 +217,7 @@ void aprogram_conf_widget::resyncRows()
 
 void aprogram_conf_widget::insertStep()
 {
+    finishEditing();
     const int row = currentIndex().row();
     // A program that never had steps gets its record first, as a paste does.
     if (!programs().find(programNumber))
@@ -228,6 +241,7 @@ void aprogram_conf_widget::insertStep()
 
 void aprogram_conf_widget::deleteStep()
 {
+    finishEditing();
     bool all = false;
     for (int row = stepModel->rowCount() - 1; row >= 0; --row) {
         if (!rowSelected(row))
@@ -276,6 +290,7 @@ void aprogram_conf_widget::copyStep()
 
 void aprogram_conf_widget::pasteStep()
 {
+    finishEditing();
     if (stepClipboard.isEmpty())
         return;
     const bool replace = editor && editor->replaceBox && editor->replaceBox->isChecked();
@@ -337,6 +352,7 @@ void aprogram_conf_widget::pasteStep()
 
 void aprogram_conf_widget::fillSteps()
 {
+    finishEditing();
     const int rows = stepModel->rowCount();
     const int row = currentIndex().row();
     if (rows == 0 || row < 0)

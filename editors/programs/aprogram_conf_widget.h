@@ -25,6 +25,9 @@ public:
     void setProgram(int program);
     void setRunMode(int recurrences);
     void setStepRows(int count);
+    // Before the rows or the program change under an open cell editor: it
+    // commits into the step it was opened for and closes.
+    void finishEditing();
     // Column widths for the table's font: the duration column twice the
     // program time's, no header cut.
     void fitColumns();
@@ -56,6 +59,8 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Another page or tab shown: the open editor is finished.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     bool rowSelected(int row) const;

@@ -57,22 +57,6 @@ int highestNumber(int kind)
     }
 }
 
-// A delay whose record names a sequence belongs to it.
-bool ownedBySequence(const u8* image, int d) { return (get32(image, img::delayRec(d)) >> 20) < 128; }
-
-// The lowest delay that no action starts and no sequence owns; -1 when none.
-int lowestFreeDelay(const zr733_controller_class& c)
-{
-    std::array<bool, img::delayCount> started {};
-    for (const u16 d : c.startedDelays)
-        if (d < img::delayCount)
-            started[d] = true;
-    for (int d = 0; d < img::delayCount; ++d)
-        if (!started[size_t(d)] && !ownedBySequence(c.confData, d))
-            return d;
-    return -1;
-}
-
 } // namespace
 
 void aprogram_settings_widget::loadChain()
@@ -121,10 +105,11 @@ void aprogram_settings_widget::chainNoChanged()
 void aprogram_settings_widget::storeChain(int kind, int v)
 {
     u16 code = kind > evCount - 1 ? noChain : u16(kind + v - 1);
-    if (kind == kindDelay && v >= 1 && ownedBySequence(zr733_controller->confData, v - 1)) {
+    if (kind == kindDelay && v >= 1 && program_chain::ownedBySequence(zr733_controller->confData, v - 1)) {
         // A delay of a sequence runs only as part of it: the lowest delay
         // that is neither started elsewhere nor owned takes its place.
-        const int replacement = lowestFreeDelay(*zr733_controller);
+        const int replacement
+            = program_chain::lowestFreeDelay(zr733_controller->confData, zr733_controller->startedDelays);
         if (replacement >= 0) {
             chainNumberBox->setValue(replacement + 1);
             code = u16(kindDelay + replacement);

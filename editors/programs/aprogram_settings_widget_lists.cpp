@@ -224,8 +224,17 @@ void aprogram_settings_widget::stepCountChanged(int n)
 void aprogram_settings_widget::tabChanged(int index)
 {
     refresh();
-    // On the other tabs the field shows some other program's description.
-    programDescEdit->setReadOnly(index != tabSingleSteps && index != tabGroupSteps);
+    // On the other tabs the field shows some other program's description:
+    // it looks read-only there and takes no focus, so no typing is dropped.
+    const bool readOnly = index != tabSingleSteps && index != tabGroupSteps;
+    programDescEdit->setReadOnly(readOnly);
+    programDescEdit->setFocusPolicy(readOnly ? Qt::NoFocus : Qt::StrongFocus);
+    QPalette looks = QApplication::palette(programDescEdit);
+    if (readOnly)
+        looks.setBrush(QPalette::Base, looks.brush(QPalette::Window));
+    programDescEdit->setPalette(looks);
+    if (readOnly && programDescEdit->hasFocus())
+        programDescEdit->clearFocus();
     if (index == tabSingleSteps || index == tabGroupSteps)
         programDescEdit->setText(currentRowDescription());
     else if (index == tabCopying)

@@ -30,7 +30,9 @@ QWidget* aseq_conf_delegate::createEditor(QWidget* parent, const QStyleOptionVie
         return nullptr;
     auto* edit = new MyTimeEdit(parent);
     edit->setTimeRange(QTime(0, 0, 0, 100), QTime(23, 59, 59, 999));
-    edit->installEventFilter(const_cast<aseq_conf_delegate*>(this));
+    auto* self = const_cast<aseq_conf_delegate*>(this);
+    edit->installEventFilter(self);
+    self->openEditor.opened(edit);
     return edit;
 }
 

@@ -3,6 +3,8 @@
 // Time" cell of a step that has a delay, writing the delay's time and
 // keeping its owner. GUI thread only.
 
+#include "editors/events/open_cell_editor.h"
+
 #include <QItemDelegate>
 
 class aseq_conf_delegate : public QItemDelegate
@@ -21,6 +23,8 @@ public:
         QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     int currentSequence = 0;
+    // The editor open now, if any.
+    open_cell_editor openEditor;
 
 private:
     // The delay of step `row`, -1 for the finish row or a step without one.

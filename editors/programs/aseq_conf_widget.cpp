@@ -10,6 +10,7 @@
 
 #include <QDebug>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QStandardItemModel>
 
 namespace {
@@ -49,6 +50,7 @@ int aseq_conf_widget::stepCount() const { return int(chainOf(currentSequence).si
 
 void aseq_conf_widget::load(int s)
 {
+    finishEditing();
     currentSequence = qBound(0, s, img::sequenceCount - 1);
     clearSelection();
     const int n = stepCount();
@@ -58,6 +60,7 @@ void aseq_conf_widget::load(int s)
 
 void aseq_conf_widget::setSequence(int s)
 {
+    finishEditing();
     currentSequence = qBound(0, s, img::sequenceCount - 1);
     delegate->setSequence(s);
     const int n = stepCount();
@@ -66,6 +69,15 @@ void aseq_conf_widget::setSequence(int s)
 }
 
 void aseq_conf_widget::refresh(QWidget*) { refresh(); }
+
+void aseq_conf_widget::finishEditing() { delegate->openEditor.finish(delegate, true); }
+
+void aseq_conf_widget::hideEvent(QHideEvent* event)
+{
+    if (!event->spontaneous())
+        finishEditing();
+    QTableView::hideEvent(event);
+}
 
 void aseq_conf_widget::refresh()
 {
@@ -131,6 +143,7 @@ void aseq_conf_widget::recountRows()
 
 void aseq_conf_widget::setRows(int target)
 {
+    finishEditing();
     pointPane(-1);
     const bool complete = sequence_steps(*zr733_controller, currentSequence).setCount(target);
     recountRows();
@@ -149,6 +162,7 @@ int aseq_conf_widget::currentStepRow() const
 
 void aseq_conf_widget::insertStep()
 {
+    finishEditing();
     const int row = currentStepRow();
     if (row < 0)
         return;
@@ -170,6 +184,7 @@ void aseq_conf_widget::insertStep()
 
 void aseq_conf_widget::deleteStep()
 {
+    finishEditing();
     const int row = currentStepRow();
     if (row < 0)
         return;
@@ -185,6 +200,7 @@ void aseq_conf_widget::deleteStep()
 
 void aseq_conf_widget::cleanPrevStep()
 {
+    finishEditing();
     const QModelIndex current = currentIndex();
     if (!current.isValid() || current.row() == 0)
         return;

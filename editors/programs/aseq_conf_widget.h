@@ -50,7 +50,14 @@ public slots:
     void deleteStep();
     void cleanPrevStep();
 
+protected:
+    // Another page or tab shown: the open editor is finished.
+    void hideEvent(QHideEvent* event) override;
+
 private:
+    // Before the chain or the sequence changes under an open editor: it
+    // commits into the delay it was opened for and closes.
+    void finishEditing();
     // The current row when it is a step (not the finish row); -1 otherwise.
     int currentStepRow() const;
     void pointPane(int event);

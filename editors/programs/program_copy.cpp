@@ -1,5 +1,6 @@
 #include "program_copy.h"
 
+#include "model/program_chain.h"
 #include "model/zr733_controller_class.h"
 #include "seams/prompt.h"
 #include "seams/run_hooks.h"
@@ -137,5 +138,8 @@ void program_copy::finish(zr733_controller_class& target) const
         target.programDesc[size_t(d)] = src.description;
         put16(target.confData, img::programChain + 2u * u32(d), src.chain);
         put16(target.confData, img::programBreakFade + 2u * u32(d), src.breakFade);
+        // A chained delay that here belongs to a sequence (another file's,
+        // or one taken since) is not carried over.
+        target.reportChainCorrections(program_chain::correctChains(target.confData, target.startedDelays, d, d));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "editors/events/action_vocabulary.h"
 #include "editors/events/delay_owner.h"
+#include "model/program_chain.h"
 #include "model/zr733_controller_class.h"
 
 namespace {
@@ -34,8 +35,10 @@ int sequence_steps::rowEvent(int row) const
 int sequence_steps::lowestFreeDelay() const
 {
     const auto started = startedDelayMask(c.startedDelays);
+    // A delay a program chains would end up chained and owned at once.
+    const auto chained = program_chain::chainedDelays(c.confData);
     for (int d = 0; d < img::delayCount; ++d)
-        if (!started[size_t(d)])
+        if (!started[size_t(d)] && !chained[size_t(d)])
             return d;
     return -1;
 }

@@ -22,7 +22,8 @@ public:
     // sequence's start for row 0, else the end of the previous step's
     // delay; -1 when that step has no delay.
     int rowEvent(int row) const;
-    // The lowest delay no action starts; -1 when every one is started.
+    // The lowest delay no action starts and no program chains; -1 when
+    // there is none.
     int lowestFreeDelay() const;
 
     // The chain lengthened or shortened at its end to `target` steps; false

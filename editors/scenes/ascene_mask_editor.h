@@ -139,6 +139,10 @@ signals:
     void sceneChanged(int sc);
 
 public slots:
+    // The "Copying" tab's source line: the description of item copyFrom of
+    // the configuration being edited (after the tab is shown, a clear or a
+    // read).
+    void showCopySource();
     void tabChanged(int index);
     void sceneChange(const QModelIndex& current, const QModelIndex& previous);
     void disableDescEdition();

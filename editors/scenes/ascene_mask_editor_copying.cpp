@@ -122,8 +122,9 @@ void ascene_mask_editor::browseFile()
         = prompt().openFileName(nullptr, pageText("Choose a project description file for Zr733 controller"), start,
             kindText(QT_TRANSLATE_NOOP("ascene_settings_widget",
                          "Orvanta 733 project/config files (*.zrg;*.cfg;*.cfg733);;All files (*)"),
-                QT_TRANSLATE_NOOP(
-                    "amask_settings_widget", "Orvanta 733 project/config files (*.zrg;*.cfg);;All files (*)")));
+                // The program's own files first, as every other open dialog.
+                QT_TRANSLATE_NOOP("amask_settings_widget",
+                    "Orvanta 733 project/config files (*.cfg733;*.zrg;*.cfg);;All files (*)")));
     if (name.isEmpty())
         return;
     altFileEdit->setText(name);

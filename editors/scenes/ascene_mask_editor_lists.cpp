@@ -202,20 +202,23 @@ void ascene_mask_editor::limitChnls(int count)
     dmxChannelCount = count;
 }
 
+void ascene_mask_editor::showCopySource()
+{
+    showDescription(
+        sourceDescEdit, kind.description(zr733_controller, qBound(1, copyFrom->value(), kind.itemCount) - 1));
+}
+
 void ascene_mask_editor::tabChanged(int index)
 {
     switch (index) {
     case 0:
         refresh();
         break;
-    case 2: {
-        const int item = copyFrom->value() - 1;
-        showDescription(sourceDescEdit, kind.description(zr733_controller, item));
+    case 2:
+        showCopySource();
         break;
-    }
     default:
         showExtraTab(index);
         break;
     }
 }
-

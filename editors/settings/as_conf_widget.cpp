@@ -187,9 +187,10 @@ void as_conf_widget::refreshView(bool normalize)
 
     const bool allSet = allNumbersSet();
     emit compoundEditEnabled(compoundEditable());
-    // Asked every time: the project may have changed since, and it warns of
-    // incomplete fixtures itself.
-    const bool projectComplete = vis_project && vis_project->checkComplete();
+    // Asked every time: the project may have changed since. Quietly: this
+    // runs at every refresh and read, and opening the show or the
+    // visualisation already warns of incomplete fixtures, once.
+    const bool projectComplete = vis_project && vis_project->isComplete();
     groupsButton->setEnabled(projectComplete && isChecked() && allSet);
     composeButton->setEnabled(allSet);
     applyButton->setEnabled(allSet);

@@ -63,6 +63,14 @@ asettings_ired_tab::asettings_ired_tab(QWidget* parent)
     , model(std::make_unique<QStandardItemModel>(keyCount, 3))
 {
     build();
+    // A page rebuilt for another language shows the address in use, as the
+    // user left it, before its controls are listened to.
+    if (zr733_controller && zr733_controller->rcAddress <= maxAddress) {
+        noRcuCheck->setChecked(false);
+        addressSpin->setValue(zr733_controller->rcAddress);
+        addressSpin->setEnabled(true);
+        getAddrButton->setEnabled(true);
+    }
     connectControls();
     refreshPage();
 }

@@ -5,10 +5,10 @@
 #include "config_blocks.h"
 #include "controller_protocol.h"
 #include "link/transport/t_thread_device.h"
+#include "model/zr733_controller_class.h"
 #include "seams/progress_window.h"
 #include "seams/prompt.h"
 #include "seams/run_hooks.h"
-#include "model/zr733_controller_class.h"
 
 #include <QByteArray>
 #include <QScopedValueRollback>
@@ -68,6 +68,7 @@ void zr733_controller_class::read_alldata()
         unpackModel();
         emit readZr733Finished();
         prompt().information(runHooks().dialogParent(), boxTitle, tr("Configuration reading\nsuccessful!"));
+        reportChainCorrections(chainCorrections);
     } else {
         // Nothing of the model was rebuilt, so with the image restored the
         // configuration is exactly what it was before the read.

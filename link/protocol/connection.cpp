@@ -13,13 +13,19 @@
 
 bool zr733_controller_class::isConnected() { return device && device->isOpen(); }
 
-void zr733_controller_class::checkLink()
+bool zr733_controller_class::linkIdle() const
 {
     // An operation that shows a box runs a loop of its own under the
     // application's; one that sends or reads processes events between its
-    // blocks. Either way the link is not idle, and the operation meets a
-    // lost link itself.
-    if (!connected || !device || transferRunning || QThread::currentThread()->loopLevel() > 1)
+    // blocks. Either way the link is not idle, and a request made from an
+    // event then would come between the operation's own.
+    return !transferRunning && QThread::currentThread()->loopLevel() <= 1;
+}
+
+void zr733_controller_class::checkLink()
+{
+    // While an operation runs, it meets a lost link itself.
+    if (!connected || !device || !linkIdle())
         return;
     if (!device->isOpen()) {
         dropConnection();

@@ -64,11 +64,11 @@ QString zr733_controller_class::readClockText()
         clockTimer.start();
     }
     clockAccumulated += elapsed;
-    // During a configuration send or read, a call from the events the send
-    // processes between its blocks must not put requests of its own in the
-    // middle of the transfer; the reading runs on and is taken once the send
-    // is over.
-    if ((clockAccumulated <= clockReadPeriodMs && clockValid) || transferRunning) {
+    // During a configuration send or read, or while an operation's box is
+    // open, a call from the events processed meanwhile must not put
+    // requests of its own in the middle of the operation; the reading runs
+    // on and is taken once the link is idle again.
+    if ((clockAccumulated <= clockReadPeriodMs && clockValid) || !linkIdle()) {
         clockReading = clockReading.addMSecs(elapsed);
         return clockText();
     }

@@ -10,6 +10,7 @@
 #include "tests/link/tcp_link_fixture.h"
 #include "visual/project/v_project.h"
 
+#include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -22,6 +23,7 @@ class TestLostController : public QObject
 private slots:
     void lostWithinTwoSeconds_data();
     void lostWithinTwoSeconds();
+    void noCheckWhileABoxIsOpen();
 };
 
 void TestLostController::lostWithinTwoSeconds_data()
@@ -76,6 +78,43 @@ void TestLostController::lostWithinTwoSeconds()
     QVERIFY(!c->isConnected());
     QCOMPARE(c->connected, 0);
     QVERIFY(panel->connectButton->isEnabled());
+
+    w.reset();
+    delete vis_project;
+    vis_project = nullptr;
+}
+
+// A box an operation shows runs a loop of its own under the program's: the
+// link is not idle then, and no request of the check may come between the
+// operation's. Once the box is gone the loss shows.
+void TestLostController::noCheckWhileABoxIsOpen()
+{
+    LinkFixture usb;
+    SimController* sim = usb.add(serials::a);
+    zr733_controller_class* c = usb.object();
+    vis_project = new v_project;
+    auto w = std::make_unique<gui_class>(c, nullptr);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    right_panel_widget* panel = w->rightPanel;
+    QTest::mouseClick(panel->connectButton, Qt::LeftButton);
+    QCOMPARE(panel->statusLabel->text(), QString("Connected"));
+    sim->unplug();
+
+    // The program's loop, and in it the box's for longer than the check's
+    // period.
+    QString duringBox;
+    QEventLoop program;
+    QTimer::singleShot(0, &program, [&] {
+        QEventLoop box;
+        QTimer::singleShot(1500, &box, &QEventLoop::quit);
+        box.exec();
+        duringBox = panel->statusLabel->text();
+        QTimer::singleShot(2000, &program, &QEventLoop::quit);
+    });
+    program.exec();
+    QCOMPARE(duringBox, QString("Connected"));
+    QCOMPARE(panel->statusLabel->text(), QString("Disconnected"));
 
     w.reset();
     delete vis_project;

@@ -10,29 +10,36 @@
 #include "app/program_run.h"
 #include "app/reload_step.h"
 #include "app/shown_page.h"
-#include "widgets/my_time_edit.h"
+#include "editors/events/aevents_conf_widget.h"
 #include "editors/events/aevents_dlyd_widget.h"
 #include "editors/events/aevents_dmxout_widget.h"
+#include "editors/events/aevents_inputs_widget.h"
 #include "editors/events/event_row_colours.h"
 #include "editors/programs/aprogram_conf_widget.h"
 #include "editors/programs/aprogram_settings_widget.h"
 #include "editors/programs/aseq_conf_widget.h"
 #include "editors/programs/aseq_settings_widget.h"
+#include "editors/scenes/amask_settings_widget.h"
 #include "editors/scenes/ascene_settings_widget.h"
 #include "editors/settings/asettings_dmx_set_widget.h"
 #include "editors/settings/asettings_dmx_widget.h"
+#include "editors/settings/asettings_ired_tab.h"
 #include "link/panel/right_panel_widget.h"
 #include "model/clear_flags.h"
 #include "seams/run_hooks.h"
 #include "tests/app/main_window_test.h"
 #include "tests/app/window_loop_driver.h"
 #include "visual/project/v_project.h"
+#include "widgets/my_time_edit.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -80,6 +87,8 @@ private slots:
     void windowLoopReloads();
     void clearReloadsAfterCancel();
     void sequencesAndDelaysFollowTheModel();
+    void panesAndLinesAfterAClear();
+    void rebuiltWindowShowsTheRemoteControl();
 
 private:
 };
@@ -435,6 +444,57 @@ void TestReload::sequencesAndDelaysFollowTheModel()
     c->startedDelays.append(4);
     runHooks().actionsEdited();
     QCOMPARE(delays->item(4, 0)->background(), inUseBrush());
+}
+
+// Pages shown while the configuration is cleared (Clear, All): the inputs
+// page's action pane of a formerly unused input is usable at once, and the
+// masks' "Copying" tab names the cleared source.
+void TestReload::panesAndLinesAfterAClear()
+{
+    zr733_controller_class* c = link->object();
+    puti32(c->confData, img::inputTypes, -1);
+    build();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto clickTab = [](QTabWidget* tabs, int index) {
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+    };
+    clickTab(w->tabWidget_main, mtEvents);
+    clickTab(w->tabWidget_events, 0);
+    QCOMPARE(w->inputEventsPage->eventList->currentRow(), 0);
+    QVERIFY(!w->inputEventsPage->actionPane->isEnabled());
+    w->ClearExec(clrAll);
+    QVERIFY(w->inputEventsPage->actionPane->isEnabled());
+
+    c->maskDesc[0] = QStringLiteral("Mask: dim front truss");
+    clickTab(w->tabWidget_main, mtMasks);
+    clickTab(w->maskEditor->sceneTabs, 2);
+    QCOMPARE(w->maskEditor->sourceDescEdit->text(), QStringLiteral("Mask: dim front truss"));
+    w->ClearExec(clrAll);
+    QCOMPARE(w->maskEditor->sourceDescEdit->text(), QString());
+}
+
+// A window built while a remote-control address is set (as after a
+// language change): the "Remote Control" events tab is usable, and the
+// settings page shows the address forced rather than "Do not use RCU".
+void TestReload::rebuiltWindowShowsTheRemoteControl()
+{
+    zr733_controller_class* c = link->object();
+    c->rcAddress = 5;
+    build();
+    QVERIFY(w->tabWidget_events->isTabEnabled(5));
+    QVERIFY(!w->tab_settings_ired->noRcuCheck->isChecked());
+    QCOMPARE(w->tab_settings_ired->addressSpin->value(), 5);
+    QVERIFY(w->tab_settings_ired->addressSpin->isEnabled());
+    // "Set" keeps it.
+    w->tab_settings_ired->setAddrButton->click();
+    QCOMPARE(c->rcAddress, u8(5));
+
+    delete w;
+    c->rcAddress = 0xFF;
+    build();
+    QVERIFY(!w->tabWidget_events->isTabEnabled(5));
+    QVERIFY(w->tab_settings_ired->noRcuCheck->isChecked());
 }
 
 QTEST_MAIN(TestReload)

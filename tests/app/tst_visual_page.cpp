@@ -11,6 +11,7 @@
 #include "resources/init_resources.h"
 #include "tests/app/main_window_test.h"
 #include "tests/support/fake_prompt.h"
+#include "tests/visual/project_text.h"
 #include "visual/project/light_effect.h"
 #include "visual/window/zr_vgraph_class.h"
 #include "xml/xml_node.h"
@@ -99,6 +100,7 @@ private slots:
     void divisorEntry();
     void fieldTravelsWithTheFile();
     void fieldSurvivesANewWindow();
+    void incompleteFixturesWarnedOncePerOpen();
     void validity();
     void browsePicture_data();
     void browsePicture();
@@ -487,10 +489,10 @@ void TestVisualPage::readLibrary_data()
                                    << QStringList { "Errors occured!" };
     QTest::newRow("cut inside a value") << "lib.fxl" << lib.left(lib.indexOf("<width>") + 8) << false
                                         << QStringList { "Errors occured!" };
-    QTest::newRow("junk appended") << "lib.fxl" << lib + "\x01\x02 junk \x7f\n" << false
-                                   << QStringList { "Errors occured!" };
-    QTest::newRow("text after a closing tag") << "lib.fxl" << lib + "</item>\n<item nr=\"8\">\n</item>\n" << false
-                                              << QStringList { "Errors occured!" };
+    QTest::newRow("junk appended") << "lib.fxl" << lib + "\x01\x02 junk \x7f\n"
+                                   << false << QStringList { "Errors occured!" };
+    QTest::newRow("text after a closing tag") << "lib.fxl" << lib + "</item>\n<item nr=\"8\">\n</item>\n"
+                                              << false << QStringList { "Errors occured!" };
     QTest::newRow("valid library with 32 MB appended")
         << "lib.fxl" << lib + QByteArray(32 << 20, ' ') << false << QStringList { "File too large!" };
 }
@@ -721,6 +723,36 @@ void TestVisualPage::clearClosesTheWindow()
     QVERIFY(window.isNull());
     QVERIFY(vis_project->fixtures.isEmpty());
     QVERIFY(w->projectDetailsGroup->isEnabled());
+}
+
+// A show whose fixture 2 names no library item: opening it warns of the
+// incomplete fixtures once, in a running window as at start-up with "-c"
+// (read first, the window built after).
+void TestVisualPage::incompleteFixturesWarnedOncePerOpen()
+{
+    loadProjectText(*vis_project,
+        "<project>\n <library>\n  <item nr=\"3\">\n   <provider>Acme</provider>\n   <model>Par</model>\n"
+        "   <dmx>\n    <range>1</range>\n    <channel nr=\"1\">\n     <function>dimmer</function>\n"
+        "    </channel>\n   </dmx>\n  </item>\n </library>\n <devices>\n"
+        "  <device nr=\"1\">\n   <dmx>1</dmx>\n   <library>3</library>\n  </device>\n"
+        "  <device nr=\"2\">\n   <dmx>2</dmx>\n   <library>9</library>\n  </device>\n </devices>\n</project>\n");
+    QCOMPARE(vis_project->fixtures.size(), 2);
+    QVERIFY(!vis_project->isComplete());
+    const QString path = dir->filePath("incomplete.cfg733");
+    QVERIFY(link->object()->write_confDataToFile(path, false));
+    const QString warning = QStringLiteral("Incomplete fixture(s) found!");
+
+    build();
+    fake->clear();
+    QCOMPARE(link->object()->read_confDataFromFile(path), ConfigReadResult::Loaded);
+    QCOMPARE(fake->titles().count(warning), 1);
+
+    delete w;
+    w = nullptr;
+    fake->clear();
+    QCOMPARE(link->object()->read_confDataFromFile(path), ConfigReadResult::Loaded);
+    build();
+    QCOMPARE(fake->titles().count(warning), 1);
 }
 
 // "Design mode" in the Views menu is ticked while the design window is

@@ -417,17 +417,21 @@ void TestActionPane::pasteEnablingKeepsOneSource()
 
 // An Enabling action goes only where the type editor would offer it: any
 // input event with Enable or Disable, a key's pressed event with Toggle.
+// One left out is named in a box that says why; the Scene action pasted
+// with it goes in all the same.
 void TestActionPane::pasteEnablingOnlyWhereOffered_data()
 {
     QTest::addColumn<int>("operation");
     QTest::addColumn<int>("event");
     QTest::addColumn<int>("source");
-    QTest::newRow("enable on input off") << 0 << evInput + 3 << 1;
-    QTest::newRow("toggle on key pressed") << 2 << evRcu + 3 << 25;
-    QTest::newRow("toggle on key repeated") << 2 << evRcu + 4 << -1;
-    QTest::newRow("enable on key pressed") << 0 << evRcu + 3 << -1;
-    QTest::newRow("toggle on input") << 2 << evInput << -1;
-    QTest::newRow("internal event") << 0 << evVirtual << -1;
+    QTest::addColumn<QString>("named"); // the line naming the action left out
+    QTest::newRow("enable on input off") << 0 << evInput + 3 << 1 << "";
+    QTest::newRow("toggle on key pressed") << 2 << evRcu + 3 << 25 << "";
+    QTest::newRow("toggle on key repeated") << 2 << evRcu + 4 << -1 << "  Enabling Toggle";
+    QTest::newRow("toggle on key released") << 2 << evRcu + 5 << -1 << "  Enabling Toggle";
+    QTest::newRow("enable on key pressed") << 0 << evRcu + 3 << -1 << "  Enabling Enable";
+    QTest::newRow("toggle on input") << 2 << evInput << -1 << "  Enabling Toggle";
+    QTest::newRow("internal event") << 0 << evVirtual << -1 << "  Enabling Enable";
 }
 
 void TestActionPane::pasteEnablingOnlyWhereOffered()
@@ -435,15 +439,29 @@ void TestActionPane::pasteEnablingOnlyWhereOffered()
     QFETCH(int, operation);
     QFETCH(int, event);
     QFETCH(int, source);
+    QFETCH(QString, named);
     action_rec a = action_rec::newAction(0);
     a.setType(2);
     a.setOperation(operation);
     f->actions().copyToClipboard(a);
+    f->actions().copyToClipboard(action_rec::newAction(0));
     pane->setEvent(event);
-    pane->pasteActions();
-    QCOMPARE(f->actions().count(event) > 0, source >= 0);
+    pane->refresh();
+    pane->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pane));
+    QTest::mouseClick(pane->pushButton_paste, Qt::LeftButton);
+    QCOMPARE(types(f->actions(), event), source >= 0 ? QList<int>({ 2, 0 }) : QList<int>({ 0 }));
     QCOMPARE(f->actions().enablingSource, source);
-    QCOMPARE(f->prompts.shown.size(), 0);
+    if (named.isEmpty()) {
+        QCOMPARE(f->prompts.shown.size(), 0);
+        return;
+    }
+    QCOMPARE(f->prompts.titles(), QStringList({ "Warning!" }));
+    const QStringList lines = f->prompts.texts().first().split(u'\n');
+    QCOMPARE(lines.mid(0, 2), QStringList({ "Not pasted:", named }));
+    QCOMPARE(lines.mid(2),
+        QStringList({ "Enabling stands only on an input's events (Enable, Disable)",
+            "or on a key's \"pressed\" event (Toggle)." }));
 }
 
 // Sequence 2 starts delay 40 (its link, first in the list), then two

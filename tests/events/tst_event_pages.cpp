@@ -3,16 +3,25 @@
 // description, the enabling source released when its row is left, and the
 // reload after a configuration read.
 
+#include "editors/events/action_vocabulary.h"
 #include "editors/events/aevents_conf_widget.h"
 #include "editors/events/aevents_inputs_widget.h"
 #include "editors/events/aevents_ired_widget.h"
+#include "editors/events/aevents_tableview_delegate.h"
 #include "editors/events/aevents_tableview_widget.h"
 #include "editors/events/aevents_vkeys_widget.h"
+#include "editors/events/dtl_box.h"
+#include "editors/events/dtl_widget.h"
 #include "editors/events/event_row_colours.h"
+#include "editors/events/set_state_class.h"
+#include "editors/events/stl_widget.h"
 #include "events_fixture.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -32,6 +41,18 @@ void typeDescription(aevents_page_frame& page, const QString& text)
 }
 
 void setInputType(int input, int type) { puti32(zr733_controller->confData, img::inputTypes + 4u * u32(input), type); }
+
+// A double click on a cell of a shown table, as a person opens its editor.
+void doubleClickCell(QTableWidget* table, int row, int column)
+{
+    const QPoint at = table->visualRect(table->model()->index(row, column)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+}
+void clickRow(QTableWidget* table, int row)
+{
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(row, 0)).center());
+}
 } // namespace
 
 class TestEventPages : public QObject
@@ -59,6 +80,8 @@ private slots:
     void inputSourceReleased_data();
     void inputSourceReleased();
     void inputsReloadAfterAFileRead();
+    void openEditorStaysWithItsAction_data();
+    void openEditorStaysWithItsAction();
     void keyRows_data();
     void keyRows();
     void uncodedKeysUntilCodesArrive();
@@ -368,6 +391,91 @@ void TestEventPages::inputsReloadAfterAFileRead()
     f->add(evInput + 3, 2, 4, 0);
     page.afterReload();
     QCOMPARE(f->actions().enablingSource, 1);
+}
+
+// Input 1 (On) holds [Scene 1 Off, Enabling], Input 2 (On) [Scene 1 Off].
+// An editor opened on row 1 of Input 1 (On) and left open while the user
+// chooses another event or another tab: the state limits window is
+// cancelled, a typed daytime range is taken into the action it was opened
+// for; the other event's action is never touched.
+void TestEventPages::openEditorStaysWithItsAction_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("leave"); // the row of Input 2 (On), the other tab, or the Tab key
+    QTest::addColumn<int>("startA"); // Input 1's action afterwards: dayStart or state limits A1..A4
+    QTest::newRow("state limits, other event") << 4 << "event" << 0xFF;
+    QTest::newRow("state limits, other tab") << 4 << "tab" << 0xFF;
+    QTest::newRow("daytime range, other event") << 3 << "event" << 54;
+    QTest::newRow("daytime range, other tab") << 3 << "tab" << 54;
+    QTest::newRow("daytime range, Tab key") << 3 << "Tab" << 54;
+}
+
+void TestEventPages::openEditorStaysWithItsAction()
+{
+    QFETCH(int, column);
+    QFETCH(QString, leave);
+    QFETCH(int, startA);
+    setInputType(0, 0);
+    setInputType(1, 0);
+    f->add(evInput, action_type::scene, 4, 0);
+    f->add(evInput, action_type::enabling, 1, 0);
+    f->actions().enablingSource = 0;
+    f->add(evInput + 2, action_type::scene, 4, 0);
+
+    QTabWidget tabs;
+    auto* page = new aevents_inputs_widget(nullptr);
+    tabs.addTab(page, QStringLiteral("Inputs"));
+    tabs.addTab(new QWidget, QStringLiteral("Other"));
+    tabs.resize(900, 700);
+    tabs.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+    aevents_tableview_widget* table = page->actionPane->table;
+    doubleClickCell(table, 0, column);
+    QWidget* editor = table->delegate->openEditor.widget();
+    QVERIFY(editor);
+
+    if (auto* stl = qobject_cast<StL_widget*>(editor)) {
+        // A tool window of the main window, above it while open.
+        QVERIFY(stl->isVisible());
+        QCOMPARE(stl->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+        QCOMPARE(stl->parentWidget()->window(), &tabs);
+        QTest::mouseClick(stl->choice(0)->rbWhenSet, Qt::LeftButton);
+        QVERIFY(stl->choice(0)->rbWhenSet->isChecked());
+    } else {
+        auto* dtl = qobject_cast<DTL_widget*>(editor);
+        QVERIFY(dtl);
+        // The mode list takes the keyboard at once; Down steps to "Set
+        // manually" without closing the editor.
+        QVERIFY(dtl->cbMode->hasFocus());
+        for (int k = 0; k < 3; ++k)
+            QTest::keyClick(dtl->cbMode, Qt::Key_Down);
+        QCOMPARE(table->delegate->openEditor.widget(), dtl);
+        QVERIFY(dtl->teStart->isVisible());
+        QTest::mouseClick(dtl->teStart, Qt::LeftButton, {}, QPoint(8, dtl->teStart->height() / 2));
+        QTest::keyClick(dtl->teStart, Qt::Key_Home);
+        QTest::keyClick(dtl->teStart, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClicks(dtl->teStart, QStringLiteral("9"));
+        QCOMPARE(dtl->teStart->text(), QStringLiteral("9:00"));
+    }
+
+    if (leave == QLatin1String("tab"))
+        QTest::mouseClick(tabs.tabBar(), Qt::LeftButton, {}, tabs.tabBar()->tabRect(1).center());
+    else if (leave == QLatin1String("event"))
+        clickRow(page->eventList, 2);
+    else
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    QVERIFY(!table->delegate->openEditor.widget());
+    QTRY_VERIFY(!editor->isVisible());
+
+    u32 words[4];
+    const u8 a1 = f->actions().stateLimits(evInput + 2, 0, words);
+    QCOMPARE(a1, u8(0xFF));
+    QCOMPARE(f->actions().dayStart(evInput + 2, 0), 0xFF);
+    QCOMPARE(f->actions().dayEnd(evInput + 2, 0), 0xFF);
+    const int got = column == 4 ? f->actions().stateLimits(evInput, 0, words) : f->actions().dayStart(evInput, 0);
+    QCOMPARE(got, startA);
+    QCOMPARE(f->actions().stateLimits(evInput, 1, words), u8(0xFF));
 }
 
 void TestEventPages::keyRows_data()

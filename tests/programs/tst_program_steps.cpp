@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QtTest>
 
 namespace {
@@ -99,6 +101,7 @@ private slots:
     void programTimeEditorAcrossMidnight();
     void sceneAndEventEditors();
     void timeEditors();
+    void editorsFollowTheKeyboard();
 };
 
 // Times, "undetermined" from an infinite step on, days before the time of
@@ -590,6 +593,59 @@ void TestProgramSteps::timeEditors()
         QVERIFY(!f.c->programList.isInfinite(0, 1));
         QCOMPARE(f.c->programList.lastTime(0, 1), QTime(0, 0, 6));
     }
+}
+
+// The editors as a person reaches them on the shown page: digits typed into
+// a Duration editor the moment it opens go into its time; the "Prog. Time"
+// editor shows its tenths; a Duration editor left open while another program
+// is chosen commits into its own program's step; on the Copying tab the
+// description box takes no typing it would drop.
+void TestProgramSteps::editorsFollowTheKeyboard()
+{
+    ProgramEditorFixture f;
+    timedProgram(f, 0, { { 0, 10 }, { 0, 20 } });
+    timedProgram(f, 1, { { 0, 30 }, { 0, 40 } });
+    auto* ed = f.build();
+    f.page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.page));
+    aprogram_conf_widget* t = f.steps();
+    auto openCell = [t](int row, int column) {
+        const QPoint at = t->visualRect(t->model()->index(row, column)).center();
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, at);
+        return t->delegate->openEditor.widget();
+    };
+
+    auto* duration = qobject_cast<infTime_class*>(openCell(0, aprogram_conf_widget::colLast));
+    QVERIFY(duration);
+    QVERIFY(duration->timeEdit->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("000007"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(f.c->programList.lastTime(0, 0), QTime(0, 0, 7));
+
+    QWidget* programTime = openCell(0, aprogram_conf_widget::colProgramTime);
+    QVERIFY(qobject_cast<MyTimeEdit*>(programTime));
+    QVERIFY(programTime->width() >= programTime->sizeHint().width());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+    duration = qobject_cast<infTime_class*>(openCell(1, aprogram_conf_widget::colLast));
+    QVERIFY(duration);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("000009"));
+    QTableWidget* programs = ed->programTable;
+    QTest::mouseClick(
+        programs->viewport(), Qt::LeftButton, {}, programs->visualRect(programs->model()->index(1, 0)).center());
+    QCOMPARE(ed->currentProgram, 1);
+    QCOMPARE(f.c->programList.lastTime(0, 1), QTime(0, 0, 9));
+    QCOMPARE(f.c->programList.lastTime(1, 1), QTime(0, 0, 4));
+    QVERIFY(!t->delegate->openEditor.widget());
+
+    f.c->programDesc[1] = QStringLiteral("Kept");
+    QTabBar* tabs = ed->editorTabs->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(aprogram_settings_widget::tabCopying).center());
+    QTest::mouseClick(ed->programDescEdit, Qt::LeftButton);
+    QVERIFY(!ed->programDescEdit->hasFocus());
+    QVERIFY(!ed->programDescEdit->isEnabled() || ed->programDescEdit->focusPolicy() == Qt::NoFocus);
+    QCOMPARE(f.c->programDesc[1], QStringLiteral("Kept"));
 }
 
 QTEST_MAIN(TestProgramSteps)

@@ -7,8 +7,11 @@
 #include "widgets/my_time_edit.h"
 #include "editors/events/action_vocabulary.h"
 #include "editors/events/aevents_conf_widget.h"
+#include "editors/events/aevents_tableview_delegate.h"
 #include "editors/events/aevents_tableview_widget.h"
 #include "editors/events/event_row_colours.h"
+#include "editors/events/set_state_class.h"
+#include "editors/events/stl_widget.h"
 #include "editors/programs/aseq_conf_widget.h"
 #include "editors/programs/aseq_settings_widget.h"
 #include "tests/events/events_fixture.h"
@@ -16,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableWidget>
@@ -98,6 +102,9 @@ private slots:
     void rowsShowTheirEvents();
     void description();
     void chainAfterAFileRead();
+    void allocationSkipsChainedDelays();
+    void chainOnASequenceDelayCorrectedAtTheRead();
+    void stateWindowCancelledByAnotherStep();
 
 private:
     // The page with sequence `s` chosen.
@@ -532,6 +539,107 @@ void TestSequencesEditor::chainAfterAFileRead()
     QCOMPARE(cell(*page, 2, 2), QStringLiteral("0:00:07:500"));
     QCOMPARE(page->sequenceList->item(0, 0)->background(), inUseBrush());
     QCOMPARE(page->sequenceList->item(seq, 0)->background(), plainBrush());
+}
+
+// Program 1 chains delay 3 and program 2 delay 6: three steps take delays
+// 1, 2 and 4, an insert takes 5; the file saved then holds both chains on
+// delays no sequence owns, and reads back without a correction.
+void TestSequencesEditor::allocationSkipsChainedDelays()
+{
+    put16(f->object->confData, img::programChain, u16(evDelay + 2));
+    put16(f->object->confData, img::programChain + 2, u16(evDelay + 5));
+    auto page = pageOn();
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    page->stepCountBox->setFocus();
+    page->stepCountBox->selectAll();
+    QTest::keyClicks(page->stepCountBox, QStringLiteral("3"));
+    QTest::keyClick(page->stepCountBox, Qt::Key_Return);
+    QCOMPARE(chain(), QList<u16>({ 0, 1, 3 }));
+    QTest::mouseClick(page->stepTable->viewport(), Qt::LeftButton, {},
+        page->stepTable->visualRect(page->stepTable->model()->index(0, 0)).center());
+    QTest::mouseClick(page->insertButton, Qt::LeftButton);
+    QCOMPARE(chain(), QList<u16>({ 4, 0, 1, 3 }));
+    QVERIFY(f->prompts.shown.isEmpty());
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("chained.cfg733"));
+    QVERIFY(f->object->write_confDataToFile(file, false));
+    zr733_controller_class back;
+    QCOMPARE(back.read_confDataFromFile(file), ConfigReadResult::Loaded);
+    QCOMPARE(get16(back.confData, img::programChain), u16(evDelay + 2));
+    QCOMPARE(get16(back.confData, img::programChain + 2), u16(evDelay + 5));
+    for (const int d : { 2, 5 })
+        QCOMPARE(get32(back.confData, img::delayRec(d)) >> 20, 0xFFFu);
+    zr733_controller = f->object.get();
+}
+
+// A file whose program 1 chains delay 3 while sequence 1 owns it: the read
+// moves the chain to the lowest free delay and says so once, right after
+// the read's own box; nothing more when the file is read again corrected.
+void TestSequencesEditor::chainOnASequenceDelayCorrectedAtTheRead()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("conflict.cfg733"));
+    {
+        zr733_controller_class other;
+        zr733_controller = &other;
+        put32(other.confData, img::delayRec(2), 5u); // sequence 1's one step
+        const int i = other.actionTable.appendAction(evSequence);
+        other.actionTable.setType(evSequence, i, action_type::delay);
+        other.actionTable.setOperation(evSequence, i, 0);
+        other.actionTable.setNumber(evSequence, i, 2);
+        put16(other.confData, img::programChain, u16(evDelay + 2));
+        QVERIFY(other.write_confDataToFile(file, false));
+        zr733_controller = f->object.get();
+    }
+    f->prompts.clear();
+    QCOMPARE(f->object->read_confDataFromFile(file), ConfigReadResult::Loaded);
+    QCOMPARE(chain(0), QList<u16>({ 2 }));
+    QCOMPARE(get16(f->object->confData, img::programChain), u16(evDelay + 0));
+    QCOMPARE(f->prompts.texts(),
+        QStringList({ QStringLiteral("Data read from file\n    successful!"),
+            QStringLiteral("Delay #3 is blocked by sequence!\nCorrected!") }));
+    QCOMPARE(f->prompts.titles().last(), QStringLiteral("Delay already in use!"));
+
+    QVERIFY(f->object->write_confDataToFile(file, false));
+    f->prompts.clear();
+    QCOMPARE(f->object->read_confDataFromFile(file), ConfigReadResult::Loaded);
+    QCOMPARE(f->prompts.count(QStringLiteral("information")), 1);
+    QCOMPARE(get16(f->object->confData, img::programChain), u16(evDelay + 0));
+}
+
+// The state limits window of a step's action, left open while the user
+// chooses another step: it closes without writing, and no action of either
+// step gets the choice.
+void TestSequencesEditor::stateWindowCancelledByAnotherStep()
+{
+    auto page = pageOn();
+    page->resize(900, 700);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    page->stepCountBox->setValue(2);
+    markRows(2);
+    aevents_tableview_widget* actions = page->actionPane->table;
+    QTableView* steps = page->stepTable;
+    auto rowCentre = [](QAbstractItemView* v, int row, int column) {
+        return v->visualRect(v->model()->index(row, column)).center();
+    };
+    QTest::mouseClick(steps->viewport(), Qt::LeftButton, {}, rowCentre(steps, 0, 0));
+    QCOMPARE(actions->rowCount(), 1); // the marker; the link is not listed
+    const QPoint cell = rowCentre(actions, 0, aevents_tableview_widget::colStates);
+    QTest::mouseClick(actions->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(actions->viewport(), Qt::LeftButton, {}, cell);
+    auto* stl = qobject_cast<StL_widget*>(actions->delegate->openEditor.widget());
+    QVERIFY(stl);
+    QTest::mouseClick(stl->choice(0)->rbWhenSet, Qt::LeftButton);
+    QTest::mouseClick(steps->viewport(), Qt::LeftButton, {}, rowCentre(steps, 1, 0));
+    QTRY_VERIFY(!stl->isVisible());
+    QVERIFY(!actions->delegate->openEditor.widget());
+    u32 words[4];
+    for (const int e : { start, end(chain()[0]) })
+        for (int i = 0; i < f->actions().count(e); ++i)
+            QCOMPARE(f->actions().stateLimits(e, i, words), u8(0xFF));
 }
 
 QTEST_MAIN(TestSequencesEditor)

@@ -463,7 +463,8 @@ void TestSceneCopying::browse()
     run.prompts.clear();
     run.prompts.answers << other;
     masks->altBrowseButton->click();
-    QCOMPARE(run.prompts.filters, QStringList { "Orvanta 733 project/config files (*.zrg;*.cfg);;All files (*)" });
+    QCOMPARE(
+        run.prompts.filters, QStringList { "Orvanta 733 project/config files (*.cfg733;*.zrg;*.cfg);;All files (*)" });
     QCOMPARE(masks->altFileEdit->text(), other);
     QVERIFY(masks->tmpDev);
     QVERIFY(masks->altCopyButton->isEnabled());

@@ -125,6 +125,8 @@ private slots:
     void dialogOpensOnTheFixturesGroup();
     void dialogEntriesNameTheFixtures();
     void dialogNamesAndClosing();
+    void enterInTheNameFieldRenames_data();
+    void enterInTheNameFieldRenames();
     void dialogMembers();
     void dialogRemovesGroups();
     void selectGroupMenu();
@@ -187,6 +189,43 @@ void TestGroups::dialogOpensOnTheFixturesGroup()
     QCOMPARE(e.cbGroups->currentIndex(), 0);
     QCOMPARE(e.lwOutGroup->selectedItems().size(), 1);
     QVERIFY(e.lwOutGroup->selectedItems().first()->text().startsWith("(7)"));
+}
+
+// Typing a name and pressing Enter (either key) renames the chosen group:
+// the dialog's default button makes no new group. A name with '&' shows
+// in the membership title as typed (doubled, a group box's title shows one).
+void TestGroups::enterInTheNameFieldRenames_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Return") << int(Qt::Key_Return) << "Front"
+                            << "Membership of \"Front\"";
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << "Back"
+                                  << "Membership of \"Back\"";
+    QTest::newRow("ampersand") << int(Qt::Key_Return) << "Stage & floor"
+                               << "Membership of \"Stage && floor\"";
+}
+
+void TestGroups::enterInTheNameFieldRenames()
+{
+    QFETCH(int, key);
+    QFETCH(QString, typed);
+    QFETCH(QString, title);
+    load(project(device(1, 1, 4) + device(2, 2, 4), " <groups>\n" + groupXml("a", { 1 }) + " </groups>\n"));
+    ModiGrp_class d(nullptr, window.get());
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QTest::mouseClick(d.leGName, Qt::LeftButton);
+    d.leGName->selectAll();
+    QTest::keyClicks(d.leGName, typed);
+    QTest::keyClick(d.leGName, Qt::Key(key));
+    QCOMPARE(groupNames(), QStringList({ typed }));
+    QCOMPARE(d.cbGroups->count(), 1);
+    QCOMPARE(d.cbGroups->currentText(), typed);
+    QCOMPARE(d.gbFixt->title(), title);
+    QVERIFY(d.isVisible());
+    QCOMPARE(fake->shown.size(), 0);
 }
 
 // Fixtures of one model are told apart by their labels, shown first, and

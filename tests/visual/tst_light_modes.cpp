@@ -51,6 +51,8 @@ private slots:
     void compoundFromLiveShow();
     void liveShowWithoutMonitor();
     void mainWindowWiring();
+    void controlGroupsInEveryLightMode_data();
+    void controlGroupsInEveryLightMode();
 };
 
 void TestLightModes::modeColours_data()
@@ -582,6 +584,35 @@ void TestLightModes::mainWindowWiring()
     delete vis_project;
     vis_project = nullptr;
     link.reset();
+}
+
+// Entering offline, live design or compound mode builds the "Light control
+// by groups" menu at once, and so does coming back to offline after all on.
+void TestLightModes::controlGroupsInEveryLightMode_data()
+{
+    QTest::addColumn<QList<int>>("modes");
+    QTest::addColumn<bool>("live");
+    QTest::newRow("offline") << QList<int> { lmOffline } << false;
+    QTest::newRow("live design") << QList<int> { lmLiveDesign } << true;
+    QTest::newRow("compound") << QList<int> { lmCompound } << false;
+    QTest::newRow("offline, all on, offline") << QList<int> { lmOffline, lmAllOn, lmOffline } << false;
+}
+
+void TestLightModes::controlGroupsInEveryLightMode()
+{
+    QFETCH(QList<int>, modes);
+    QFETCH(bool, live);
+    LightBench b(live);
+    b.paintScene(0);
+    vis_project->scNo = 0;
+    zrVGraph_class* w = b.window();
+    QVERIFY(!w->groupControlMenu->isEnabled());
+    for (const int mode : modes)
+        w->lightMenu->actions().at(mode)->trigger();
+    QCOMPARE(w->lightMode, modes.last());
+    QCOMPARE(w->groupControlMenu->title(), QStringLiteral("Light control by groups"));
+    QVERIFY(w->groupControlMenu->isEnabled());
+    QVERIFY(w->groupControlMenu->menuAction()->isVisible());
 }
 
 QTEST_MAIN(TestLightModes)

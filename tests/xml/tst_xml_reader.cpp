@@ -380,6 +380,9 @@ void TestXmlReader::wholeDocumentChecks_data()
     QTest::newRow("attribute with one quote") << "<i nr=2\">x</i>"
                                               << "@root{i[nr=]:'x'}"
                                               << "@root{i[nr=,@error=bad attribute]:'x'}";
+    QTest::newRow("quote before the equals sign") << "<i n\"r\"=\"1\">x</i>"
+                                                  << "@root{i[n\"r\"=r,=1]:'x'}"
+                                                  << "@root{i[n\"r\"=r,=1,@error=bad attribute]:'x'}";
     QTest::newRow("attribute without a value") << "<i nr>x</i>"
                                                << "@root{i[nr=]:'x'}"
                                                << "@root{i[nr=,@error=bad attribute]:'x'}";

@@ -8,8 +8,9 @@
 
 #include <QDebug>
 #include <QFontMetrics>
-#include <QStyle>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 
 namespace {
@@ -17,6 +18,12 @@ namespace {
 QList<efGroup*>* projectGroups() { return vis_project ? &vis_project->groups : nullptr; }
 
 QList<lightEffect*> projectFixtures() { return vis_project ? vis_project->fixtures : QList<lightEffect*>(); }
+
+// A group box title takes '&' for a shortcut mark: a name shows as typed.
+QString membershipTitle(QString name)
+{
+    return ModiGrp_class::tr("Membership of \"%1\"").arg(name.replace(u'&', QStringLiteral("&&")));
+}
 
 } // namespace
 
@@ -54,6 +61,21 @@ ModiGrp_class::ModiGrp_class(lightEffect* fx, QWidget* parent)
     connect(tbClear, &QToolButton::pressed, this, &ModiGrp_class::clearGroup);
     connect(tbSelect, &QToolButton::pressed, this, &ModiGrp_class::copySelected);
     connect(pbClose, &QPushButton::pressed, this, &ModiGrp_class::reject);
+    // Enter in the name field takes the name; it must not reach the
+    // dialog's default button ("Create new").
+    leGName->installEventFilter(this);
+}
+
+bool ModiGrp_class::eventFilter(QObject* object, QEvent* event)
+{
+    if (object == leGName && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            renameGroup();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(object, event);
 }
 
 ModiGrp_class::~ModiGrp_class() = default;
@@ -86,8 +108,8 @@ void ModiGrp_class::fitListsToEntries()
     for (lightEffect* fx : projectFixtures())
         needed = qMax(needed, metrics.horizontalAdvance(entryText(*fx)));
     // Frame, item margins and a vertical scroll bar.
-    needed = qMin(widest, needed + 2 * lwInGroup->frameWidth() + 12
-            + lwInGroup->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    needed = qMin(widest,
+        needed + 2 * lwInGroup->frameWidth() + 12 + lwInGroup->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     const int grow = needed - lwOutGroup->width();
     if (grow <= 0)
         return;
@@ -105,7 +127,7 @@ void ModiGrp_class::fitListsToEntries()
 
 void ModiGrp_class::fillLists(int index)
 {
-    gbFixt->setTitle(tr("Membership of \"%1\"").arg(cbGroups->currentText()));
+    gbFixt->setTitle(membershipTitle(cbGroups->currentText()));
     efGroup* group = groupAt(index);
     currentMembers = group ? &group->members : nullptr;
     lwInGroup->clear();
@@ -146,7 +168,7 @@ void ModiGrp_class::renameGroup()
         return;
     group->name = name;
     cbGroups->setItemText(index, name);
-    gbFixt->setTitle(tr("Membership of \"%1\"").arg(name));
+    gbFixt->setTitle(membershipTitle(name));
 }
 
 void ModiGrp_class::removeGroup()

@@ -45,6 +45,9 @@ public slots:
     void copySelected();
     void reject() override;
 
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
 private:
     // Moves the selected entries of `from` to `to`, adding (or removing)
     // their fixtures to (from) the chosen group, in selection order.

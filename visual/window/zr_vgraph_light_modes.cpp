@@ -143,6 +143,7 @@ void zrVGraph_class::changeLightModeOffline()
     followBank(vis_editor::scenes);
     actChooseScene->setText(shown_item::chooseText(vis_project->scNo, vis_project->pgmNo, vis_project->stepNo));
     actChooseScene->setVisible(true);
+    buildControlGroups();
     sceneChanged();
 }
 
@@ -160,6 +161,7 @@ void zrVGraph_class::changeLightModeDesign()
     lightMode = lmLiveDesign;
     actChooseScene->setText(shown_item::chooseText(vis_project->scNo, vis_project->pgmNo, vis_project->stepNo));
     actChooseScene->setVisible(true);
+    buildControlGroups();
     sceneChanged();
     zr733_controller->send_sc_prep(vis_project->scNo);
 }
@@ -224,6 +226,7 @@ void zrVGraph_class::changeToCompoundAS()
     actChooseScene->setVisible(true);
     followBank(vis_editor::levelSets);
     actCompound->setChecked(true);
+    buildControlGroups();
     sceneChanged();
 }
 
