@@ -229,11 +229,17 @@ void BM_LiveFrame(benchmark::State& state)
 }
 BENCHMARK(BM_LiveFrame)->Unit(benchmark::kMillisecond);
 
-// One zoom step, in or out by turns, with the canvas and fixtures painted.
+// One zoom step, in or out by turns, with the canvas and fixtures painted:
+// design or presentation, from the fitted 100% or from 200%.
 void BM_ZoomStep(benchmark::State& state)
 {
     Bench b;
     zrVGraph_class* w = b.window(state.range(0) != 0);
+    if (state.range(1) != 0) {
+        b.watch.painted = false;
+        w->zoom200();
+        settle(b.watch);
+    }
     bool in = true;
     for (auto _ : state) {
         b.watch.painted = false;
@@ -246,7 +252,7 @@ void BM_ZoomStep(benchmark::State& state)
     }
     w->close();
 }
-BENCHMARK(BM_ZoomStep)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomStep)->Args({ 1, 0 })->Args({ 0, 0 })->Args({ 1, 1 })->Args({ 0, 1 })->Unit(benchmark::kMillisecond);
 
 // One turn of the mouse wheel over the canvas at 200%, down and up by turns
 // (presentation, every fixture lit).

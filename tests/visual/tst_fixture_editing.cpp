@@ -165,6 +165,7 @@ private slots:
     void selection();
     void selectionByMouse();
     void clicksOnTheCross();
+    void selectThisOnly();
     void selectGroup();
     void showDeviceList();
 
@@ -721,6 +722,29 @@ void TestFixtureEditing::clicksOnTheCross()
     auto* dialog = qobject_cast<ctrlEffects*>(vis_project->ctrlDialogs.first());
     QVERIFY(dialog);
     QCOMPARE(dialog->fixtures, QList<lightEffect*>({ f1 }));
+}
+
+void TestFixtureEditing::selectThisOnly()
+{
+    makeWindow(true);
+    lightEffect* f1 = fixtureNr(*vis_project, 1);
+    lightEffect* f2 = fixtureNr(*vis_project, 2);
+    lightEffect* f4 = fixtureNr(*vis_project, 4);
+    w->actionSelect_all->trigger();
+    // The fixture menu of fixture 4, opened on its centre (its cross).
+    press(at(500, 400), Qt::RightButton);
+    QVERIFY(w->fixtureMenu->isVisible());
+    QCOMPARE(w->contextFixture, f4);
+    w->actSelectThisOnly->trigger();
+    w->fixtureMenu->hide();
+    QVERIFY(f4->selected && !f1->selected && !f2->selected);
+    QCOMPARE(numbers(vis_project->defaultGroup.members), QStringList({ "4" }));
+    // The crosses follow at once: only fixture 4 keeps its cross.
+    QVERIFY(qobject_cast<sel_cross*>(f4->cross.data())->isVisible());
+    QVERIFY(!qobject_cast<sel_cross*>(f1->cross.data())->isVisible());
+    QVERIFY(!qobject_cast<sel_cross*>(f2->cross.data())->isVisible());
+    const QImage plain = QPixmap(fixture_icon::iconResource(true, false)).toImage();
+    QCOMPARE(qobject_cast<fixture_icon*>(f1->icon.data())->pixmap().toImage(), plain);
 }
 
 void TestFixtureEditing::selectGroup()

@@ -31,8 +31,13 @@ public:
     void showFountain(const QPoint& at, const QSize& wh, int level, const QColor& colour);
 
     // The drawn figure, covering paintRect() (null for a fountain or
-    // before the first figure).
+    // before the first figure). Touches this light only: figures may be
+    // drawn on several threads at once.
     QImage figure();
+    // A changed figure whose picture is not drawn yet.
+    bool needsDrawing() const { return kind == figureShape && (!tinted || picture.isNull()); }
+    // A figure of a new shape, place or size: its pixels not yet measured.
+    bool needsMeasuring() const { return kind == figureShape && fillShare.empty(); }
     bool isFountain() const { return kind == fountain; }
     int shownLevel() const { return level; }
 

@@ -9,6 +9,11 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QThread>
+
+#include <algorithm>
+#include <future>
+#include <vector>
 
 namespace {
 
@@ -83,8 +88,39 @@ void vis_canvas::markDirty(const QRect& r)
     update(dirtyCount <= separateRects ? r : dirtyBounds);
 }
 
+void vis_canvas::prepareFigures(const QRect& area)
+{
+    // After a zoom step hundreds of figures need measuring anew: each is its
+    // own work, shared among threads. A new colour alone is tinted here.
+    std::vector<light_class*> stale;
+    size_t measuring = 0;
+    for (lightEffect* fx : fixtures())
+        if (auto* light = shownOn<light_class>(fx->light, this);
+            light && light->needsDrawing() && light->paintRect().intersects(area)) {
+            stale.push_back(light);
+            measuring += light->needsMeasuring() ? 1 : 0;
+        }
+    const size_t workers = std::min<size_t>(std::max(QThread::idealThreadCount(), 1), 4);
+    if (measuring < 32 || workers < 2) {
+        for (light_class* light : stale)
+            light->figure();
+        return;
+    }
+    const auto share = [&stale, workers](size_t k) {
+        for (size_t i = k; i < stale.size(); i += workers)
+            stale[i]->figure();
+    };
+    std::vector<std::future<void>> others;
+    for (size_t k = 1; k < workers; ++k)
+        others.push_back(std::async(std::launch::async, share, k));
+    share(0);
+    for (auto& f : others)
+        f.get();
+}
+
 void vis_canvas::render(QPainter& painter, const QRect& area)
 {
+    prepareFigures(area);
     const QRect shown = QRect(QPoint(0, 0), shownSize) & area;
     if (!picture.isNull() && !shown.isEmpty()) {
         painter.save();

@@ -49,6 +49,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Measures and tints the figures in `area` that changed, before
+    // painting them.
+    void prepareFigures(const QRect& area);
+
     QImage picture;
     qint64 sourceKey = 0; // the picture given, before its conversion
     QSize shownSize;

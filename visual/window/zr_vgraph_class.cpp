@@ -239,12 +239,10 @@ void zrVGraph_class::singleSel()
 {
     if (!contextFixture || !designMode || !vis_project)
         return;
+    // Each icon's picture, and each cross shown or hidden with it.
     for (lightEffect* fx : std::as_const(vis_project->fixtures)) {
         fx->selected = fx == contextFixture;
-        if (auto* icon = qobject_cast<fixture_icon*>(fx->icon.data())) {
-            icon->updateIcon();
-            icon->repaint();
-        }
+        refreshFixture(fx);
     }
     vis_project->defaultGroup.members = { contextFixture };
 }
