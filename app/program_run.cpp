@@ -33,6 +33,11 @@ void chooseStartLanguage()
     // Files opened from the command line are read in this language's code
     // page already.
     setTextLanguage(languageList[requestedLanguage].code);
+    // The start language is in force before anything speaks: a file named
+    // with -c reports its reading in it, not in English.
+    installedLanguage = requestedLanguage;
+    if (installedLanguage > 0)
+        QCoreApplication::installTranslator(languageList[installedLanguage].translator);
 }
 
 void startModel()

@@ -7,6 +7,7 @@
 #include "app/gui_class.h"
 #include "bench/full_show.h"
 #include "bench/shown_window.h"
+#include "model/config_file_format.h"
 #include "model/deflate_block.h"
 #include "model/zr733_controller_class.h"
 #include "tests/support/fake_prompt.h"
@@ -141,38 +142,109 @@ static void BM_SaveOverFloor(benchmark::State& state)
 }
 BENCHMARK(BM_SaveOverFloor)->Apply(everyShow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Opening a file as the user does it: the main window shown, the file read,
-// the window's reload of every page that follows, and its paint.
-static void BM_OpenConfiguration(benchmark::State& state)
+namespace {
+
+// A show saved to a file of its own and a shown, exposed main window over a
+// fresh configuration that opens it; `project` is the run's visual project.
+struct OpenedShow
 {
-    FakePrompt fake;
-    QTemporaryDir dir;
-    const QString path = dir.filePath("show.cfg733");
-    v_project project;
-    vis_project = &project;
+    explicit OpenedShow(ShowImage image)
     {
-        zr733_controller_class source;
-        zr733_controller = &source;
-        fillFullShow(source, project, ShowImage(state.range(0)));
-        source.write_confDataToFile(path, false);
+        vis_project = &project;
+        {
+            zr733_controller_class source;
+            zr733_controller = &source;
+            fillFullShow(source, project, image);
+            source.write_confDataToFile(path, false);
+        }
+        zr733_controller = &c;
+        window = std::make_unique<gui_class>(&c, nullptr);
     }
-    zr733_controller_class c;
-    zr733_controller = &c;
-    auto window = std::make_unique<gui_class>(&c, nullptr);
-    if (!showExposed(window.get(), state))
-        return;
-    for (auto _ : state) {
+    ~OpenedShow()
+    {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        zr733_controller = nullptr;
+        vis_project = nullptr;
+    }
+    // One open with what the event loop runs after it.
+    void open(benchmark::State& state)
+    {
         if (c.read_confDataFromFile(path) != ConfigReadResult::Loaded)
             state.SkipWithError("open failed");
         paintPending();
         fake.clear();
     }
-    window.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    zr733_controller = nullptr;
-    vis_project = nullptr;
-    if (project.fixtures.size() != 200)
-        state.SkipWithError("visual project not read back");
-    state.counters["file_bytes"] = double(QFileInfo(path).size());
+    void check(benchmark::State& state) const
+    {
+        if (project.fixtures.size() != 200)
+            state.SkipWithError("visual project not read back");
+    }
+
+    FakePrompt fake;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("show.cfg733");
+    v_project project;
+    zr733_controller_class c;
+    std::unique_ptr<gui_class> window;
+};
+
+} // namespace
+
+// Opening a file as the user does it: the main window shown, the file read,
+// the window's reload of every page that follows, and its paint.
+static void BM_OpenConfiguration(benchmark::State& state)
+{
+    OpenedShow show(ShowImage(state.range(0)));
+    if (!showExposed(show.window.get(), state))
+        return;
+    for (auto _ : state)
+        show.open(state);
+    show.check(state);
+    state.counters["file_bytes"] = double(QFileInfo(show.path).size());
 }
 BENCHMARK(BM_OpenConfiguration)->Apply(everyShow)->Unit(benchmark::kMillisecond);
+
+// The open as above beside its floor, in turns so that a machine busy with
+// other work slows both alike: the floor is libdeflate's inflate of the same
+// file's image and the checksum of its compressed bytes. `ratio` is the
+// total time of the opens over that of their floors.
+static void BM_OpenOverFloor(benchmark::State& state)
+{
+    using clock = std::chrono::steady_clock;
+    const auto ms = [](clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    OpenedShow show(ShowImage(state.range(0)));
+    QByteArray bytes;
+    {
+        QFile f(show.path);
+        if (f.open(QIODevice::ReadOnly))
+            bytes = f.readAll();
+    }
+    const config_file_record record = cfgfile::checkCurrent(bytes).record;
+    const char* packed = bytes.constData() + record.dataOffset;
+    const qint64 packedSize = record.imageBytes;
+    if (!showExposed(show.window.get(), state))
+        return;
+    double floors = 0;
+    double opens = 0;
+    for (auto _ : state) {
+        const auto t0 = clock::now();
+        QByteArray image;
+        benchmark::DoNotOptimize(cfgfile::checksum(packed, packedSize));
+        if (!cfgfile::inflateBlock(packed, packedSize, img::imageSize, image))
+            state.SkipWithError("inflate failed");
+        benchmark::DoNotOptimize(image.constData());
+        const auto t1 = clock::now();
+        show.open(state);
+        const auto t2 = clock::now();
+        floors += ms(t1 - t0);
+        opens += ms(t2 - t1);
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+    }
+    show.check(state);
+    const double n = double(state.iterations());
+    state.counters["floor_ms"] = floors / n;
+    state.counters["open_ms"] = opens / n;
+    state.counters["ratio"] = floors > 0 ? opens / floors : 0;
+}
+BENCHMARK(BM_OpenOverFloor)->Apply(everyShow)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -199,7 +199,7 @@ void config_text_reader::applyDescriptions(zr733_controller_class& c) const
                 const QString* number = item.attribute(nr);
                 const int n = number ? streamInt(*number) : 0;
                 if (n >= 1 && n <= s.count && !item.value.isEmpty())
-                    texts[n - 1] = unescapeText(item.value);
+                    texts[n - 1] = item.value;
             });
         }
         if (part->name != QLatin1String("events"))
@@ -222,7 +222,7 @@ void config_text_reader::applyDescriptions(zr733_controller_class& c) const
                         if (m < 0 || m >= s.perItem)
                             return;
                     }
-                    c.eventDesc[size_t(s.firstEvent + (n - 1) * s.perItem + m)] = unescapeText(item.value);
+                    c.eventDesc[size_t(s.firstEvent + (n - 1) * s.perItem + m)] = item.value;
                 });
             }
         }

@@ -14,7 +14,7 @@ void writeItem(QTextStream& out, const char* tag, int nr, const char* mode, cons
     out << '<' << tag << " nr=\"" << nr << '"';
     if (mode)
         out << " mode=\"" << mode << '"';
-    out << '>' << escapeText(text) << "</" << tag << ">\n";
+    out << '>' << escapeElementText(text) << "</" << tag << ">\n";
 }
 
 void writeDescriptions(QTextStream& out, const zr733_controller_class& c)
@@ -49,10 +49,10 @@ void writeField(QTextStream& out, const project_field_values& f)
     out << "<field>\n<image";
     if (!f.darkDivisor.isEmpty())
         out << " dark=\"" << f.darkDivisor << '"';
-    out << '>' << escapeText(f.image) << "</image>\n<outline";
+    out << '>' << escapeElementText(f.image) << "</image>\n<outline";
     if (!f.paleDivisor.isEmpty())
         out << " pale=\"" << f.paleDivisor << '"';
-    out << '>' << escapeText(f.outline) << "</outline>\n";
+    out << '>' << escapeElementText(f.outline) << "</outline>\n";
     out << "<width>" << f.width << "</width>\n<height>" << f.height << "</height>\n</field>\n";
 }
 

@@ -23,6 +23,17 @@ libdeflate_compressor* compressor()
     return c.get();
 }
 
+struct DecompressorDeleter
+{
+    void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
+};
+
+libdeflate_decompressor* decompressor()
+{
+    thread_local std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> d(libdeflate_alloc_decompressor());
+    return d.get();
+}
+
 } // namespace
 
 QByteArray deflateBlock(QByteArrayView data)
@@ -56,6 +67,28 @@ bool appendDeflated(QByteArrayView data, QByteArray& out)
     // broken library, and the caller's save fails.
     out.truncate(at + (packed == 0 ? 0 : qsizetype(4 + packed)));
     return packed != 0;
+}
+
+bool inflateBlock(const char* data, qint64 size, qint64 limit, QByteArray& out)
+{
+    libdeflate_decompressor* d = decompressor();
+    if (!d || size <= 4 || limit < 0 || limit > std::numeric_limits<qsizetype>::max())
+        return false;
+    QByteArray buffer;
+    try {
+        buffer.resize(qsizetype(limit));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    size_t produced = 0;
+    // The checksum at the stream's end is checked too; bytes after it are
+    // not looked at, as zlib's inflate does not.
+    if (libdeflate_zlib_decompress(d, data + 4, size_t(size - 4), buffer.data(), size_t(limit), &produced)
+        != LIBDEFLATE_SUCCESS)
+        return false;
+    buffer.truncate(qsizetype(produced));
+    out = buffer;
+    return true;
 }
 
 } // namespace cfgfile

@@ -1,8 +1,9 @@
 #pragma once
 // Compresses a block into the form qCompress gives (the uncompressed length
 // as a big-endian u32, then a zlib stream) with libdeflate at level 9: the
-// same bytes on disk for every reader, in a fraction of zlib's time. Any
-// thread; each thread keeps its own compressor.
+// same bytes on disk for every reader, in a fraction of zlib's time; and
+// inflates such a block with libdeflate again. Any thread; each thread keeps
+// its own compressor and decompressor.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -19,5 +20,11 @@ QByteArray deflateBlock(QByteArrayView data);
 // frame needs no second copy of the compressed image. False, with `out` as
 // it was, when memory for it cannot be had.
 bool appendDeflated(QByteArrayView data, QByteArray& out);
+
+// The block of `size` bytes at `data` in qCompress form inflated into `out`:
+// the zlib stream decides, and `out` never grows past `limit` whatever the
+// length word claims. False, with `out` as it was, when the stream is bad,
+// would be longer than `limit`, or memory for it cannot be had.
+bool inflateBlock(const char* data, qint64 size, qint64 limit, QByteArray& out);
 
 } // namespace cfgfile

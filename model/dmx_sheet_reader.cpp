@@ -1,6 +1,9 @@
 // DMX value sheet reader: whole lines, so that no row is ever cut in two and
-// no cut number is stored; values the format limits are limited, levels and
-// channels that cannot be meant refuse the sheet.
+// no cut number is stored. It reads what a spreadsheet writes when it saves
+// a sheet again (quoted cells, padded rows, a byte-order mark, CR LF) and is
+// tolerant as the format always was: values are limited, cells it cannot
+// read and rows it does not know are left out. What it left out, and what a
+// cut-short sheet lacks, each record remembers, so that an import can say so.
 
 #include "dmx_sheet_reader.h"
 
@@ -46,71 +49,56 @@ bool readCellNumber(const char* p, const char* end, qint64* value)
     return true;
 }
 
-// The cells of a row after its key, split at every ";", empty ones kept.
-struct CellSpan
+// One cell of a row: its text (inside the quotes when it was quoted) and
+// where it began in the row, quote included.
+template <class Ch> struct Cell
 {
-    const char* begin;
-    const char* end;
+    const Ch* start;
+    const Ch* begin;
+    const Ch* end;
+    bool quoted;
+
+    bool hasText() const { return quoted || begin != end; }
 };
 
-void splitCells(const char* p, const char* end, std::vector<CellSpan>* cells)
+// Splits a row at every ";" outside quotes, empty cells kept. A cell that
+// begins with a quote and ends with one before a ";" or the line end is
+// quoted as spreadsheets quote: ";" inside it is text, "" a quote. Any other
+// cell is the raw text up to the next ";". The same for bytes and for the
+// decoded text of a description row. `openQuote` gets the start of the first
+// cell whose quote is never closed (a line cut inside a quoted cell).
+template <class Ch>
+void splitCells(const Ch* p, const Ch* end, std::vector<Cell<Ch>>* cells, const Ch** openQuote = nullptr)
 {
     cells->clear();
     for (;;) {
-        const char* semi = static_cast<const char*>(std::memchr(p, ';', size_t(end - p)));
-        const char* cellEnd = semi ? semi : end;
-        cells->push_back({ p, cellEnd });
-        if (!semi)
+        if (p < end && *p == Ch('"')) {
+            const Ch* q = p + 1;
+            while (q < end) {
+                if (*q == Ch('"')) {
+                    if (q + 1 < end && q[1] == Ch('"')) {
+                        q += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++q;
+            }
+            if (q < end && (q + 1 == end || q[1] == Ch(';'))) {
+                cells->push_back({ p, p + 1, q, true });
+                if (q + 1 == end)
+                    return;
+                p = q + 2;
+                continue;
+            }
+            if (q >= end && openQuote && !*openQuote)
+                *openQuote = p;
+        }
+        const Ch* semi = std::find(p, end, Ch(';'));
+        cells->push_back({ p, p, semi, false });
+        if (semi == end)
             return;
         p = semi + 1;
-    }
-}
-
-// A description cell written quoted: "..." with inner quotes doubled, ending
-// at a ";" or the line end. False (and nothing taken) when the text at `pos`
-// is not such a cell; it is then read as it stands.
-bool readQuotedCell(const QString& row, qsizetype pos, QString* cell, qsizetype* end)
-{
-    QString text;
-    qsizetype i = pos + 1;
-    const qsizetype n = row.size();
-    while (i < n) {
-        if (row[i] != QLatin1Char('"')) {
-            text += row[i++];
-            continue;
-        }
-        if (i + 1 < n && row[i + 1] == QLatin1Char('"')) {
-            text += QLatin1Char('"');
-            i += 2;
-            continue;
-        }
-        if (i + 1 < n && row[i + 1] != QLatin1Char(';'))
-            return false;
-        *cell = text;
-        *end = i + 1;
-        return true;
-    }
-    return false;
-}
-
-QStringList descriptionCells(const QString& row)
-{
-    QStringList cells;
-    qsizetype pos = 0;
-    const qsizetype n = row.size();
-    for (;;) {
-        QString cell;
-        qsizetype end = 0;
-        if (!(pos < n && row[pos] == QLatin1Char('"') && readQuotedCell(row, pos, &cell, &end))) {
-            end = row.indexOf(QLatin1Char(';'), pos);
-            if (end < 0)
-                end = n;
-            cell = row.mid(pos, end - pos);
-        }
-        cells << cell;
-        if (end >= n)
-            return cells;
-        pos = end + 1;
     }
 }
 
@@ -202,23 +190,6 @@ dmx_sheet_reader::Result dmx_sheet_reader::read(const QString& fileName)
     return readBytes(bytes);
 }
 
-bool dmx_sheet_reader::acceptHeader(const QByteArray& line)
-{
-    QByteArray text = line;
-    if (text.startsWith("\xEF\xBB\xBF"))
-        text.remove(0, 3); // the byte-order mark some spreadsheets write
-    // A spreadsheet that saved the sheet again pads every row to the same
-    // number of cells: the header then ends in empty cells.
-    const qsizetype semi = text.indexOf(';');
-    if (semi >= 0) {
-        for (qsizetype i = semi; i < text.size(); ++i)
-            if (text[i] != ';')
-                return false;
-        text.truncate(semi);
-    }
-    return text == dmx_sheet::sceneHeader || text == dmx_sheet::maskHeader;
-}
-
 dmx_sheet_reader::Result dmx_sheet_reader::readBytes(const QByteArray& bytes)
 {
     problemText.clear();
@@ -229,13 +200,12 @@ dmx_sheet_reader::Result dmx_sheet_reader::readBytes(const QByteArray& bytes)
     if (bytes == dmx_sheet::maskHeader)
         return refuse(tr("The file holds nothing but its first line."));
 
+    // Whatever the first line says, it is the sheet's title: a spreadsheet
+    // may have quoted it, padded it with empty cells or renamed it.
     LineWalker lines(bytes);
     bool ended = false;
-    const QByteArray header = lines.next(&ended);
-    if (header.size() > maxLineLength || !acceptHeader(header))
-        return refuse(tr("The first line is neither \"%1\" nor \"%2\": the file is no DMX sheet, or its "
-                         "header line is missing.")
-                          .arg(QLatin1String(dmx_sheet::sceneHeader), QLatin1String(dmx_sheet::maskHeader)));
+    if (lines.next(&ended).size() > maxLineLength)
+        return refuse(tr("Line %1 is longer than %2 MB: the file is no DMX sheet.").arg(1).arg(maxLineLength >> 20));
 
     clear();
     try {
@@ -249,11 +219,15 @@ dmx_sheet_reader::Result dmx_sheet_reader::readBytes(const QByteArray& bytes)
             }
             if (line.isEmpty())
                 continue;
-            if (!parseRow(line, lines.lineNumber(), !ended && lines.atEnd())) {
+            if (!parseRow(line, lines.lineNumber(), !ended)) {
                 clear();
                 return Result::Invalid;
             }
         }
+        // Columns that are empty in every row, after the last item, are a
+        // spreadsheet's padding and no items.
+        while (!sheetRecords.empty() && !sheetRecords.back().anyText)
+            sheetRecords.pop_back();
         if (sheetRecords.empty())
             return Result::NoRecords;
         numberAndSort();
@@ -264,59 +238,89 @@ dmx_sheet_reader::Result dmx_sheet_reader::readBytes(const QByteArray& bytes)
     return Result::Read;
 }
 
-bool dmx_sheet_reader::parseRow(const QByteArray& line, int lineNumber, bool lastLineCut)
+bool dmx_sheet_reader::parseRow(const QByteArray& line, int lineNumber, bool cutShort)
 {
-    const char* begin = line.constData();
-    const char* end = begin + line.size();
-    const char* semi = static_cast<const char*>(std::memchr(begin, ';', size_t(line.size())));
-    const QByteArray key = semi ? QByteArray(begin, semi - begin) : line;
-    const char* rest = semi ? semi + 1 : end;
+    std::vector<Cell<char>> cells;
+    const char* openQuote = nullptr;
+    splitCells(line.constData(), line.constData() + line.size(), &cells, &openQuote);
+    const QByteArray key = QByteArray(cells[0].begin, cells[0].end - cells[0].begin);
+    const char* rest = cells.size() > 1 ? cells[1].start : line.constData() + line.size();
+    cells.erase(cells.begin());
+    if (cells.empty()) // a row of nothing but its key has one empty cell
+        cells.push_back({ rest, rest, rest, false });
+    // The file's last line without a line end may have been cut in its last
+    // cell (a quoted one that never closes included): what that cell holds
+    // is not what was written.
+    if (cutShort) {
+        const char* cut = cells.back().start;
+        if (openQuote && openQuote >= rest) {
+            cut = openQuote;
+            while (cells.back().start > cut)
+                cells.pop_back();
+        }
+        cells.back() = { cut, cut, cut, false };
+    }
 
     const bool isDesc = key == "desc";
-    std::vector<CellSpan> cells;
-    QStringList descs;
-    qsizetype cellCount = 0;
+    std::vector<Cell<char16_t>> descCells;
+    QString decoded;
     if (isDesc) {
         // The only text of a sheet: UTF-8, or a sheet saved on an 8-bit
         // system in the code page of the interface language.
-        descs = descriptionCells(decodeText(QByteArrayView(rest, end - rest)));
-        cellCount = descs.size();
-    } else {
-        splitCells(rest, end, &cells);
-        cellCount = qsizetype(cells.size());
+        // A cut last cell is left out, with the ";" before it.
+        const char* stop = line.constData() + line.size();
+        if (cutShort)
+            stop = cells.back().start == rest ? rest : cells.back().start - 1;
+        if (!cutShort || stop != rest) {
+            decoded = decodeText(QByteArrayView(rest, stop));
+            const auto* text = reinterpret_cast<const char16_t*>(decoded.utf16());
+            splitCells(text, text + decoded.size(), &descCells);
+        }
+        if (cutShort)
+            descCells.push_back({ nullptr, nullptr, nullptr, false });
     }
 
-    if (cellCount > dmx_sheet::maxColumns) {
+    // Cells after the last one that holds text are padding: they make no
+    // records, but an empty description there is still a description.
+    qsizetype cellCount = isDesc ? qsizetype(descCells.size()) : qsizetype(cells.size());
+    qsizetype textCells = cellCount;
+    while (textCells > 0
+        && !(isDesc ? descCells[size_t(textCells - 1)].hasText() : cells[size_t(textCells - 1)].hasText()))
+        --textCells;
+    if (textCells > dmx_sheet::maxColumns) {
         problemText = tr("Line %1 holds %2 items; a sheet holds at most %3.")
                           .arg(lineNumber)
-                          .arg(cellCount)
+                          .arg(textCells)
                           .arg(dmx_sheet::maxColumns);
         return false;
     }
-    // The file's last line, without a line end and shorter than the rows
-    // before it: the sheet was cut off while it was written or copied.
-    if (lastLineCut && cellCount < qsizetype(sheetRecords.size())) {
-        problemText = tr("The sheet ends in the middle of line %1 (%2 of %3 items): it is truncated.")
-                          .arg(lineNumber)
-                          .arg(cellCount)
-                          .arg(sheetRecords.size());
-        return false;
-    }
-    if (qsizetype(sheetRecords.size()) < cellCount)
-        sheetRecords.resize(size_t(cellCount));
+    if (qsizetype(sheetRecords.size()) < textCells)
+        sheetRecords.resize(size_t(textCells));
+    cellCount = std::min(cellCount, qsizetype(sheetRecords.size()));
+    for (qsizetype k = 0; k < textCells; ++k)
+        sheetRecords[size_t(k)].anyText = true;
 
     if (isDesc) {
-        for (qsizetype k = 0; k < cellCount; ++k)
-            sheetRecords[size_t(k)].desc = descs[k];
+        for (qsizetype k = 0; k < cellCount; ++k) {
+            const Cell<char16_t>& c = descCells[size_t(k)];
+            if (!c.start)
+                continue; // the cut cell
+            QString text = QString::fromUtf16(c.begin, c.end - c.begin);
+            if (c.quoted)
+                text.replace(QLatin1String("\"\""), QLatin1String("\""));
+            sheetRecords[size_t(k)].desc = text;
+            sheetRecords[size_t(k)].descGiven = true;
+        }
         return true;
     }
 
-    // Each numeric row: the field it sets and the limits of its values.
+    // Each numeric row: the field it sets, the limits of its values, and
+    // that the record was given it.
     auto eachNumber = [&](auto store) {
-        for (size_t k = 0; k < cells.size(); ++k) {
+        for (qsizetype k = 0; k < cellCount; ++k) {
             qint64 v = 0;
-            if (readCellNumber(cells[k].begin, cells[k].end, &v))
-                store(sheetRecords[k], v);
+            if (readCellNumber(cells[size_t(k)].begin, cells[size_t(k)].end, &v))
+                store(sheetRecords[size_t(k)], v);
         }
     };
     auto limitTime = [](qint64 v) { return u16(std::clamp<qint64>(v, 0, 0xFFFF)); };
@@ -325,40 +329,34 @@ bool dmx_sheet_reader::parseRow(const QByteArray& line, int lineNumber, bool las
         const int items = dmx_sheet::itemCount(sheetKind);
         eachNumber([items](dmx_sheet_rec& r, qint64 v) { r.number = u16(std::clamp<qint64>(v, 1, items)); });
     } else if (key == "RiseTime") {
-        eachNumber([&](dmx_sheet_rec& r, qint64 v) { r.riseTime = limitTime(v); });
+        eachNumber([&](dmx_sheet_rec& r, qint64 v) {
+            r.riseTime = limitTime(v);
+            r.riseGiven = true;
+        });
     } else if (key == "FallTime") {
-        eachNumber([&](dmx_sheet_rec& r, qint64 v) { r.fallTime = limitTime(v); });
+        eachNumber([&](dmx_sheet_rec& r, qint64 v) {
+            r.fallTime = limitTime(v);
+            r.fallGiven = true;
+        });
     } else if (key == "LastTime") {
         lastTimeRow = true;
-        eachNumber([](dmx_sheet_rec& r, qint64 v) { r.lastTime = v < 0 || v > 0xFFFF ? u16(0xFFFF) : u16(v); });
+        eachNumber([](dmx_sheet_rec& r, qint64 v) {
+            r.lastTime = v < 0 || v > 0xFFFF ? u16(0xFFFF) : u16(v);
+            r.lastGiven = true;
+        });
     } else if (key.startsWith('C')) {
         qint64 n = 0;
         const bool numeric = readCellNumber(key.constData() + 1, key.constData() + key.size(), &n);
         if (!numeric || n < 1 || n > img::channelCount) {
             const char* label = sheetKind == DmxSheetKind::Scenes ? "Invalid value:" : "Invalid value :";
             qDebug() << label << (numeric ? n : 0);
-            if (!numeric)
-                return true; // a row of its own that merely begins with C
-            problemText = tr("Line %1: there is no channel %2 (channels are C1 to C%3).")
-                              .arg(lineNumber)
-                              .arg(n)
-                              .arg(img::channelCount);
-            return false;
+            return true;
         }
-        for (size_t k = 0; k < cells.size(); ++k) {
-            qint64 v = 0;
-            if (!readCellNumber(cells[k].begin, cells[k].end, &v))
-                continue;
-            if (v < 0 || v > 255) {
-                problemText = tr("Line %1: item %2 has the level %3 on channel %4; levels are 0 to 255.")
-                                  .arg(lineNumber)
-                                  .arg(k + 1)
-                                  .arg(v)
-                                  .arg(n);
-                return false;
-            }
-            sheetRecords[k].values[size_t(n - 1)] = u8(v);
-        }
+        const size_t channel = size_t(n - 1);
+        eachNumber([channel](dmx_sheet_rec& r, qint64 v) {
+            r.values[channel] = u8(std::clamp<qint64>(v, 0, 255));
+            r.levelsGiven.set(channel);
+        });
     } else {
         qDebug().noquote() << QLatin1Char('"') + QString::fromLocal8Bit(key)
                 + QLatin1String("\" : niezinterpretowany!");
@@ -405,24 +403,162 @@ bool dmx_sheet_reader::numberRange(int* lowest, int* highest) const
     return any;
 }
 
+dmx_sheet_reader::Result dmx_sheet_reader::requireLevels()
+{
+    for (const dmx_sheet_rec& r : sheetRecords)
+        if (r.hasNumber() && r.levelsGiven.any())
+            return Result::Read;
+    clear();
+    problemText = tr("No row of the sheet gives a channel level.");
+    return Result::NoRecords;
+}
+
+namespace {
+
+// What a record lacks of the rows every sheet written here holds.
+struct Lack
+{
+    std::bitset<img::channelCount> levels;
+    bool rise = false, last = false, fall = false, desc = false;
+
+    bool any() const { return levels.any() || rise || last || fall || desc; }
+    bool operator==(const Lack& o) const
+    {
+        return levels == o.levels && rise == o.rise && last == o.last && fall == o.fall && desc == o.desc;
+    }
+};
+
+// A sheet without a "LastTime" row gives infinite durations; one with the
+// row lacks the durations its cells do not give.
+Lack lackOf(const dmx_sheet_rec& r, bool lastTimeRow)
+{
+    Lack l;
+    l.levels = ~r.levelsGiven;
+    l.rise = !r.riseGiven;
+    l.last = lastTimeRow && !r.lastGiven;
+    l.fall = !r.fallGiven;
+    l.desc = !r.descGiven;
+    return l;
+}
+
+// "1-2, 5, 9-512": the channels a record lacks as ranges.
+QString channelRanges(const std::bitset<img::channelCount>& set, int* count)
+{
+    QStringList ranges;
+    *count = 0;
+    for (int c = 0; c < img::channelCount; ++c) {
+        if (!set.test(size_t(c)))
+            continue;
+        int e = c;
+        while (e + 1 < img::channelCount && set.test(size_t(e + 1)))
+            ++e;
+        ranges << (e == c ? QString::number(c + 1) : QStringLiteral("%1-%2").arg(c + 1).arg(e + 1));
+        *count += e - c + 1;
+        c = e;
+    }
+    return ranges.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString dmx_sheet_reader::missingReport(int from, int to) const
+{
+    constexpr int shownGroups = 8;
+    QStringList lines;
+    int groups = 0;
+    const dmx_sheet_rec* groupFirst = nullptr;
+    const dmx_sheet_rec* groupLast = nullptr;
+    Lack groupLack;
+    auto flush = [&]() {
+        if (!groupFirst)
+            return;
+        if (++groups > shownGroups)
+            return;
+        const QString items = groupFirst->number == groupLast->number
+            ? tr("item %1").arg(groupFirst->number)
+            : tr("items %1-%2").arg(groupFirst->number).arg(groupLast->number);
+        QStringList parts;
+        if (groupLack.levels.any()) {
+            int count = 0;
+            const QString ranges = channelRanges(groupLack.levels, &count);
+            parts << (count == 1 ? tr("channel %1").arg(ranges) : tr("channels %1").arg(ranges));
+        }
+        if (groupLack.rise)
+            parts << tr("rise times");
+        if (groupLack.last)
+            parts << tr("durations");
+        if (groupLack.fall)
+            parts << tr("fall times");
+        if (groupLack.desc)
+            parts << tr("descriptions");
+        QString what = parts.takeLast();
+        if (!parts.isEmpty())
+            what = tr("%1 and %2").arg(parts.join(QStringLiteral(", ")), what);
+        lines << tr("%1: %2 missing").arg(items, what);
+    };
+    for (const dmx_sheet_rec& r : sheetRecords) {
+        if (!r.hasNumber() || r.number < from || r.number > to)
+            continue;
+        const Lack lack = lackOf(r, lastTimeRow);
+        if (groupFirst && lack == groupLack && r.number <= groupLast->number + 1) {
+            groupLast = &r;
+            continue;
+        }
+        flush();
+        groupFirst = groupLast = nullptr;
+        if (!lack.any())
+            continue;
+        groupFirst = groupLast = &r;
+        groupLack = lack;
+    }
+    flush();
+    if (groups > shownGroups)
+        lines << tr("and %n more item(s)", nullptr, groups - shownGroups);
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool dmx_sheet_reader::confirmIncomplete(QWidget* parent, int from, int to) const
+{
+    const QString missing = missingReport(from, to);
+    if (missing.isEmpty())
+        return true;
+    const bool scenes = sheetKind == DmxSheetKind::Scenes;
+    const int answer = prompt().choice(Prompt::Warning, parent, scenes ? tr("Import scenes:") : tr("Import masks:"),
+        tr("The sheet does not hold these items whole:\n%1\n\nImport what it holds? The rest of these items "
+           "stays as it is.")
+            .arg(missing),
+        { tr("Import what is there"), tr("Cancel") }, 1, 1);
+    return answer == 0;
+}
+
 void dmx_sheet_reader::apply(zr733_controller_class& target, const dmx_sheet_rec& record, int item) const
 {
     if (item < 0 || item >= dmx_sheet::itemCount(sheetKind)) {
         qWarning() << "DMX sheet record" << record.number << "not applied: item" << item + 1 << "does not exist";
         return;
     }
+    // Only what the sheet gave is written: a sheet cut short, or trimmed to
+    // the channels in use, leaves the rest of the item alone.
     u8* d = target.confData;
     const u32 rec = dmx_sheet::timeRecord(sheetKind, item);
-    put16(d, rec + img::recRise, record.riseTime);
+    if (record.riseGiven)
+        put16(d, rec + img::recRise, record.riseTime);
     // A sheet without a "LastTime" row (a mask sheet) brings its items in
     // with the infinite duration its records start with.
-    put16(d, rec + img::recLast, record.lastTime);
-    put16(d, rec + img::recFall, record.fallTime);
-    std::memcpy(d + dmx_sheet::firstLevel(sheetKind, item), record.values.data(), record.values.size());
-    if (sheetKind == DmxSheetKind::Scenes)
-        target.sceneDesc[size_t(item)] = record.desc;
-    else
-        target.maskDesc[size_t(item)] = record.desc;
+    if (record.lastGiven || !lastTimeRow)
+        put16(d, rec + img::recLast, record.lastTime);
+    if (record.fallGiven)
+        put16(d, rec + img::recFall, record.fallTime);
+    u8* levels = d + dmx_sheet::firstLevel(sheetKind, item);
+    if (record.levelsGiven.all()) {
+        std::memcpy(levels, record.values.data(), record.values.size());
+    } else {
+        for (size_t c = 0; c < record.values.size(); ++c)
+            if (record.levelsGiven.test(c))
+                levels[c] = record.values[c];
+    }
+    if (record.descGiven)
+        (sheetKind == DmxSheetKind::Scenes ? target.sceneDesc.data() : target.maskDesc.data())[item] = record.desc;
 }
 
 void dmx_sheet_reader::reportFailure(Result result, QWidget* parent, const QString& fileName) const
@@ -440,12 +576,12 @@ void dmx_sheet_reader::reportFailure(Result result, QWidget* parent, const QStri
         break;
     case Result::Invalid:
         text = tr("Invalid DMX sheet!");
-        if (!problemText.isEmpty())
-            text += QLatin1Char('\n') + problemText;
         break;
     case Result::NoRecords:
         text = scenes ? tr("No valid scenes found!") : tr("No valid masks found!");
         break;
     }
+    if (result != Result::CannotOpen && !problemText.isEmpty())
+        text += QLatin1Char('\n') + problemText;
     prompt().critical(parent, scenes ? tr("Import scenes:") : tr("Import masks:"), text);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Reads a DMX value sheet into records, one per column, numbered and sorted
-// by item number; applies a record to a scene or mask of a configuration and
-// tells the user why a sheet was refused. The editor that imports keeps one
+// by item number; tells what a sheet lacks of whole items, applies a record
+// to a scene or mask of a configuration and tells the user why a sheet was
+// refused. The editor that imports keeps one
 // reader, which owns the records of the last sheet read. GUI thread only.
 
 #include "dmx_sheet_kind.h"
@@ -44,9 +45,22 @@ public:
     // Lowest and highest number among the numbered records; false when none.
     bool numberRange(int* lowest, int* highest) const;
 
-    // Writes a record into item `item` (0-based) of the configuration: its
-    // times (the duration only when the sheet gave one, so that a mask
-    // sheet keeps the masks' durations), 512 levels and description.
+    // After a reading: NoRecords (and no records) when no numbered record
+    // got a channel level, so that a sheet of empty items is never applied.
+    Result requireLevels();
+    // What the numbered records from..to lack of the rows every sheet written
+    // here holds (a sheet cut short, or trimmed in a spreadsheet), one line a
+    // run of items ("items 1-3: channels 301-512 and descriptions missing");
+    // empty when they are whole.
+    QString missingReport(int from, int to) const;
+    // Asks whether to import what an incomplete sheet holds; true when the
+    // records from..to are whole or the user chose to import them.
+    bool confirmIncomplete(QWidget* parent, int from, int to) const;
+
+    // Writes what the record gives into item `item` (0-based) of the
+    // configuration: times, levels and description; what the sheet did not
+    // give stays. A sheet without durations (a mask sheet) makes them
+    // infinite.
     void apply(zr733_controller_class& target, const dmx_sheet_rec& record, int item) const;
 
     // The critical message of a failed read, titled for the kind of sheet.
@@ -54,8 +68,7 @@ public:
 
 private:
     Result refuse(const QString& why);
-    bool acceptHeader(const QByteArray& line);
-    bool parseRow(const QByteArray& line, int lineNumber, bool lastLineCut);
+    bool parseRow(const QByteArray& line, int lineNumber, bool cutShort);
     void numberAndSort();
 
     DmxSheetKind sheetKind;

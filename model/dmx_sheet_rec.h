@@ -1,11 +1,13 @@
 #pragma once
 // One column of a DMX value sheet as the reader gives it: item number, the
-// three times, 512 levels and the description. No thread of its own.
+// three times, 512 levels and the description, and which of them the sheet
+// really gave. No thread of its own.
 
 #include "image_layout.h"
 
 #include <QString>
 #include <array>
+#include <bitset>
 
 struct dmx_sheet_rec
 {
@@ -17,6 +19,17 @@ struct dmx_sheet_rec
     u16 fallTime = 0; // tenths
     std::array<u8, img::channelCount> values {}; // index = channel - 1
     QString desc;
+
+    // What the sheet gave this column: a field it did not give keeps the
+    // value above, and an import leaves the item's own value alone.
+    std::bitset<img::channelCount> levelsGiven;
+    bool riseGiven = false;
+    bool lastGiven = false;
+    bool fallGiven = false;
+    bool descGiven = false;
+    // Any cell of the column held text, in any row: a column of nothing but
+    // empty cells at the end of the rows is a spreadsheet's padding.
+    bool anyText = false;
 
     bool hasNumber() const { return number != noNumber; }
 };

@@ -65,11 +65,16 @@ void zr733_controller_class::ClearConfig(u32 flags)
     u8* d = confData;
 
     // 1. The derived model goes into the image first, so that what is not
-    // cleared comes back unchanged at the end.
-    const bool programsPacked = programList.packPrograms(d) >= 0;
-    const bool actionsPacked = actionTable.packActions(d) >= 0;
-    packTimers();
-    writeCouplingTables();
+    // cleared comes back unchanged at the end; a clear of everything keeps
+    // nothing of it, and opening a file spares the work.
+    bool programsPacked = true;
+    bool actionsPacked = true;
+    if (flags != clrAll) {
+        programsPacked = programList.packPrograms(d) >= 0;
+        actionsPacked = actionTable.packActions(d) >= 0;
+        packTimers();
+        writeCouplingTables();
+    }
 
     // 2. Only a clear of everything starts from a blank image.
     if (flags == clrAll) {

@@ -20,7 +20,6 @@
 #include "xml/xml_doc.h"
 #include "xml/xml_node.h"
 #include "xml/xml_report.h"
-#include "xml/xml_text_escape.h"
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -130,7 +129,6 @@ ConfigReadResult zr733_controller_class::read_confDataFromFile(QString fileName)
     }
 
     const cfgfile::CheckedImage checked = cfgfile::checkCurrent(bytes);
-    bytes.clear();
     if (checked.check == cfgfile::Check::Misaligned) {
         prompt().warning(runHooks().dialogParent(), tr("Invalid file!"),
             tr("This file is not a valid project description file:\n\"%1\"").arg(fileName));
@@ -145,7 +143,12 @@ ConfigReadResult zr733_controller_class::read_confDataFromFile(QString fileName)
     // any the format holds refuses the whole file before anything changes.
     config_text_reader text;
     config_text_reader::Status textStatus = config_text_reader::Status::Empty;
-    if (qint64(checked.record.textOffset) < file.size() && file.seek(checked.record.textOffset)) {
+    // The bytes read hold it whole unless the file is longer than a file
+    // can be (and far below the text part's own limit); then it is read on
+    // from the file, within that limit.
+    if (qint64(checked.record.textOffset) < bytes.size() && bytes.size() < cfgfile::readLimit) {
+        textStatus = text.read(decodeText(QByteArrayView(bytes).sliced(checked.record.textOffset)));
+    } else if (qint64(checked.record.textOffset) < file.size() && file.seek(checked.record.textOffset)) {
         QString decoded;
         if (!readDecodedText(file, config_text_reader::maxBytes, &decoded)) {
             reportOversizedFile(fileName, config_text_reader::maxBytes, runHooks().dialogParent());
@@ -154,6 +157,7 @@ ConfigReadResult zr733_controller_class::read_confDataFromFile(QString fileName)
         }
         textStatus = text.read(decoded);
     }
+    bytes.clear();
 
     // A sound image loads even when the text part beside it has faults: the
     // report says what was wrong, and what read cleanly is kept.
@@ -270,10 +274,6 @@ void zr733_controller_class::applyVisualProject(const config_text_reader& text)
     // Last: the calls above with null reset the page.
     if (xml_node* field = text.section(QStringLiteral("field"))) {
         xml_node plain(*field);
-        for (auto& e : plain.elements)
-            if (e->name.compare(QLatin1String("image"), Qt::CaseInsensitive) == 0
-                || e->name.compare(QLatin1String("outline"), Qt::CaseInsensitive) == 0)
-                e->value = unescapeText(e->value);
         // Kept with the project too: a main window built later shows it.
         if (vis_project)
             vis_project->keepField(&plain);

@@ -41,17 +41,44 @@ QByteArray sheetTime(u16 minutes)
     return QByteArray::number(minutes / 60) + ':' + QByteArray::number(minutes % 60).rightJustified(2, '0');
 }
 
-// "h:m" of a sheet field in minutes of the day, or false when the field is no
-// valid time (hour 24 and above, minute 60 and above, a piece missing).
-bool parseSheetTime(const QString& field, u16* minutes)
+// The 12-hour mark after a time, as a spreadsheet in an English locale
+// writes it ("03:34:00 PM", "3:34 p.m."): 'a', 'p', or 0 when there is none.
+char dayHalf(const QString& lastPiece)
 {
+    QString mark;
+    for (const QChar c : lastPiece)
+        if (c.isLetter())
+            mark += c.toLower();
+    if (mark == QLatin1String("am"))
+        return 'a';
+    if (mark == QLatin1String("pm"))
+        return 'p';
+    return 0;
+}
+
+// "h:m" of a sheet field in minutes of the day, or false when the field is no
+// valid time (hour 24 and above, minute 60 and above, a piece missing, an
+// hour of a 12-hour time outside 1 to 12).
+bool parseSheetTime(QString field, u16* minutes)
+{
+    // A spreadsheet may have quoted the cell.
+    field = field.trimmed();
+    if (field.size() >= 2 && field.startsWith(QLatin1Char('"')) && field.endsWith(QLatin1Char('"')))
+        field = field.mid(1, field.size() - 2);
     const QStringList pieces = field.split(QLatin1Char(':'));
     if (pieces.size() < 2)
         return false;
     quint32 h = 0, m = 0;
-    if (!readDecimal(pieces[0], &h) || h >= 24)
+    if (!readDecimal(pieces[0], &h))
         return false;
     if (!readDecimal(pieces[1], &m) || m >= 60)
+        return false;
+    if (const char half = dayHalf(pieces.last())) {
+        if (h < 1 || h > 12)
+            return false;
+        h = h % 12 + (half == 'p' ? 12 : 0);
+    }
+    if (h >= 24)
         return false;
     *minutes = u16(60 * h + m);
     return true;

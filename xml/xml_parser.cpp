@@ -2,6 +2,7 @@
 
 #include "xml/xml_doc.h"
 #include "xml/xml_markers.h"
+#include "xml/xml_text_escape.h"
 
 #include <QHashFunctions>
 #include <QTextStream>
@@ -25,6 +26,37 @@ QString internName(QStringView v)
     return slot;
 }
 
+// Values are written escaped; older files hold them raw, which reads the
+// same unless it happens to hold one of the escapes.
+QString unescaped(QStringView v)
+{
+    return v.contains(u'&') ? unescapeAttributeText(v.toString()) : v.toString();
+}
+
+// Where the rest of a tag's line is a value holding a raw "<" (as files
+// written before values were escaped hold: "a<b", "Spot <left>", "<front>
+// wash"): the position of the element's own closing tag ending the line,
+// or -1. Only when that tag is the line's one closing tag, and a value that
+// begins with "<" has text after its first tag, so that elements written on
+// one line ("<a><b/></a>", "<a><b>1</b></a>") still read as elements.
+qsizetype rawValueEnd(QStringView rest, QStringView name)
+{
+    const QStringView line = rest.trimmed();
+    const qsizetype close = rest.indexOf(u"</");
+    if (close < 0 || !line.endsWith(u'>') || rest.indexOf(u"</", close + 2) >= 0)
+        return -1;
+    const QStringView tag = rest.sliced(close + 2).trimmed();
+    if (tag.size() != name.size() + 1 || !tag.startsWith(name))
+        return -1;
+    const QStringView value = rest.first(close);
+    if (value.trimmed().startsWith(u'<')) {
+        const qsizetype gt = value.indexOf(u'>');
+        if (gt < 0 || value.sliced(gt + 1).trimmed().isEmpty() || value.sliced(gt + 1).contains(u'<'))
+            return -1;
+    }
+    return close;
+}
+
 bool appendAttributes(QStringView text, xml_attr_list& list)
 {
     bool wellFormed = true;
@@ -37,7 +69,7 @@ bool appendAttributes(QStringView text, xml_attr_list& list)
         const QStringView value = q2 < 0 ? QStringView() : rest.sliced(q1 + 1, q2 - q1 - 1);
         // name="value": a name, the equals sign, then at once the quoted value.
         wellFormed = wellFormed && eq > 0 && q1 > eq && q2 > q1 && rest.sliced(eq + 1, q1 - eq - 1).trimmed().isEmpty();
-        list.append(internName(name), value.toString());
+        list.append(internName(name), unescaped(value));
         rest = q2 < 0 ? QStringView() : rest.sliced(q2 + 1).trimmed();
     }
     return wellFormed;
@@ -189,7 +221,7 @@ void ElementReader::finish(xml_node* parent, xml_doc& rec)
     rec.hasChildren = !rec.children.empty() || !rec.elements.empty();
     if (rec.hasChildren) {
         if (!QStringView(rec.text).trimmed().isEmpty()) {
-            rec.appendElement(std::make_unique<xml_elem>(xmlmark::value, rec.text, parent->level + 2));
+            rec.appendElement(std::make_unique<xml_elem>(xmlmark::value, unescaped(rec.text), parent->level + 2));
             rec.text.clear();
         }
         // Move the record into the parent instead of copying it; the result
@@ -206,7 +238,7 @@ void ElementReader::finish(xml_node* parent, xml_doc& rec)
         node->children = std::move(rec.children);
         parent->appendChild(std::move(node));
     } else {
-        auto leaf = std::make_unique<xml_elem>(rec.name, rec.text, parent->level + 1);
+        auto leaf = std::make_unique<xml_elem>(rec.name, unescaped(rec.text), parent->level + 1);
         leaf->attributes = std::move(rec.attributes);
         leaf->attributes.deduplicate();
         parent->appendElement(std::move(leaf));
@@ -232,11 +264,20 @@ bool ElementReader::parse(xml_node* parent)
         openingTag(rec, selfClosing);
         if (selfClosing)
             break;
-        if (buffer.isEmpty())
+        const bool tagLine = !buffer.isEmpty();
+        if (!tagLine)
             readLineInto();
 
         const QStringView t = buffer.view().trimmed();
-        if (t.startsWith(u'<') && !t.startsWith(u"</")) {
+        // Only a "<" that opens no closing tag can be raw text of the value.
+        const qsizetype firstLt = tagLine ? buffer.view().indexOf(u'<') : -1;
+        const qsizetype rawEnd = firstLt >= 0 && !buffer.view().sliced(firstLt).startsWith(u"</")
+            ? rawValueEnd(buffer.view(), rec.name)
+            : -1;
+        if (rawEnd >= 0) {
+            rec.text += leftOf(buffer.view(), rawEnd);
+            buffer.consume(rawEnd);
+        } else if (t.startsWith(u'<') && !t.startsWith(u"</")) {
             if (depth + 1 >= xmlMaxDepth) {
                 rec.appendElement(std::make_unique<xml_elem>(xmlmark::error, xmlmark::tooDeep, parent->level + 2));
                 skipRestOfText();

@@ -50,6 +50,14 @@ QString escapeAttributeText(const QString& text)
     return out;
 }
 
+QString escapeElementText(const QString& text)
+{
+    QString out = escapeText(text);
+    out.replace(u'\r', QLatin1String("&#13;"));
+    out.replace(u'\n', QLatin1String("&#10;"));
+    return out;
+}
+
 QString unescapeAttributeText(const QString& text)
 {
     static const struct

@@ -15,6 +15,12 @@ QString unescapeText(const QString& text);
 // that any text survives the reader, which cuts values at '"' and tags at
 // '>'.
 QString escapeAttributeText(const QString& text);
-// The reverse of escapeAttributeText; a text without escapes (as older files
-// hold) comes back unchanged unless it holds "&&" or one of the entities.
+// The reverse of escapeAttributeText, and of escapeText and
+// escapeElementText; a text without escapes (as older files hold) comes back
+// unchanged unless it holds "&&" or one of the entities.
 QString unescapeAttributeText(const QString& text);
+
+// For element values the document writer writes: the escapes of
+// escapeText plus line breaks as in attributes, so that every value stays
+// on the line of its tags.
+QString escapeElementText(const QString& text);

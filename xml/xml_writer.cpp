@@ -2,6 +2,7 @@
 
 #include "xml/xml_markers.h"
 #include "xml/xml_node.h"
+#include "xml/xml_text_escape.h"
 
 #include <QTextStream>
 
@@ -28,7 +29,9 @@ QTextStream& writeAttribute(QTextStream& s, const xml_attr& attr)
 {
     if (attr.name.isEmpty() && attr.value.isEmpty())
         return s;
-    s << attr.name.trimmed() << "=\"" << attr.value << u'"';
+    // Typed text (labels, names, paths) may hold anything: escaped, it can
+    // neither end the value nor the tag early.
+    s << attr.name.trimmed() << "=\"" << escapeAttributeText(attr.value) << u'"';
     return s;
 }
 
@@ -41,7 +44,7 @@ QTextStream& writeElement(QTextStream& s, const xml_elem& elem)
     if (elem.value.isEmpty())
         s << "/>";
     else
-        s << u'>' << elem.value << "</" << name << u'>';
+        s << u'>' << escapeElementText(elem.value) << "</" << name << u'>';
     s << u'\n';
     return s;
 }

@@ -113,8 +113,21 @@ void ascene_mask_editor::refresh()
 
 void ascene_mask_editor::relabel()
 {
-    for (int i = 0; i < kind.itemCount; ++i)
-        sceneModel->setData(sceneModel->index(i, 0), rowText(i, true), Qt::EditRole);
+    // Eliding shapes the text, and an opened show relabels every row: rows
+    // that show the same text as the row before (every row without a
+    // description) reuse its elided form.
+    const QFontMetrics metrics = sceneList->fontMetrics();
+    const int width = sceneList->columnWidth(0);
+    QString text;
+    QString elided;
+    for (int i = 0; i < kind.itemCount; ++i) {
+        const QString row = rowText(i, false);
+        if (i == 0 || row != text) {
+            text = row;
+            elided = metrics.elidedText(text, Qt::ElideRight, width);
+        }
+        sceneModel->setData(sceneModel->index(i, 0), elided, Qt::EditRole);
+    }
 }
 
 void ascene_mask_editor::disableDescEdition()

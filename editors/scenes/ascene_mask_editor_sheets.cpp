@@ -89,6 +89,9 @@ void ascene_mask_editor::chooseFile()
     // applied; a sheet of nothing else holds nothing to import.
     if (result == dmx_sheet_reader::Result::Read && !reader.numberRange(&lowest, &highest))
         result = dmx_sheet_reader::Result::NoRecords;
+    // A sheet whose items carry no level would only clear the items it names.
+    if (result == dmx_sheet_reader::Result::Read)
+        result = reader.requireLevels();
     if (result != dmx_sheet_reader::Result::Read) {
         reader.reportFailure(result, sceneList->window(), name);
         return;
@@ -167,6 +170,10 @@ void ascene_mask_editor::importSheet()
     const int from = impExpFrom->value();
     const int to = impExpTo->value();
     const int relocation = relocateTo->value();
+    // A sheet cut short or trimmed: the user hears what is missing before
+    // anything is written, and Cancel leaves the configuration as it was.
+    if (!sheets->confirmIncomplete(sceneList->window(), from, to))
+        return;
     int count = 0;
     for (const dmx_sheet_rec& record : sheets->records()) {
         if (!record.hasNumber() || record.number < from || record.number > to)

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QLocale>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -26,6 +27,9 @@ asettings_clock_widget::asettings_clock_widget(QWidget* parent)
     dateTimeEdit->setObjectName(QStringLiteral("dateTimeEdit"));
     dateTimeEdit->setGeometry(28, 25, 270, 20);
     dateTimeEdit->setDisplayFormat(QStringLiteral("dddd, dd.MM.yyyy hh:mm:ss"));
+    // Day names in the interface language: each translation gives "en" as
+    // its own language code, as the fixtures library's descriptions use it.
+    dateTimeEdit->setLocale(QLocale(tr("en")));
     // The controller keeps two year digits: other centuries cannot be set.
     dateTimeEdit->setDateTimeRange(
         QDateTime(QDate(2000, 1, 1), QTime(0, 0)), QDateTime(QDate(2099, 12, 31), QTime(23, 59, 59)));

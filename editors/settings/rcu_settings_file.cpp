@@ -73,7 +73,7 @@ QByteArray rcuFileBytes(const rcu_settings& settings)
         if (code <= maxCode)
             text += QStringLiteral("  <code>%1</code>\n").arg(code);
         if (!description.isEmpty())
-            text += QStringLiteral("  <description>") + escapeText(description) + QStringLiteral("</description>\n");
+            text += QStringLiteral("  <description>") + escapeElementText(description) + QStringLiteral("</description>\n");
         text += QStringLiteral(" </button>\n");
     }
     text += QStringLiteral("</buttons>\n");
@@ -164,7 +164,7 @@ void applyRcuDocument(xml_node& root, rcu_settings& settings, QWidget* parent)
             }
         }
         const xml_elem* description = button->element(QStringLiteral("description"), true);
-        settings.descriptions[size_t(nr)] = description ? unescapeText(description->value) : QString();
+        settings.descriptions[size_t(nr)] = description ? description->value : QString();
     }
 }
 

@@ -18,7 +18,6 @@ constexpr int lastDoneReads = 100; // the last block may take longer
 // when the file names its own.
 bool releaseAccepted(zr733_controller_class* c, firmware_session& s)
 {
-    using C = zr733_controller_class;
     if (!s.file().hasRelease())
         return true;
     // Only a whole answer counts: a short one would compare a release that

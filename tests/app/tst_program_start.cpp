@@ -72,9 +72,12 @@ void TestProgramStart::startsInStoredLanguage()
     FakePrompt fake;
     chooseStartLanguage();
     QCOMPARE(languageList.size(), 3);
-    QCOMPARE(installedLanguage, -1);
     QVERIFY(requestedLanguage >= 0);
     QCOMPARE(languageList[requestedLanguage].code, language);
+    // In force before the window: what a file named at start reports is
+    // in the start language too.
+    QCOMPARE(installedLanguage, requestedLanguage);
+    QCOMPARE(QCoreApplication::translate("gui_class", "&File"), fileMenu);
 
     startModel();
     // A file named at start reports in the language the window comes up in,

@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QtTest>
 
 namespace {
@@ -431,7 +432,8 @@ void TestEventPages::openEditorStaysWithItsAction()
     QVERIFY(QTest::qWaitForWindowExposed(&tabs));
     aevents_tableview_widget* table = page->actionPane->table;
     doubleClickCell(table, 0, column);
-    QWidget* editor = table->delegate->openEditor.widget();
+    // Guarded: a closed editor may be deleted by the time it is looked at.
+    QPointer<QWidget> editor = table->delegate->openEditor.widget();
     QVERIFY(editor);
 
     if (auto* stl = qobject_cast<StL_widget*>(editor)) {
@@ -466,7 +468,7 @@ void TestEventPages::openEditorStaysWithItsAction()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCoreApplication::processEvents();
     QVERIFY(!table->delegate->openEditor.widget());
-    QTRY_VERIFY(!editor->isVisible());
+    QTRY_VERIFY(!editor || !editor->isVisible());
 
     u32 words[4];
     const u8 a1 = f->actions().stateLimits(evInput + 2, 0, words);

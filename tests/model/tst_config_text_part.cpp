@@ -179,6 +179,8 @@ private slots:
     void externalLibraryStaysActive();
     void unreadableProjectNotSaved();
     void fullConfigurationRoundTrip();
+    void typedTextRoundTrip_data();
+    void typedTextRoundTrip();
 
 private:
     FakePrompt* fake = nullptr;
@@ -648,6 +650,62 @@ void TestConfigTextPart::fullConfigurationRoundTrip()
     QCOMPARE(target.sceneGroups, source.sceneGroups);
     QCOMPARE(fixtureNumbers(project.fixtures), QStringLiteral("1,2"));
     QCOMPARE(project.groups.size(), 1);
+}
+
+
+void TestConfigTextPart::typedTextRoundTrip_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("tag") << "<front> wash";
+    QTest::newRow("lone <") << "a<b";
+    QTest::newRow("tag after text") << "Spot <left>";
+    QTest::newRow("closing tag") << "x </device></devices> y";
+    QTest::newRow("ampersand and quotes") << "R&D \"main\" & &lt;";
+    QTest::newRow("two lines") << "first\nsecond </label>";
+}
+
+// Whatever a user types into a fixture's label and comment, a description,
+// a group name or the field's picture path saves, and opens as typed.
+void TestConfigTextPart::typedTextRoundTrip()
+{
+    QFETCH(QString, text);
+    RecordingHooks hooks;
+    hooks.field.image = "/shows/" + text + ".png";
+    const QString path = dir->filePath("typed.cfg733");
+    {
+        v_project project;
+        ProjectGuard projectGuard(&project);
+        loadProjectText(project, stageProject);
+        QCOMPARE(project.fixtures[0]->number, 1);
+        xml_node* device = project.fixtures[0]->deviceNode;
+        device->setElement("label", text);
+        device->setElement("comment", text + " (comment)");
+        project.groups[0]->name = text;
+        zr733_controller_class c;
+        PrimaryGuard primary(&c);
+        c.sceneDesc[4] = text;
+        QVERIFY(c.write_confDataToFile(path, false));
+        QCOMPARE(fake->texts().last(), "Data write to file " + path + "\nsuccessful!");
+    }
+    v_project project;
+    ProjectGuard projectGuard(&project);
+    zr733_controller_class c;
+    PrimaryGuard primary(&c);
+    hooks.calls.clear();
+    fake->clear();
+    QCOMPARE(c.read_confDataFromFile(path), ConfigReadResult::Loaded);
+    QCOMPARE(fake->texts(), QStringList { "Data read from file\n    successful!" });
+    QCOMPARE(c.sceneDesc[4], text);
+    QCOMPARE(fixtureNumbers(project.fixtures), QStringLiteral("1,2"));
+    QCOMPARE(project.fixtures[0]->number, 1);
+    const xml_node* device = project.fixtures[0]->deviceNode;
+    QCOMPARE(*device->elementValue("label"), text);
+    QCOMPARE(*device->elementValue("comment"), text + " (comment)");
+    QCOMPARE(project.groups.size(), 1);
+    QCOMPARE(project.groups[0]->name, text);
+    const QStringList fields = hooks.calls.filter(QRegularExpression("^field field "));
+    QCOMPARE(fields.size(), 1);
+    QVERIFY2(fields[0].startsWith("field field image=/shows/" + text + ".png outline="), qPrintable(fields[0]));
 }
 
 QTEST_MAIN(TestConfigTextPart)

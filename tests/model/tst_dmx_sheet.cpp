@@ -74,6 +74,11 @@ QString fieldOf(const dmx_sheet_reader& r, const QString& field)
             out << QString::number(rec.fallTime);
         else if (field == QLatin1String("desc"))
             out << rec.desc;
+        else if (field == QLatin1String("given"))
+            // levels given, then rise, last, fall and description given or "-"
+            out << QString::number(rec.levelsGiven.count()) + QLatin1Char(rec.riseGiven ? 'r' : '-')
+                    + QLatin1Char(rec.lastGiven ? 'l' : '-') + QLatin1Char(rec.fallGiven ? 'f' : '-')
+                    + QLatin1Char(rec.descGiven ? 'd' : '-');
         else if (field.startsWith(QLatin1Char('C')))
             out << QString::number(rec.values[size_t(field.mid(1).toInt() - 1)]);
     }
@@ -98,6 +103,29 @@ QByteArray cells(const QByteArray& key, int count, const QByteArray& value)
     return row + '\n';
 }
 
+// The items of the sheets a spreadsheet saved again (the files beside this
+// test): scenes 1-4 and masks 1-3 with texts a spreadsheet quotes.
+void fillSpreadsheetItems(zr733_controller_class& c)
+{
+    static const QString descs[] = {
+        QStringLiteral("Wash"),
+        QStringLiteral("Front; \"warm\""),
+        QStringLiteral("Żółć ściana"),
+        QString(),
+    };
+    for (const DmxSheetKind k : { DmxSheetKind::Scenes, DmxSheetKind::Masks }) {
+        for (int i = 0; i < 4; ++i) {
+            const u32 rec = dmx_sheet::timeRecord(k, i);
+            put16(c.confData, rec + img::recRise, u16(i * 1000 + 5));
+            put16(c.confData, rec + img::recLast, i == 1 ? u16(0xFFFF) : u16(65535 - i * 7 - 1));
+            put16(c.confData, rec + img::recFall, u16(i == 3 ? 65535 : i * 3));
+            for (int ch = 0; ch < img::channelCount; ++ch)
+                c.confData[dmx_sheet::firstLevel(k, i) + u32(ch)] = u8((ch * 37 + i * 101) % 256);
+            (k == DmxSheetKind::Scenes ? c.sceneDesc[size_t(i)] : c.maskDesc[size_t(i)]) = descs[i];
+        }
+    }
+}
+
 } // namespace
 
 class TestDmxSheet : public QObject
@@ -114,6 +142,8 @@ private slots:
     void refusedFiles();
     void fuzzCorpus_data() { ZR_ADD_CORPUS_ROWS("dmx_sheet", 4); }
     void fuzzCorpus();
+    void spreadsheetSaved_data();
+    void spreadsheetSaved();
 };
 
 void TestDmxSheet::roundTrip_data()
@@ -294,7 +324,7 @@ void TestDmxSheet::accepted_data()
     QTest::newRow("CR LF and blank lines")
         << S << QByteArray("YVO DMX sheet\r\n\r\nscene;2;1\r\n\r\nC1;10;20\r\n\r\n") << "C1"
         << "20|10" << QStringList();
-    QTest::newRow("CR alone") << S << QByteArray("YVO DMX sheet\rscene;2;1\rC1;10;20\rdesc;b;a") << "desc"
+    QTest::newRow("CR alone") << S << QByteArray("YVO DMX sheet\rscene;2;1\rC1;10;20\rdesc;b;a\r") << "desc"
                               << "a|b" << QStringList();
     // Descriptions saved on an 8-bit system: the code page of the interface
     // language (Polish until one is chosen); UTF-8 stays UTF-8.
@@ -302,15 +332,16 @@ void TestDmxSheet::accepted_data()
                                                   << "desc" << QString::fromUtf8("łódź|żuk") << QStringList();
     QTest::newRow("descriptions in UTF-8") << S << yvo + "desc;\xC5\x82\xC3\xB3\x64\xC5\xBA;\xC5\xBCuk\n"
                                            << "desc" << QString::fromUtf8("łódź|żuk") << QStringList();
+    // It may have been cut in its last cell: that one is not taken.
     QTest::newRow("last line without line end") << S << yvo + "scene;1;2\ndesc;x;y"
                                                 << "desc"
-                                                << "x|y" << QStringList();
+                                                << "x|" << QStringList();
     QTest::newRow("mask header in a scene sheet") << S << tal + "scene;4\n"
                                                   << "number"
                                                   << "4" << QStringList();
     QTest::newRow("header padded by a spreadsheet")
         << M << QByteArray("\xEF\xBB\xBFTalvera DMX sheet;;;\nmask;2;1;;\n") << "number"
-        << "1|2|3|4" << QStringList();
+        << "1|2" << QStringList();
     QTest::newRow("unknown row grows the list") << S << yvo + "scene;4\nDimmer;1;2\n"
                                                 << "number"
                                                 << "1|4" << QStringList { "\"Dimmer\" : niezinterpretowany!" };
@@ -323,6 +354,50 @@ void TestDmxSheet::accepted_data()
     QTest::newRow("row beginning with C, mask") << M << tal + "Comment;hello\nC2;7\n"
                                                 << "C2"
                                                 << "7" << QStringList { "Invalid value : 0" };
+    // Any first line is the sheet's title, and bad values never refuse it.
+    QTest::newRow("another first line") << S << QByteArray("My lamps\nscene;4\nC1;5\n") << "number"
+                                        << "4" << QStringList();
+    QTest::newRow("no first line: the number row is the title")
+        << S << QByteArray("scene;4;5\nC1;3;4\n") << "number"
+        << "1|2" << QStringList();
+    QTest::newRow("channels 0 and 513 dropped")
+        << S << yvo + "C1;1\nC0;5\nC513;6\n" << "given"
+        << "1----" << QStringList { "Invalid value: 0", "Invalid value: 513" };
+    QTest::newRow("levels limited") << S << yvo + "C7;300;-1;255;x\n"
+                                    << "C7"
+                                    << "255|0|255|0" << QStringList();
+    QTest::newRow("unreadable level not given") << S << yvo + "C7;300;-1;255;x\n"
+                                                << "given"
+                                                << "1----|1----|1----|0----" << QStringList();
+    // As a spreadsheet saves a sheet again: quoted text cells, a quoted
+    // header padded with empty cells, CR LF, descriptions with ";" and '"'.
+    QTest::newRow("quoted keys and cells")
+        << S << QByteArray("\"YVO DMX sheet\";;\r\n\"scene\";\"4\";5\r\n\"C1\";\"7\";8\r\n") << "C1"
+        << "7|8" << QStringList();
+    QTest::newRow("padded rows") << M
+                                 << QByteArray("\xEF\xBB\xBF\"Talvera DMX sheet\";;;;\nmask;2;1;;;\nC1;5;6;;;\n"
+                                               "desc;\"a;b\";\"\"\"q\"\"\";;;\n")
+                                 << "desc"
+                                 << "\"q\"|a;b" << QStringList();
+    QTest::newRow("padded rows, what each column got")
+        << M << QByteArray("Talvera DMX sheet;;;;\nmask;2;1;;;\nRiseTime;1;1;;\nC1;5;6;;;\ndesc;;;;;\n") << "given"
+        << "1r--d|1r--d" << QStringList();
+    // Cut short: the last line's last cell is not what was written.
+    QTest::newRow("cut inside a value") << S << yvo + "scene;1;2;3\nRiseTime;0;0;0\nC1;1;25;3\nC2;1;2"
+                                        << "C2"
+                                        << "1|0|0" << QStringList();
+    QTest::newRow("cut inside a value, given")
+        << S << yvo + "scene;1;2;3\nRiseTime;0;0;0\nC1;1;25;3\nC2;1;2" << "given"
+        << "2r---|1r---|1r---" << QStringList();
+    QTest::newRow("cut after the key") << S << yvo + "scene;1;2\nC1;1;2\nC5"
+                                       << "given"
+                                       << "1----|1----" << QStringList();
+    QTest::newRow("cut inside a description") << S << yvo + "scene;1;2\nC1;1;2\ndesc;ab;cd"
+                                              << "given"
+                                              << "1---d|1----" << QStringList();
+    QTest::newRow("cut inside a quoted description")
+        << S << yvo + "scene;1;2;3\nC1;1;2;3\ndesc;\"a;b\";\"c;d" << "desc"
+        << "a;b||" << QStringList();
     QTest::newRow("quoted descriptions") << S << yvo + "desc;\"a;b\";\"\"\"q\"\"\";\"x\" y;;\"open\n"
                                          << "desc"
                                          << "a;b|\"q\"|\"x\" y||\"open" << QStringList();
@@ -372,23 +447,8 @@ void TestDmxSheet::refused_data()
     QTest::newRow("scene header alone, no line end") << S << QByteArray("YVO DMX sheet") << none << "" << true << "";
     QTest::newRow("header only") << M << QByteArray("Talvera DMX sheet\n") << none << "" << true << "";
     QTest::newRow("header and blank lines") << S << QByteArray("YVO DMX sheet\r\n\n\r\n") << none << "" << true << "";
-    QTest::newRow("header missing") << S << QByteArray("scene;1;2\nC1;3;4\n") << invalid << "header line is missing"
-                                    << false << "";
-    QTest::newRow("another first line") << S << QByteArray("My lamps\nscene;1\n") << invalid << "is no DMX sheet"
-                                        << false << "";
-    QTest::newRow("binary") << M << QByteArray("\x89PNG\r\n\x1a\n\0\0;;\xff", 13) << invalid << "is no DMX sheet"
-                            << false << "";
-    QTest::newRow("channel 0") << S << yvo + "C1;1\nC0;5\n"
-                               << invalid << "Line 3: there is no channel 0" << true << "Invalid value: 0";
-    QTest::newRow("channel 513") << M << QByteArray("Talvera DMX sheet\nC513;5\n") << invalid
-                                 << "Line 2: there is no channel 513" << true << "Invalid value : 513";
-    QTest::newRow("level 256") << S << yvo + "scene;1;2\nC7;0;256\n"
-                               << invalid << "Line 3: item 2 has the level 256 on channel 7" << true << "";
-    QTest::newRow("level -1") << S << yvo + "C1;-1\n" << invalid << "Line 2: item 1 has the level -1" << true << "";
-    QTest::newRow("truncated") << S << yvo + "scene;1;2;3\nRiseTime;0;0;0\nC1;1;2" << invalid
-                               << "ends in the middle of line 4 (2 of 3 items)" << true << "";
-    QTest::newRow("truncated after the key")
-        << S << yvo + "scene;1;2;3\nC5" << invalid << "ends in the middle of line 3" << true << "";
+    QTest::newRow("padding only") << M << QByteArray("Talvera DMX sheet;;\nmask;;\n;;\ndesc;;\n") << none << ""
+                                  << true << "\"\" : niezinterpretowany!";
     QTest::newRow("10 MB line") << S << yvo + "desc;" + QByteArray(10 * 1024 * 1024, 'x') + '\n'
                                 << invalid << "Line 2 is longer than 8 MB" << true << "";
     QTest::newRow("3073 items") << S << cells(yvo + "RiseTime", 3073, "0") << invalid
@@ -459,6 +519,53 @@ void TestDmxSheet::refusedFiles()
         QCOMPARE(reader.read(QStringLiteral("/dev/zero")), dmx_sheet_reader::Result::Invalid);
         QVERIFY(reader.problem().contains(QStringLiteral("larger than 32 MB")));
         QCOMPARE(reader.records().size(), size_t(1));
+    }
+}
+
+void TestDmxSheet::spreadsheetSaved_data()
+{
+    QTest::addColumn<DmxSheetKind>("kind");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("items");
+    // Sheets exported here, opened in LibreOffice Calc and saved again as
+    // CSV with ";": quoting every text cell, and quoting only as needed.
+    for (const char* quoting : { "quote-all-text", "quote-as-needed" }) {
+        QTest::addRow("scenes, %s", quoting) << DmxSheetKind::Scenes
+                                             << QStringLiteral("scenes-%1.csv").arg(QLatin1String(quoting)) << 4;
+        QTest::addRow("masks, %s", quoting) << DmxSheetKind::Masks
+                                            << QStringLiteral("masks-%1.csv").arg(QLatin1String(quoting)) << 3;
+    }
+}
+
+// A sheet a spreadsheet saved again imports whole: every item with the
+// levels, times and description it was exported with.
+void TestDmxSheet::spreadsheetSaved()
+{
+    QFETCH(DmxSheetKind, kind);
+    QFETCH(QString, file);
+    QFETCH(int, items);
+    const QString path = QFINDTESTDATA(QStringLiteral("spreadsheet_sheets/") + file);
+    QVERIFY2(!path.isEmpty(), qPrintable(file));
+    zr733_controller_class source;
+    fillSpreadsheetItems(source);
+
+    dmx_sheet_reader reader(kind);
+    QCOMPARE(reader.read(path), dmx_sheet_reader::Result::Read);
+    QCOMPARE(reader.requireLevels(), dmx_sheet_reader::Result::Read);
+    QCOMPARE(reader.records().size(), size_t(items));
+    QCOMPARE(reader.missingReport(1, items), QString());
+    zr733_controller_class target;
+    for (const dmx_sheet_rec& r : reader.records())
+        reader.apply(target, r, r.number - 1);
+    for (int i = 0; i < items; ++i) {
+        QCOMPARE(timeOf(target, kind, i, img::recRise), timeOf(source, kind, i, img::recRise));
+        QCOMPARE(timeOf(target, kind, i, img::recFall), timeOf(source, kind, i, img::recFall));
+        QCOMPARE(timeOf(target, kind, i, img::recLast),
+            kind == DmxSheetKind::Scenes ? timeOf(source, kind, i, img::recLast) : u16(0xFFFF));
+        QVERIFY(std::memcmp(target.confData + dmx_sheet::firstLevel(kind, i),
+                    source.confData + dmx_sheet::firstLevel(kind, i), img::channelCount)
+            == 0);
+        QCOMPARE(descOf(target, kind, i), descOf(source, kind, i));
     }
 }
 

@@ -287,6 +287,13 @@ void TestSunTable::lineParsing_data()
         << QList<Day> { { 9, 400, 900 }, { 10, 400, 900 }, { 11, 400, 900 }, { 12, 400, 900 } };
     QTest::newRow("day in hex and octal, blanks before")
         << base + "\n0x10;1:00;2:00\n 012;3:00;4:00" << QList<Day> { { 15, 60, 120 }, { 9, 180, 240 } };
+    // As a spreadsheet in an English locale saves the sheet again.
+    QTest::newRow("12-hour times")
+        << base + "\r\n20;06:05:00 AM;03:34:00 PM\r\n21;12:10:00 AM;12:00:00 PM\r\n22;\"7:01 a.m.\";\"11:59 pm\""
+        << QList<Day> { { 19, 365, 934 }, { 20, 10, 720 }, { 21, 421, 1439 } };
+    QTest::newRow("12-hour times out of range refused")
+        << base + "\r\n23;0:30 AM;5:00 PM\r\n24;6:00 AM;13:00 PM"
+        << QList<Day> { { 22, 400, 900 }, { 23, 400, 900 } };
     QTest::newRow("day 0 and 367 ignored")
         << base + "\n0;1:00;2:00\n367;1:00;2:00" << QList<Day> { { 0, 400, 900 }, { 365, 400, 900 } };
     QTest::newRow("day 366 from day 365")

@@ -99,6 +99,8 @@ private slots:
     void exportCannotOpen();
     void chooseFailures_data();
     void chooseFailures();
+    void cutShort_data();
+    void cutShort();
     void switchingModes();
     void browse_data();
     void browse();
@@ -339,7 +341,11 @@ void TestValueSheets::chooseFailures_data()
     QTest::newRow("empty") << QByteArray() << "Invalid DMX sheet!";
     QTest::newRow("header without line end") << QByteArray("Talvera DMX sheet") << "Invalid DMX sheet!";
     QTest::newRow("header only") << QByteArray("YVO DMX sheet\n\n\n") << "No valid scenes found!";
-    QTest::newRow("bad level") << QByteArray("YVO DMX sheet\nscene;1;2\nC1;5;999\n") << "Invalid DMX sheet!";
+    // Items without a single level would only clear what they name.
+    QTest::newRow("no level") << QByteArray("YVO DMX sheet\nscene;1;2\nRiseTime;5;6\ndesc;a;b\n")
+                              << "No valid scenes found!\nNo row of the sheet gives a channel level.";
+    QTest::newRow("padding only") << QByteArray("\"YVO DMX sheet\";;;\n\"scene\";;;\n\"C1\";;;\n")
+                                  << "No valid scenes found!";
 }
 
 // Each refusal is a critical box titled for the import; the button stays
@@ -369,6 +375,109 @@ void TestValueSheets::chooseFailures()
     QVERIFY(!p.editor->migrateButton->isEnabled());
     QVERIFY(imageOf(*p.model) == image);
     QCOMPARE(p.model->sceneDesc[0], desc);
+}
+
+void TestValueSheets::cutShort_data()
+{
+    QTest::addColumn<bool>("scenes");
+    QTest::addColumn<int>("lines"); // whole lines kept
+    QTest::addColumn<int>("extra"); // bytes of the next line kept
+    QTest::addColumn<QString>("missing");
+    QTest::addColumn<QVariant>("answer"); // button, or the key pressed
+    QTest::addColumn<bool>("imported");
+    const QString scenesMissing = QStringLiteral("items 1-3: channels 296-512 and descriptions missing");
+    QTest::newRow("at a line, import") << true << 300 << 0 << scenesMissing << QVariant(0) << true;
+    QTest::newRow("at a line, cancel") << true << 300 << 0 << scenesMissing << QVariant(1) << false;
+    QTest::newRow("at a line, Enter") << true << 300 << 0 << scenesMissing << QVariant("Enter") << false;
+    QTest::newRow("at a line, Escape") << true << 300 << 0 << scenesMissing << QVariant("Escape") << false;
+    // "C400;<level>;<lev": the third level may be any prefix of itself.
+    QTest::newRow("inside a value, import") << true << 404 << 11 << QString() << QVariant(0) << true;
+    QTest::newRow("masks inside a value, cancel") << false << 403 << 11 << QString() << QVariant("Escape") << false;
+    QTest::newRow("masks inside the descriptions, import")
+        << false << 516 << 15 << QStringLiteral("items 2-3: descriptions missing") << QVariant(0) << true;
+}
+
+// A sheet cut short at a line or inside a value: before anything is written
+// the user hears what each item lacks and picks between importing what is
+// there (the rest of each item stays) and leaving everything as it was.
+void TestValueSheets::cutShort()
+{
+    QFETCH(bool, scenes);
+    QFETCH(int, lines);
+    QFETCH(int, extra);
+    QFETCH(QString, missing);
+    QFETCH(QVariant, answer);
+    QFETCH(bool, imported);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cut.csv"));
+    writeSheet(path, scenes, 1, 3, 37);
+    QFile whole(path);
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    const QByteArray all = whole.readAll();
+    whole.close();
+    qsizetype cut = 0;
+    for (int i = 0; i < lines; ++i)
+        cut = all.indexOf('\n', cut) + 1;
+    writeFile(path, all.left(cut + extra));
+
+    ScenePage p(scenes);
+    fillItems(*p.model, p.kind(), 0);
+    zr733_controller_class source;
+    fillItems(source, p.kind(), 37);
+    choose(p, path);
+    ascene_mask_editor* e = p.editor.get();
+    QVERIFY(p.prompts.shown.isEmpty());
+    QVERIFY(e->migrateButton->isEnabled());
+    const QList<Item> before = { itemOf(*p.model, p.kind(), 0), itemOf(*p.model, p.kind(), 1),
+        itemOf(*p.model, p.kind(), 2) };
+    const QByteArray image = imageOf(*p.model);
+
+    p.prompts.answers << answer;
+    QTest::mouseClick(e->migrateButton, Qt::LeftButton);
+    QVERIFY(!p.prompts.shown.isEmpty());
+    const FakePrompt::Shown& question = p.prompts.shown[0];
+    const QString title = scenes ? QStringLiteral("Import scenes:") : QStringLiteral("Import masks:");
+    QCOMPARE(question.title, title);
+    QCOMPARE(question.buttons, (QStringList { "Import what is there", "Cancel" }));
+    QCOMPARE(question.defaultButton, 1);
+    QCOMPARE(question.escapeButton, 1);
+    if (missing.isEmpty()) {
+        // Items whose level of the cut row is whole lack the channels after
+        // it; the item whose level was cut lacks that channel too.
+        const QByteArray lastLine = all.left(cut + extra).mid(cut);
+        const int channel = lastLine.mid(1, lastLine.indexOf(';') - 1).toInt();
+        QVERIFY2(question.text.contains(QStringLiteral("channels %1-512 and descriptions missing").arg(channel)),
+            qPrintable(question.text));
+        QVERIFY2(question.text.contains(QStringLiteral("channels %1-512 and descriptions missing").arg(channel + 1)),
+            qPrintable(question.text));
+    } else {
+        QVERIFY2(question.text.contains(QLatin1Char('\n') + missing + QLatin1Char('\n')), qPrintable(question.text));
+    }
+
+    if (!imported) {
+        QCOMPARE(p.prompts.shown.size(), 1);
+        QVERIFY(imageOf(*p.model) == image);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(p.kind().description(p.model, i), before[i].desc);
+        return;
+    }
+    QCOMPARE(p.prompts.texts().last(),
+        scenes ? QStringLiteral("3 scene(s) imported!") : QStringLiteral("3 mask(s) imported!"));
+    // Each item holds the sheet's levels where the sheet gave them and its
+    // own elsewhere; a description the sheet lost stays.
+    dmx_sheet_reader reader(scenes ? DmxSheetKind::Scenes : DmxSheetKind::Masks);
+    QCOMPARE(reader.read(path), dmx_sheet_reader::Result::Read);
+    for (const dmx_sheet_rec& r : reader.records()) {
+        const int i = r.number - 1;
+        const Item sheet = itemOf(source, p.kind(), i);
+        const Item now = itemOf(*p.model, p.kind(), i);
+        for (int ch = 0; ch < img::channelCount; ++ch)
+            QCOMPARE(now.levels[ch], (r.levelsGiven.test(size_t(ch)) ? sheet : before[i]).levels[ch]);
+        QVERIFY(r.levelsGiven.test(0));
+        QCOMPARE(now.rise, sheet.rise);
+        QCOMPARE(now.fall, sheet.fall);
+        QCOMPARE(now.desc, (r.descGiven ? sheet : before[i]).desc);
+    }
 }
 
 // A click on either radio, the checked one included, forgets the sheet and

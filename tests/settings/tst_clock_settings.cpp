@@ -76,6 +76,7 @@ private slots:
     void refresh();
     void setClock_data();
     void setClock();
+    void dayNamesInTheInterfaceLanguage();
 };
 
 void TestClockSettings::controls_data()
@@ -363,6 +364,34 @@ void TestClockSettings::setClock()
     // The controller's clock counts whole seconds.
     QCOMPARE(t.sim->clock().now().toSecsSinceEpoch(), (systemTime ? pressed : typed).toSecsSinceEpoch());
     QCOMPARE(t.sim->clock().summerTime(), summer);
+}
+
+// The date's day name follows the interface language, which names itself
+// through the translation of "en".
+void TestClockSettings::dayNamesInTheInterfaceLanguage()
+{
+    struct German : QTranslator
+    {
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            return QByteArray(context) == "asettings_clock_widget" && QByteArray(source) == "en"
+                ? QStringLiteral("de")
+                : QString();
+        }
+    };
+    const QDateTime monday(QDate(2026, 12, 14), QTime(10, 0, 0));
+    {
+        ClockPage english(false);
+        english.page->dateTimeEdit->setDateTime(monday);
+        QVERIFY(english.page->dateTimeEdit->text().startsWith(QStringLiteral("Monday, 14.12.2026")));
+    }
+    German german;
+    QVERIFY(QCoreApplication::installTranslator(&german));
+    ClockPage translated(false);
+    translated.page->dateTimeEdit->setDateTime(monday);
+    QCoreApplication::removeTranslator(&german);
+    QVERIFY(translated.page->dateTimeEdit->text().startsWith(QStringLiteral("Montag, 14.12.2026")));
 }
 
 QTEST_MAIN(TestClockSettings)

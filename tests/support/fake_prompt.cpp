@@ -82,12 +82,17 @@ QMessageBox::StandardButton FakePrompt::box(Kind kind, QWidget* parent, const QS
 }
 
 int FakePrompt::choice(Kind kind, QWidget* parent, const QString& title, const QString& text,
-    const QStringList& buttons, int defaultButton, int)
+    const QStringList& buttons, int defaultButton, int escapeButton)
 {
-    shown << Shown { kindName(kind), title, text, buttons, parent };
-    if (!answers.isEmpty())
-        return answers.dequeue().toInt();
-    return defaultButton;
+    shown << Shown { kindName(kind), title, text, buttons, parent, defaultButton, escapeButton };
+    if (answers.isEmpty())
+        return defaultButton;
+    const QVariant answer = answers.dequeue();
+    if (answer.toString() == QLatin1String("Escape"))
+        return escapeButton;
+    if (answer.toString() == QLatin1String("Enter"))
+        return defaultButton;
+    return answer.toInt();
 }
 
 QString FakePrompt::openFileName(

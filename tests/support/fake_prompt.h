@@ -22,13 +22,17 @@ public:
         QString text;
         QStringList buttons;
         QPointer<QWidget> parent = nullptr; // boxes and questions: the window they belong to
+        // A choice's buttons for Enter and Escape (-1: none).
+        int defaultButton = -1;
+        int escapeButton = -1;
     };
 
     FakePrompt(); // installs itself (and the recording progress window)
     ~FakePrompt() override; // puts the real prompt back
 
     // Answers, taken in order. A box takes a QMessageBox::StandardButton (int),
-    // a choice a button index, a file dialog a QString, exec an int result.
+    // a choice a button index (or the key "Enter" or "Escape", answered as
+    // the box answers that key), a file dialog a QString, exec an int result.
     // With the queue empty: a box answers its default (or Ok/Yes), a choice
     // its default, a file dialog "" and exec QDialog::Rejected.
     QQueue<QVariant> answers;

@@ -176,8 +176,16 @@ void TestXmlReader::parseTable_data()
                                       << "@root{a:'l1\\r\\nl2'}" << true;
     QTest::newRow("> in a value") << "<a>x > y</a>\n<b/>"
                                   << "@root{a:'x > y';b:''}" << true;
-    QTest::newRow("< in a value cuts it") << "<a>x < y</a>"
-                                          << "@root{a:'x '}" << true;
+    // Files written before values were escaped hold "<" raw: where the line
+    // ends in the element's one closing tag, the value is read whole.
+    QTest::newRow("< in a value") << "<a>x < y</a>"
+                                  << "@root{a:'x < y'}" << true;
+    QTest::newRow("tag-like text in a value") << "<p>\n<a>Spot <left></a>\n<b><front> wash</b>\n</p>"
+                                              << "@root{p{a:'Spot <left>';b:'<front> wash'}}" << true;
+    QTest::newRow("one-line elements stay elements") << "<p><a/></p>\n<q><a>1</a></q>"
+                                                     << "@root{p{a:''};q{a:'1'}}" << true;
+    QTest::newRow("escaped value and attribute")
+        << "<a v=\"&lt;&quot;&&\">x &lt;/y&gt; &&&#13;&#10;z</a>" << "@root{a[v=<\"&]:'x </y> &\\r\\nz'}" << true;
     QTest::newRow("quote in an attribute value") << "<a v=\"say \"hi\"\">1</a>"
                                                  << "@root{a[v=say ,hi\"\"=]:'1'}" << true;
     QTest::newRow("empty text") << ""

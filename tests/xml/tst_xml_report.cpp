@@ -71,7 +71,7 @@ void TestXmlReport::reportOfBrokenText()
                 "  <@error>invalid line</@error>\n"
                 "  <dmx>\n"
                 "   <@error>unexpected EOF !</@error>\n"
-                "   <value>10\r\n</value>\n"
+                "   <value>10&#13;&#10;</value>\n" // written escaped, as every value
                 "  </dmx>\n"
                 " </devices>\n"
                 "</project>\n"));

@@ -293,7 +293,7 @@ void v_project::readGroups()
                 continue;
             const QString* nameAttr = element->attribute(QStringLiteral("name"));
             // Names are written escaped, so quotes and '<' '>' survive.
-            auto* g = new efGroup(nameAttr ? unescapeAttributeText(*nameAttr) : QStringLiteral("no_name_%1").arg(1));
+            auto* g = new efGroup(nameAttr ? *nameAttr : QStringLiteral("no_name_%1").arg(1));
             for (const auto& leaf : element->elements) {
                 const QString* nr = leaf->attribute(QStringLiteral("nr"));
                 if (!nr)
@@ -321,7 +321,7 @@ void v_project::readGroups()
                 = leaf->name == QLatin1String("group") ? leaf->attribute(QStringLiteral("name")) : nullptr;
             if (!nameAttr)
                 continue;
-            const QString name = unescapeAttributeText(*nameAttr);
+            const QString name = *nameAttr;
             if (name == QLatin1String("default"))
                 defaultGroup.members.clear();
             else

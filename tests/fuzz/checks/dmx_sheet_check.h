@@ -62,13 +62,20 @@ inline QString checkDmxSheetKind(zr733_controller_class& c, DmxSheetKind kind, c
     }
     if (last.empty())
         return QString();
+    // Each item holds what its record gave; what the sheet did not give is
+    // not checked here (the tests check that it stays).
     const QString* descs = kind == DmxSheetKind::Scenes ? c.sceneDesc.data() : c.maskDesc.data();
     for (const auto& [n, r] : last) {
         const u32 rec = dmx_sheet::timeRecord(kind, n - 1);
-        if (get16(c.confData, rec + img::recRise) != r->riseTime || get16(c.confData, rec + img::recFall) != r->fallTime
-            || get16(c.confData, rec + img::recLast) != r->lastTime
-            || std::memcmp(c.confData + dmx_sheet::firstLevel(kind, n - 1), r->values.data(), r->values.size()) != 0
-            || descs[n - 1] != r->desc)
+        const u8* levels = c.confData + dmx_sheet::firstLevel(kind, n - 1);
+        bool levelsHeld = true;
+        for (size_t ch = 0; ch < r->values.size(); ++ch)
+            levelsHeld = levelsHeld && (!r->levelsGiven.test(ch) || levels[ch] == r->values[ch]);
+        const bool lastApplied = r->lastGiven || !dmx_sheet::writesLastTime(kind);
+        if ((r->riseGiven && get16(c.confData, rec + img::recRise) != r->riseTime)
+            || (r->fallGiven && get16(c.confData, rec + img::recFall) != r->fallTime)
+            || (lastApplied && get16(c.confData, rec + img::recLast) != r->lastTime) || !levelsHeld
+            || (r->descGiven && descs[n - 1] != r->desc))
             return name + QStringLiteral(": item %1 does not hold its record").arg(n);
     }
 
@@ -83,14 +90,15 @@ inline QString checkDmxSheetKind(zr733_controller_class& c, DmxSheetKind kind, c
     if (again.records().size() != size_t(lastItem - first + 1))
         return name + QStringLiteral(": the written sheet reads back %1 records").arg(again.records().size());
     for (const dmx_sheet_rec& back : again.records()) {
-        const auto hit = last.find(back.number);
-        if (hit == last.end())
+        if (last.find(back.number) == last.end())
             continue;
-        const dmx_sheet_rec& r = *hit->second;
-        const u16 duration = get16(c.confData, dmx_sheet::timeRecord(kind, back.number - 1) + img::recLast);
-        if (back.riseTime != r.riseTime || back.fallTime != r.fallTime || back.values != r.values
-            || back.desc != dmxSheetWrittenDesc(r.desc)
-            || (dmx_sheet::writesLastTime(kind) && back.lastTime != duration))
+        const u32 rec = dmx_sheet::timeRecord(kind, back.number - 1);
+        const u8* levels = c.confData + dmx_sheet::firstLevel(kind, back.number - 1);
+        if (back.riseTime != get16(c.confData, rec + img::recRise)
+            || back.fallTime != get16(c.confData, rec + img::recFall)
+            || std::memcmp(back.values.data(), levels, back.values.size()) != 0
+            || back.desc != dmxSheetWrittenDesc(descs[back.number - 1]) || !back.levelsGiven.all()
+            || !back.descGiven || (dmx_sheet::writesLastTime(kind) && back.lastTime != get16(c.confData, rec + img::recLast)))
             return name + QStringLiteral(": item %1 does not read back as written").arg(back.number);
     }
     return QString();
