@@ -2568,6 +2568,10 @@ successful!</source>
         <translation>Uhrkalibrierung
 erfolgreich eingestellt!</translation>
     </message>
+    <message>
+        <source>en</source>
+        <translation>de</translation>
+    </message>
 </context>
 <context>
     <name>asettings_descs_widget</name>
@@ -3540,28 +3544,12 @@ Tastenbeschreibungen werden gelöscht. Löschen?</translation>
         <translation>Die Datei enthält nur ihre erste Zeile.</translation>
     </message>
     <message>
-        <source>The first line is neither &quot;%1&quot; nor &quot;%2&quot;: the file is no DMX sheet, or its header line is missing.</source>
-        <translation>Die erste Zeile ist weder „%1“ noch „%2“: Die Datei ist keine DMX-Tabelle oder ihre Kopfzeile fehlt.</translation>
-    </message>
-    <message>
         <source>Line %1 is longer than %2 MB: the file is no DMX sheet.</source>
         <translation>Zeile %1 ist länger als %2 MB: Die Datei ist keine DMX-Tabelle.</translation>
     </message>
     <message>
         <source>Line %1 holds %2 items; a sheet holds at most %3.</source>
         <translation>Zeile %1 enthält %2 Einträge; eine Tabelle enthält höchstens %3.</translation>
-    </message>
-    <message>
-        <source>The sheet ends in the middle of line %1 (%2 of %3 items): it is truncated.</source>
-        <translation>Die Tabelle endet mitten in Zeile %1 (%2 von %3 Einträgen): Sie ist abgeschnitten.</translation>
-    </message>
-    <message>
-        <source>Line %1: there is no channel %2 (channels are C1 to C%3).</source>
-        <translation>Zeile %1: Es gibt keinen Kanal %2 (Kanäle sind C1 bis C%3).</translation>
-    </message>
-    <message>
-        <source>Line %1: item %2 has the level %3 on channel %4; levels are 0 to 255.</source>
-        <translation>Zeile %1: Eintrag %2 hat den Wert %3 auf Kanal %4; Werte reichen von 0 bis 255.</translation>
     </message>
     <message>
         <source>Not enough memory!</source>
@@ -3590,6 +3578,75 @@ Tastenbeschreibungen werden gelöscht. Löschen?</translation>
     <message>
         <source>Import masks:</source>
         <translation>Masken importieren:</translation>
+    </message>
+    <message>
+        <source>No row of the sheet gives a channel level.</source>
+        <translation>Keine Zeile der Tabelle gibt einen Kanalwert an.</translation>
+    </message>
+    <message>
+        <source>item %1</source>
+        <translation>Eintrag %1</translation>
+    </message>
+    <message>
+        <source>items %1-%2</source>
+        <translation>Einträge %1-%2</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>Kanal %1</translation>
+    </message>
+    <message>
+        <source>channels %1</source>
+        <translation>Kanäle %1</translation>
+    </message>
+    <message>
+        <source>rise times</source>
+        <translation>Einblendzeiten</translation>
+    </message>
+    <message>
+        <source>durations</source>
+        <translation>Haltezeiten</translation>
+    </message>
+    <message>
+        <source>fall times</source>
+        <translation>Ausblendzeiten</translation>
+    </message>
+    <message>
+        <source>descriptions</source>
+        <translation>Beschreibungen</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 missing</source>
+        <translation>%1 – fehlt: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more item(s)</source>
+        <translation>
+            <numerusform>und %n weiterer Eintrag</numerusform>
+            <numerusform>und %n weitere Einträge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The sheet does not hold these items whole:
+%1
+
+Import what it holds? The rest of these items stays as it is.</source>
+        <translation>Die Tabelle enthält diese Einträge nicht vollständig:
+%1
+
+Importieren, was sie enthält? Der Rest dieser Einträge bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Import what is there</source>
+        <translation>Vorhandenes importieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

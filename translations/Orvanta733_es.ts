@@ -2568,6 +2568,10 @@ successful!</source>
         <translation>¡Calibración del reloj
 correcta!</translation>
     </message>
+    <message>
+        <source>en</source>
+        <translation>es</translation>
+    </message>
 </context>
 <context>
     <name>asettings_descs_widget</name>
@@ -3540,28 +3544,12 @@ y las descripciones de las teclas. ¿Borrarlos?</translation>
         <translation>El archivo solo contiene su primera línea.</translation>
     </message>
     <message>
-        <source>The first line is neither &quot;%1&quot; nor &quot;%2&quot;: the file is no DMX sheet, or its header line is missing.</source>
-        <translation>La primera línea no es ni «%1» ni «%2»: el archivo no es una hoja DMX o le falta la línea de cabecera.</translation>
-    </message>
-    <message>
         <source>Line %1 is longer than %2 MB: the file is no DMX sheet.</source>
         <translation>La línea %1 supera %2 MB: el archivo no es una hoja DMX.</translation>
     </message>
     <message>
         <source>Line %1 holds %2 items; a sheet holds at most %3.</source>
         <translation>La línea %1 tiene %2 elementos; una hoja tiene como máximo %3.</translation>
-    </message>
-    <message>
-        <source>The sheet ends in the middle of line %1 (%2 of %3 items): it is truncated.</source>
-        <translation>La hoja termina a mitad de la línea %1 (%2 de %3 elementos): está truncada.</translation>
-    </message>
-    <message>
-        <source>Line %1: there is no channel %2 (channels are C1 to C%3).</source>
-        <translation>Línea %1: no existe el canal %2 (canales de C1 a C%3).</translation>
-    </message>
-    <message>
-        <source>Line %1: item %2 has the level %3 on channel %4; levels are 0 to 255.</source>
-        <translation>Línea %1: el elemento %2 tiene el nivel %3 en el canal %4; los niveles van de 0 a 255.</translation>
     </message>
     <message>
         <source>Not enough memory!</source>
@@ -3590,6 +3578,75 @@ y las descripciones de las teclas. ¿Borrarlos?</translation>
     <message>
         <source>Import masks:</source>
         <translation>Importar máscaras:</translation>
+    </message>
+    <message>
+        <source>No row of the sheet gives a channel level.</source>
+        <translation>Ninguna fila de la hoja da un nivel de canal.</translation>
+    </message>
+    <message>
+        <source>item %1</source>
+        <translation>elemento %1</translation>
+    </message>
+    <message>
+        <source>items %1-%2</source>
+        <translation>elementos %1-%2</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>canal %1</translation>
+    </message>
+    <message>
+        <source>channels %1</source>
+        <translation>canales %1</translation>
+    </message>
+    <message>
+        <source>rise times</source>
+        <translation>tiempos de subida</translation>
+    </message>
+    <message>
+        <source>durations</source>
+        <translation>duraciones</translation>
+    </message>
+    <message>
+        <source>fall times</source>
+        <translation>tiempos de bajada</translation>
+    </message>
+    <message>
+        <source>descriptions</source>
+        <translation>descripciones</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 missing</source>
+        <translation>%1 – faltan: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more item(s)</source>
+        <translation>
+            <numerusform>y %n elemento más</numerusform>
+            <numerusform>y %n elementos más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The sheet does not hold these items whole:
+%1
+
+Import what it holds? The rest of these items stays as it is.</source>
+        <translation>La hoja no contiene estos elementos completos:
+%1
+
+¿Importar lo que contiene? El resto de estos elementos queda como está.</translation>
+    </message>
+    <message>
+        <source>Import what is there</source>
+        <translation>Importar lo que hay</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

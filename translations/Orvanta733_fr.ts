@@ -2568,6 +2568,10 @@ successful!</source>
         <translation>Calibrage de l&apos;horloge
 réussi&#xa0;!</translation>
     </message>
+    <message>
+        <source>en</source>
+        <translation>fr</translation>
+    </message>
 </context>
 <context>
     <name>asettings_descs_widget</name>
@@ -3540,28 +3544,12 @@ descriptions des touches seront effacés. Les effacer&#xa0;?</translation>
         <translation>Le fichier ne contient que sa première ligne.</translation>
     </message>
     <message>
-        <source>The first line is neither &quot;%1&quot; nor &quot;%2&quot;: the file is no DMX sheet, or its header line is missing.</source>
-        <translation>La première ligne n&apos;est ni «&#xa0;%1&#xa0;» ni «&#xa0;%2&#xa0;»&#xa0;: le fichier n&apos;est pas une feuille DMX, ou sa ligne d&apos;en-tête manque.</translation>
-    </message>
-    <message>
         <source>Line %1 is longer than %2 MB: the file is no DMX sheet.</source>
         <translation>La ligne %1 dépasse %2 Mo&#xa0;: le fichier n&apos;est pas une feuille DMX.</translation>
     </message>
     <message>
         <source>Line %1 holds %2 items; a sheet holds at most %3.</source>
         <translation>La ligne %1 contient %2 éléments&#xa0;; une feuille en contient au plus %3.</translation>
-    </message>
-    <message>
-        <source>The sheet ends in the middle of line %1 (%2 of %3 items): it is truncated.</source>
-        <translation>La feuille s&apos;arrête au milieu de la ligne %1 (%2 éléments sur %3)&#xa0;: elle est tronquée.</translation>
-    </message>
-    <message>
-        <source>Line %1: there is no channel %2 (channels are C1 to C%3).</source>
-        <translation>Ligne %1&#xa0;: le canal %2 n&apos;existe pas (canaux C1 à C%3).</translation>
-    </message>
-    <message>
-        <source>Line %1: item %2 has the level %3 on channel %4; levels are 0 to 255.</source>
-        <translation>Ligne %1&#xa0;: l&apos;élément %2 a le niveau %3 sur le canal %4&#xa0;; les niveaux vont de 0 à 255.</translation>
     </message>
     <message>
         <source>Not enough memory!</source>
@@ -3590,6 +3578,75 @@ descriptions des touches seront effacés. Les effacer&#xa0;?</translation>
     <message>
         <source>Import masks:</source>
         <translation>Import des masques&#xa0;:</translation>
+    </message>
+    <message>
+        <source>No row of the sheet gives a channel level.</source>
+        <translation>Aucune ligne de la feuille ne donne de niveau de canal.</translation>
+    </message>
+    <message>
+        <source>item %1</source>
+        <translation>élément %1</translation>
+    </message>
+    <message>
+        <source>items %1-%2</source>
+        <translation>éléments %1-%2</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>canal %1</translation>
+    </message>
+    <message>
+        <source>channels %1</source>
+        <translation>canaux %1</translation>
+    </message>
+    <message>
+        <source>rise times</source>
+        <translation>temps de montée</translation>
+    </message>
+    <message>
+        <source>durations</source>
+        <translation>durées</translation>
+    </message>
+    <message>
+        <source>fall times</source>
+        <translation>temps de descente</translation>
+    </message>
+    <message>
+        <source>descriptions</source>
+        <translation>descriptions</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 missing</source>
+        <translation>%1 – manque&#xa0;: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more item(s)</source>
+        <translation>
+            <numerusform>et %n autre élément</numerusform>
+            <numerusform>et %n autres éléments</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The sheet does not hold these items whole:
+%1
+
+Import what it holds? The rest of these items stays as it is.</source>
+        <translation>La feuille ne contient pas ces éléments en entier&#xa0;:
+%1
+
+Importer ce qu&apos;elle contient&#xa0;? Le reste de ces éléments reste inchangé.</translation>
+    </message>
+    <message>
+        <source>Import what is there</source>
+        <translation>Importer ce qui existe</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

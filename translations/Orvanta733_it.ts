@@ -2568,6 +2568,10 @@ successful!</source>
         <translation>Calibrazione dell&apos;orologio
 riuscita!</translation>
     </message>
+    <message>
+        <source>en</source>
+        <translation>it</translation>
+    </message>
 </context>
 <context>
     <name>asettings_descs_widget</name>
@@ -3540,28 +3544,12 @@ descrizioni dei tasti saranno cancellati. Cancellarli?</translation>
         <translation>Il file contiene solo la prima riga.</translation>
     </message>
     <message>
-        <source>The first line is neither &quot;%1&quot; nor &quot;%2&quot;: the file is no DMX sheet, or its header line is missing.</source>
-        <translation>La prima riga non è né &quot;%1&quot; né &quot;%2&quot;: il file non è un foglio DMX, oppure manca la riga d&apos;intestazione.</translation>
-    </message>
-    <message>
         <source>Line %1 is longer than %2 MB: the file is no DMX sheet.</source>
         <translation>La riga %1 supera %2 MB: il file non è un foglio DMX.</translation>
     </message>
     <message>
         <source>Line %1 holds %2 items; a sheet holds at most %3.</source>
         <translation>La riga %1 contiene %2 elementi; un foglio ne contiene al massimo %3.</translation>
-    </message>
-    <message>
-        <source>The sheet ends in the middle of line %1 (%2 of %3 items): it is truncated.</source>
-        <translation>Il foglio termina a metà della riga %1 (%2 di %3 elementi): è troncato.</translation>
-    </message>
-    <message>
-        <source>Line %1: there is no channel %2 (channels are C1 to C%3).</source>
-        <translation>Riga %1: il canale %2 non esiste (canali da C1 a C%3).</translation>
-    </message>
-    <message>
-        <source>Line %1: item %2 has the level %3 on channel %4; levels are 0 to 255.</source>
-        <translation>Riga %1: l&apos;elemento %2 ha il livello %3 sul canale %4; i livelli vanno da 0 a 255.</translation>
     </message>
     <message>
         <source>Not enough memory!</source>
@@ -3590,6 +3578,75 @@ descrizioni dei tasti saranno cancellati. Cancellarli?</translation>
     <message>
         <source>Import masks:</source>
         <translation>Importa maschere:</translation>
+    </message>
+    <message>
+        <source>No row of the sheet gives a channel level.</source>
+        <translation>Nessuna riga del foglio indica un livello di canale.</translation>
+    </message>
+    <message>
+        <source>item %1</source>
+        <translation>elemento %1</translation>
+    </message>
+    <message>
+        <source>items %1-%2</source>
+        <translation>elementi %1-%2</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>canale %1</translation>
+    </message>
+    <message>
+        <source>channels %1</source>
+        <translation>canali %1</translation>
+    </message>
+    <message>
+        <source>rise times</source>
+        <translation>tempi di salita</translation>
+    </message>
+    <message>
+        <source>durations</source>
+        <translation>durate</translation>
+    </message>
+    <message>
+        <source>fall times</source>
+        <translation>tempi di discesa</translation>
+    </message>
+    <message>
+        <source>descriptions</source>
+        <translation>descrizioni</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 missing</source>
+        <translation>%1 – mancano: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more item(s)</source>
+        <translation>
+            <numerusform>e %n altro elemento</numerusform>
+            <numerusform>e altri %n elementi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The sheet does not hold these items whole:
+%1
+
+Import what it holds? The rest of these items stays as it is.</source>
+        <translation>Il foglio non contiene interamente questi elementi:
+%1
+
+Importare quanto contiene? Il resto di questi elementi resta invariato.</translation>
+    </message>
+    <message>
+        <source>Import what is there</source>
+        <translation>Importa quanto c&apos;è</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>

@@ -2573,6 +2573,10 @@ successful!</source>
         <translation>Kalibracja zegara
 ustawiona!</translation>
     </message>
+    <message>
+        <source>en</source>
+        <translation>pl</translation>
+    </message>
 </context>
 <context>
     <name>asettings_descs_widget</name>
@@ -3545,28 +3549,12 @@ opisy przycisków zostaną wyczyszczone. Wyczyścić?</translation>
         <translation>Plik zawiera tylko pierwszy wiersz.</translation>
     </message>
     <message>
-        <source>The first line is neither &quot;%1&quot; nor &quot;%2&quot;: the file is no DMX sheet, or its header line is missing.</source>
-        <translation>Pierwszy wiersz to ani „%1”, ani „%2”: plik nie jest arkuszem DMX albo brak wiersza nagłówka.</translation>
-    </message>
-    <message>
         <source>Line %1 is longer than %2 MB: the file is no DMX sheet.</source>
         <translation>Wiersz %1 jest dłuższy niż %2 MB: plik nie jest arkuszem DMX.</translation>
     </message>
     <message>
         <source>Line %1 holds %2 items; a sheet holds at most %3.</source>
         <translation>Wiersz %1 zawiera %2 pozycji; arkusz mieści najwyżej %3.</translation>
-    </message>
-    <message>
-        <source>The sheet ends in the middle of line %1 (%2 of %3 items): it is truncated.</source>
-        <translation>Arkusz kończy się w środku wiersza %1 (%2 z %3 pozycji): jest obcięty.</translation>
-    </message>
-    <message>
-        <source>Line %1: there is no channel %2 (channels are C1 to C%3).</source>
-        <translation>Wiersz %1: nie ma kanału %2 (kanały to C1 do C%3).</translation>
-    </message>
-    <message>
-        <source>Line %1: item %2 has the level %3 on channel %4; levels are 0 to 255.</source>
-        <translation>Wiersz %1: pozycja %2 ma poziom %3 w kanale %4; poziomy to 0 do 255.</translation>
     </message>
     <message>
         <source>Not enough memory!</source>
@@ -3595,6 +3583,76 @@ opisy przycisków zostaną wyczyszczone. Wyczyścić?</translation>
     <message>
         <source>Import masks:</source>
         <translation>Import masek:</translation>
+    </message>
+    <message>
+        <source>No row of the sheet gives a channel level.</source>
+        <translation>Żaden wiersz arkusza nie podaje poziomu kanału.</translation>
+    </message>
+    <message>
+        <source>item %1</source>
+        <translation>pozycja %1</translation>
+    </message>
+    <message>
+        <source>items %1-%2</source>
+        <translation>pozycje %1-%2</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>kanał %1</translation>
+    </message>
+    <message>
+        <source>channels %1</source>
+        <translation>kanały %1</translation>
+    </message>
+    <message>
+        <source>rise times</source>
+        <translation>czasy narastania</translation>
+    </message>
+    <message>
+        <source>durations</source>
+        <translation>czasy trwania</translation>
+    </message>
+    <message>
+        <source>fall times</source>
+        <translation>czasy wygaszania</translation>
+    </message>
+    <message>
+        <source>descriptions</source>
+        <translation>opisy</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 missing</source>
+        <translation>%1 – brak: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more item(s)</source>
+        <translation>
+            <numerusform>i jeszcze %n pozycja</numerusform>
+            <numerusform>i jeszcze %n pozycje</numerusform>
+            <numerusform>i jeszcze %n pozycji</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The sheet does not hold these items whole:
+%1
+
+Import what it holds? The rest of these items stays as it is.</source>
+        <translation>Arkusz nie zawiera tych pozycji w całości:
+%1
+
+Zaimportować to, co zawiera? Reszta tych pozycji pozostanie bez zmian.</translation>
+    </message>
+    <message>
+        <source>Import what is there</source>
+        <translation>Importuj to, co jest</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>

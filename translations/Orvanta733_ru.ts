@@ -2573,6 +2573,10 @@ successful!</source>
         <translation>Калибровка часов
 выполнена!</translation>
     </message>
+    <message>
+        <source>en</source>
+        <translation>ru</translation>
+    </message>
 </context>
 <context>
     <name>asettings_descs_widget</name>
@@ -3545,28 +3549,12 @@ button descriptions will be cleared. Clear them?</source>
         <translation>В файле только первая строка.</translation>
     </message>
     <message>
-        <source>The first line is neither &quot;%1&quot; nor &quot;%2&quot;: the file is no DMX sheet, or its header line is missing.</source>
-        <translation>Первая строка — не «%1» и не «%2»: файл не является таблицей DMX или в нём нет строки заголовка.</translation>
-    </message>
-    <message>
         <source>Line %1 is longer than %2 MB: the file is no DMX sheet.</source>
         <translation>Строка %1 длиннее %2 МБ: файл не является таблицей DMX.</translation>
     </message>
     <message>
         <source>Line %1 holds %2 items; a sheet holds at most %3.</source>
         <translation>В строке %1 элементов: %2; в таблице их не более %3.</translation>
-    </message>
-    <message>
-        <source>The sheet ends in the middle of line %1 (%2 of %3 items): it is truncated.</source>
-        <translation>Таблица обрывается посреди строки %1 (%2 из %3 элементов): она обрезана.</translation>
-    </message>
-    <message>
-        <source>Line %1: there is no channel %2 (channels are C1 to C%3).</source>
-        <translation>Строка %1: канала %2 нет (каналы от C1 до C%3).</translation>
-    </message>
-    <message>
-        <source>Line %1: item %2 has the level %3 on channel %4; levels are 0 to 255.</source>
-        <translation>Строка %1: у элемента %2 уровень %3 на канале %4; уровни от 0 до 255.</translation>
     </message>
     <message>
         <source>Not enough memory!</source>
@@ -3595,6 +3583,76 @@ button descriptions will be cleared. Clear them?</source>
     <message>
         <source>Import masks:</source>
         <translation>Импорт масок:</translation>
+    </message>
+    <message>
+        <source>No row of the sheet gives a channel level.</source>
+        <translation>Ни одна строка таблицы не задаёт уровень канала.</translation>
+    </message>
+    <message>
+        <source>item %1</source>
+        <translation>элемент %1</translation>
+    </message>
+    <message>
+        <source>items %1-%2</source>
+        <translation>элементы %1-%2</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>канал %1</translation>
+    </message>
+    <message>
+        <source>channels %1</source>
+        <translation>каналы %1</translation>
+    </message>
+    <message>
+        <source>rise times</source>
+        <translation>время нарастания</translation>
+    </message>
+    <message>
+        <source>durations</source>
+        <translation>длительности</translation>
+    </message>
+    <message>
+        <source>fall times</source>
+        <translation>время затухания</translation>
+    </message>
+    <message>
+        <source>descriptions</source>
+        <translation>описания</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 missing</source>
+        <translation>%1 — нет: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more item(s)</source>
+        <translation>
+            <numerusform>и ещё %n элемент</numerusform>
+            <numerusform>и ещё %n элемента</numerusform>
+            <numerusform>и ещё %n элементов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The sheet does not hold these items whole:
+%1
+
+Import what it holds? The rest of these items stays as it is.</source>
+        <translation>Таблица содержит эти элементы не полностью:
+%1
+
+Импортировать то, что есть? Остальное в этих элементах не изменится.</translation>
+    </message>
+    <message>
+        <source>Import what is there</source>
+        <translation>Импортировать имеющееся</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
