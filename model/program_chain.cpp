@@ -1,5 +1,7 @@
 #include "program_chain.h"
 
+#include "delay_owner.h"
+
 namespace program_chain {
 
 namespace {
@@ -11,12 +13,6 @@ int chainedDelay(u16 code) { return code >= evDelay && code < evDelay + img::del
 u16 code(const u8* image, int program) { return get16(image, chainOff(program)); }
 
 void setCode(u8* image, int program, u16 value) { put16(image, chainOff(program), value); }
-
-bool ownedBySequence(const u8* image, int delay)
-{
-    return delay >= 0 && delay < img::delayCount
-        && (get32(image, img::delayRec(delay)) >> 20) < u32(img::sequenceCount);
-}
 
 std::array<bool, img::delayCount> chainedDelays(const u8* image)
 {
@@ -31,12 +27,9 @@ std::array<bool, img::delayCount> chainedDelays(const u8* image)
 
 int lowestFreeDelay(const u8* image, const QList<u16>& started)
 {
-    std::array<bool, img::delayCount> taken {};
-    for (const u16 d : started)
-        if (d < img::delayCount)
-            taken[d] = true;
+    const std::array<bool, img::delayCount> taken = startedDelayMask(started);
     for (int d = 0; d < img::delayCount; ++d)
-        if (!taken[size_t(d)] && !ownedBySequence(image, d))
+        if (!taken[size_t(d)] && !delayLocked(image, d))
             return d;
     return -1;
 }
@@ -46,7 +39,7 @@ QList<correction> correctChains(u8* image, const QList<u16>& started, int first,
     QList<correction> done;
     for (int p = qMax(0, first); p <= qMin(last, img::programCount - 1); ++p) {
         const int d = chainedDelay(code(image, p));
-        if (d < 0 || !ownedBySequence(image, d))
+        if (d < 0 || !delayLocked(image, d))
             continue;
         const int replacement = lowestFreeDelay(image, started);
         setCode(image, p, replacement >= 0 ? u16(evDelay + replacement) : noChain);

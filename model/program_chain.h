@@ -16,8 +16,6 @@ namespace program_chain {
 u16 code(const u8* image, int program);
 void setCode(u8* image, int program, u16 code);
 
-// Delay d (0..511) is owned by a sequence.
-bool ownedBySequence(const u8* image, int delay);
 // Which delays some program chains.
 std::array<bool, img::delayCount> chainedDelays(const u8* image);
 // The lowest delay that no action starts and no sequence owns; -1 when

@@ -3,6 +3,7 @@
 // timer table) and the sequence chains derived from the Delay actions.
 
 #include "coupling_rec.h"
+#include "delay_owner.h"
 #include "zr733_controller_class.h"
 
 #include "seams/prompt.h"
@@ -13,9 +14,6 @@ namespace {
 
 constexpr int groupCount = 15;
 constexpr u16 noTimer = 0xFFFF;
-
-// The sequence owning delay d (bits 20-31 of its record); 0xFFF for none.
-int delayOwner(const u8* confData, int d) { return int(get32(confData, img::delayRec(d)) >> 20); }
 
 bool isDelayNumber(int n) { return n >= 0 && n < img::delayCount; }
 

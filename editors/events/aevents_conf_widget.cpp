@@ -2,7 +2,7 @@
 
 #include "action_vocabulary.h"
 #include "aevents_tableview_widget.h"
-#include "delay_owner.h"
+#include "model/delay_owner.h"
 #include "enabling_source.h"
 #include "model/zr733_controller_class.h"
 #include "seams/prompt.h"

@@ -1,7 +1,7 @@
 #include "aevents_dlyd_delegate.h"
 
 #include "aevents_dlyd_widget.h"
-#include "delay_owner.h"
+#include "model/delay_owner.h"
 #include "delay_time_edit.h"
 #include "model/zr733_controller_class.h"
 #include "seams/run_hooks.h"

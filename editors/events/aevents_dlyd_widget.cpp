@@ -3,7 +3,7 @@
 #include "action_vocabulary.h"
 #include "aevents_conf_widget.h"
 #include "aevents_dlyd_delegate.h"
-#include "delay_owner.h"
+#include "model/delay_owner.h"
 #include "event_row_colours.h"
 #include "model/zr733_controller_class.h"
 

@@ -2,7 +2,7 @@
 
 #include "action_vocabulary.h"
 #include "aevents_tableview_widget.h"
-#include "delay_owner.h"
+#include "model/delay_owner.h"
 #include "dtl_widget.h"
 #include "model/zr733_controller_class.h"
 #include "seams/run_hooks.h"

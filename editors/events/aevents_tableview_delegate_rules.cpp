@@ -5,7 +5,7 @@
 #include "action_vocabulary.h"
 #include "aevents_tableview_delegate.h"
 #include "aevents_tableview_widget.h"
-#include "delay_owner.h"
+#include "model/delay_owner.h"
 #include "dtl_widget.h"
 #include "enabling_source.h"
 #include "model/zr733_controller_class.h"

@@ -2,7 +2,7 @@
 
 #include "action_vocabulary.h"
 #include "aevents_tableview_delegate.h"
-#include "delay_owner.h"
+#include "model/delay_owner.h"
 #include "event_row_colours.h"
 #include "model/zr733_controller_class.h"
 #include "seams/run_hooks.h"

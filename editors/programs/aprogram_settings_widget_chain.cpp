@@ -6,6 +6,8 @@
 
 #include "widgets/inf_time_class.h"
 #include "widgets/my_time_edit.h"
+#include "model/delay_owner.h"
+#include "model/program_chain.h"
 #include "model/zr733_controller_class.h"
 #include "seams/prompt.h"
 #include "seams/run_hooks.h"
@@ -105,7 +107,7 @@ void aprogram_settings_widget::chainNoChanged()
 void aprogram_settings_widget::storeChain(int kind, int v)
 {
     u16 code = kind > evCount - 1 ? noChain : u16(kind + v - 1);
-    if (kind == kindDelay && v >= 1 && program_chain::ownedBySequence(zr733_controller->confData, v - 1)) {
+    if (kind == kindDelay && v >= 1 && delayLocked(zr733_controller->confData, v - 1)) {
         // A delay of a sequence runs only as part of it: the lowest delay
         // that is neither started elsewhere nor owned takes its place.
         const int replacement

@@ -2,7 +2,7 @@
 
 #include "widgets/my_time_edit.h"
 #include "aseq_conf_widget.h"
-#include "editors/events/delay_owner.h"
+#include "model/delay_owner.h"
 #include "model/zr733_controller_class.h"
 
 aseq_conf_delegate::aseq_conf_delegate(QObject* parent)

@@ -3,7 +3,7 @@
 #include "aseq_conf_delegate.h"
 #include "aseq_settings_widget.h"
 #include "editors/events/aevents_conf_widget.h"
-#include "editors/events/delay_owner.h"
+#include "model/delay_owner.h"
 #include "model/zr733_controller_class.h"
 #include "seams/prompt.h"
 #include "sequence_steps.h"

@@ -1,7 +1,7 @@
 #include "sequence_steps.h"
 
 #include "editors/events/action_vocabulary.h"
-#include "editors/events/delay_owner.h"
+#include "model/delay_owner.h"
 #include "model/program_chain.h"
 #include "model/zr733_controller_class.h"
 

@@ -9,7 +9,7 @@
 #include "editors/events/aevents_dlyd_delegate.h"
 #include "editors/events/aevents_dlyd_widget.h"
 #include "editors/events/aevents_tableview_widget.h"
-#include "editors/events/delay_owner.h"
+#include "model/delay_owner.h"
 #include "editors/events/delay_time_edit.h"
 #include "editors/events/event_row_colours.h"
 #include "events_fixture.h"
