@@ -84,6 +84,8 @@ void gui_class::deferPages()
             // Reload: from a program step to its scene.
             connect(page->editSceneButton, &QPushButton::clicked, this, &gui_class::switchToScene);
         });
+    // The program editor's "Groupped Steps" boxes, in a turn of their own.
+    idleBuilds.push_back([this] { return programEditor.built() && programEditor->buildStepBoxes(); });
     deferPage(
         maskEditor, tab_masks, [this] { return new amask_settings_widget(controller, tab_masks); },
         [this](amask_settings_widget* page) {
