@@ -1,7 +1,7 @@
 // Pages the main window builds only when first needed or while it idles, and
 // fills only when their tab is shown: the Masks, Programs and Sequences
-// pages, the seven event pages, the Inputs, DMX Input and Descriptions
-// settings and the channel grids of the Scenes and Masks pages. Whatever
+// pages, the seven event pages, the Inputs, DMX Input, Remote Control and
+// Descriptions settings and the channel grids of the Scenes and Masks pages. Whatever
 // happened while the page was out of sight (the window being built over a
 // file read at start, a file or controller read, Clear, a language change
 // rebuilding the window), switching to it shows the configuration as it is
@@ -25,6 +25,7 @@
 #include "editors/settings/asettings_descs_widget.h"
 #include "editors/settings/asettings_dmx_in_widget.h"
 #include "editors/settings/asettings_inputs_widget.h"
+#include "editors/settings/asettings_ired_tab.h"
 #include "editors/settings/showdesc_class.h"
 #include "model/clear_flags.h"
 #include "tests/app/main_window_test.h"
@@ -102,6 +103,7 @@ void TestPageFill::pageShownAfterwards_data()
         { "sequences", mtSequences, -1, evSequence + 5 },
         { "inputs settings", mtSettings, 0, -1 },
         { "dmx input settings", mtSettings, 2, -1 },
+        { "remote control settings", mtSettings, 3, -1 },
         { "descriptions", mtSettings, 4, -1 },
     };
     const struct
@@ -151,6 +153,7 @@ void TestPageFill::pageShownAfterwards()
     c->programDesc[1] = described;
     c->inputDesc[5] = described;
     c->stateDesc[5] = described; // the first category of the descriptions page
+    c->rcKeyDesc[5] = described;
     put16(c->confData, img::dmxInLimit, 100);
     c->programList.setStepCount(0, 25);
     if (event >= 0)
@@ -232,10 +235,15 @@ void TestPageFill::pageShownAfterwards()
         } else if (inner == 2) {
             // The channel limit the page shows, and nothing else changes on a refresh.
             QCOMPARE(w->dmxInSettings->limitSpin->value(), 100);
+            QVERIFY(w->dmxInSettings->grid->isVisible());
             const QStringList shown = dump(w->dmxInSettings->grid);
             w->refresh();
             QCOMPARE(dump(w->dmxInSettings->grid), shown);
             return;
+        } else if (inner == 3) {
+            view = w->tab_settings_ired->table;
+            // Elided to its column.
+            QVERIFY(view->model()->index(5, 2).data().toString().startsWith(QStringLiteral("described")));
         } else {
             view = w->descriptionsPage->descTable;
             QVERIFY(dump(view).join(QLatin1Char('\n')).contains(described));
@@ -257,6 +265,8 @@ void TestPageFill::pageShownAfterwards()
                 qPrintable(eventPage->eventList->item(5, 0)->text()));
     }
     QVERIFY(view);
+    // A page made while its tab was on screen shows its controls.
+    QVERIFY(view->isVisible());
     const QStringList shown = dump(view);
     const QStringList shownSecond = second ? dump(second) : QStringList();
     w->refresh();
