@@ -102,8 +102,9 @@ void asettings_ired_tab::build()
     for (int row = 0; row < keyCount; ++row)
         for (int column = 0; column < 3; ++column)
             model->setItem(row, column, new QStandardItem);
-    table->setModel(model.get());
+    // Hidden before the model comes: a hidden header measures none of its labels.
     table->verticalHeader()->hide();
+    table->setModel(model.get());
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
