@@ -35,10 +35,19 @@ void setMaskBit(u8* d, int n, bool set)
 // into a picture (when shown, or just after a paint that found it out of
 // date) and then copied, so that showing the 512 boxes costs little more
 // than their own painting.
+//
+// The table fills its own background: a viewport that fills it itself is
+// opaque, and when the page is switched to, the window draws an opaque
+// viewport with all its boxes on its own and then once more under the
+// boxes, which the switch marks for painting as well.
 class box_table : public QTableWidget
 {
 public:
-    using QTableWidget::QTableWidget;
+    box_table(int rows, int columns, QWidget* parent)
+        : QTableWidget(rows, columns, parent)
+    {
+        viewport()->setAutoFillBackground(false);
+    }
 
 protected:
     void showEvent(QShowEvent* event) override
@@ -49,6 +58,10 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         if (drawing || drawnKey != key()) {
+            {
+                QPainter background(viewport());
+                background.fillRect(event->rect(), viewport()->palette().brush(viewport()->backgroundRole()));
+            }
             QTableWidget::paintEvent(event);
             if (!drawing && !pending) {
                 pending = true;
@@ -92,9 +105,10 @@ private:
         const qreal ratio = port->devicePixelRatio();
         drawn = QPixmap(port->size() * ratio);
         drawn.setDevicePixelRatio(ratio);
-        drawn.fill(Qt::transparent);
+        // Opaque, so that copying it is a plain copy of pixels.
+        drawn.fill(port->palette().color(port->backgroundRole()));
         drawing = true;
-        port->render(&drawn, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        port->render(&drawn, QPoint(), QRegion(), QWidget::RenderFlags());
         drawing = false;
         drawnKey = k;
     }
