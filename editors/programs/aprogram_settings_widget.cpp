@@ -192,6 +192,21 @@ void aprogram_settings_widget::buildSingleStepsPage()
     sceneDescEdit->setMaxLength(100);
 }
 
+// Made unticked: no step could be ticked before. The steps shown are usable.
+bool aprogram_settings_widget::buildStepBoxes()
+{
+    if (!stepBoxes.empty())
+        return false;
+    stepBoxes.reserve(1000);
+    for (int i = 0; i < 1000; ++i) {
+        auto* box = new QCheckBox;
+        box->setEnabled(i < shownStepCount);
+        stepGrid->setCellWidget(i / 10, i % 10, box);
+        stepBoxes.push_back(box);
+    }
+    return true;
+}
+
 void aprogram_settings_widget::buildGroupStepsPage()
 {
     QWidget* p = groupStepsPage;
@@ -209,13 +224,6 @@ void aprogram_settings_widget::buildGroupStepsPage()
         stepGrid->setColumnWidth(c, 22);
     for (int r = 0; r < 100; ++r)
         stepGrid->setRowHeight(r, 24);
-    stepBoxes.reserve(1000);
-    for (int i = 0; i < 1000; ++i) {
-        auto* box = new QCheckBox;
-        box->setEnabled(false);
-        stepGrid->setCellWidget(i / 10, i % 10, box);
-        stepBoxes.push_back(box);
-    }
 
     groupProgramLabel = label(
         QStringLiteral("Program: %1").arg(1), p, QRect(292, 6, 350, 20), QFont(), Qt::AlignHCenter | Qt::AlignVCenter);

@@ -9,6 +9,7 @@
 
 #include "scene_mask_kind.h"
 
+#include <QBrush>
 #include <QModelIndex>
 #include <QTime>
 #include <QWidget>
@@ -30,6 +31,7 @@ class admx512_sliders_widget;
 class admx_slider_widget;
 class dmx_sheet_reader;
 class guardedSpinBox;
+class lazy_rows;
 class zr733_controller_class;
 
 // Number of DMX channels in use, followed by the scene and mask editors.
@@ -240,8 +242,15 @@ private:
     u16 recordField(int field) const;
     void setRecordField(int field, u16 value);
     QString rowText(int item, bool elided) const;
+    // The description of an item of `kind` in the run's configuration, which
+    // the list shows (empty for none).
+    static QString itemText(const scene_mask_kind& kind, int item);
+    // The list background of an item of `kind` in the run's configuration.
+    static QBrush itemBrush(const scene_mask_kind& kind, int item);
     void showDescription(QLineEdit* edit, const QString& text);
 
+    // The list's rows, worked out when shown; owned by the list.
+    lazy_rows* rows = nullptr;
     int channelsShown = 512;
     bool channelBoxesBuilt = false;
     // The records of the last value sheet read; owned here.

@@ -5,6 +5,7 @@
 #include "admx_slider_widget.h"
 #include "widgets/guarded_spin_box.h"
 #include "widgets/my_time_edit.h"
+#include "widgets/lazy_rows.h"
 #include "widgets/page_fill.h"
 #include "ascene_mask_editor.h"
 #include "model/dmx_sheet_reader.h"
@@ -76,6 +77,9 @@ void ascene_mask_editor::buildList(QWidget* page)
     sceneList->setFont(shellFont());
     sceneList->setHorizontalHeaderItem(0, new QTableWidgetItem(kind.text(kind.listHeader)));
     sceneModel = sceneList->model();
+    const scene_mask_kind* k = &kind;
+    rows = new lazy_rows(
+        sceneList, [k](int item) { return itemText(*k, item); }, [k](int item) { return itemBrush(*k, item); });
     sceneList->setColumnWidth(0, 110);
     sceneList->setSelectionBehavior(QAbstractItemView::SelectRows);
     sceneList->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -3,6 +3,7 @@
 
 #include "admx512_sliders_widget.h"
 #include "widgets/guarded_spin_box.h"
+#include "widgets/lazy_rows.h"
 #include "widgets/my_time_edit.h"
 #include "ascene_mask_editor.h"
 #include "model/zr733_controller_class.h"
@@ -39,11 +40,30 @@ void ascene_mask_editor::setRecordField(int field, u16 value)
 
 QString ascene_mask_editor::rowText(int item, bool elided) const
 {
-    const QString& desc = kind.description(zr733_controller, item);
-    const QString text = desc.isEmpty() ? pageText("no description") : desc;
+    QString text = itemText(kind, item);
+    if (text.isEmpty())
+        text = pageText("no description");
     if (!elided)
         return text;
     return sceneList->fontMetrics().elidedText(text, Qt::ElideRight, sceneList->columnWidth(0));
+}
+
+QString ascene_mask_editor::itemText(const scene_mask_kind& kind, int item)
+{
+    // The list may be painted while no configuration is in use.
+    if (!zr733_controller || item < 0 || item >= kind.itemCount)
+        return QString();
+    return kind.description(zr733_controller, item);
+}
+
+QBrush ascene_mask_editor::itemBrush(const scene_mask_kind& kind, int item)
+{
+    if (!zr733_controller || item < 0 || item >= kind.itemCount)
+        return QBrush();
+    if (kind.itemSet(zr733_controller->confData, item))
+        return QBrush(itemSetColour(), Qt::SolidPattern);
+    const QColor unset = kind.unsetColour(item);
+    return unset.isValid() ? QBrush(unset, Qt::SolidPattern) : QApplication::palette().brush(QPalette::Base);
 }
 
 // A description read from a file may be longer than the field takes when
@@ -79,9 +99,6 @@ void ascene_mask_editor::sceneChange(const QModelIndex& current, const QModelInd
 
 void ascene_mask_editor::refresh()
 {
-    const QBrush setBrush(itemSetColour(), Qt::SolidPattern);
-    const QBrush baseBrush = QApplication::palette().brush(QPalette::Base);
-
     // Setting the box must not reach lastTimeInfChange; the time edits are
     // not blocked, their slots store what they show.
     {
@@ -92,17 +109,10 @@ void ascene_mask_editor::refresh()
         lastTimeEdit->setEnabled(!isInfinite);
     }
 
-    const u8* data = image();
-    for (int i = 0; i < kind.itemCount; ++i) {
-        const QModelIndex index = sceneModel->index(i, 0);
-        sceneModel->setData(index, rowText(i, false), Qt::EditRole);
-        QBrush brush = setBrush;
-        if (!kind.itemSet(data, i)) {
-            const QColor unset = kind.unsetColour(i);
-            brush = unset.isValid() ? QBrush(unset, Qt::SolidPattern) : baseBrush;
-        }
-        sceneModel->setData(index, brush, Qt::BackgroundRole);
-    }
+    // Every row's whole text and background; the rows work them out when
+    // they are painted or read.
+    rows->showTexts(false, pageText("no description"));
+    rows->showBackgrounds();
 
     riseTimeEdit->setTime(tenthsToTime(recordField(riseField)));
     fallTimeEdit->setTime(tenthsToTime(recordField(fallField)));
@@ -113,21 +123,9 @@ void ascene_mask_editor::refresh()
 
 void ascene_mask_editor::relabel()
 {
-    // Eliding shapes the text, and an opened show relabels every row: rows
-    // that show the same text as the row before (every row without a
-    // description) reuse its elided form.
-    const QFontMetrics metrics = sceneList->fontMetrics();
-    const int width = sceneList->columnWidth(0);
-    QString text;
-    QString elided;
-    for (int i = 0; i < kind.itemCount; ++i) {
-        const QString row = rowText(i, false);
-        if (i == 0 || row != text) {
-            text = row;
-            elided = metrics.elidedText(text, Qt::ElideRight, width);
-        }
-        sceneModel->setData(sceneModel->index(i, 0), elided, Qt::EditRole);
-    }
+    // Eliding shapes the text, and an opened show relabels every row: only
+    // the rows painted or read are ever elided.
+    rows->showTexts(true, pageText("no description"));
 }
 
 void ascene_mask_editor::disableDescEdition()

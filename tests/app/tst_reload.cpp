@@ -32,6 +32,7 @@
 #include "visual/project/v_project.h"
 #include "widgets/my_time_edit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +46,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <cstring>
 
 Q_DECLARE_METATYPE(shown_page)
 
@@ -63,6 +66,47 @@ QString writeConfig(const QTemporaryDir& dir, int outCount, int genFrom, int gen
 }
 
 QSpinBox* channelLimit(const gui_class* w) { return w->dmxOutSettings->setWidget->spinChnlMax; }
+
+// Descriptions and levels that differ with `salt`: some items described
+// (a few too wide for the list), some set.
+void describeItems(zr733_controller_class& c, const scene_mask_kind& k, int salt)
+{
+    for (int i = 0; i < k.itemCount; ++i) {
+        const int n = i + salt;
+        k.description(&c, i) = n % 3 == 0 ? QString()
+            : n % 97 == 0                 ? QStringLiteral("A description far wider than the list column %1").arg(n)
+                                          : QStringLiteral("D%1").arg(n);
+        std::memset(c.confData + k.level(i, 0), k.clearedLevel(i), img::channelCount);
+        if (n % 5 == 0)
+            c.confData[k.level(i, n % img::channelCount)] = u8(k.clearedLevel(i) ^ 0x40);
+    }
+}
+
+// Where the item list of an editor differs from the model (empty: nowhere):
+// every row's text is its item's description or "no description", whole
+// or elided to the column; with `backgrounds`, every row's colour says
+// whether its item is set.
+QString listMismatch(const ascene_mask_editor* e, const zr733_controller_class& c, bool backgrounds)
+{
+    const scene_mask_kind& k = e->kind;
+    const QTableWidget* list = e->sceneList;
+    const QFontMetrics metrics = list->fontMetrics();
+    const QColor base = QApplication::palette().brush(QPalette::Base).color();
+    for (int i = 0; i < k.itemCount; ++i) {
+        const QString desc = k.description(const_cast<zr733_controller_class*>(&c), i);
+        const QString whole = desc.isEmpty() ? QStringLiteral("no description") : desc;
+        const QString text = list->model()->data(list->model()->index(i, 0)).toString();
+        if (text != whole && text != metrics.elidedText(whole, Qt::ElideRight, list->columnWidth(0)))
+            return QStringLiteral("row %1 shows \"%2\" for \"%3\"").arg(i).arg(text, whole);
+        if (!backgrounds)
+            continue;
+        const QColor unset = k.unsetColour(i).isValid() ? k.unsetColour(i) : base;
+        const QColor expected = k.itemSet(c.confData, i) ? itemSetColour() : unset;
+        if (list->item(i, 0)->background().color() != expected)
+            return QStringLiteral("row %1 has the wrong colour").arg(i);
+    }
+    return QString();
+}
 } // namespace
 
 class TestReload : public MainWindowTest
@@ -89,6 +133,8 @@ private slots:
     void sequencesAndDelaysFollowTheModel();
     void panesAndLinesAfterAClear();
     void rebuiltWindowShowsTheRemoteControl();
+    void itemListsShowTheModel_data();
+    void itemListsShowTheModel();
 
 private:
 };
@@ -499,3 +545,85 @@ void TestReload::rebuiltWindowShowsTheRemoteControl()
 
 QTEST_MAIN(TestReload)
 #include "tst_reload.moc"
+
+void TestReload::itemListsShowTheModel_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("tab"); // the main tab shown while it happens
+    for (const char* change : { "file read", "controller read", "clear", "column width", "description typed" })
+        for (int tab : { int(mtEvents), int(mtScenes), int(mtMasks) })
+            QTest::addRow("%s, tab %d", change, tab) << QString::fromLatin1(change) << tab;
+}
+
+// The scene and mask lists work out their rows when they are painted or
+// read: after each way the model or the list changes, with every row read
+// (and so kept) before, each row shows its item as the model now holds it,
+// at once in the scene list where the change relabels it, and in either
+// list once its page is shown.
+void TestReload::itemListsShowTheModel()
+{
+    QFETCH(QString, change);
+    QFETCH(int, tab);
+    zr733_controller_class* c = link->object();
+    const scene_mask_kind& scenes = scene_mask_kind::sceneKind();
+    const scene_mask_kind& masks = scene_mask_kind::maskKind();
+    describeItems(*c, scenes, 0);
+    describeItems(*c, masks, 0);
+    build();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    for (int t : { int(mtScenes), int(mtMasks), tab }) {
+        w->tabWidget_main->setCurrentIndex(t);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(listMismatch(w->sceneEditor, *c, false), QString());
+    QCOMPARE(listMismatch(w->maskEditor, *c, false), QString());
+
+    QTemporaryDir dir;
+    bool relabels = true;
+    if (change == QLatin1String("file read")) {
+        zr733_controller_class source;
+        describeItems(source, scenes, 1);
+        describeItems(source, masks, 2);
+        const QString path = dir.filePath(QStringLiteral("show.cfg733"));
+        QVERIFY(source.write_confDataToFile(path, false));
+        QCOMPARE(c->read_confDataFromFile(path), ConfigReadResult::Loaded);
+    } else if (change == QLatin1String("controller read")) {
+        describeItems(*c, scenes, 4);
+        describeItems(*c, masks, 5);
+        emit c->readZr733Finished();
+        relabels = false;
+    } else if (change == QLatin1String("clear")) {
+        w->ClearExec(clrAll);
+    } else if (change == QLatin1String("column width")) {
+        w->sceneEditor->sceneList->setColumnWidth(0, 60);
+        w->fileRead();
+    } else {
+        w->tabWidget_main->setCurrentIndex(mtScenes);
+        w->sceneEditor->sceneList->setCurrentCell(6, 0);
+        QLineEdit* edit = w->sceneEditor->descEdit;
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("Typed here"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(c->sceneDesc[6], QStringLiteral("Typed here"));
+        QCOMPARE(w->sceneEditor->sceneList->item(6, 0)->text(), QStringLiteral("Typed here"));
+        w->tabWidget_main->setCurrentIndex(tab);
+    }
+    QCoreApplication::processEvents();
+    if (relabels)
+        QCOMPARE(listMismatch(w->sceneEditor, *c, false), QString());
+    if (change == QLatin1String("column width") && tab != mtScenes) {
+        // The list elides at the width it has now (the scenes page shown
+        // writes whole texts after it).
+        QCOMPARE(w->sceneEditor->sceneList->item(97, 0)->text(),
+            w->sceneEditor->sceneList->fontMetrics().elidedText(c->sceneDesc[97], Qt::ElideRight, 60));
+        QVERIFY(w->sceneEditor->sceneList->item(97, 0)->text().size() < c->sceneDesc[97].size());
+    }
+    w->tabWidget_main->setCurrentIndex(mtScenes);
+    QCoreApplication::processEvents();
+    QCOMPARE(listMismatch(w->sceneEditor, *c, true), QString());
+    w->tabWidget_main->setCurrentIndex(mtMasks);
+    QCoreApplication::processEvents();
+    QCOMPARE(listMismatch(w->maskEditor, *c, true), QString());
+}
