@@ -336,8 +336,8 @@ void TestInputsAndDmxInput::limitZeroAndTheControlChannel()
 
 
 // The grid fills its own background: the window shows each box on the
-// table's base colour (the control channel's on its own colour), both when
-// the table is drawn through and when its drawing is copied.
+// table's base colour (the control channel's on its own colour), at its
+// first paint and at later ones.
 void TestInputsAndDmxInput::gridShownOnItsBackground()
 {
     put16(obj()->confData, img::asControlChannel, 40);
