@@ -9,6 +9,7 @@
 #include "widgets/inf_time_class.h"
 #include "widgets/my_time_edit.h"
 #include "widgets/page_fill.h"
+#include "widgets/widget_grid.h"
 #include "aprogram_conf_delegate.h"
 #include "aprogram_conf_widget.h"
 #include "aprogram_entry_delegate.h"
@@ -210,7 +211,7 @@ bool aprogram_settings_widget::buildStepBoxes()
 void aprogram_settings_widget::buildGroupStepsPage()
 {
     QWidget* p = groupStepsPage;
-    stepGrid = new QTableWidget(100, 10, p);
+    stepGrid = new widget_grid(100, 10, p);
     stepGrid->setGeometry(6, 6, 276, 554);
     stepGrid->setGridStyle(Qt::DotLine);
     stepGrid->setSelectionMode(QAbstractItemView::NoSelection);
