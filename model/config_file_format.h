@@ -54,4 +54,9 @@ struct CheckedImage
 // bounds (in 64 bits), checksum and the uncompressed image.
 CheckedImage checkCurrent(const QByteArray& bytes);
 
+// The first half of checkCurrent: the record found and its bounds checked.
+// Returns Ok when checksum and image are all that is left to check (the
+// image is still empty), Misaligned or Failed as checkCurrent does.
+Check locateRecord(const QByteArray& bytes, CheckedImage& c);
+
 } // namespace cfgfile

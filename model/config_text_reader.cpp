@@ -183,6 +183,16 @@ xml_node* config_text_reader::section(const QString& name) const
     return nullptr;
 }
 
+std::unique_ptr<xml_node> config_text_reader::takeSection(const QString& name)
+{
+    xml_node* s = section(name);
+    if (!s)
+        return nullptr;
+    if (faulty)
+        return std::make_unique<xml_node>(*s);
+    return projectNode->takeChild(s);
+}
+
 void config_text_reader::applyDescriptions(zr733_controller_class& c) const
 {
     xml_node* descriptions = section(QStringLiteral("descriptions"));

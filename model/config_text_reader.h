@@ -4,7 +4,8 @@
 // visual project sections for whoever takes them. A text part with faults
 // (syntax errors, cut short, or no text of this format at all) is still used where it read cleanly: every
 // description item without a fault, the groups and fixtures without one,
-// and the other sections when they are whole. GUI thread only.
+// and the other sections when they are whole. One thread at a time; any
+// thread may read (an open reads on a pool thread).
 
 #include <QString>
 #include <QtGlobal>
@@ -49,6 +50,10 @@ public:
     // part: null for a section with a fault, except "groups" and "devices",
     // which keep their entries without one.
     xml_node* section(const QString& name) const;
+    // The section that section() finds, for keeping: taken out of the
+    // document when the text part read cleanly, a copy of it otherwise
+    // (the document of a faulty text part stays whole for its report).
+    std::unique_ptr<xml_node> takeSection(const QString& name);
 
     // Sets the descriptions the text part names; the others stay as they are.
     // Items out of range, with a missing or unknown mode word, or with a mode

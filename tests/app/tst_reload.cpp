@@ -552,7 +552,8 @@ void TestReload::itemListsShowTheModel_data()
     QTest::addColumn<int>("tab"); // the main tab shown while it happens
     for (const char* change : { "file read", "controller read", "clear", "column width", "description typed" })
         for (int tab : { int(mtEvents), int(mtScenes), int(mtMasks) })
-            QTest::addRow("%s, tab %d", change, tab) << QString::fromLatin1(change) << tab;
+            QTest::newRow(qPrintable(QStringLiteral("%1, tab %2").arg(QLatin1String(change)).arg(tab)))
+                << QString::fromLatin1(change) << tab;
 }
 
 // The scene and mask lists work out their rows when they are painted or

@@ -526,6 +526,13 @@ void TestConfigTextPart::visualProjectRoundTrip()
     const QStringList fields = hooks.calls.filter(QRegularExpression("^field "));
     QCOMPARE(fields.mid(0, 3), (QStringList { "field null", "field devices", "field groups" }));
     QVERIFY(fields[3].startsWith("field field "));
+
+    // The sections the project took from the document save as they were
+    // read, indentation included.
+    const QString again = dir->filePath("stage-again.cfg733");
+    QVERIFY(c.write_confDataToFile(again, false));
+    const QByteArray saved = readAll(again);
+    QCOMPARE(saved.mid(saved.indexOf(" <library>")), bytes.mid(bytes.indexOf(" <library>")));
 }
 
 void TestConfigTextPart::projectWithGroupsOnly()
