@@ -74,30 +74,18 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
 
     // The pages are filled when their tabs are shown: the Scenes page by the
     // refresh at the end of construction, the others by the refresh of a tab
-    // switch.
+    // switch. Only what the window shows at start is built now; the other
+    // pages are built when first needed, or one by one while the window is
+    // idle once it is on screen.
     std::optional<deferred_page_fill> deferred;
     deferred.emplace();
     sceneEditor = new ascene_settings_widget(controller, tab_scenes);
-    programEditor = new aprogram_settings_widget(controller, tab_programs);
-    sequenceEditor = new aseq_settings_widget(tab_seqs);
-    maskEditor = new amask_settings_widget(controller, tab_masks);
     rightPanel = new right_panel_widget(controller, centralwidget);
-    inputsSettings = new asettings_inputs_widget(tab_settings_Inputs);
     dmxOutSettings = new asettings_dmx_widget(tab_settings_dmx);
-    dmxInSettings = new asettings_dmx_in_widget(tab_settings_dmxin);
-    descriptionsPage = new asettings_descs_widget(tab_settings_descs);
-
     buildOtherGroups();
     buildVisualProjectGroups();
-
-    inputEventsPage = new aevents_inputs_widget(tab_events_inputs);
-    internalEventsPage = new aevents_vkeys_widget(tab_events_vkeys);
-    rcEventsPage = new aevents_ired_widget(tab_events_ired);
-    dmxInEventsPage = new aevents_dmx_widget(tab_events_dmx);
-    dmxOutEventsPage = new aevents_dmxout_widget(tab_events_dmxout);
-    clockEventsPage = new aevents_clock_widget(tab_events_clock);
-    delayedEventsPage = new aevents_dlyd_widget(tab_events_delays);
     deferred.reset();
+    deferPages();
 
     connect(tabWidget_main, &QTabWidget::currentChanged, this, &gui_class::tabChange);
     connect(tabWidget_settings, &QTabWidget::currentChanged, this, &gui_class::tabSettingsChange);
@@ -106,7 +94,11 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     connect(rightPanel, &right_panel_widget::turnOnSceneLive, this, &gui_class::turnOnLiveButton);
     // Reload: after the panel's and the monitoring box's own handlers.
     connect(controller, &zr733_controller_class::setConnectionStatus, this, &gui_class::connectionStatusChange);
-    connect(this, &gui_class::refreshDldEvents, delayedEventsPage, qOverload<>(&aevents_dlyd_widget::refresh));
+    // A delayed-events page not built yet shows the delays as they are when it is.
+    connect(this, &gui_class::refreshDldEvents, this, [this] {
+        if (aevents_dlyd_widget* page = delayedEventsPage.built())
+            page->refresh();
+    });
     // Controller monitoring: a monitor window closed unchecks its View action,
     // then the page shown is refreshed.
     connect(ctrlMonitor, &ctrl_monitor::clrMenu, this, &gui_class::vMenuClr);
@@ -118,7 +110,14 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     // Menus, the Language menu and the clock timer.
     buildMenus();
 
-    // Reload: after the event pages' own handlers, which were connected as they were built.
+    // Reload: after the event pages' own handlers, whenever those pages are built.
+    for (const auto read : { &zr733_controller_class::readFileFinished, &zr733_controller_class::readZr733Finished })
+        connect(controller, read, this, [this] {
+            if (aevents_inputs_widget* page = inputEventsPage.built())
+                page->afterReload();
+            if (aevents_dmx_widget* page = dmxInEventsPage.built())
+                page->afterReload();
+        });
     connect(controller, &zr733_controller_class::readZr733Finished, this, &gui_class::deviceRead);
     connect(controller, &zr733_controller_class::readFileFinished, this, &gui_class::fileRead);
 
@@ -126,10 +125,9 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     // the scene editor's first.
     QSpinBox* spinChnlMax = dmxOutSettings->setWidget->spinChnlMax;
     connect(spinChnlMax, &QSpinBox::valueChanged, sceneEditor, &ascene_settings_widget::limitChnls);
-    connect(spinChnlMax, &QSpinBox::valueChanged, maskEditor, &amask_settings_widget::limitChnls);
-    // The channel list limits the editors' "from" and "to" channel boxes.
-    dmxOutSettings->channelRangeBoxes
-        = { sceneEditor->rangeStart, sceneEditor->rangeEnd, maskEditor->rangeStart, maskEditor->rangeEnd };
+    // The channel list limits the editors' "from" and "to" channel boxes
+    // (the mask editor's once it is built).
+    dmxOutSettings->channelRangeBoxes = { sceneEditor->rangeStart, sceneEditor->rangeEnd };
     // The pages are built for 512 channels; a window built anew (after a
     // language change, say) brings them to the configuration's count at
     // once rather than at the next change of the box.
@@ -143,9 +141,6 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
 
     // Reload: the panel's "Clear config" button.
     connect(rightPanel->clearConfButton, &QPushButton::clicked, this, qOverload<bool>(&gui_class::ClearConfig));
-    connect(programEditor, &aprogram_settings_widget::relabelScenes, sceneEditor, &ascene_settings_widget::relabel);
-    // Reload: from a program step to its scene.
-    connect(programEditor->editSceneButton, &QPushButton::clicked, this, &gui_class::switchToScene);
     // The page shows the project's state; its details are edited only
     // while no visualisation window is open.
     connect(vis_project, &v_project::validated, this, &gui_class::vprValidated);
@@ -163,18 +158,21 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     tabWidget_events->setTabEnabled(evpRemote, controller->rcAddress <= 31);
     // The remote-control settings: new key codes reach the events page, and
     // a system address makes its tab usable.
-    connect(tab_settings_ired, &asettings_ired_tab::keyCodesReloaded, rcEventsPage, &aevents_ired_widget::afterReload);
+    connect(tab_settings_ired, &asettings_ired_tab::keyCodesReloaded, this, [this] {
+        if (aevents_ired_widget* page = rcEventsPage.built())
+            page->afterReload();
+    });
     connect(tab_settings_ired, &asettings_ired_tab::rcEventsEnabled, this,
         [this](bool on) { tabWidget_events->setTabEnabled(evpRemote, on); });
     // The DMX output settings: the events-generation range reaches the DMX
     // output events page, and generation switched on makes its tab usable
     // and lists the range at once.
-    connect(dmxOutSettings->setWidget, &asettings_dmx_set_widget::eventRangeChanged, dmxOutEventsPage,
-        &aevents_dmxout_widget::setChannels);
+    connect(dmxOutSettings->setWidget, &asettings_dmx_set_widget::eventRangeChanged, this,
+        [this](int from, int to) { dmxOutEventsPage.whenBuilt([from, to](auto* page) { page->setChannels(from, to); }); });
     connect(dmxOutSettings->setWidget, &asettings_dmx_set_widget::eventGenSwitched, this, [this](bool on) {
         tabWidget_events->setTabEnabled(evpDmxOut, on);
-        if (on)
-            dmxOutEventsPage->refreshPage();
+        if (aevents_dmxout_widget* page = on ? dmxOutEventsPage.built() : nullptr)
+            page->refreshPage();
     });
 
     vis_project->checkComplete();
@@ -192,9 +190,6 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
         [this](bool on) { tabWidget_actives->setTabEnabled(1, on); });
     connect(activeScenesConf, &as_conf_widget::levelSetsComposed, this, &gui_class::refresh);
     tabWidget_actives->setTabEnabled(1, activeScenesConf->compoundEditable());
-    // The control channel is one of the DMX input channels in use.
-    connect(dmxInSettings, &asettings_dmx_in_widget::inputLimitChanged, activeScenesConf,
-        &as_conf_widget::setControlChannelMax);
     connect(tabWidget_actives, &QTabWidget::currentChanged, this, &gui_class::tabAScenesChange);
 
     refresh();
@@ -212,8 +207,8 @@ gui_class::~gui_class()
     // The editor objects have no Qt parent; they go with their window, and
     // with them any configuration they read for copying.
     delete sceneEditor;
-    delete maskEditor;
-    delete programEditor;
+    delete maskEditor.built();
+    delete programEditor.built();
     visHost.reset();
     if (mainWindow == this)
         mainWindow = nullptr;

@@ -4,6 +4,7 @@
 // to the configuration object. Reached everywhere through `mainWindow`; its
 // members are public on purpose. GUI thread only.
 
+#include "app/lazy_page.h"
 #include "app/reload_step.h"
 #include "model/image_layout.h" // u32 of the clear flags
 #include "seams/project_field_values.h"
@@ -11,7 +12,9 @@
 
 #include <QMainWindow>
 #include <QTime>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -68,24 +71,26 @@ public:
     QScrollArea* scrollArea = nullptr;
 
     // Pages, each on its tab (the scene, mask and program editors are
-    // parentless editor objects, deleted by this window).
+    // parentless editor objects, deleted by this window). Those of tabs not
+    // shown at start are built when first reached or while the window idles
+    // (see lazy_page.h).
     ascene_settings_widget* sceneEditor = nullptr;
-    amask_settings_widget* maskEditor = nullptr;
-    aprogram_settings_widget* programEditor = nullptr;
-    aseq_settings_widget* sequenceEditor = nullptr;
+    lazy_page<amask_settings_widget> maskEditor;
+    lazy_page<aprogram_settings_widget> programEditor;
+    lazy_page<aseq_settings_widget> sequenceEditor;
     right_panel_widget* rightPanel = nullptr;
-    asettings_inputs_widget* inputsSettings = nullptr;
-    aevents_inputs_widget* inputEventsPage = nullptr;
-    aevents_vkeys_widget* internalEventsPage = nullptr;
-    aevents_ired_widget* rcEventsPage = nullptr;
-    aevents_clock_widget* clockEventsPage = nullptr;
-    aevents_dlyd_widget* delayedEventsPage = nullptr;
-    aevents_dmx_widget* dmxInEventsPage = nullptr;
-    aevents_dmxout_widget* dmxOutEventsPage = nullptr;
+    lazy_page<asettings_inputs_widget> inputsSettings;
+    lazy_page<aevents_inputs_widget> inputEventsPage;
+    lazy_page<aevents_vkeys_widget> internalEventsPage;
+    lazy_page<aevents_ired_widget> rcEventsPage;
+    lazy_page<aevents_clock_widget> clockEventsPage;
+    lazy_page<aevents_dlyd_widget> delayedEventsPage;
+    lazy_page<aevents_dmx_widget> dmxInEventsPage;
+    lazy_page<aevents_dmxout_widget> dmxOutEventsPage;
     asettings_dmx_widget* dmxOutSettings = nullptr;
-    asettings_dmx_in_widget* dmxInSettings = nullptr;
+    lazy_page<asettings_dmx_in_widget> dmxInSettings;
     asettings_clock_widget* clockSettings = nullptr;
-    asettings_descs_widget* descriptionsPage = nullptr;
+    lazy_page<asettings_descs_widget> descriptionsPage;
     as_conf_widget* activeScenesConf = nullptr;
     as_edit_widget* activeScenesEdit = nullptr;
     ctrl_monitor* ctrlMonitor = nullptr; // the monitoring box on the Other page
@@ -295,6 +300,10 @@ private slots:
 protected:
     // Every auxiliary window goes before the main window itself.
     void closeEvent(QCloseEvent* event) override;
+    // The first show: once the window is on screen, the pages not built yet
+    // are built while it idles.
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     // Other page settings: each writes its image word at once.
@@ -320,6 +329,14 @@ private slots:
     void Wygeneruj();
 
 private:
+    // The pages built when first needed: how each is built and wired, and
+    // the order in which the idle window builds them.
+    void deferPages();
+    template <class T, class Make>
+    void deferPage(
+        lazy_page<T>& page, QWidget* tab, Make make, std::function<void(typename lazy_page<T>::page_type*)> wire = {});
+    // Builds the next page not built yet; stops when none is left.
+    void buildNextPage();
     void buildMenus();
     void buildLanguageMenu();
     void buildOtherGroups();
@@ -347,6 +364,9 @@ private:
     void showDelayTimes();
 
     std::unique_ptr<main_window_hooks> hooks;
+    std::vector<std::function<bool()>> idleBuilds; // in the order the idle window builds them
+    size_t nextIdleBuild = 0;
+    QTimer* idleBuildTimer = nullptr;
     std::unique_ptr<main_window_vis_host> visHost;
 };
 

@@ -111,6 +111,7 @@ void gui_class::fileRead() { runReload(reload_source::file); }
 
 void gui_class::deviceRead() { runReload(reload_source::controller); }
 
+// A page not built yet does its part of the reload once it is built.
 void gui_class::runReload(reload_source source)
 {
     for (const reload_step step : reloadSteps(source)) {
@@ -120,13 +121,15 @@ void gui_class::runReload(reload_source source)
             // The source lines of both "Copying" tabs name items that may
             // have changed.
             sceneEditor->showCopySource();
-            maskEditor->showCopySource();
+            maskEditor.whenBuilt([](amask_settings_widget* page) { page->showCopySource(); });
             break;
-        case reload_step::programCount:
-            programEditor->programCount = 512 - int(controller->extraEntries.size());
+        case reload_step::programCount: {
+            const int count = 512 - int(controller->extraEntries.size());
+            programEditor.whenBuilt([count](aprogram_settings_widget* page) { page->programCount = count; });
             break;
+        }
         case reload_step::relabelPrograms:
-            programEditor->relabel();
+            programEditor.whenBuilt([](aprogram_settings_widget* page) { page->relabel(); });
             break;
         case reload_step::channelLimit:
             showChannelLimit();
@@ -138,13 +141,14 @@ void gui_class::runReload(reload_source source)
             showEventGeneration();
             break;
         case reload_step::firstSequence:
-            sequenceEditor->seqNumberChange(0, 0, 0, 0);
+            sequenceEditor.whenBuilt([](aseq_settings_widget* page) { page->seqNumberChange(0, 0, 0, 0); });
             break;
-        case reload_step::stepGrid: {
-            const int program = qMax(0, programEditor->currentProgram);
-            programEditor->sceneCountChange(qMax(0, controller->programList.stepCount(program)), true);
+        case reload_step::stepGrid:
+            programEditor.whenBuilt([this](aprogram_settings_widget* page) {
+                const int program = qMax(0, page->currentProgram);
+                page->sceneCountChange(qMax(0, controller->programList.stepCount(program)), true);
+            });
             break;
-        }
         case reload_step::refresh:
             refresh();
             break;
@@ -171,8 +175,10 @@ void gui_class::showEventGeneration()
 {
     const u16 from = get16(controller->confData, img::evGenFrom);
     const u16 to = get16(controller->confData, img::evGenTo);
-    dmxOutEventsPage->fromChannel = int(unsigned(from) + 1u);
-    dmxOutEventsPage->toChannel = int(unsigned(to) + 1u);
+    dmxOutEventsPage.whenBuilt([from, to](aevents_dmxout_widget* page) {
+        page->fromChannel = int(unsigned(from) + 1u);
+        page->toChannel = int(unsigned(to) + 1u);
+    });
     dmxOutSettings->setWidget->eventGenEnable(from <= 511);
 }
 

@@ -78,9 +78,9 @@ void gui_class::destTmpDev()
 {
     if (sceneEditor && sceneEditor->tmpDev)
         sceneEditor->destTmpDev();
-    if (maskEditor && maskEditor->tmpDev)
+    if (maskEditor.built() && maskEditor->tmpDev)
         maskEditor->destTmpDev();
-    if (programEditor && programEditor->tmpDev)
+    if (programEditor.built() && programEditor->tmpDev)
         programEditor->destTmpDev();
 }
 

@@ -5,10 +5,15 @@
 // - BM_StartUp: the program started as a process until X maps its main
 //   window, with no file (0) and with "-c" and a full show (1); needs an X
 //   display (xcb, Xvfb will do);
-// - BM_MainWindow: the window with every page built over a full show, the
-//   reload a file read at start brings, shown, exposed and painted;
+// - BM_MainWindow: the window over a full show, the reload a file read at
+//   start brings, shown, exposed and painted; the pages of tabs not shown
+//   are built afterwards while the window idles, one per turn of the event
+//   loop: `ready_ms` is the time until every page is built, and
+//   `longest_turn_ms` the longest turn of the event loop meanwhile (what a
+//   click could wait for), both the median of the runs;
 // - BM_SwitchPage: one switch to each page of the shown window over the
-//   full show, its reload and paint (`max_ms` the slowest).
+//   full show, its reload and paint (`max_ms` the slowest), the first
+//   switch after the window idled for a user's reaction time (300 ms).
 
 #include "app/gui_class.h"
 #include "app/shown_page.h"
@@ -103,6 +108,8 @@ void BM_MainWindow(benchmark::State& state)
 {
     FullShowRig rig;
     Turns turns;
+    std::vector<double> ready;
+    std::vector<double> longestTurns;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         auto* w = new gui_class(&rig.c, nullptr);
@@ -113,11 +120,22 @@ void BM_MainWindow(benchmark::State& state)
         const double built = ms(Clock::now() - t0);
         state.SetIterationTime(built / 1000);
         turns.program.push_back(built);
+        // The descriptions page is the last one the idle window builds.
+        double longestTurn = 0;
+        while (!w->descriptionsPage.built() && ms(Clock::now() - t0) < 5000) {
+            const auto turn = Clock::now();
+            QCoreApplication::processEvents();
+            longestTurn = std::max(longestTurn, ms(Clock::now() - turn));
+        }
+        ready.push_back(ms(Clock::now() - t0));
+        longestTurns.push_back(longestTurn);
         delete w;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         turns.bare.push_back(bareWindowShown(state));
     }
     turns.report(state);
+    state.counters["ready_ms"] = median(ready);
+    state.counters["longest_turn_ms"] = median(longestTurns);
 }
 BENCHMARK(BM_MainWindow)->UseManualTime()->Iterations(12)->Unit(benchmark::kMillisecond);
 
@@ -187,6 +205,8 @@ void BM_SwitchPage(benchmark::State& state)
     w->tabWidget_actives->setTabEnabled(1, true);
     if (!showExposed(w.get(), state))
         return;
+    // A user's reaction time: the window idles before the first switch.
+    QTest::qWait(300);
     QTabWidget* inner = page.inner >= 0 ? innerTabs(w.get(), page.mainTab) : nullptr;
     const int away = page.inner == 0 ? 1 : 0;
     std::vector<double> times;

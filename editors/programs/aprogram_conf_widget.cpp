@@ -2,6 +2,7 @@
 
 #include "aprogram_conf_delegate.h"
 #include "aprogram_settings_widget.h"
+#include "model/program_rec.h"
 #include "model/zr733_controller_class.h"
 #include "seams/prompt.h"
 
@@ -21,6 +22,8 @@ constexpr int highestFall = 65533; // 0xFFFE and 0xFFFF mark the last step in th
 
 program_list& programs() { return zr733_controller->programList; }
 
+int msecs(const QTime& t) { return t.isValid() ? t.msecsSinceStartOfDay() : -1; }
+
 } // namespace
 
 aprogram_conf_widget::aprogram_conf_widget(aprogram_settings_widget* editor, QWidget* parent)
@@ -37,6 +40,13 @@ aprogram_conf_widget::aprogram_conf_widget(aprogram_settings_widget* editor, QWi
     setItemDelegate(delegate);
     connect(delegate, &QAbstractItemDelegate::closeEditor, this, qOverload<QWidget*>(&aprogram_conf_widget::refresh));
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &aprogram_conf_widget::indexChanged);
+    // Rows changed by anything but a refresh are written again by the next one.
+    auto forget = [this] { written.clear(); };
+    connect(stepModel, &QAbstractItemModel::dataChanged, this, forget);
+    connect(stepModel, &QAbstractItemModel::rowsInserted, this, forget);
+    connect(stepModel, &QAbstractItemModel::rowsRemoved, this, forget);
+    connect(stepModel, &QAbstractItemModel::modelReset, this, forget);
+    connect(stepModel, &QAbstractItemModel::layoutChanged, this, forget);
     fitColumns();
     refresh();
 }
@@ -103,9 +113,30 @@ QString aprogram_conf_widget::timeText(const QTime& t)
 
 void aprogram_conf_widget::refresh(int) { refresh(); }
 
+std::vector<int> aprogram_conf_widget::shownState() const
+{
+    const int n = qMax(0, programs().stepCount(programNumber));
+    const int rows = stepModel->rowCount();
+    std::vector<int> state { programNumber, programModeRepeat, n, rows };
+    state.reserve(size_t(4 + 6 * qMin(n, rows)));
+    const program_rec* program = programs().find(programNumber);
+    for (int i = 0; program && i < rows && i < n; ++i) {
+        const program_step* s = program->step(i);
+        if (!s)
+            break;
+        state.insert(state.end(),
+            { s->scene, s->infinite, s->event, msecs(s->riseTime), msecs(s->lastTime), msecs(s->fallTime) });
+    }
+    return state;
+}
+
+// A program of 999 steps is 6000 cells: they are written again only when
+// what they show changed since they were last written.
 void aprogram_conf_widget::refresh()
 {
     if (refreshing)
+        return;
+    if (!written.empty() && shownState() == written)
         return;
     refreshing = true;
     const int n = qMax(0, programs().stepCount(programNumber));
@@ -127,8 +158,9 @@ void aprogram_conf_widget::refresh()
             if (column == colProgramTime)
                 item->setData(user, Qt::UserRole);
         };
-        for (int i = 0; i < rows && i < n; ++i) {
-            const program_step* s = programs().step(programNumber, i);
+        const program_rec* program = programs().find(programNumber);
+        for (int i = 0; program && i < rows && i < n; ++i) {
+            const program_step* s = program->step(i);
             if (!s)
                 break;
             put(i, colScene, QStringLiteral("   ") + QString::number(s->scene + 1));
@@ -183,6 +215,8 @@ void aprogram_conf_widget::refresh()
     }
     if (rows > 0)
         emit stepModel->dataChanged(stepModel->index(0, 0), stepModel->index(rows - 1, columnCount - 1));
+    // After the notice, which forgets: the times a step was given above count.
+    written = shownState();
     refreshing = false;
 }
 

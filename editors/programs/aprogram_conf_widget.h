@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QTableView>
+#include <vector>
 
 class QStandardItemModel;
 class aprogram_conf_delegate;
@@ -65,6 +66,12 @@ protected:
 private:
     bool rowSelected(int row) const;
     void resyncRows();
+    // What the rows show: the program, its run mode, the row and step
+    // counts and every step's values.
+    std::vector<int> shownState() const;
     // A modal box inside a refresh must not start another one.
     bool refreshing = false;
+    // The state the rows were last written from; empty once the model was
+    // changed by anything else (an editor, a change of the row count).
+    std::vector<int> written;
 };

@@ -9,6 +9,7 @@
 #include "widgets/inf_time_class.h"
 #include "widgets/my_time_edit.h"
 #include "widgets/page_fill.h"
+#include "widgets/widget_grid.h"
 #include "aprogram_conf_delegate.h"
 #include "aprogram_conf_widget.h"
 #include "aprogram_entry_delegate.h"
@@ -192,10 +193,25 @@ void aprogram_settings_widget::buildSingleStepsPage()
     sceneDescEdit->setMaxLength(100);
 }
 
+// Made unticked: no step could be ticked before. The steps shown are usable.
+bool aprogram_settings_widget::buildStepBoxes()
+{
+    if (!stepBoxes.empty())
+        return false;
+    stepBoxes.reserve(1000);
+    for (int i = 0; i < 1000; ++i) {
+        auto* box = new QCheckBox;
+        box->setEnabled(i < shownStepCount);
+        stepGrid->setCellWidget(i / 10, i % 10, box);
+        stepBoxes.push_back(box);
+    }
+    return true;
+}
+
 void aprogram_settings_widget::buildGroupStepsPage()
 {
     QWidget* p = groupStepsPage;
-    stepGrid = new QTableWidget(100, 10, p);
+    stepGrid = new widget_grid(100, 10, p);
     stepGrid->setGeometry(6, 6, 276, 554);
     stepGrid->setGridStyle(Qt::DotLine);
     stepGrid->setSelectionMode(QAbstractItemView::NoSelection);
@@ -209,13 +225,6 @@ void aprogram_settings_widget::buildGroupStepsPage()
         stepGrid->setColumnWidth(c, 22);
     for (int r = 0; r < 100; ++r)
         stepGrid->setRowHeight(r, 24);
-    stepBoxes.reserve(1000);
-    for (int i = 0; i < 1000; ++i) {
-        auto* box = new QCheckBox;
-        box->setEnabled(false);
-        stepGrid->setCellWidget(i / 10, i % 10, box);
-        stepBoxes.push_back(box);
-    }
 
     groupProgramLabel = label(
         QStringLiteral("Program: %1").arg(1), p, QRect(292, 6, 350, 20), QFont(), Qt::AlignHCenter | Qt::AlignVCenter);

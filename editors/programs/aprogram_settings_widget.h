@@ -116,7 +116,14 @@ public:
     int programCount = 512; // rows of the program list: 512 less the extra entries
 
     // Check box of step i on "Groupped Steps".
-    QCheckBox* stepBox(int i) const { return stepBoxes.at(size_t(i)); }
+    QCheckBox* stepBox(int i)
+    {
+        buildStepBoxes();
+        return stepBoxes.at(size_t(i));
+    }
+    // The thousand check boxes of "Groupped Steps" are made when that tab is
+    // first shown or a box is first needed; true when they were made now.
+    bool buildStepBoxes();
 
     // Packs the programs into the image as the point `rollOver()` returns
     // to. False, after the model's own warning, when not every step fitted:

@@ -7,6 +7,7 @@
 #include "widgets/my_time_edit.h"
 #include "widgets/lazy_rows.h"
 #include "widgets/page_fill.h"
+#include "widgets/widget_grid.h"
 #include "ascene_mask_editor.h"
 #include "model/dmx_sheet_reader.h"
 #include "model/zr733_controller_class.h"
@@ -177,7 +178,7 @@ void ascene_mask_editor::buildGroupPage()
 void ascene_mask_editor::buildChannelGrid()
 {
     const int rows = (dmxChannelCount + 9) / 10;
-    channelGrid = place(new QTableWidget(rows, 10, groupPage), 10, 20, 276, 602);
+    channelGrid = place(new widget_grid(rows, 10, groupPage), 10, 20, 276, 602);
     channelGrid->setShowGrid(true);
     channelGrid->setGridStyle(Qt::DotLine);
     // The style would keep columns wider than the 22 pixels a box needs.

@@ -1,18 +1,15 @@
 #include "editors/settings/asettings_dmx_in_widget.h"
 
 #include "widgets/guarded_spin_box.h"
+#include "widgets/widget_grid.h"
 #include "editors/settings/m_check_box.h"
 #include "model/zr733_controller_class.h"
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QPaintEvent>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QTimer>
 
 namespace {
 constexpr int channelCount = 512;
@@ -28,82 +25,6 @@ void setMaskBit(u8* d, int n, bool set)
     const u32 bit = 1u << (n % 32);
     put32(d, at, set ? get32(d, at) | bit : get32(d, at) & ~bit);
 }
-
-// A table whose cells hold nothing but widgets: what the table itself draws
-// under them (cell backgrounds, dotted grid lines) changes only with its
-// size, scroll position, focus, current cell and palette. It is drawn once
-// into a picture (when shown, or just after a paint that found it out of
-// date) and then copied, so that showing the 512 boxes costs little more
-// than their own painting.
-class box_table : public QTableWidget
-{
-public:
-    using QTableWidget::QTableWidget;
-
-protected:
-    void showEvent(QShowEvent* event) override
-    {
-        QTableWidget::showEvent(event);
-        redraw();
-    }
-    void paintEvent(QPaintEvent* event) override
-    {
-        if (drawing || drawnKey != key()) {
-            QTableWidget::paintEvent(event);
-            if (!drawing && !pending) {
-                pending = true;
-                QTimer::singleShot(0, this, [this] {
-                    pending = false;
-                    redraw();
-                });
-            }
-            return;
-        }
-        QPainter painter(viewport());
-        const QRectF r(event->rect());
-        const qreal ratio = drawn.devicePixelRatio();
-        painter.drawPixmap(r, drawn, QRectF(r.topLeft() * ratio, r.size() * ratio));
-    }
-
-private:
-    QString key() const
-    {
-        const QWidget* port = viewport();
-        return QStringLiteral("%1x%2 %3,%4 %5 %6,%7 %8 %9")
-            .arg(port->width())
-            .arg(port->height())
-            .arg(horizontalOffset())
-            .arg(verticalOffset())
-            .arg(hasFocus())
-            .arg(currentIndex().row())
-            .arg(currentIndex().column())
-            .arg(palette().cacheKey())
-            .arg(port->devicePixelRatio());
-    }
-    // Outside any paint: a widget may not be rendered while it paints.
-    void redraw()
-    {
-        QWidget* port = viewport();
-        if (!isVisible() || port->size().isEmpty())
-            return;
-        const QString k = key();
-        if (k == drawnKey)
-            return;
-        const qreal ratio = port->devicePixelRatio();
-        drawn = QPixmap(port->size() * ratio);
-        drawn.setDevicePixelRatio(ratio);
-        drawn.fill(Qt::transparent);
-        drawing = true;
-        port->render(&drawn, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-        drawing = false;
-        drawnKey = k;
-    }
-
-    QPixmap drawn;
-    QString drawnKey;
-    bool drawing = false;
-    bool pending = false;
-};
 
 // The control channel, or -1 when the active scenes have none.
 int controlChannel(const u8* d)
@@ -145,7 +66,7 @@ void asettings_dmx_in_widget::build()
 
 void asettings_dmx_in_widget::buildGrid()
 {
-    grid = new box_table(rows, columns, this);
+    grid = new widget_grid(rows, columns, this);
     grid->setGeometry(10, 64, 824, 414);
     grid->setGridStyle(Qt::DotLine);
     grid->setSelectionMode(QAbstractItemView::NoSelection);

@@ -126,11 +126,18 @@ void TestMainWindow::pageParents()
 {
     QFETCH(QString, member);
     QFETCH(QString, page);
-    QWidget* found = nullptr;
-    for (QWidget* child : w->findChildren<QWidget*>())
-        if (QString::fromLatin1(child->metaObject()->className()) == member)
-            found = child;
-    QVERIFY2(found, qPrintable(member));
+    const auto find = [this, &member] {
+        QWidget* found = nullptr;
+        for (QWidget* child : w->findChildren<QWidget*>())
+            if (QString::fromLatin1(child->metaObject()->className()) == member)
+                found = child;
+        return found;
+    };
+    // The pages of tabs not shown at start come while the shown window idles.
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTRY_VERIFY2(find(), qPrintable(member));
+    QWidget* found = find();
     const QWidget* parent = found->parentWidget();
     QVERIFY(parent);
     if (parent->objectName().isEmpty()) { // a group box of the page, known by its member
@@ -296,7 +303,7 @@ void TestMainWindow::destructionTakesTheEditors()
     QVERIFY(!w->sceneEditor->parent());
     QVERIFY(!w->maskEditor->parent());
     QVERIFY(!w->programEditor->parent());
-    QPointer<QObject> scene = w->sceneEditor, mask = w->maskEditor, program = w->programEditor;
+    QPointer<QObject> scene = w->sceneEditor, mask = w->maskEditor.get(), program = w->programEditor.get();
     QPointer<QObject> copySource = new zr733_controller_class;
     zr733_controller = controller; // the temporary one is not the run's
     w->sceneEditor->tmpDev = static_cast<zr733_controller_class*>(copySource.data());

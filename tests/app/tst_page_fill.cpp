@@ -1,10 +1,13 @@
-// Pages the main window fills only when their tab is shown: the Masks and
-// Programs pages, the seven event pages and the channel grids of the Scenes
-// and Masks pages. Whatever happened while the page was out of sight (the
-// window being built over a file read at start, a file or controller read,
-// Clear, a language change rebuilding the window), switching to it shows the configuration as it is
+// Pages the main window builds only when first needed or while it idles, and
+// fills only when their tab is shown: the Masks, Programs and Sequences
+// pages, the seven event pages, the Inputs, DMX Input and Descriptions
+// settings and the channel grids of the Scenes and Masks pages. Whatever
+// happened while the page was out of sight (the window being built over a
+// file read at start, a file or controller read, Clear, a language change
+// rebuilding the window), switching to it shows the configuration as it is
 // then: every row written as a second refresh would write it, and the item
-// described last shows its description.
+// described last shows its description. Each page is checked both built by
+// the switch and built beforehand by the idle window.
 
 #include "app/shown_page.h"
 #include "editors/events/aevents_clock_widget.h"
@@ -18,10 +21,16 @@
 #include "editors/programs/aprogram_settings_widget.h"
 #include "editors/scenes/amask_settings_widget.h"
 #include "editors/scenes/ascene_settings_widget.h"
+#include "editors/programs/aseq_settings_widget.h"
+#include "editors/settings/asettings_descs_widget.h"
+#include "editors/settings/asettings_dmx_in_widget.h"
+#include "editors/settings/asettings_inputs_widget.h"
+#include "editors/settings/showdesc_class.h"
 #include "model/clear_flags.h"
 #include "tests/app/main_window_test.h"
 
 #include <QCheckBox>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
@@ -72,6 +81,7 @@ void TestPageFill::pageShownAfterwards_data()
     QTest::addColumn<int>("inner"); // Events tab, -1 for a page of its own
     QTest::addColumn<int>("event"); // the event described, -1 for none
     QTest::addColumn<Source>("source");
+    QTest::addColumn<bool>("idle"); // the pages built by the idle window before the switch
     const struct
     {
         const char* name;
@@ -89,6 +99,10 @@ void TestPageFill::pageShownAfterwards_data()
         { "delays", mtEvents, 4, -1 },
         { "remote control events", mtEvents, 5, evRcu + 5 },
         { "dmx output events", mtEvents, 6, evDmxOut + 5 },
+        { "sequences", mtSequences, -1, evSequence + 5 },
+        { "inputs settings", mtSettings, 0, -1 },
+        { "dmx input settings", mtSettings, 2, -1 },
+        { "descriptions", mtSettings, 4, -1 },
     };
     const struct
     {
@@ -103,7 +117,9 @@ void TestPageFill::pageShownAfterwards_data()
     };
     for (const auto& p : pages)
         for (const auto& s : sources)
-            QTest::addRow("%s, %s", p.name, s.name) << p.mainTab << p.inner << p.event << s.source;
+            for (const bool idle : { false, true })
+                QTest::addRow("%s, %s, %s", p.name, s.name, idle ? "built while idle" : "built by the switch")
+                    << p.mainTab << p.inner << p.event << s.source << idle;
 }
 
 void TestPageFill::pageShownAfterwards()
@@ -112,6 +128,9 @@ void TestPageFill::pageShownAfterwards()
     QFETCH(int, inner);
     QFETCH(int, event);
     QFETCH(Source, source);
+    QFETCH(bool, idle);
+    // The descriptions page is the last one the idle window builds.
+    const auto allBuilt = [this] { return w->descriptionsPage.built() != nullptr; };
     zr733_controller_class* c = link->object();
     // Every tab usable: a remote control address, DMX output events generated.
     c->rcAddress = 3;
@@ -123,11 +142,16 @@ void TestPageFill::pageShownAfterwards()
     build();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
+    if (idle)
+        QTRY_VERIFY(allBuilt());
 
     // Changed while the page is out of sight; a file read tells the window.
     const QString described = QStringLiteral("described out of sight");
     c->maskDesc[1] = described;
     c->programDesc[1] = described;
+    c->inputDesc[5] = described;
+    c->stateDesc[5] = described; // the first category of the descriptions page
+    put16(c->confData, img::dmxInLimit, 100);
     c->programList.setStepCount(0, 25);
     if (event >= 0)
         c->eventDesc[size_t(event)] = described;
@@ -161,13 +185,15 @@ void TestPageFill::pageShownAfterwards()
         QVERIFY(QTest::qWaitForWindowExposed(w));
         break;
     }
+    if (idle)
+        QTRY_VERIFY(allBuilt());
 
-    QTabWidget* events = w->tabWidget_events;
+    QTabWidget* innerTabs = mainTab == mtSettings ? w->tabWidget_settings : w->tabWidget_events;
     if (inner >= 0)
-        events->setTabEnabled(inner, true);
+        innerTabs->setTabEnabled(inner, true);
     w->tabWidget_main->setCurrentIndex(mainTab);
     if (inner >= 0)
-        events->setCurrentIndex(inner);
+        innerTabs->setCurrentIndex(inner);
     QCoreApplication::processEvents();
 
     // What the switch showed is what a refresh shows; the description
@@ -191,12 +217,36 @@ void TestPageFill::pageShownAfterwards()
         w->maskEditor->sceneTabs->setCurrentIndex(1);
         QCOMPARE(boxes(w->maskEditor->channelGrid), 512);
         return;
+    case mtSequences:
+        view = w->sequenceEditor->sequenceList;
+        // Clearing the delays takes their descriptions too.
+        QCOMPARE(w->sequenceEditor->sequenceList->item(5, 0)->text() == described,
+            c->eventDesc[size_t(evSequence + 5)] == described);
+        QVERIFY(source == Source::clear || c->eventDesc[size_t(evSequence + 5)] == described);
+        break;
+    case mtSettings:
+        if (inner == 0) {
+            view = w->inputsSettings;
+            QVERIFY(view->model()->index(5, 1).data().toString().contains(described)
+                || view->model()->index(5, 2).data().toString().contains(described));
+        } else if (inner == 2) {
+            // The channel limit the page shows, and nothing else changes on a refresh.
+            QCOMPARE(w->dmxInSettings->limitSpin->value(), 100);
+            const QStringList shown = dump(w->dmxInSettings->grid);
+            w->refresh();
+            QCOMPARE(dump(w->dmxInSettings->grid), shown);
+            return;
+        } else {
+            view = w->descriptionsPage->descTable;
+            QVERIFY(dump(view).join(QLatin1Char('\n')).contains(described));
+        }
+        break;
     default:
         break;
     }
     const QList<aevents_page_frame*> eventPages { w->inputEventsPage, w->dmxInEventsPage, w->clockEventsPage,
         w->internalEventsPage, w->delayedEventsPage, w->rcEventsPage, w->dmxOutEventsPage };
-    aevents_page_frame* eventPage = inner >= 0 ? eventPages[inner] : nullptr;
+    aevents_page_frame* eventPage = mainTab == mtEvents ? eventPages[inner] : nullptr;
     if (eventPage) {
         view = eventPage->eventList;
         QVERIFY(eventPage->eventList->item(0, 0) && !eventPage->eventList->item(0, 0)->text().isEmpty());

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -54,6 +55,7 @@ private slots:
     void boxClicksWriteBits();
     void rangeBoundsPullEachOther();
     void limitZeroAndTheControlChannel();
+    void gridShownOnItsBackground();
 
 private:
     zr733_controller_class* obj() { return link->object(); }
@@ -329,6 +331,38 @@ void TestInputsAndDmxInput::limitZeroAndTheControlChannel()
         QCOMPARE(page->boxes[size_t(n)]->isEnabled(), false);
     // The control channel's box stays checked (disabled like every box).
     QCOMPARE(get16(obj()->confData, img::asControlChannel), u16(0xFFFF));
+}
+
+
+
+// The grid fills its own background: the window shows each box on the
+// table's base colour (the control channel's on its own colour), at its
+// first paint and at later ones.
+void TestInputsAndDmxInput::gridShownOnItsBackground()
+{
+    put16(obj()->confData, img::asControlChannel, 40);
+    asettings_dmx_in_widget page(nullptr);
+    page.resize(845, 645);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const QColor base = page.grid->viewport()->palette().color(QPalette::Base);
+    QVERIFY(base != page.palette().color(QPalette::Window));
+    for (int pass = 0; pass < 2; ++pass) {
+        page.grid->viewport()->update();
+        QCoreApplication::processEvents();
+        const QImage shown = page.screen()->grabWindow(page.winId()).toImage();
+        QVERIFY(!shown.isNull());
+        const auto colourBeside = [&](int n) {
+            const mCheckBox* box = page.boxes[size_t(n)];
+            // Right of the indicator, clear of the grid lines.
+            const QPoint at = box->mapTo(&page, QPoint(box->width() - 4, box->height() / 2));
+            return shown.pixelColor(at * shown.devicePixelRatio());
+        };
+        QCOMPARE(colourBeside(0), base);
+        QCOMPARE(colourBeside(33), base);
+        QCOMPARE(colourBeside(511), base);
+        QCOMPARE(colourBeside(40), asettings_dmx_in_widget::controlColor());
+    }
 }
 
 QTEST_MAIN(TestInputsAndDmxInput)

@@ -1,0 +1,155 @@
+// The pages of tabs not shown at start: built when code first reaches them,
+// when their tab is shown, or one per turn of the event loop once the
+// window is on screen, so that the window comes up quickly and a user's
+// first switch finds the page ready.
+
+#include "app/gui_class.h"
+#include "widgets/guarded_spin_box.h"
+#include "widgets/page_fill.h"
+#include "editors/events/aevents_clock_widget.h"
+#include "editors/events/aevents_dlyd_widget.h"
+#include "editors/events/aevents_dmx_widget.h"
+#include "editors/events/aevents_dmxout_widget.h"
+#include "editors/events/aevents_inputs_widget.h"
+#include "editors/events/aevents_ired_widget.h"
+#include "editors/events/aevents_vkeys_widget.h"
+#include "editors/programs/aprogram_settings_widget.h"
+#include "editors/programs/aseq_settings_widget.h"
+#include "editors/scenes/amask_settings_widget.h"
+#include "editors/scenes/ascene_settings_widget.h"
+#include "editors/settings/as_conf_widget.h"
+#include "editors/settings/asettings_descs_widget.h"
+#include "editors/settings/asettings_dmx_in_widget.h"
+#include "editors/settings/asettings_dmx_set_widget.h"
+#include "editors/settings/asettings_dmx_widget.h"
+#include "editors/settings/asettings_inputs_widget.h"
+#include "model/zr733_controller_class.h"
+
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+// Children made on a tab already on screen are not shown with it: they are
+// shown as the tab would have shown them (all but those hidden on purpose).
+void showNewChildren(QWidget* tab)
+{
+    if (!tab->isVisible())
+        return;
+    for (QObject* child : tab->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w && !w->isWindow() && w->isHidden() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            w->show();
+    }
+}
+
+// The event pages that hear of a read themselves: the window tells them in
+// its own order instead (see the constructor).
+void stopOwnReloadHandlers(QObject* page)
+{
+    if (zr733_controller)
+        QObject::disconnect(zr733_controller, nullptr, page, nullptr);
+}
+} // namespace
+
+template <class T, class Make>
+void gui_class::deferPage(
+    lazy_page<T>& page, QWidget* tab, Make make, std::function<void(typename lazy_page<T>::page_type*)> wire)
+{
+    page.setBuilder(
+        [tab, make] {
+            // Filled when its tab is shown, as the pages built with the window.
+            const deferred_page_fill deferred;
+            T* built = make();
+            showNewChildren(tab);
+            return built;
+        },
+        std::move(wire));
+    idleBuilds.push_back([&page] {
+        if (page.built())
+            return false;
+        page.get();
+        return true;
+    });
+}
+
+void gui_class::deferPages()
+{
+    deferPage(
+        programEditor, tab_programs, [this] { return new aprogram_settings_widget(controller, tab_programs); },
+        [this](aprogram_settings_widget* page) {
+            connect(page, &aprogram_settings_widget::relabelScenes, sceneEditor, &ascene_settings_widget::relabel);
+            // Reload: from a program step to its scene.
+            connect(page->editSceneButton, &QPushButton::clicked, this, &gui_class::switchToScene);
+        });
+    // The program editor's "Groupped Steps" boxes, in a turn of their own.
+    idleBuilds.push_back([this] { return programEditor.built() && programEditor->buildStepBoxes(); });
+    deferPage(
+        maskEditor, tab_masks, [this] { return new amask_settings_widget(controller, tab_masks); },
+        [this](amask_settings_widget* page) {
+            // As if it had followed every change of the channel limit and of
+            // the channel list since the window was built, as the scene
+            // editor did.
+            QSpinBox* spinChnlMax = dmxOutSettings->setWidget->spinChnlMax;
+            page->rangeStart->setRange(sceneEditor->rangeStart->minimum(), sceneEditor->rangeStart->maximum());
+            page->rangeEnd->setRange(sceneEditor->rangeEnd->minimum(), sceneEditor->rangeEnd->maximum());
+            page->limitChnls(spinChnlMax->value());
+            connect(spinChnlMax, &QSpinBox::valueChanged, page, &amask_settings_widget::limitChnls);
+            dmxOutSettings->channelRangeBoxes << page->rangeStart << page->rangeEnd;
+        });
+    deferPage(sequenceEditor, tab_seqs, [this] { return new aseq_settings_widget(tab_seqs); });
+    deferPage(
+        inputEventsPage, tab_events_inputs, [this] { return new aevents_inputs_widget(tab_events_inputs); },
+        [](aevents_inputs_widget* page) { stopOwnReloadHandlers(page); });
+    deferPage(
+        dmxInEventsPage, tab_events_dmx, [this] { return new aevents_dmx_widget(tab_events_dmx); },
+        [](aevents_dmx_widget* page) { stopOwnReloadHandlers(page); });
+    deferPage(clockEventsPage, tab_events_clock, [this] { return new aevents_clock_widget(tab_events_clock); });
+    deferPage(internalEventsPage, tab_events_vkeys, [this] { return new aevents_vkeys_widget(tab_events_vkeys); });
+    deferPage(delayedEventsPage, tab_events_delays, [this] { return new aevents_dlyd_widget(tab_events_delays); });
+    deferPage(rcEventsPage, tab_events_ired, [this] { return new aevents_ired_widget(tab_events_ired); });
+    deferPage(
+        dmxOutEventsPage, tab_events_dmxout, [this] { return new aevents_dmxout_widget(tab_events_dmxout); });
+    deferPage(inputsSettings, tab_settings_Inputs, [this] { return new asettings_inputs_widget(tab_settings_Inputs); });
+    deferPage(
+        dmxInSettings, tab_settings_dmxin, [this] { return new asettings_dmx_in_widget(tab_settings_dmxin); },
+        [this](asettings_dmx_in_widget* page) {
+            // The control channel is one of the DMX input channels in use.
+            if (activeScenesConf)
+                connect(page, &asettings_dmx_in_widget::inputLimitChanged, activeScenesConf,
+                    &as_conf_widget::setControlChannelMax);
+        });
+    deferPage(descriptionsPage, tab_settings_descs, [this] { return new asettings_descs_widget(tab_settings_descs); });
+}
+
+void gui_class::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The pages are built after the window's first paint, not before it.
+    if (!idleBuildTimer && windowHandle()) {
+        idleBuildTimer = new QTimer(this);
+        idleBuildTimer->setInterval(0);
+        connect(idleBuildTimer, &QTimer::timeout, this, &gui_class::buildNextPage);
+        windowHandle()->installEventFilter(this);
+    }
+}
+
+bool gui_class::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        // Posted: the exposed window paints first.
+        idleBuildTimer->start();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void gui_class::buildNextPage()
+{
+    while (nextIdleBuild < idleBuilds.size())
+        if (idleBuilds[nextIdleBuild++]())
+            return;
+    idleBuildTimer->stop();
+}

@@ -1,0 +1,128 @@
+// Rows a page writes only when what they show changed: the steps of the
+// program shown on the Programs page. Whatever changed while the page was
+// out of sight (a file or controller read, Clear, an edit on another page
+// that told nobody, a cell edited on the page before), switching to it shows
+// the program as it is then: every row as a table written from scratch
+// shows it.
+
+#include "app/shown_page.h"
+#include "editors/programs/aprogram_conf_delegate.h"
+#include "editors/programs/aprogram_conf_widget.h"
+#include "editors/programs/aprogram_settings_widget.h"
+#include "model/clear_flags.h"
+#include "tests/app/main_window_test.h"
+#include "widgets/inf_time_class.h"
+
+#include <QApplication>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTimeEdit>
+#include <QtTest>
+
+namespace {
+enum class Source { fileRead, controllerRead, clear, otherPage, cellEditFirst };
+
+QStringList dump(const QAbstractItemModel* m)
+{
+    QStringList out;
+    for (int r = 0; r < m->rowCount(); ++r)
+        for (int c = 0; c < m->columnCount(); ++c)
+            out << QStringLiteral("%1,%2 %3").arg(r).arg(c).arg(m->index(r, c).data().toString());
+    return out;
+}
+} // namespace
+
+class TestPageRows : public MainWindowTest
+{
+    Q_OBJECT
+private slots:
+    void init() { openBench(); }
+    void cleanup() { closeBench(); }
+    void programStepsShownAfterwards_data();
+    void programStepsShownAfterwards();
+};
+
+void TestPageRows::programStepsShownAfterwards_data()
+{
+    QTest::addColumn<Source>("source");
+    QTest::newRow("file read") << Source::fileRead;
+    QTest::newRow("controller read") << Source::controllerRead;
+    QTest::newRow("clear") << Source::clear;
+    QTest::newRow("edit on another page") << Source::otherPage;
+    QTest::newRow("cell edited before") << Source::cellEditFirst;
+}
+
+void TestPageRows::programStepsShownAfterwards()
+{
+    QFETCH(Source, source);
+    zr733_controller_class* c = link->object();
+    program_list& programs = c->programList;
+    programs.setStepCount(0, 30);
+    for (int i = 0; i < 30; ++i) {
+        programs.setScene(0, i, u16(i));
+        programs.setRiseTime(0, i, QTime(0, 0, 1));
+    }
+    build();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->tabWidget_main->setCurrentIndex(mtPrograms);
+    QCoreApplication::processEvents();
+    aprogram_conf_widget* t = w->programEditor->stepTable;
+    QCOMPARE(t->stepModel->rowCount(), 30);
+    QCOMPARE(t->stepModel->index(3, aprogram_conf_widget::colScene).data().toString(), QStringLiteral("   4"));
+
+    if (source == Source::cellEditFirst) {
+        // A duration typed into step 2's cell: the cell shows what the editor wrote.
+        const QPoint at = t->visualRect(t->stepModel->index(2, aprogram_conf_widget::colLast)).center();
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, at);
+        auto* duration = qobject_cast<infTime_class*>(t->delegate->openEditor.widget());
+        QVERIFY(duration);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("000007"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(programs.lastTime(0, 2), QTime(0, 0, 7));
+    }
+
+    // Away, and changed out of sight.
+    w->tabWidget_main->setCurrentIndex(mtScenes);
+    QCoreApplication::processEvents();
+    programs.setScene(0, 3, 77);
+    programs.setRiseTime(0, 5, QTime(0, 0, 2, 500));
+    programs.setInfinite(0, 29);
+    switch (source) {
+    case Source::fileRead:
+        emit c->readFileFinished();
+        break;
+    case Source::controllerRead:
+        emit c->readZr733Finished();
+        break;
+    case Source::clear:
+        w->ClearExec(clrPrograms);
+        break;
+    case Source::otherPage:
+    case Source::cellEditFirst:
+        break;
+    }
+    w->tabWidget_main->setCurrentIndex(mtPrograms);
+    QCoreApplication::processEvents();
+
+    const QStringList shown = dump(t->stepModel);
+    if (source == Source::clear) {
+        QCOMPARE(t->stepModel->rowCount(), 0);
+    } else {
+        QCOMPARE(t->stepModel->rowCount(), 30);
+        const auto cell = [t](int row, int column) { return t->stepModel->index(row, column).data().toString(); };
+        QCOMPARE(cell(3, aprogram_conf_widget::colScene), QStringLiteral("   78"));
+        QCOMPARE(cell(5, aprogram_conf_widget::colRise), QStringLiteral("00:00:02.5"));
+        QVERIFY(cell(29, aprogram_conf_widget::colLast).contains(QStringLiteral("infinite")));
+        QCOMPARE(cell(29, aprogram_conf_widget::colProgramTime), QStringLiteral("undetermined"));
+    }
+    // Every row as a table written from scratch shows it.
+    const int rows = t->stepModel->rowCount();
+    t->stepModel->setRowCount(0);
+    t->setStepRows(rows);
+    QCOMPARE(shown, dump(t->stepModel));
+}
+
+QTEST_MAIN(TestPageRows)
+#include "tst_page_rows.moc"
