@@ -155,4 +155,11 @@ CheckedImage checkCurrent(const QByteArray& bytes)
     return c;
 }
 
+bool uncompressImageInto(const char* data, qint64 size, u8* image)
+{
+    qint64 produced = 0;
+    return inflateInto(data, size, reinterpret_cast<char*>(image), img::imageSize, &produced)
+        && produced == qint64(img::imageSize);
+}
+
 } // namespace cfgfile

@@ -31,6 +31,9 @@ QByteArray buildFixedPart(const u8* image, const QByteArray& header);
 // exactly the image size; the output is bounded, so a stream that would grow
 // larger fails without taking more memory.
 bool uncompressImage(const char* data, qint64 size, QByteArray& image);
+// The same into the image-sized buffer at `image`, which the caller owns
+// (and which holds garbage after a failure).
+bool uncompressImageInto(const char* data, qint64 size, u8* image);
 // The same for data of any size up to `limit`: a stream that would grow
 // larger, or does not end cleanly, fails without taking more memory.
 bool uncompressBounded(const char* data, qint64 size, qint64 limit, QByteArray& out);

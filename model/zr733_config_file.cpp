@@ -49,6 +49,20 @@ template <typename Job> void runBeside(QSemaphore& done, Job job)
         run();
 }
 
+// What a file read reads into, kept from one read to the next on the thread
+// that reads.
+struct ReadBuffers
+{
+    QByteArray bytes;
+    std::unique_ptr<u8[]> image { new (std::nothrow) u8[img::imageSize] };
+};
+
+ReadBuffers& readBuffers()
+{
+    thread_local ReadBuffers buffers;
+    return buffers;
+}
+
 // Frees what it is given on a pool thread, or here when the pool has no
 // thread free.
 template <typename... T> void freeBeside(T&&... objects)
@@ -128,12 +142,17 @@ bool zr733_controller_class::write_confDataToFile(QString fileName, bool oldstyl
 
 ConfigReadResult zr733_controller_class::read_confDataFromFile(QString fileName)
 {
-    QByteArray bytes;
+    // The file's bytes and its image go into buffers kept from one read to
+    // the next: fresh ones would cost the pages of four megabytes each time.
+    // Neither is used any more once the image is in the configuration.
+    ReadBuffers& buffers = readBuffers();
+    QByteArray& bytes = buffers.bytes;
+    bytes.resize(0);
     QFile file(fileName);
     if (file.open(QIODevice::ReadOnly)) {
-        bytes = file.read(cfgfile::readLimit);
-        if (file.error() != QFileDevice::NoError)
-            bytes.clear();
+        bytes.resize(qsizetype(cfgfile::readLimit));
+        const qint64 n = file.read(bytes.data(), cfgfile::readLimit);
+        bytes.resize(n > 0 && file.error() == QFileDevice::NoError ? qsizetype(n) : 0);
     }
     if (bytes.size() < 2)
         return failedRead();
@@ -183,10 +202,10 @@ ConfigReadResult zr733_controller_class::read_confDataFromFile(QString fileName)
         const QByteArrayView textBytes = QByteArrayView(bytes).sliced(checked.record.textOffset);
         runBeside(done, [&text, &textStatus, textBytes] { textStatus = text->read(decodeText(textBytes)); });
     }
-    const bool inflated = cfgfile::uncompressImage(packed, packedSize, checked.image);
+    const bool inflated = buffers.image && cfgfile::uncompressImageInto(packed, packedSize, buffers.image.get());
     done.acquire(textHeld ? 2 : 1);
     if (!inflated || sum != checked.record.checksum) {
-        freeBeside(std::move(text), std::move(bytes));
+        freeBeside(std::move(text));
         return failedRead();
     }
 
@@ -205,7 +224,7 @@ ConfigReadResult zr733_controller_class::read_confDataFromFile(QString fileName)
 
     // A sound image loads even when the text part beside it has faults: the
     // report says what was wrong, and what read cleanly is kept.
-    replaceConfiguration(checked.image);
+    replaceConfiguration(buffers.image.get());
     text->applyDescriptions(*this);
     if (isPrimary()) {
         if (xml_node* settings = text->section(QStringLiteral("settings")))
@@ -217,7 +236,7 @@ ConfigReadResult zr733_controller_class::read_confDataFromFile(QString fileName)
         reportXmlErrors(*text->document(), fileName, runHooks().dialogParent());
     // What was read is freed on a pool thread: a full show's document takes
     // longer to free than the rest of the read.
-    freeBeside(std::move(text), std::move(bytes), std::move(checked.image));
+    freeBeside(std::move(text));
 
     return finishRead(fileName);
 }
@@ -231,7 +250,7 @@ ConfigReadResult zr733_controller_class::readOldStyle(QByteArray& bytes, const Q
     bytes.clear();
     if (!ok)
         return failedRead();
-    replaceConfiguration(block);
+    replaceConfiguration(reinterpret_cast<const u8*>(block.constData()));
     cfgfile::loadOldDescriptions(*this, block);
     return finishRead(fileName);
 }
@@ -253,13 +272,13 @@ ConfigReadResult zr733_controller_class::finishRead(const QString& fileName)
     return lastReadResult;
 }
 
-void zr733_controller_class::replaceConfiguration(const QByteArray& image)
+void zr733_controller_class::replaceConfiguration(const u8* image)
 {
     // Everything the file does not carry starts from its cleared state. The
     // image comes whole from the file, and finishRead derives the model from
     // it: clearing them first would be undone at once.
     clearBesideImage(clrAll);
-    std::memcpy(confData, image.constData(), img::imageSize);
+    std::memcpy(confData, image, img::imageSize);
 }
 
 bool zr733_controller_class::buildTextPart(QByteArray& bytes, config_text_reader& check)

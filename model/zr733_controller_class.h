@@ -259,7 +259,7 @@ private:
     // control codes, delay chains, clock calibration, the visual project.
     void clearBesideImage(u32 flags);
     // Configuration files
-    void replaceConfiguration(const QByteArray& image);
+    void replaceConfiguration(const u8* image);
     // The text part in the system's encoding, read back into `check`: false
     // when the stream failed, or when it does not read back (then `check`
     // holds the document for the report).
