@@ -1,11 +1,13 @@
 // Rows a page writes only when what they show changed: the steps of the
-// program shown on the Programs page. Whatever changed while the page was
-// out of sight (a file or controller read, Clear, an edit on another page
-// that told nobody, a cell edited on the page before), switching to it shows
-// the program as it is then: every row as a table written from scratch
-// shows it.
+// program shown on the Programs page, and the rows of an event list, which
+// cut their text to the list's width only when shown. Whatever changed while
+// the page was out of sight (a file or controller read, Clear, an edit on
+// another page that told nobody, an edit on the page before), switching to
+// it shows the configuration as it is then: every row as rows written from
+// scratch show it.
 
 #include "app/shown_page.h"
+#include "editors/events/aevents_dmx_widget.h"
 #include "editors/programs/aprogram_conf_delegate.h"
 #include "editors/programs/aprogram_conf_widget.h"
 #include "editors/programs/aprogram_settings_widget.h"
@@ -14,6 +16,8 @@
 #include "widgets/inf_time_class.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTimeEdit>
@@ -40,6 +44,8 @@ private slots:
     void cleanup() { closeBench(); }
     void programStepsShownAfterwards_data();
     void programStepsShownAfterwards();
+    void eventRowsShownAfterwards_data() { programStepsShownAfterwards_data(); }
+    void eventRowsShownAfterwards();
 };
 
 void TestPageRows::programStepsShownAfterwards_data()
@@ -49,7 +55,7 @@ void TestPageRows::programStepsShownAfterwards_data()
     QTest::newRow("controller read") << Source::controllerRead;
     QTest::newRow("clear") << Source::clear;
     QTest::newRow("edit on another page") << Source::otherPage;
-    QTest::newRow("cell edited before") << Source::cellEditFirst;
+    QTest::newRow("edited on the page before") << Source::cellEditFirst;
 }
 
 void TestPageRows::programStepsShownAfterwards()
@@ -122,6 +128,73 @@ void TestPageRows::programStepsShownAfterwards()
     t->stepModel->setRowCount(0);
     t->setStepRows(rows);
     QCOMPARE(shown, dump(t->stepModel));
+}
+
+void TestPageRows::eventRowsShownAfterwards()
+{
+    QFETCH(Source, source);
+    zr733_controller_class* c = link->object();
+    const QString longText = QString(120, QLatin1Char('W'));
+    c->eventDesc[evDmxIn + 7] = longText;
+    build();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->tabWidget_main->setCurrentIndex(mtEvents);
+    w->tabWidget_events->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    aevents_dmx_widget* page = w->dmxInEventsPage;
+    QTableWidget* list = page->eventList;
+    const auto shown = [list](int row) { return list->item(row, 0)->text(); };
+    const auto cut = [list](const QString& text) {
+        return list->fontMetrics().elidedText(text, Qt::ElideRight, 360);
+    };
+    QCOMPARE(shown(7), cut(QStringLiteral("Dmx Ch. 4 (Off) - ") + longText));
+    QVERIFY(shown(7).size() < 100);
+
+    if (source == Source::cellEditFirst) {
+        // Row 9's description typed on the page.
+        list->setCurrentCell(9, 0);
+        page->descEdit->selectAll();
+        QTest::keyClicks(page->descEdit, QStringLiteral("Smoke"));
+        QTest::keyClick(page->descEdit, Qt::Key_Return);
+        QCOMPARE(shown(9), QStringLiteral("Dmx Ch. 5 (Off) - Smoke"));
+    }
+
+    // Away, and changed out of sight.
+    w->tabWidget_main->setCurrentIndex(mtScenes);
+    QCoreApplication::processEvents();
+    c->eventDesc[evDmxIn + 7] = QString(120, QLatin1Char('X'));
+    c->eventDesc[evDmxIn + 9] = QStringLiteral("Strobe");
+    switch (source) {
+    case Source::fileRead:
+        emit c->readFileFinished();
+        break;
+    case Source::controllerRead:
+        emit c->readZr733Finished();
+        break;
+    case Source::clear:
+        w->ClearExec(clrDescriptions);
+        break;
+    case Source::otherPage:
+    case Source::cellEditFirst:
+        break;
+    }
+    w->tabWidget_main->setCurrentIndex(mtEvents);
+    QCoreApplication::processEvents();
+
+    const QString x = c->eventDesc[evDmxIn + 7];
+    const QString nine = c->eventDesc[evDmxIn + 9];
+    QCOMPARE(shown(7), cut(QStringLiteral("Dmx Ch. 4 (Off) - ") + (x.isEmpty() ? QStringLiteral("no description") : x)));
+    QCOMPARE(shown(9), QStringLiteral("Dmx Ch. 5 (Off) - ") + (nine.isEmpty() ? QStringLiteral("no description") : nine));
+    if (source != Source::clear)
+        QVERIFY(shown(7).startsWith(QStringLiteral("Dmx Ch. 4 (Off) - XX")));
+    // Every row shows its event's text, cut to the list's width.
+    for (int r = 0; r < list->rowCount(); ++r) {
+        const QString d = c->eventDesc[size_t(evDmxIn + r)].trimmed();
+        const QString text = QStringLiteral("Dmx Ch. %1 (%2) - ").arg(r / 2 + 1).arg(r % 2 ? "Off" : "On")
+            + (d.isEmpty() ? QStringLiteral("no description") : d);
+        QCOMPARE(shown(r), cut(text));
+    }
 }
 
 QTEST_MAIN(TestPageRows)
