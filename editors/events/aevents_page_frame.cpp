@@ -29,10 +29,13 @@ void aevents_page_frame::build(const page_params& p)
     const QFont narrow(QStringLiteral("Arial Narrow"), 10, QFont::Normal, false);
 
     const int columns = p.secondHeader.isEmpty() ? 1 : 2;
-    eventList = new QTableWidget(p.rows, columns, this);
+    eventList = new QTableWidget(this);
+    // Hidden before the rows come: a hidden header measures none of their labels.
+    eventList->verticalHeader()->hide();
+    eventList->setRowCount(p.rows);
+    eventList->setColumnCount(columns);
     eventList->setGeometry(10, 10, 200, 570);
     eventList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    eventList->verticalHeader()->hide();
     eventList->setHorizontalHeaderItem(0, new QTableWidgetItem(p.header));
     eventList->setColumnWidth(0, p.columnWidth);
     if (columns > 1) {
