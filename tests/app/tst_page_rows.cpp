@@ -24,7 +24,6 @@
 #include <QtTest>
 
 namespace {
-enum class Source { fileRead, controllerRead, clear, otherPage, cellEditFirst };
 
 QStringList dump(const QAbstractItemModel* m)
 {
@@ -50,17 +49,19 @@ private slots:
 
 void TestPageRows::programStepsShownAfterwards_data()
 {
-    QTest::addColumn<Source>("source");
-    QTest::newRow("file read") << Source::fileRead;
-    QTest::newRow("controller read") << Source::controllerRead;
-    QTest::newRow("clear") << Source::clear;
-    QTest::newRow("edit on another page") << Source::otherPage;
-    QTest::newRow("edited on the page before") << Source::cellEditFirst;
+    QTest::addColumn<Told>("told");
+    QTest::addColumn<bool>("editedBefore"); // on the page, before it was left
+    QTest::newRow("file read") << Told::fileRead << false;
+    QTest::newRow("controller read") << Told::controllerRead << false;
+    QTest::newRow("clear") << Told::clear << false;
+    QTest::newRow("edit on another page") << Told::nobody << false;
+    QTest::newRow("edited on the page before") << Told::nobody << true;
 }
 
 void TestPageRows::programStepsShownAfterwards()
 {
-    QFETCH(Source, source);
+    QFETCH(Told, told);
+    QFETCH(bool, editedBefore);
     zr733_controller_class* c = link->object();
     program_list& programs = c->programList;
     programs.setStepCount(0, 30);
@@ -77,7 +78,7 @@ void TestPageRows::programStepsShownAfterwards()
     QCOMPARE(t->stepModel->rowCount(), 30);
     QCOMPARE(t->stepModel->index(3, aprogram_conf_widget::colScene).data().toString(), QStringLiteral("   4"));
 
-    if (source == Source::cellEditFirst) {
+    if (editedBefore) {
         // A duration typed into step 2's cell: the cell shows what the editor wrote.
         const QPoint at = t->visualRect(t->stepModel->index(2, aprogram_conf_widget::colLast)).center();
         QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, at);
@@ -95,25 +96,12 @@ void TestPageRows::programStepsShownAfterwards()
     programs.setScene(0, 3, 77);
     programs.setRiseTime(0, 5, QTime(0, 0, 2, 500));
     programs.setInfinite(0, 29);
-    switch (source) {
-    case Source::fileRead:
-        emit c->readFileFinished();
-        break;
-    case Source::controllerRead:
-        emit c->readZr733Finished();
-        break;
-    case Source::clear:
-        w->ClearExec(clrPrograms);
-        break;
-    case Source::otherPage:
-    case Source::cellEditFirst:
-        break;
-    }
+    tell(told, clrPrograms);
     w->tabWidget_main->setCurrentIndex(mtPrograms);
     QCoreApplication::processEvents();
 
     const QStringList shown = dump(t->stepModel);
-    if (source == Source::clear) {
+    if (told == Told::clear) {
         QCOMPARE(t->stepModel->rowCount(), 0);
     } else {
         QCOMPARE(t->stepModel->rowCount(), 30);
@@ -132,7 +120,8 @@ void TestPageRows::programStepsShownAfterwards()
 
 void TestPageRows::eventRowsShownAfterwards()
 {
-    QFETCH(Source, source);
+    QFETCH(Told, told);
+    QFETCH(bool, editedBefore);
     zr733_controller_class* c = link->object();
     const QString longText = QString(120, QLatin1Char('W'));
     c->eventDesc[evDmxIn + 7] = longText;
@@ -151,7 +140,7 @@ void TestPageRows::eventRowsShownAfterwards()
     QCOMPARE(shown(7), cut(QStringLiteral("Dmx Ch. 4 (Off) - ") + longText));
     QVERIFY(shown(7).size() < 100);
 
-    if (source == Source::cellEditFirst) {
+    if (editedBefore) {
         // Row 9's description typed on the page.
         list->setCurrentCell(9, 0);
         page->descEdit->selectAll();
@@ -165,20 +154,7 @@ void TestPageRows::eventRowsShownAfterwards()
     QCoreApplication::processEvents();
     c->eventDesc[evDmxIn + 7] = QString(120, QLatin1Char('X'));
     c->eventDesc[evDmxIn + 9] = QStringLiteral("Strobe");
-    switch (source) {
-    case Source::fileRead:
-        emit c->readFileFinished();
-        break;
-    case Source::controllerRead:
-        emit c->readZr733Finished();
-        break;
-    case Source::clear:
-        w->ClearExec(clrDescriptions);
-        break;
-    case Source::otherPage:
-    case Source::cellEditFirst:
-        break;
-    }
+    tell(told, clrDescriptions);
     w->tabWidget_main->setCurrentIndex(mtEvents);
     QCoreApplication::processEvents();
 
@@ -186,7 +162,7 @@ void TestPageRows::eventRowsShownAfterwards()
     const QString nine = c->eventDesc[evDmxIn + 9];
     QCOMPARE(shown(7), cut(QStringLiteral("Dmx Ch. 4 (Off) - ") + (x.isEmpty() ? QStringLiteral("no description") : x)));
     QCOMPARE(shown(9), QStringLiteral("Dmx Ch. 5 (Off) - ") + (nine.isEmpty() ? QStringLiteral("no description") : nine));
-    if (source != Source::clear)
+    if (told != Told::clear)
         QVERIFY(shown(7).startsWith(QStringLiteral("Dmx Ch. 4 (Off) - XX")));
     // Every row shows its event's text, cut to the list's width.
     for (int r = 0; r < list->rowCount(); ++r) {
