@@ -57,6 +57,13 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     : QMainWindow(parent)
     , controller(nullptr)
 {
+    // The pages are filled when their tabs are shown: the Scenes page by the
+    // refresh at the end of construction, the others by the refresh of a tab
+    // switch. Only what the window shows at start is built now; the other
+    // pages are built when first needed, or one by one while the window is
+    // idle once it is on screen.
+    std::optional<deferred_page_fill> deferred;
+    deferred.emplace();
     setupUi(this);
     // Pages reach the window through this while they are being built.
     mainWindow = this;
@@ -72,13 +79,6 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     setCentralWidget(scrollArea);
     resize(maximumSize());
 
-    // The pages are filled when their tabs are shown: the Scenes page by the
-    // refresh at the end of construction, the others by the refresh of a tab
-    // switch. Only what the window shows at start is built now; the other
-    // pages are built when first needed, or one by one while the window is
-    // idle once it is on screen.
-    std::optional<deferred_page_fill> deferred;
-    deferred.emplace();
     sceneEditor = new ascene_settings_widget(controller, tab_scenes);
     rightPanel = new right_panel_widget(controller, centralwidget);
     dmxOutSettings = new asettings_dmx_widget(tab_settings_dmx);

@@ -23,6 +23,7 @@
 #include "editors/settings/asettings_dmx_set_widget.h"
 #include "editors/settings/asettings_dmx_widget.h"
 #include "editors/settings/asettings_inputs_widget.h"
+#include "editors/settings/asettings_ired_tab.h"
 #include "model/zr733_controller_class.h"
 
 #include <QPushButton>
@@ -32,19 +33,6 @@
 #include <QWindow>
 
 namespace {
-// Children made on a tab already on screen are not shown with it: they are
-// shown as the tab would have shown them (all but those hidden on purpose).
-void showNewChildren(QWidget* tab)
-{
-    if (!tab->isVisible())
-        return;
-    for (QObject* child : tab->children()) {
-        auto* w = qobject_cast<QWidget*>(child);
-        if (w && !w->isWindow() && w->isHidden() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide))
-            w->show();
-    }
-}
-
 // The event pages that hear of a read themselves: the window tells them in
 // its own order instead (see the constructor).
 void stopOwnReloadHandlers(QObject* page)
@@ -121,6 +109,7 @@ void gui_class::deferPages()
                 connect(page, &asettings_dmx_in_widget::inputLimitChanged, activeScenesConf,
                     &as_conf_widget::setControlChannelMax);
         });
+    idleBuilds.push_back([this] { return tab_settings_ired->buildPage(); });
     deferPage(descriptionsPage, tab_settings_descs, [this] { return new asettings_descs_widget(tab_settings_descs); });
 }
 

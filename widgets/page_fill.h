@@ -16,3 +16,9 @@ public:
     // True while a window builds its pages.
     static bool active();
 };
+
+class QWidget;
+
+// Children made on a page already on screen are not shown with it: shows
+// them as the page's own show would have (all but those hidden on purpose).
+void showNewChildren(QWidget* page);

@@ -1,6 +1,7 @@
 #include "aevents_dmxout_widget.h"
 
 #include "action_vocabulary.h"
+#include "event_row_item.h"
 #include "model/zr733_controller_class.h"
 
 #include <QItemSelectionModel>
@@ -46,7 +47,7 @@ void aevents_dmxout_widget::refreshPage()
     const int had = eventList->rowCount();
     eventList->setRowCount(rows);
     for (int r = had; r < rows; ++r)
-        eventList->setItem(r, 0, new QTableWidgetItem);
+        eventList->setItem(r, 0, new event_row_item);
     resizing = false;
 
     // The pane, the title and the description follow the current row: once

@@ -5,6 +5,7 @@
 #include "aevents_tableview_widget.h"
 #include "enabling_source.h"
 #include "event_row_colours.h"
+#include "event_row_item.h"
 #include "model/zr733_controller_class.h"
 
 #include <QHeaderView>
@@ -28,10 +29,13 @@ void aevents_page_frame::build(const page_params& p)
     const QFont narrow(QStringLiteral("Arial Narrow"), 10, QFont::Normal, false);
 
     const int columns = p.secondHeader.isEmpty() ? 1 : 2;
-    eventList = new QTableWidget(p.rows, columns, this);
+    eventList = new QTableWidget(this);
+    // Hidden before the rows come: a hidden header measures none of their labels.
+    eventList->verticalHeader()->hide();
+    eventList->setRowCount(p.rows);
+    eventList->setColumnCount(columns);
     eventList->setGeometry(10, 10, 200, 570);
     eventList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    eventList->verticalHeader()->hide();
     eventList->setHorizontalHeaderItem(0, new QTableWidgetItem(p.header));
     eventList->setColumnWidth(0, p.columnWidth);
     if (columns > 1) {
@@ -42,7 +46,7 @@ void aevents_page_frame::build(const page_params& p)
     eventList->setSelectionBehavior(QAbstractItemView::SelectRows);
     for (int r = 0; r < p.rows; ++r)
         for (int c = 0; c < columns; ++c)
-            eventList->setItem(r, c, new QTableWidgetItem);
+            eventList->setItem(r, c, c == 0 ? new event_row_item : new QTableWidgetItem);
     // Selected before the selection slot listens: building never runs it.
     eventList->selectRow(0);
 
@@ -89,15 +93,14 @@ QString aevents_page_frame::eventDescription(int row) const
     return zr733_controller->eventDesc[size_t(event)].trimmed();
 }
 
-// The full text stays with the row, so that a rebuild measures only the
-// rows whose text changed.
+// The full text stays with the row, so that a rebuild changes only the
+// rows whose text changed; a row cuts its text when it is shown.
 void aevents_page_frame::writeRow(int row, const QString& text)
 {
-    QTableWidgetItem* cell = eventList->item(row, 0);
-    if (cell->data(Qt::UserRole).toString() == text)
+    auto* cell = static_cast<event_row_item*>(eventList->item(row, 0));
+    if (cell->fullText() == text)
         return;
-    cell->setData(Qt::UserRole, text);
-    cell->setText(eventList->fontMetrics().elidedText(text, Qt::ElideRight, 2 * listColumnWidth));
+    cell->setFullText(text, 2 * listColumnWidth);
 }
 
 void aevents_page_frame::colourRow(int row)

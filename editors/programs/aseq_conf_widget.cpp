@@ -27,8 +27,9 @@ aseq_conf_widget::aseq_conf_widget(QWidget* parent, aevents_conf_widget* actionP
     , page(editor)
 {
     stepModel->setHorizontalHeaderLabels({ tr("Step No."), tr("Delay Time"), tr("Global Time") });
-    setModel(stepModel);
+    // Hidden before the model comes: a hidden header measures none of its labels.
     verticalHeader()->hide();
+    setModel(stepModel);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setItemDelegate(delegate);

@@ -40,11 +40,14 @@ ascene_groups_widget::ascene_groups_widget(QTableWidget* sceneListArg, QWidget* 
     membersLabel = new QLabel(tr("Group %1 members:").arg(1), this);
     membersLabel->setGeometry(QRect(QPoint(320, 60), QPoint(459, 83)));
 
-    groupTable = new QTableWidget(groupCount, 1, this);
+    groupTable = new QTableWidget(this);
+    // Hidden before the rows come: a hidden header measures none of their labels.
+    groupTable->verticalHeader()->hide();
+    groupTable->setRowCount(groupCount);
+    groupTable->setColumnCount(1);
     groupTable->setGeometry(QRect(QPoint(30, 100), QPoint(145, 579)));
     groupTable->setHorizontalHeaderLabels({ tr("Group No.") });
     groupTable->setColumnWidth(0, 110);
-    groupTable->verticalHeader()->hide();
     groupTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     groupTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     groupTable->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -134,10 +134,13 @@ void as_conf_widget::build()
 
     label = new QLabel(tr("Sector ranges"), this);
     label->setGeometry(530, 25, 131, 21);
-    sectorTable = new QTableWidget(sectorCount, 3, this);
+    sectorTable = new QTableWidget(this);
+    // Hidden before the rows come: a hidden header measures none of their labels.
+    sectorTable->verticalHeader()->hide();
+    sectorTable->setRowCount(sectorCount);
+    sectorTable->setColumnCount(3);
     sectorTable->setGeometry(440, 60, 325, 508);
     sectorTable->setHorizontalHeaderLabels({ tr("Sector"), tr("Channel from"), tr("Channel to") });
-    sectorTable->verticalHeader()->hide();
     sectorTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
     sectorTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     sectorTable->setColumnWidth(0, 70);

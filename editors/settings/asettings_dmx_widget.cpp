@@ -2,6 +2,7 @@
 
 #include "asettings_dmx_set_widget.h"
 #include "model/zr733_controller_class.h"
+#include "widgets/page_fill.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -26,13 +27,15 @@ asettings_dmx_widget::asettings_dmx_widget(QWidget* parent)
     model->setHeaderData(0, Qt::Horizontal, tr("DMX Channel", "column title"), Qt::EditRole);
     model->setHeaderData(1, Qt::Horizontal, tr("Channel Settings", "column title"), Qt::EditRole);
     channelList = new QTableView(this);
+    // Hidden before the model comes: a hidden header measures none of its
+    // 512 labels.
+    channelList->verticalHeader()->hide();
     channelList->setModel(model.get());
     channelList->setGeometry(10, 20, 300, 570);
     channelList->setSelectionMode(QAbstractItemView::SingleSelection);
     channelList->setSelectionBehavior(QAbstractItemView::SelectRows);
     channelList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     channelList->setCurrentIndex(model->index(0, 0));
-    channelList->verticalHeader()->hide();
     // The summaries take the room the channel names leave.
     channelList->setColumnWidth(0, 110);
     channelList->horizontalHeader()->setStretchLastSection(true);
@@ -44,7 +47,11 @@ asettings_dmx_widget::asettings_dmx_widget(QWidget* parent)
     currentChannel = 0;
     setWidget->selectChannel(0);
     connect(setWidget->spinChnlMax, &QSpinBox::valueChanged, this, &asettings_dmx_widget::limitChnls);
-    refreshPage();
+    // In a window being built the list is written when its tab is shown.
+    if (deferred_page_fill::active())
+        setWidget->refreshForm();
+    else
+        refreshPage();
 }
 
 asettings_dmx_widget::~asettings_dmx_widget()

@@ -4,6 +4,7 @@
 #include "link/transport/t_thread_device.h"
 #include "model/zr733_controller_class.h"
 #include "seams/prompt.h"
+#include "widgets/page_fill.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -62,6 +63,14 @@ asettings_ired_tab::asettings_ired_tab(QWidget* parent)
     : QTabWidget(parent)
     , model(std::make_unique<QStandardItemModel>(keyCount, 3))
 {
+    if (!deferred_page_fill::active())
+        buildPage();
+}
+
+bool asettings_ired_tab::buildPage()
+{
+    if (table)
+        return false;
     build();
     // A page rebuilt for another language shows the address in use, as the
     // user left it, before its controls are listened to.
@@ -73,6 +82,8 @@ asettings_ired_tab::asettings_ired_tab(QWidget* parent)
     }
     connectControls();
     refreshPage();
+    showNewChildren(this);
+    return true;
 }
 
 asettings_ired_tab::~asettings_ired_tab()
@@ -91,8 +102,9 @@ void asettings_ired_tab::build()
     for (int row = 0; row < keyCount; ++row)
         for (int column = 0; column < 3; ++column)
             model->setItem(row, column, new QStandardItem);
-    table->setModel(model.get());
+    // Hidden before the model comes: a hidden header measures none of its labels.
     table->verticalHeader()->hide();
+    table->setModel(model.get());
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -178,6 +190,10 @@ int asettings_ired_tab::currentButton() const
 
 void asettings_ired_tab::refreshPage()
 {
+    if (!table) {
+        buildPage();
+        return;
+    }
     const zr733_controller_class* c = zr733_controller;
     if (!c)
         return;

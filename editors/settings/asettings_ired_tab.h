@@ -27,6 +27,12 @@ public:
     explicit asettings_ired_tab(QWidget* parent = nullptr);
     ~asettings_ired_tab() override;
 
+    // Makes the page's controls and shows the configuration in them; true
+    // when they were made now. In a window being built the controls below
+    // are made only when the page is first shown (its refresh) or while the
+    // window idles.
+    bool buildPage();
+
     QTableView* table = nullptr;
     std::unique_ptr<QStandardItemModel> model; // no Qt parent: kept for the page's life
     QPushButton* readFileButton = nullptr; // "Read from file"

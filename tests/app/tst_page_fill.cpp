@@ -1,7 +1,7 @@
 // Pages the main window builds only when first needed or while it idles, and
 // fills only when their tab is shown: the Masks, Programs and Sequences
-// pages, the seven event pages, the Inputs, DMX Input and Descriptions
-// settings and the channel grids of the Scenes and Masks pages. Whatever
+// pages, the seven event pages, the Inputs, DMX Input, Remote Control and
+// Descriptions settings, the DMX Output settings' channel list and the channel grids of the Scenes and Masks pages. Whatever
 // happened while the page was out of sight (the window being built over a
 // file read at start, a file or controller read, Clear, a language change
 // rebuilding the window), switching to it shows the configuration as it is
@@ -24,7 +24,9 @@
 #include "editors/programs/aseq_settings_widget.h"
 #include "editors/settings/asettings_descs_widget.h"
 #include "editors/settings/asettings_dmx_in_widget.h"
+#include "editors/settings/asettings_dmx_widget.h"
 #include "editors/settings/asettings_inputs_widget.h"
+#include "editors/settings/asettings_ired_tab.h"
 #include "editors/settings/showdesc_class.h"
 #include "model/clear_flags.h"
 #include "tests/app/main_window_test.h"
@@ -101,7 +103,9 @@ void TestPageFill::pageShownAfterwards_data()
         { "dmx output events", mtEvents, 6, evDmxOut + 5 },
         { "sequences", mtSequences, -1, evSequence + 5 },
         { "inputs settings", mtSettings, 0, -1 },
+        { "dmx output settings", mtSettings, 1, -1 },
         { "dmx input settings", mtSettings, 2, -1 },
+        { "remote control settings", mtSettings, 3, -1 },
         { "descriptions", mtSettings, 4, -1 },
     };
     const struct
@@ -151,6 +155,9 @@ void TestPageFill::pageShownAfterwards()
     c->programDesc[1] = described;
     c->inputDesc[5] = described;
     c->stateDesc[5] = described; // the first category of the descriptions page
+    c->rcKeyDesc[5] = described;
+    c->confData[img::dmxOutRec(5)] = 3; // the sixth channel's range: 3 to 200
+    c->confData[img::dmxOutRec(5) + 1] = 200;
     put16(c->confData, img::dmxInLimit, 100);
     c->programList.setStepCount(0, 25);
     if (event >= 0)
@@ -167,13 +174,13 @@ void TestPageFill::pageShownAfterwards()
         QVERIFY(QTest::qWaitForWindowExposed(w));
         break;
     case Source::fileRead:
-        emit c->readFileFinished();
+        tell(Told::fileRead);
         break;
     case Source::controllerRead:
-        emit c->readZr733Finished();
+        tell(Told::controllerRead);
         break;
     case Source::clear:
-        w->ClearExec(clrDelays);
+        tell(Told::clear, clrDelays);
         break;
     case Source::languageChange:
         // As the window loop rebuilds it.
@@ -229,13 +236,21 @@ void TestPageFill::pageShownAfterwards()
             view = w->inputsSettings;
             QVERIFY(view->model()->index(5, 1).data().toString().contains(described)
                 || view->model()->index(5, 2).data().toString().contains(described));
+        } else if (inner == 1) {
+            view = w->dmxOutSettings->channelList;
+            QVERIFY(view->model()->index(5, 1).data().toString().startsWith(QStringLiteral("(3,200)")));
         } else if (inner == 2) {
             // The channel limit the page shows, and nothing else changes on a refresh.
             QCOMPARE(w->dmxInSettings->limitSpin->value(), 100);
+            QVERIFY(w->dmxInSettings->grid->isVisible());
             const QStringList shown = dump(w->dmxInSettings->grid);
             w->refresh();
             QCOMPARE(dump(w->dmxInSettings->grid), shown);
             return;
+        } else if (inner == 3) {
+            view = w->tab_settings_ired->table;
+            // Elided to its column.
+            QVERIFY(view->model()->index(5, 2).data().toString().startsWith(QStringLiteral("described")));
         } else {
             view = w->descriptionsPage->descTable;
             QVERIFY(dump(view).join(QLatin1Char('\n')).contains(described));
@@ -257,6 +272,8 @@ void TestPageFill::pageShownAfterwards()
                 qPrintable(eventPage->eventList->item(5, 0)->text()));
     }
     QVERIFY(view);
+    // A page made while its tab was on screen shows its controls.
+    QVERIFY(view->isVisible());
     const QStringList shown = dump(view);
     const QStringList shownSecond = second ? dump(second) : QStringList();
     w->refresh();

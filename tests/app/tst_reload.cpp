@@ -555,6 +555,9 @@ void TestReload::rebuiltWindowShowsTheRemoteControl()
     c->rcAddress = 5;
     build();
     QVERIFY(w->tabWidget_events->isTabEnabled(5));
+    // The settings page is made when it is first shown.
+    w->tabWidget_main->setCurrentIndex(mtSettings);
+    w->tabWidget_settings->setCurrentIndex(3);
     QVERIFY(!w->tab_settings_ired->noRcuCheck->isChecked());
     QCOMPARE(w->tab_settings_ired->addressSpin->value(), 5);
     QVERIFY(w->tab_settings_ired->addressSpin->isEnabled());
@@ -566,6 +569,8 @@ void TestReload::rebuiltWindowShowsTheRemoteControl()
     c->rcAddress = 0xFF;
     build();
     QVERIFY(!w->tabWidget_events->isTabEnabled(5));
+    w->tabWidget_main->setCurrentIndex(mtSettings);
+    w->tabWidget_settings->setCurrentIndex(3);
     QVERIFY(w->tab_settings_ired->noRcuCheck->isChecked());
 }
 

@@ -221,6 +221,15 @@ void TestEventPages::longDescriptionsElided()
     QCOMPARE(page.descEdit->text(), longText.left(100));
     QTest::keyClick(page.descEdit, Qt::Key_Return);
     QCOMPARE(f->object->eventDesc[evVirtual + 2], longText);
+    // The row keeps its whole text; a new description is cut anew, a short one shown whole.
+    QCOMPARE(page.eventList->item(2, 0)->data(Qt::UserRole).toString(), QStringLiteral("Int. ev. 3 - ") + longText);
+    f->object->eventDesc[evVirtual + 2] = QString(150, QLatin1Char('X'));
+    page.refreshPage();
+    QVERIFY(rowText(page, 2).startsWith(QStringLiteral("Int. ev. 3 - X")));
+    QVERIFY(rowText(page, 2).endsWith(QChar(0x2026)));
+    f->object->eventDesc[evVirtual + 2] = QStringLiteral("Fog");
+    page.refreshPage();
+    QCOMPARE(rowText(page, 2), QStringLiteral("Int. ev. 3 - Fog"));
 }
 
 void TestEventPages::selectionFollowsTheEvent()

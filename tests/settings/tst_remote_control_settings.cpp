@@ -778,6 +778,9 @@ void TestRemoteControlSettings::mainWindowTabAndEventsPage()
     vis_project = new v_project;
     auto* w = new gui_class(obj(), nullptr);
     asettings_ired_tab* p = w->tab_settings_ired;
+    // The page is made when it is first shown.
+    w->tabWidget_main->setCurrentIndex(7);
+    w->tabWidget_settings->setCurrentIndex(3);
     QVERIFY(!w->tabWidget_events->isTabEnabled(5));
     p->noRcuCheck->setChecked(false);
     p->addressSpin->setValue(17);
@@ -790,6 +793,7 @@ void TestRemoteControlSettings::mainWindowTabAndEventsPage()
     QVERIFY(!w->tabWidget_events->isTabEnabled(5));
     // Showing the page refreshes it from the configuration.
     obj()->rcKeyCodes[0] = 21;
+    w->tabWidget_main->setCurrentIndex(1);
     w->tabWidget_main->setCurrentIndex(7);
     w->tabWidget_settings->setCurrentIndex(3);
     QCOMPARE(p->model->item(0, 1)->text(), QStringLiteral("  21"));

@@ -1,0 +1,32 @@
+#include "event_row_item.h"
+
+#include <QTableWidget>
+
+void event_row_item::setFullText(const QString& text, int w)
+{
+    width = w;
+    cut = true;
+    stale = true;
+    // Stores the text and tells the views.
+    QTableWidgetItem::setData(Qt::UserRole, text);
+}
+
+QVariant event_row_item::data(int role) const
+{
+    if (!cut || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return QTableWidgetItem::data(role);
+    if (stale) {
+        const QString full = fullText();
+        const QTableWidget* list = tableWidget();
+        shown = list ? list->fontMetrics().elidedText(full, Qt::ElideRight, width) : full;
+        stale = false;
+    }
+    return shown;
+}
+
+void event_row_item::setData(int role, const QVariant& value)
+{
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        cut = false;
+    QTableWidgetItem::setData(role, value);
+}
