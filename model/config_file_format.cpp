@@ -101,13 +101,12 @@ bool uncompressImage(const char* data, qint64 size, QByteArray& image)
     return true;
 }
 
-CheckedImage checkCurrent(const QByteArray& bytes)
+Check locateRecord(const QByteArray& bytes, CheckedImage& c)
 {
-    CheckedImage c;
     const qint64 read = bytes.size();
     const qint64 n = read - 2;
     if (n < 0)
-        return c;
+        return Check::Failed;
     const char* d = bytes.constData();
 
     // The record follows the run of 0x1A fill bytes and the zero byte.
@@ -123,27 +122,44 @@ CheckedImage checkCurrent(const QByteArray& bytes)
         pos = n;
     }
     c.recordAt = pos;
-    if (pos % 16 != 0) {
-        c.check = Check::Misaligned;
-        return c;
-    }
+    if (pos % 16 != 0)
+        return Check::Misaligned;
     if (!filled || pos + config_file_record::size > read)
-        return c;
+        return Check::Failed;
 
     c.record = config_file_record::read(reinterpret_cast<const u8*>(d), u32(pos));
     const qint64 dataAt = c.record.dataOffset;
     const qint64 size = c.record.imageBytes;
     if (dataAt < pos + config_file_record::size || size <= 4 || dataAt + size > read)
-        return c;
+        return Check::Failed;
     // A text part overlapping the image is no file this program wrote.
     if (qint64(c.record.textOffset) < dataAt + size)
+        return Check::Failed;
+    return Check::Ok;
+}
+
+CheckedImage checkCurrent(const QByteArray& bytes)
+{
+    CheckedImage c;
+    c.check = locateRecord(bytes, c);
+    if (c.check != Check::Ok)
         return c;
-    if (checksum(d + dataAt, size) != c.record.checksum)
+    c.check = Check::Failed;
+    const char* d = bytes.constData() + c.record.dataOffset;
+    const qint64 size = c.record.imageBytes;
+    if (checksum(d, size) != c.record.checksum)
         return c;
-    if (!uncompressImage(d + dataAt, size, c.image))
+    if (!uncompressImage(d, size, c.image))
         return c;
     c.check = Check::Ok;
     return c;
+}
+
+bool uncompressImageInto(const char* data, qint64 size, u8* image)
+{
+    qint64 produced = 0;
+    return inflateInto(data, size, reinterpret_cast<char*>(image), img::imageSize, &produced)
+        && produced == qint64(img::imageSize);
 }
 
 } // namespace cfgfile

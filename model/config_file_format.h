@@ -31,6 +31,9 @@ QByteArray buildFixedPart(const u8* image, const QByteArray& header);
 // exactly the image size; the output is bounded, so a stream that would grow
 // larger fails without taking more memory.
 bool uncompressImage(const char* data, qint64 size, QByteArray& image);
+// The same into the image-sized buffer at `image`, which the caller owns
+// (and which holds garbage after a failure).
+bool uncompressImageInto(const char* data, qint64 size, u8* image);
 // The same for data of any size up to `limit`: a stream that would grow
 // larger, or does not end cleanly, fails without taking more memory.
 bool uncompressBounded(const char* data, qint64 size, qint64 limit, QByteArray& out);
@@ -53,5 +56,10 @@ struct CheckedImage
 // read from a current-format file and checks everything the record claims:
 // bounds (in 64 bits), checksum and the uncompressed image.
 CheckedImage checkCurrent(const QByteArray& bytes);
+
+// The first half of checkCurrent: the record found and its bounds checked.
+// Returns Ok when checksum and image are all that is left to check (the
+// image is still empty), Misaligned or Failed as checkCurrent does.
+Check locateRecord(const QByteArray& bytes, CheckedImage& c);
 
 } // namespace cfgfile

@@ -4,7 +4,10 @@
 // visual project sections for whoever takes them. A text part with faults
 // (syntax errors, cut short, or no text of this format at all) is still used where it read cleanly: every
 // description item without a fault, the groups and fixtures without one,
-// and the other sections when they are whole. GUI thread only.
+// and the other sections when they are whole. One thread at a time; any
+// thread may read (an open reads on a pool thread).
+
+#include "model/description_block.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -49,6 +52,10 @@ public:
     // part: null for a section with a fault, except "groups" and "devices",
     // which keep their entries without one.
     xml_node* section(const QString& name) const;
+    // The section that section() finds, for keeping: taken out of the
+    // document when the text part read cleanly, a copy of it otherwise
+    // (the document of a faulty text part stays whole for its report).
+    std::unique_ptr<xml_node> takeSection(const QString& name);
 
     // Sets the descriptions the text part names; the others stay as they are.
     // Items out of range, with a missing or unknown mode word, or with a mode
@@ -57,7 +64,12 @@ public:
     void applyDescriptions(zr733_controller_class& c) const;
 
 private:
+    // Reads `text` into the document.
+    Status readDocument(const QString& text);
     void keepCleanSections();
+    // True when the document's project holds, of the descriptions, exactly
+    // the one empty leaf that stands for the section read on its own.
+    bool standInAlone() const;
 
     std::unique_ptr<xml_doc> root;
     xml_node* projectNode = nullptr;
@@ -65,6 +77,11 @@ private:
     // Faulty text part: the sections that read cleanly, by name.
     std::vector<std::pair<QString, xml_node*>> cleanSections;
     std::vector<std::unique_ptr<xml_node>> cleanedCopies;
+    // The descriptions section read on its own (a text part that reads
+    // cleanly, its section as the writer writes it); the document then holds
+    // no such section.
+    bool quick = false;
+    std::vector<described_item> quickItems;
 };
 
 // The item number as a text stream reads an int: blanks, sign, digits with

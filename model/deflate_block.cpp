@@ -69,10 +69,23 @@ bool appendDeflated(QByteArrayView data, QByteArray& out)
     return packed != 0;
 }
 
-bool inflateBlock(const char* data, qint64 size, qint64 limit, QByteArray& out)
+bool inflateInto(const char* data, qint64 size, char* out, qint64 room, qint64* produced)
 {
     libdeflate_decompressor* d = decompressor();
-    if (!d || size <= 4 || limit < 0 || limit > std::numeric_limits<qsizetype>::max())
+    if (!d || size <= 4 || room < 0)
+        return false;
+    size_t made = 0;
+    // The checksum at the stream's end is checked too; bytes after it are
+    // not looked at, as zlib's inflate does not.
+    if (libdeflate_zlib_decompress(d, data + 4, size_t(size - 4), out, size_t(room), &made) != LIBDEFLATE_SUCCESS)
+        return false;
+    *produced = qint64(made);
+    return true;
+}
+
+bool inflateBlock(const char* data, qint64 size, qint64 limit, QByteArray& out)
+{
+    if (size <= 4 || limit < 0 || limit > std::numeric_limits<qsizetype>::max())
         return false;
     QByteArray buffer;
     try {
@@ -80,11 +93,8 @@ bool inflateBlock(const char* data, qint64 size, qint64 limit, QByteArray& out)
     } catch (const std::bad_alloc&) {
         return false;
     }
-    size_t produced = 0;
-    // The checksum at the stream's end is checked too; bytes after it are
-    // not looked at, as zlib's inflate does not.
-    if (libdeflate_zlib_decompress(d, data + 4, size_t(size - 4), buffer.data(), size_t(limit), &produced)
-        != LIBDEFLATE_SUCCESS)
+    qint64 produced = 0;
+    if (!inflateInto(data, size, buffer.data(), limit, &produced))
         return false;
     buffer.truncate(qsizetype(produced));
     out = buffer;

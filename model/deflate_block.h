@@ -27,4 +27,9 @@ bool appendDeflated(QByteArrayView data, QByteArray& out);
 // would be longer than `limit`, or memory for it cannot be had.
 bool inflateBlock(const char* data, qint64 size, qint64 limit, QByteArray& out);
 
+// The same block inflated into the `room` bytes at `out`, which the caller
+// owns; `produced` gets the length. False when the stream is bad or would be
+// longer than `room`.
+bool inflateInto(const char* data, qint64 size, char* out, qint64 room, qint64* produced);
+
 } // namespace cfgfile

@@ -81,7 +81,6 @@ void zr733_controller_class::ClearConfig(u32 flags)
         setBytes(d, 0, imageSize, 0xFF);
         put16(d, startupDelay, 0);
         put16(d, shutdownDelay, 0);
-        clockCalibration = 0;
     }
 
     // 3. Image regions.
@@ -159,12 +158,8 @@ void zr733_controller_class::ClearConfig(u32 flags)
     }
 
     // 5. Delays and sequences, sun table.
-    if (flags & clrDelays) {
+    if (flags & clrDelays)
         setBytes(d, delays, 4 * delayCount, 0xFF);
-        for (QList<u16>& s : sequenceDelays)
-            s.clear();
-        startedDelays.clear();
-    }
     if (flags & clrSunTimes) {
         writeBuiltinSunTable(d);
         setBytes(d, sunRec(sunDays), 4 * (sunEntries - sunDays), 0xFF);
@@ -175,7 +170,47 @@ void zr733_controller_class::ClearConfig(u32 flags)
         put16(d, dstEnable, 0);
     }
 
-    // 6. Descriptions.
+    // 6. DMX output events.
+    if (flags & clrDmxOutEvents) {
+        put16(d, evGenFrom, 0xFFFF);
+        put16(d, evGenTo, 0xFFFF);
+    }
+
+    // 7. Descriptions, remote control, delay chains and the visual project.
+    clearBesideImage(flags);
+
+    // 8. The derived model back from the image. A model whose pack stopped at
+    // its limit is not rebuilt from the incomplete image (that would drop
+    // what did not fit): the clear is applied to it in place instead.
+    if (programsPacked || (flags & clrPrograms))
+        programList.unpackPrograms(d);
+    else if (flags & clrChains)
+        clearStepEventsInModel();
+    if (actionsPacked || (flags & allActionFlags) == allActionFlags) {
+        actionTable.unpackActions(d);
+        // The started delays and the chains follow the actions that are
+        // left: a Delay Start erased with its event frees its delay.
+        rebuildSequenceLists();
+    } else {
+        clearActionsInModel(flags);
+        prompt().warning(runHooks().dialogParent(), tr("Warning!"),
+            tr("Actions limit exceed!\nThe actions that do not fit are kept, "
+               "but cannot be stored."));
+    }
+    unpackTimers();
+}
+
+void zr733_controller_class::clearBesideImage(u32 flags)
+{
+    if (flags == clrAll)
+        clockCalibration = 0;
+    if (flags & clrDelays) {
+        for (QList<u16>& s : sequenceDelays)
+            s.clear();
+        startedDelays.clear();
+    }
+
+    // Descriptions.
     const bool allTexts = flags & clrDescriptions;
     if (allTexts || (flags & clrSceneDescs))
         clearTexts(sceneDesc);
@@ -206,11 +241,7 @@ void zr733_controller_class::ClearConfig(u32 flags)
     if (allTexts || (flags & clrDelays))
         clearTexts(eventDesc, evDelay, evRcu - 1);
 
-    // 7. DMX output events, remote control.
-    if (flags & clrDmxOutEvents) {
-        put16(d, evGenFrom, 0xFFFF);
-        put16(d, evGenTo, 0xFFFF);
-    }
+    // Remote control.
     if (flags & clrRcu) {
         std::fill(std::begin(rcKeyCodes), std::end(rcKeyCodes), u8(0xFF));
         for (QString& t : rcKeyDesc)
@@ -218,30 +249,10 @@ void zr733_controller_class::ClearConfig(u32 flags)
         rcAddress = 0xFF;
     }
 
-    // 8. The visual project belongs to the run, not to this object: a
+    // The visual project belongs to the run, not to this object: a
     // temporary copy being built or cleared must leave the user's alone.
     if ((flags & clrVProject) && isPrimary())
         clearVisualProject();
-
-    // 9. The derived model back from the image. A model whose pack stopped at
-    // its limit is not rebuilt from the incomplete image (that would drop
-    // what did not fit): the clear is applied to it in place instead.
-    if (programsPacked || (flags & clrPrograms))
-        programList.unpackPrograms(d);
-    else if (flags & clrChains)
-        clearStepEventsInModel();
-    if (actionsPacked || (flags & allActionFlags) == allActionFlags) {
-        actionTable.unpackActions(d);
-        // The started delays and the chains follow the actions that are
-        // left: a Delay Start erased with its event frees its delay.
-        rebuildSequenceLists();
-    } else {
-        clearActionsInModel(flags);
-        prompt().warning(runHooks().dialogParent(), tr("Warning!"),
-            tr("Actions limit exceed!\nThe actions that do not fit are kept, "
-               "but cannot be stored."));
-    }
-    unpackTimers();
 }
 
 void zr733_controller_class::clearStepEventsInModel()

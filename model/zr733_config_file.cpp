@@ -29,10 +29,49 @@
 #include <QTextStream>
 #include <QThreadPool>
 
+#include <functional>
+#include <memory>
+#include <tuple>
+
 namespace {
 
 const QString boxTitle = QStringLiteral("Orvanta733");
+
+// Runs `job` on a pool thread, or here when the pool has no thread free;
+// `done` is released once when it has ended.
+template <typename Job> void runBeside(QSemaphore& done, Job job)
+{
+    auto run = [&done, job] {
+        job();
+        done.release();
+    };
+    if (!QThreadPool::globalInstance()->tryStart(run))
+        run();
 }
+
+// What a file read reads into, kept from one read to the next on the thread
+// that reads.
+struct ReadBuffers
+{
+    QByteArray bytes;
+    std::unique_ptr<u8[]> image { new (std::nothrow) u8[img::imageSize] };
+};
+
+ReadBuffers& readBuffers()
+{
+    thread_local ReadBuffers buffers;
+    return buffers;
+}
+
+// Frees what it is given on a pool thread, or here when the pool has no
+// thread free.
+template <typename... T> void freeBeside(T&&... objects)
+{
+    auto held = std::make_shared<std::tuple<std::decay_t<T>...>>(std::move(objects)...);
+    std::function<void()> free = [held = std::move(held)]() mutable { held.reset(); };
+    QThreadPool::globalInstance()->tryStart(std::move(free));
+}
+} // namespace
 
 bool zr733_controller_class::write_confDataToFile(QString fileName, bool oldstyle)
 {
@@ -103,12 +142,17 @@ bool zr733_controller_class::write_confDataToFile(QString fileName, bool oldstyl
 
 ConfigReadResult zr733_controller_class::read_confDataFromFile(QString fileName)
 {
-    QByteArray bytes;
+    // The file's bytes and its image go into buffers kept from one read to
+    // the next: fresh ones would cost the pages of four megabytes each time.
+    // Neither is used any more once the image is in the configuration.
+    ReadBuffers& buffers = readBuffers();
+    QByteArray& bytes = buffers.bytes;
+    bytes.resize(0);
     QFile file(fileName);
     if (file.open(QIODevice::ReadOnly)) {
-        bytes = file.read(cfgfile::readLimit);
-        if (file.error() != QFileDevice::NoError)
-            bytes.clear();
+        bytes.resize(qsizetype(cfgfile::readLimit));
+        const qint64 n = file.read(bytes.data(), cfgfile::readLimit);
+        bytes.resize(n > 0 && file.error() == QFileDevice::NoError ? qsizetype(n) : 0);
     }
     if (bytes.size() < 2)
         return failedRead();
@@ -128,49 +172,71 @@ ConfigReadResult zr733_controller_class::read_confDataFromFile(QString fileName)
         return failedRead();
     }
 
-    const cfgfile::CheckedImage checked = cfgfile::checkCurrent(bytes);
-    if (checked.check == cfgfile::Check::Misaligned) {
+    cfgfile::CheckedImage checked;
+    const cfgfile::Check located = cfgfile::locateRecord(bytes, checked);
+    if (located == cfgfile::Check::Misaligned) {
         prompt().warning(runHooks().dialogParent(), tr("Invalid file!"),
             tr("This file is not a valid project description file:\n\"%1\"").arg(fileName));
         lastReadResult = ConfigReadResult::Refused;
         return lastReadResult;
     }
-    if (checked.check != cfgfile::Check::Ok)
+    if (located != cfgfile::Check::Ok)
         return failedRead();
 
     // The text part comes from the file itself, decoded as a whole: UTF-8,
-    // or the 8-bit code page of a show saved elsewhere. One far larger than
-    // any the format holds refuses the whole file before anything changes.
-    config_text_reader text;
+    // or the 8-bit code page of a show saved elsewhere. The bytes read hold
+    // it whole unless the file is longer than a file can be (and far below
+    // the text part's own limit). Held bytes are decoded and read on a pool
+    // thread while the image's checksum is taken on another and the image
+    // uncompressed here: an open then costs little more than the slowest of
+    // the three. Nothing of the text is used before the image proved sound.
+    auto text = std::make_unique<config_text_reader>();
     config_text_reader::Status textStatus = config_text_reader::Status::Empty;
-    // The bytes read hold it whole unless the file is longer than a file
-    // can be (and far below the text part's own limit); then it is read on
-    // from the file, within that limit.
-    if (qint64(checked.record.textOffset) < bytes.size() && bytes.size() < cfgfile::readLimit) {
-        textStatus = text.read(decodeText(QByteArrayView(bytes).sliced(checked.record.textOffset)));
-    } else if (qint64(checked.record.textOffset) < file.size() && file.seek(checked.record.textOffset)) {
+    const bool textHeld = qint64(checked.record.textOffset) < bytes.size() && bytes.size() < cfgfile::readLimit;
+    const char* packed = bytes.constData() + checked.record.dataOffset;
+    const qint64 packedSize = checked.record.imageBytes;
+    u16 sum = 0;
+    QSemaphore done;
+    runBeside(done, [&sum, packed, packedSize] { sum = cfgfile::checksum(packed, packedSize); });
+    if (textHeld) {
+        const QByteArrayView textBytes = QByteArrayView(bytes).sliced(checked.record.textOffset);
+        runBeside(done, [&text, &textStatus, textBytes] { textStatus = text->read(decodeText(textBytes)); });
+    }
+    const bool inflated = buffers.image && cfgfile::uncompressImageInto(packed, packedSize, buffers.image.get());
+    done.acquire(textHeld ? 2 : 1);
+    if (!inflated || sum != checked.record.checksum) {
+        freeBeside(std::move(text));
+        return failedRead();
+    }
+
+    // A file longer than any this program writes: its text part is read on
+    // from the file, within the text part's limit. One far larger than any
+    // the format holds refuses the whole file before anything changes.
+    if (!textHeld && qint64(checked.record.textOffset) < file.size() && file.seek(checked.record.textOffset)) {
         QString decoded;
         if (!readDecodedText(file, config_text_reader::maxBytes, &decoded)) {
             reportOversizedFile(fileName, config_text_reader::maxBytes, runHooks().dialogParent());
             lastReadResult = ConfigReadResult::Refused;
             return lastReadResult;
         }
-        textStatus = text.read(decoded);
+        textStatus = text->read(decoded);
     }
-    bytes.clear();
 
     // A sound image loads even when the text part beside it has faults: the
     // report says what was wrong, and what read cleanly is kept.
-    replaceConfiguration(checked.image);
-    text.applyDescriptions(*this);
+    replaceConfiguration(buffers.image.get());
+    text->applyDescriptions(*this);
     if (isPrimary()) {
-        if (xml_node* settings = text.section(QStringLiteral("settings")))
+        if (xml_node* settings = text->section(QStringLiteral("settings")))
             runHooks().readSettings(settings);
-        if (text.project())
-            applyVisualProject(text);
+        if (text->project())
+            applyVisualProject(*text);
     }
     if (textStatus == config_text_reader::Status::Faulty)
-        reportXmlErrors(*text.document(), fileName, runHooks().dialogParent());
+        reportXmlErrors(*text->document(), fileName, runHooks().dialogParent());
+    // What was read is freed on a pool thread: a full show's document takes
+    // longer to free than the rest of the read.
+    freeBeside(std::move(text));
 
     return finishRead(fileName);
 }
@@ -184,7 +250,7 @@ ConfigReadResult zr733_controller_class::readOldStyle(QByteArray& bytes, const Q
     bytes.clear();
     if (!ok)
         return failedRead();
-    replaceConfiguration(block);
+    replaceConfiguration(reinterpret_cast<const u8*>(block.constData()));
     cfgfile::loadOldDescriptions(*this, block);
     return finishRead(fileName);
 }
@@ -206,11 +272,13 @@ ConfigReadResult zr733_controller_class::finishRead(const QString& fileName)
     return lastReadResult;
 }
 
-void zr733_controller_class::replaceConfiguration(const QByteArray& image)
+void zr733_controller_class::replaceConfiguration(const u8* image)
 {
-    // Everything the file does not carry starts from its cleared state.
-    ClearConfig(clrAll);
-    std::memcpy(confData, image.constData(), img::imageSize);
+    // Everything the file does not carry starts from its cleared state. The
+    // image comes whole from the file, and finishRead derives the model from
+    // it: clearing them first would be undone at once.
+    clearBesideImage(clrAll);
+    std::memcpy(confData, image, img::imageSize);
 }
 
 bool zr733_controller_class::buildTextPart(QByteArray& bytes, config_text_reader& check)
@@ -246,31 +314,34 @@ bool zr733_controller_class::buildTextPart(QByteArray& bytes, config_text_reader
     return true;
 }
 
-void zr733_controller_class::applyVisualProject(const config_text_reader& text)
+void zr733_controller_class::applyVisualProject(config_text_reader& text)
 {
-    // The project keeps copies: the document goes when the read ends.
-    xml_node* devices = text.section(QStringLiteral("devices"));
-    xml_node* groups = text.section(QStringLiteral("groups"));
+    // The project keeps the sections: taken out of the document, which goes
+    // when the read ends, rather than copied.
+    std::unique_ptr<xml_node> devices = text.takeSection(QStringLiteral("devices"));
+    std::unique_ptr<xml_node> groups = text.takeSection(QStringLiteral("groups"));
+    xml_node* shownDevices = devices.get();
+    xml_node* shownGroups = groups.get();
     if (vis_project) {
         v_project& p = *vis_project;
         p.resetProjectDesc();
-        if (xml_node* library = text.section(QStringLiteral("library")))
-            p.projectDesc->addChildCopy(*library);
+        if (std::unique_ptr<xml_node> library = text.takeSection(QStringLiteral("library")))
+            p.projectDesc->adoptChild(std::move(library));
         if (!p.extLibrary) {
             p.activeLibrary = p.projectLibrary();
             p.buildHierarchy();
         }
         if (devices)
-            p.projectDesc->addChildCopy(*devices);
+            shownDevices = p.projectDesc->adoptChild(std::move(devices));
         p.readDevices();
     }
-    runHooks().setProjectField(devices);
+    runHooks().setProjectField(shownDevices);
     if (vis_project) {
         if (groups)
-            vis_project->projectDesc->addChildCopy(*groups);
+            shownGroups = vis_project->projectDesc->adoptChild(std::move(groups));
         vis_project->readGroups();
     }
-    runHooks().setProjectField(groups);
+    runHooks().setProjectField(shownGroups);
     // Last: the calls above with null reset the page.
     if (xml_node* field = text.section(QStringLiteral("field"))) {
         xml_node plain(*field);

@@ -255,13 +255,16 @@ private:
     void clearStepEventsInModel();
     void clearActionsInModel(u32 flags);
     void clearVisualProject();
+    // What a clear by `flags` does beside the image: descriptions, remote
+    // control codes, delay chains, clock calibration, the visual project.
+    void clearBesideImage(u32 flags);
     // Configuration files
-    void replaceConfiguration(const QByteArray& image);
+    void replaceConfiguration(const u8* image);
     // The text part in the system's encoding, read back into `check`: false
     // when the stream failed, or when it does not read back (then `check`
     // holds the document for the report).
     bool buildTextPart(QByteArray& text, config_text_reader& check);
-    void applyVisualProject(const config_text_reader& text);
+    void applyVisualProject(config_text_reader& text);
     void unpackModel();
     // What unpackModel moved off the sequences' delays.
     QList<program_chain::correction> chainCorrections;

@@ -50,11 +50,9 @@ QString lazy_rows::text(int row) const
 
 void lazy_rows::makeRows()
 {
-    const int count = list->rowCount();
-    for (int r = madeRows; r < count; ++r)
+    for (int r = 0, count = list->rowCount(); r < count; ++r)
         if (!dynamic_cast<lazy_row_item*>(list->item(r, 0)))
             list->setItem(r, 0, new lazy_row_item(this));
-    madeRows = count;
 }
 
 void lazy_rows::announce(QTableWidget* list, int first, int last, int role)

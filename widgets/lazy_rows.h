@@ -34,6 +34,9 @@ public:
     void showTexts(bool elided, const QString& emptyText);
     // Every row shows its background as it is now.
     void showBackgrounds();
+    // Every row of the list an item of this kind (rows the list gained
+    // since, or rows given another kind of item, are made anew).
+    void makeRows();
 
     // What row `row` shows, worked out now (for the rows themselves).
     QString text(int row) const;
@@ -48,9 +51,6 @@ public:
     static void announce(QTableWidget* list, int first, int last, int role);
 
 private:
-    // Every row of the list an item of this kind, made once.
-    void makeRows();
-
     QTableWidget* list;
     TextOf textOf;
     BrushOf brushOf;
@@ -60,7 +60,6 @@ private:
     QString placeholder;
     QFontMetrics metrics;
     int width = 0;
-    int madeRows = 0;
     // Rows without a description share one text: it is elided once.
     mutable QString lastText;
     mutable QString lastElided;

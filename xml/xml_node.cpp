@@ -208,6 +208,26 @@ xml_node* xml_node::appendChild(std::unique_ptr<xml_node> child)
     return children.back().get();
 }
 
+xml_node* xml_node::adoptChild(std::unique_ptr<xml_node> child)
+{
+    child->level = level + 1;
+    for (const auto& e : child->elements)
+        e->level = child->level + 1;
+    child->cursor = -1;
+    return appendChild(std::move(child));
+}
+
+std::unique_ptr<xml_node> xml_node::takeChild(const xml_node* child)
+{
+    auto it = std::find_if(children.begin(), children.end(), [child](const auto& c) { return c.get() == child; });
+    if (it == children.end())
+        return nullptr;
+    std::unique_ptr<xml_node> taken = std::move(*it);
+    children.erase(it);
+    cursor = -1;
+    return taken;
+}
+
 void xml_node::removeChild(const xml_node* child)
 {
     auto it = std::find_if(children.begin(), children.end(), [child](const auto& c) { return c.get() == child; });

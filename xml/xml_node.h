@@ -3,7 +3,8 @@
 // name, attributes, a one-line comment, leaf elements and child nodes, each
 // list owning its entries. Entries are held by pointer, so a reference to a
 // leaf or a child stays valid while others are added or removed (the visual
-// project keeps references into its trees). GUI thread only.
+// project keeps references into its trees). One thread at a time: a file
+// open reads and frees its document on pool threads.
 
 #include "xml/xml_elem.h"
 
@@ -66,6 +67,12 @@ public:
     xml_node* addChildCopy(const xml_node& node);
     // Appends a node the caller made; the node owns it from now on.
     xml_node* appendChild(std::unique_ptr<xml_node> child);
+    // Appends a node taken whole from another tree as addChildCopy appends
+    // a copy of it: at this node's level + 1, its leaves one below, its child
+    // nodes keeping their levels, its cursor -1. No copy is made.
+    xml_node* adoptChild(std::unique_ptr<xml_node> child);
+    // Takes the child at that address out of this node; null for a stranger.
+    std::unique_ptr<xml_node> takeChild(const xml_node* child);
     // Removes and destroys the child at that address; a stranger is ignored.
     void removeChild(const xml_node* child);
 

@@ -2,7 +2,8 @@
 // The line-oriented reader of the XML-like document. It tells tags, text
 // and closing tags apart by the positions of "<", ">" and "</" in the
 // current line; syntax faults never stop it but leave "@error" markers in
-// the tree, which isValid() then finds. GUI thread only.
+// the tree, which isValid() then finds. Any thread, one document per thread
+// at a time.
 
 #include "xml/xml_attr_list.h"
 #include "xml/xml_line_buffer.h"

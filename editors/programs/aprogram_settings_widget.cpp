@@ -3,6 +3,7 @@
 // chained event and break fade in aprogram_settings_widget_chain.cpp, the
 // group tools and extra entries in their own files.
 
+#include "widgets/lazy_rows.h"
 #include "aprogram_settings_widget.h"
 
 #include "widgets/guarded_spin_box.h"
@@ -86,8 +87,8 @@ aprogram_settings_widget::aprogram_settings_widget(zr733_controller_class*, QWid
     programTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     programTable->setSelectionMode(QAbstractItemView::SingleSelection);
     programTable->setFont(dialogFont);
-    for (int k = 0; k < 512; ++k)
-        programTable->setItem(k, 0, new QTableWidgetItem);
+    programRows = new lazy_rows(programTable, &programDescription, &programBrush);
+    programRows->makeRows();
     programTable->setCurrentCell(0, 0);
 
     buildSingleStepsPage();

@@ -4,6 +4,7 @@
 // editor object it is a widget built without a parent and never shown; what
 // it shows goes on the page given. GUI thread only.
 
+#include <QBrush>
 #include <QFont>
 #include <QModelIndex>
 #include <QPointer>
@@ -24,6 +25,7 @@ class QStandardItemModel;
 class QTabWidget;
 class QTableView;
 class QTableWidget;
+class lazy_rows;
 class aprogram_conf_widget;
 class aprogram_entry_delegate;
 class program_copy;
@@ -44,6 +46,8 @@ public:
 
     // The program list goes with the page when the page is destroyed first.
     QPointer<QTableWidget> programTable;
+    // The program list's rows, worked out when shown; owned by the list.
+    lazy_rows* programRows = nullptr;
     QLabel* programNumberLabel = nullptr;
     int currentProgram = 0; // 0-based
     int shownStepCount = 0; // steps the page shows; grid cells below it are enabled
@@ -199,11 +203,14 @@ private:
     void refreshGroupSteps();
     void refreshEntries();
     void refreshProgramTable();
+    // What the program list shows of program p in the run's configuration:
+    // its description (empty for none) and its background.
+    static QString programDescription(int p);
+    static QBrush programBrush(int p);
     // The grid follows a new step count: cells that come are enabled, cells
     // that fall away unticked and disabled.
     void followStepCount(int count);
     void setRangeMaxima(int count);
-    QString programRowText(int p) const;
     QString elided(const QString& text) const;
     QString currentRowDescription() const;
     void loadChain();

@@ -3,14 +3,15 @@
 // scene of the current step and the undo point.
 
 #include "aprogram_settings_widget.h"
+#include "widgets/lazy_rows.h"
 
-#include "widgets/guarded_spin_box.h"
 #include "aprogram_conf_widget.h"
 #include "link/protocol/controller_protocol.h"
 #include "model/clear_flags.h"
 #include "model/zr733_controller_class.h"
 #include "seams/prompt.h"
 #include "seams/run_hooks.h"
+#include "widgets/guarded_spin_box.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -84,23 +85,26 @@ void aprogram_settings_widget::refreshProgramTable()
     QTableWidget* table = programTable;
     if (!table)
         return;
-    const int before = table->rowCount();
     table->setRowCount(qMax(0, programCount));
-    for (int k = before; k < programCount; ++k)
-        table->setItem(k, 0, new QTableWidgetItem);
-    const QBrush base = QApplication::palette().base();
-    const QBrush green(inUse);
-    for (int k = 0; k < programCount; ++k) {
-        QTableWidgetItem* item = table->item(k, 0);
-        item->setText(programRowText(k));
-        item->setBackground(zr733_controller->programList.stepCount(k) > 0 ? green : base);
-    }
+    // Every row's whole text and background; the rows work them out when
+    // they are painted or read.
+    programRows->showTexts(false, tr("no description"));
+    programRows->showBackgrounds();
 }
 
-QString aprogram_settings_widget::programRowText(int p) const
+QString aprogram_settings_widget::programDescription(int p)
 {
-    const QString& text = zr733_controller->programDesc[size_t(p)];
-    return text.isEmpty() ? tr("no description") : text;
+    // The list may be painted while no configuration is in use.
+    if (!zr733_controller || p < 0 || p >= img::programCount)
+        return QString();
+    return zr733_controller->programDesc[size_t(p)];
+}
+
+QBrush aprogram_settings_widget::programBrush(int p)
+{
+    if (zr733_controller && p >= 0 && p < img::programCount && zr733_controller->programList.stepCount(p) > 0)
+        return QBrush(inUse);
+    return QApplication::palette().base();
 }
 
 QString aprogram_settings_widget::elided(const QString& text) const
@@ -116,12 +120,9 @@ QString aprogram_settings_widget::currentRowDescription() const
 
 void aprogram_settings_widget::relabel()
 {
-    if (!programTable)
-        return;
-    const int rows = qMin(programCount, programTable->rowCount());
-    for (int k = 0; k < rows; ++k)
-        if (QTableWidgetItem* item = programTable->item(k, 0))
-            item->setText(elided(programRowText(k)));
+    // Eliding shapes the text: only the rows painted or read are elided.
+    if (programTable)
+        programRows->showTexts(true, tr("no description"));
 }
 
 void aprogram_settings_widget::sceneCountChange(int count) { sceneCountChange(count, false); }

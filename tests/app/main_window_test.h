@@ -34,6 +34,27 @@ protected:
         return w;
     }
 
+    // How the window hears that the configuration changed: after a file
+    // read, a controller read or Clear of `clearFlags`, or not at all.
+    enum class Told { nobody, fileRead, controllerRead, clear };
+    void tell(Told how, u32 clearFlags = 0)
+    {
+        zr733_controller_class* c = link->object();
+        switch (how) {
+        case Told::nobody:
+            break;
+        case Told::fileRead:
+            emit c->readFileFinished();
+            break;
+        case Told::controllerRead:
+            emit c->readZr733Finished();
+            break;
+        case Told::clear:
+            w->ClearExec(clearFlags);
+            break;
+        }
+    }
+
     LinkFixture* link = nullptr;
     gui_class* w = nullptr;
 };

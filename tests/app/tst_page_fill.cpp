@@ -174,13 +174,13 @@ void TestPageFill::pageShownAfterwards()
         QVERIFY(QTest::qWaitForWindowExposed(w));
         break;
     case Source::fileRead:
-        emit c->readFileFinished();
+        tell(Told::fileRead);
         break;
     case Source::controllerRead:
-        emit c->readZr733Finished();
+        tell(Told::controllerRead);
         break;
     case Source::clear:
-        w->ClearExec(clrDelays);
+        tell(Told::clear, clrDelays);
         break;
     case Source::languageChange:
         // As the window loop rebuilds it.

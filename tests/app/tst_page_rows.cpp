@@ -1,11 +1,13 @@
 // Rows a page writes only when what they show changed: the steps of the
-// program shown on the Programs page. Whatever changed while the page was
-// out of sight (a file or controller read, Clear, an edit on another page
-// that told nobody, a cell edited on the page before), switching to it shows
-// the program as it is then: every row as a table written from scratch
-// shows it.
+// program shown on the Programs page, and the rows of an event list, which
+// cut their text to the list's width only when shown. Whatever changed while
+// the page was out of sight (a file or controller read, Clear, an edit on
+// another page that told nobody, an edit on the page before), switching to
+// it shows the configuration as it is then: every row as rows written from
+// scratch show it.
 
 #include "app/shown_page.h"
+#include "editors/events/aevents_dmx_widget.h"
 #include "editors/programs/aprogram_conf_delegate.h"
 #include "editors/programs/aprogram_conf_widget.h"
 #include "editors/programs/aprogram_settings_widget.h"
@@ -14,13 +16,14 @@
 #include "widgets/inf_time_class.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTimeEdit>
 #include <QtTest>
 
 namespace {
-enum class Source { fileRead, controllerRead, clear, otherPage, cellEditFirst };
 
 QStringList dump(const QAbstractItemModel* m)
 {
@@ -40,21 +43,25 @@ private slots:
     void cleanup() { closeBench(); }
     void programStepsShownAfterwards_data();
     void programStepsShownAfterwards();
+    void eventRowsShownAfterwards_data() { programStepsShownAfterwards_data(); }
+    void eventRowsShownAfterwards();
 };
 
 void TestPageRows::programStepsShownAfterwards_data()
 {
-    QTest::addColumn<Source>("source");
-    QTest::newRow("file read") << Source::fileRead;
-    QTest::newRow("controller read") << Source::controllerRead;
-    QTest::newRow("clear") << Source::clear;
-    QTest::newRow("edit on another page") << Source::otherPage;
-    QTest::newRow("cell edited before") << Source::cellEditFirst;
+    QTest::addColumn<Told>("told");
+    QTest::addColumn<bool>("editedBefore"); // on the page, before it was left
+    QTest::newRow("file read") << Told::fileRead << false;
+    QTest::newRow("controller read") << Told::controllerRead << false;
+    QTest::newRow("clear") << Told::clear << false;
+    QTest::newRow("edit on another page") << Told::nobody << false;
+    QTest::newRow("edited on the page before") << Told::nobody << true;
 }
 
 void TestPageRows::programStepsShownAfterwards()
 {
-    QFETCH(Source, source);
+    QFETCH(Told, told);
+    QFETCH(bool, editedBefore);
     zr733_controller_class* c = link->object();
     program_list& programs = c->programList;
     programs.setStepCount(0, 30);
@@ -71,7 +78,7 @@ void TestPageRows::programStepsShownAfterwards()
     QCOMPARE(t->stepModel->rowCount(), 30);
     QCOMPARE(t->stepModel->index(3, aprogram_conf_widget::colScene).data().toString(), QStringLiteral("   4"));
 
-    if (source == Source::cellEditFirst) {
+    if (editedBefore) {
         // A duration typed into step 2's cell: the cell shows what the editor wrote.
         const QPoint at = t->visualRect(t->stepModel->index(2, aprogram_conf_widget::colLast)).center();
         QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, at);
@@ -89,25 +96,12 @@ void TestPageRows::programStepsShownAfterwards()
     programs.setScene(0, 3, 77);
     programs.setRiseTime(0, 5, QTime(0, 0, 2, 500));
     programs.setInfinite(0, 29);
-    switch (source) {
-    case Source::fileRead:
-        emit c->readFileFinished();
-        break;
-    case Source::controllerRead:
-        emit c->readZr733Finished();
-        break;
-    case Source::clear:
-        w->ClearExec(clrPrograms);
-        break;
-    case Source::otherPage:
-    case Source::cellEditFirst:
-        break;
-    }
+    tell(told, clrPrograms);
     w->tabWidget_main->setCurrentIndex(mtPrograms);
     QCoreApplication::processEvents();
 
     const QStringList shown = dump(t->stepModel);
-    if (source == Source::clear) {
+    if (told == Told::clear) {
         QCOMPARE(t->stepModel->rowCount(), 0);
     } else {
         QCOMPARE(t->stepModel->rowCount(), 30);
@@ -122,6 +116,61 @@ void TestPageRows::programStepsShownAfterwards()
     t->stepModel->setRowCount(0);
     t->setStepRows(rows);
     QCOMPARE(shown, dump(t->stepModel));
+}
+
+void TestPageRows::eventRowsShownAfterwards()
+{
+    QFETCH(Told, told);
+    QFETCH(bool, editedBefore);
+    zr733_controller_class* c = link->object();
+    const QString longText = QString(120, QLatin1Char('W'));
+    c->eventDesc[evDmxIn + 7] = longText;
+    build();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->tabWidget_main->setCurrentIndex(mtEvents);
+    w->tabWidget_events->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    aevents_dmx_widget* page = w->dmxInEventsPage;
+    QTableWidget* list = page->eventList;
+    const auto shown = [list](int row) { return list->item(row, 0)->text(); };
+    const auto cut = [list](const QString& text) {
+        return list->fontMetrics().elidedText(text, Qt::ElideRight, 360);
+    };
+    QCOMPARE(shown(7), cut(QStringLiteral("Dmx Ch. 4 (Off) - ") + longText));
+    QVERIFY(shown(7).size() < 100);
+
+    if (editedBefore) {
+        // Row 9's description typed on the page.
+        list->setCurrentCell(9, 0);
+        page->descEdit->selectAll();
+        QTest::keyClicks(page->descEdit, QStringLiteral("Smoke"));
+        QTest::keyClick(page->descEdit, Qt::Key_Return);
+        QCOMPARE(shown(9), QStringLiteral("Dmx Ch. 5 (Off) - Smoke"));
+    }
+
+    // Away, and changed out of sight.
+    w->tabWidget_main->setCurrentIndex(mtScenes);
+    QCoreApplication::processEvents();
+    c->eventDesc[evDmxIn + 7] = QString(120, QLatin1Char('X'));
+    c->eventDesc[evDmxIn + 9] = QStringLiteral("Strobe");
+    tell(told, clrDescriptions);
+    w->tabWidget_main->setCurrentIndex(mtEvents);
+    QCoreApplication::processEvents();
+
+    const QString x = c->eventDesc[evDmxIn + 7];
+    const QString nine = c->eventDesc[evDmxIn + 9];
+    QCOMPARE(shown(7), cut(QStringLiteral("Dmx Ch. 4 (Off) - ") + (x.isEmpty() ? QStringLiteral("no description") : x)));
+    QCOMPARE(shown(9), QStringLiteral("Dmx Ch. 5 (Off) - ") + (nine.isEmpty() ? QStringLiteral("no description") : nine));
+    if (told != Told::clear)
+        QVERIFY(shown(7).startsWith(QStringLiteral("Dmx Ch. 4 (Off) - XX")));
+    // Every row shows its event's text, cut to the list's width.
+    for (int r = 0; r < list->rowCount(); ++r) {
+        const QString d = c->eventDesc[size_t(evDmxIn + r)].trimmed();
+        const QString text = QStringLiteral("Dmx Ch. %1 (%2) - ").arg(r / 2 + 1).arg(r % 2 ? "Off" : "On")
+            + (d.isEmpty() ? QStringLiteral("no description") : d);
+        QCOMPARE(shown(r), cut(text));
+    }
 }
 
 QTEST_MAIN(TestPageRows)

@@ -80,6 +80,12 @@ void describeItems(zr733_controller_class& c, const scene_mask_kind& k, int salt
         if (n % 5 == 0)
             c.confData[k.level(i, n % img::channelCount)] = u8(k.clearedLevel(i) ^ 0x40);
     }
+    if (!k.scenes)
+        return;
+    for (int p = 0; p < img::programCount; ++p) {
+        c.programDesc[size_t(p)] = (p + salt) % 4 == 0 ? QString() : QStringLiteral("P%1/%2").arg(p).arg(salt);
+        c.programList.setStepCount(unsigned(p), (p + salt) % 6 == 0 ? 2 : 0);
+    }
 }
 
 // Where the item list of an editor differs from the model (empty: nowhere):
@@ -104,6 +110,26 @@ QString listMismatch(const ascene_mask_editor* e, const zr733_controller_class& 
         const QColor expected = k.itemSet(c.confData, i) ? itemSetColour() : unset;
         if (list->item(i, 0)->background().color() != expected)
             return QStringLiteral("row %1 has the wrong colour").arg(i);
+    }
+    return QString();
+}
+
+// The same for the program list: descriptions, and the colour of programs
+// with steps.
+QString programListMismatch(const aprogram_settings_widget* e, const zr733_controller_class& c)
+{
+    const QTableWidget* list = e->programTable;
+    const QFontMetrics metrics = list->fontMetrics();
+    const QColor base = QApplication::palette().brush(QPalette::Base).color();
+    for (int p = 0; p < e->programCount; ++p) {
+        const QString& desc = c.programDesc[size_t(p)];
+        const QString whole = desc.isEmpty() ? QStringLiteral("no description") : desc;
+        const QString text = list->item(p, 0)->text();
+        if (text != whole && text != metrics.elidedText(whole, Qt::ElideRight, list->columnWidth(0)))
+            return QStringLiteral("program %1 shows \"%2\" for \"%3\"").arg(p).arg(text, whole);
+        const QColor expected = c.programList.stepCount(p) > 0 ? QColor(230, 255, 230) : base;
+        if (list->item(p, 0)->background().color() != expected)
+            return QStringLiteral("program %1 has the wrong colour").arg(p);
     }
     return QString();
 }
@@ -557,7 +583,8 @@ void TestReload::itemListsShowTheModel_data()
     QTest::addColumn<int>("tab"); // the main tab shown while it happens
     for (const char* change : { "file read", "controller read", "clear", "column width", "description typed" })
         for (int tab : { int(mtEvents), int(mtScenes), int(mtMasks) })
-            QTest::addRow("%s, tab %d", change, tab) << QString::fromLatin1(change) << tab;
+            QTest::newRow(qPrintable(QStringLiteral("%1, tab %2").arg(QLatin1String(change)).arg(tab)))
+                << QString::fromLatin1(change) << tab;
 }
 
 // The scene and mask lists work out their rows when they are painted or
@@ -577,7 +604,7 @@ void TestReload::itemListsShowTheModel()
     build();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    for (int t : { int(mtScenes), int(mtMasks), tab }) {
+    for (int t : { int(mtScenes), int(mtMasks), int(mtPrograms), tab }) {
         w->tabWidget_main->setCurrentIndex(t);
         QCoreApplication::processEvents();
     }
@@ -596,6 +623,7 @@ void TestReload::itemListsShowTheModel()
     } else if (change == QLatin1String("controller read")) {
         describeItems(*c, scenes, 4);
         describeItems(*c, masks, 5);
+        c->programList.packPrograms(c->confData); // as a read leaves the image
         emit c->readZr733Finished();
         relabels = false;
     } else if (change == QLatin1String("clear")) {
@@ -631,4 +659,7 @@ void TestReload::itemListsShowTheModel()
     w->tabWidget_main->setCurrentIndex(mtMasks);
     QCoreApplication::processEvents();
     QCOMPARE(listMismatch(w->maskEditor, *c, true), QString());
+    w->tabWidget_main->setCurrentIndex(mtPrograms);
+    QCoreApplication::processEvents();
+    QCOMPARE(programListMismatch(w->programEditor, *c), QString());
 }

@@ -172,6 +172,10 @@ QByteArray TestConfigFile::goodFile()
 {
     zr733_controller_class c;
     fillImage(c, 7);
+    // Descriptions in the text part, which is read beside the image check:
+    // a file whose image fails must not bring them.
+    c.sceneDesc[7] = QStringLiteral("from the file");
+    c.eventDesc[4975] = QStringLiteral("from the file too");
     const QString path = dir->filePath("good.cfg733");
     if (!c.write_confDataToFile(path, false))
         return QByteArray();
@@ -626,6 +630,8 @@ void TestConfigFile::readWithoutMainWindow()
     QVERIFY(runHooks().dialogParent() == nullptr);
     QCOMPARE(c.read_confDataFromFile(path), ConfigReadResult::Loaded);
     QCOMPARE(get16(c.confData, img::startupDelay), u16(1234));
+    QCOMPARE(c.sceneDesc[7], QStringLiteral("from the file"));
+    QCOMPARE(c.eventDesc[4975], QStringLiteral("from the file too"));
 }
 
 void TestConfigFile::temporaryObjectLeavesTitleAlone()

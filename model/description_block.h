@@ -1,0 +1,33 @@
+#pragma once
+// The "descriptions" section of a text part as this program writes it, read
+// straight into the descriptions it sets: every line a sub-section's tag or
+// an item ("<scene nr="12">Front wash</scene>") exactly as the writer makes
+// them. The text part's reader takes it in place of the document's reading
+// of the section where the document around it reads cleanly; a section
+// written any other way is left to the document. Any thread.
+
+#include <QString>
+#include <QStringView>
+
+#include <vector>
+
+// One description the section sets.
+struct described_item
+{
+    int section; // index into cfgtext::descriptionSections, or -1 for eventDesc
+    int index; // 0-based into that array
+    QString text;
+};
+
+struct description_block
+{
+    qsizetype from = -1; // where the "<descriptions>" line begins, -1 for none
+    qsizetype to = -1; // just past "</descriptions>"
+    // In the order of the file: a later item for the same description wins.
+    std::vector<described_item> items;
+};
+
+// The first "descriptions" section of `text`, when it stands on lines of its
+// own and every line of it is written as the writer writes it; otherwise
+// one with `from` -1.
+description_block findDescriptionBlock(QStringView text);
