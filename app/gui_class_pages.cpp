@@ -16,6 +16,7 @@
 #include "editors/programs/aprogram_settings_widget.h"
 #include "editors/programs/aseq_settings_widget.h"
 #include "editors/scenes/amask_settings_widget.h"
+#include "editors/scenes/ascene_groups_widget.h"
 #include "editors/scenes/ascene_settings_widget.h"
 #include "editors/settings/as_conf_widget.h"
 #include "editors/settings/asettings_descs_widget.h"
@@ -110,6 +111,8 @@ void gui_class::deferPages()
                     &as_conf_widget::setControlChannelMax);
         });
     idleBuilds.push_back([this] { return tab_settings_ired->buildPage(); });
+    // The Scenes page's "Coupled Scenes" tab.
+    idleBuilds.push_back([this] { return sceneEditor->groupsWidget->buildPage(); });
     deferPage(descriptionsPage, tab_settings_descs, [this] { return new asettings_descs_widget(tab_settings_descs); });
 }
 

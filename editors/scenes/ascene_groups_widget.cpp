@@ -2,6 +2,7 @@
 
 #include "model/zr733_controller_class.h"
 #include "seams/prompt.h"
+#include "widgets/page_fill.h"
 
 #include <QApplication>
 #include <QFont>
@@ -28,10 +29,28 @@ QTableWidgetItem* cell(QTableWidget* table, int row, int column)
 }
 } // namespace
 
-// Rectangles here are given by their inclusive corners.
 ascene_groups_widget::ascene_groups_widget(QTableWidget* sceneListArg, QWidget* parent)
     : QWidget(parent)
     , sceneList(sceneListArg)
+{
+    if (!deferred_page_fill::active())
+        build();
+}
+
+bool ascene_groups_widget::buildPage()
+{
+    if (groupTable)
+        return false;
+    build();
+    // The refreshes the tab missed.
+    if (zr733_controller)
+        refresh();
+    showNewChildren(this);
+    return true;
+}
+
+// Rectangles here are given by their inclusive corners.
+void ascene_groups_widget::build()
 {
     const QFont font(QStringLiteral("MS Shell Dlg"), 10, QFont::Normal, false);
 
@@ -77,9 +96,21 @@ ascene_groups_widget::ascene_groups_widget(QTableWidget* sceneListArg, QWidget* 
     connect(removeButton, &QPushButton::clicked, this, &ascene_groups_widget::removeMember);
 }
 
+void ascene_groups_widget::showEvent(QShowEvent* event)
+{
+    buildPage();
+    QWidget::showEvent(event);
+}
+
 void ascene_groups_widget::refresh()
 {
     auto& groups = zr733_controller->sceneGroups;
+    if (!groupTable) {
+        // The group a refresh shows is kept in order, as when it is shown:
+        // the first one until the controls are made.
+        std::sort(groups[0].begin(), groups[0].end());
+        return;
+    }
     const QBrush base = QApplication::palette().brush(QPalette::Base);
     for (int g = 0; g < groupCount; ++g) {
         const QModelIndex index = groupModel->index(g, 0);

@@ -17,6 +17,12 @@ class ascene_groups_widget : public QWidget
 public:
     ascene_groups_widget(QTableWidget* sceneList, QWidget* parent);
 
+    // Makes the tab's controls and shows the configuration in them; true
+    // when they were made now. In a window being built they are made only
+    // when the tab is first shown or while the window idles; until then
+    // the members below but sceneList are null.
+    bool buildPage();
+
     QTableWidget* groupTable = nullptr;
     QTableWidget* memberTable = nullptr;
     QTableWidget* sceneList = nullptr; // the scene editor's, not owned
@@ -27,8 +33,16 @@ public:
     QPushButton* removeButton = nullptr;
 
 public slots:
+    // Shows the configuration's groups (nothing to show before the controls
+    // are made).
     void refresh();
     void grpChange();
     void addMember();
     void removeMember();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void build();
 };

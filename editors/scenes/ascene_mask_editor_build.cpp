@@ -72,10 +72,14 @@ void ascene_mask_editor::build(QWidget* page)
 
 void ascene_mask_editor::buildList(QWidget* page)
 {
-    sceneList = new QTableWidget(kind.itemCount, 1, page);
+    // The font before the rows: the row header measures its labels once,
+    // in the font it shows them in.
+    sceneList = new QTableWidget(page);
+    sceneList->setFont(shellFont());
+    sceneList->setRowCount(kind.itemCount);
+    sceneList->setColumnCount(1);
     sceneList->setGeometry(10, 20, 175, 625);
     sceneList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sceneList->setFont(shellFont());
     sceneList->setHorizontalHeaderItem(0, new QTableWidgetItem(kind.text(kind.listHeader)));
     sceneModel = sceneList->model();
     const scene_mask_kind* k = &kind;

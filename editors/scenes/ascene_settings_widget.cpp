@@ -87,7 +87,9 @@ void ascene_settings_widget::refreshExtra()
 
 void ascene_settings_widget::showExtraTab(int index)
 {
-    if (index == 3)
+    // Made now if it was not (a tab switched to while out of sight shows no
+    // event); a made one shows the configuration as it is now.
+    if (index == 3 && !groupsWidget->buildPage())
         groupsWidget->refresh();
 }
 

@@ -1,7 +1,9 @@
 // Pages the main window builds only when first needed or while it idles, and
 // fills only when their tab is shown: the Masks, Programs and Sequences
 // pages, the seven event pages, the Inputs, DMX Input, Remote Control and
-// Descriptions settings, the DMX Output settings' channel list and the channel grids of the Scenes and Masks pages. Whatever
+// Descriptions settings, the DMX Output settings' channel list, the channel
+// grids of the Scenes and Masks pages and the Scenes page's "Coupled Scenes"
+// tab. Whatever
 // happened while the page was out of sight (the window being built over a
 // file read at start, a file or controller read, Clear, a language change
 // rebuilding the window), switching to it shows the configuration as it is
@@ -20,6 +22,7 @@
 #include "editors/programs/aprogram_conf_widget.h"
 #include "editors/programs/aprogram_settings_widget.h"
 #include "editors/scenes/amask_settings_widget.h"
+#include "editors/scenes/ascene_groups_widget.h"
 #include "editors/scenes/ascene_settings_widget.h"
 #include "editors/programs/aseq_settings_widget.h"
 #include "editors/settings/asettings_descs_widget.h"
@@ -80,7 +83,7 @@ private slots:
 void TestPageFill::pageShownAfterwards_data()
 {
     QTest::addColumn<int>("mainTab");
-    QTest::addColumn<int>("inner"); // Events tab, -1 for a page of its own
+    QTest::addColumn<int>("inner"); // Events, Settings or Scenes tab, -1 for a page of its own
     QTest::addColumn<int>("event"); // the event described, -1 for none
     QTest::addColumn<Source>("source");
     QTest::addColumn<bool>("idle"); // the pages built by the idle window before the switch
@@ -94,6 +97,7 @@ void TestPageFill::pageShownAfterwards_data()
         { "masks", mtMasks, -1, -1 },
         { "programs", mtPrograms, -1, -1 },
         { "scenes grid", mtScenes, -1, -1 },
+        { "coupled scenes", mtScenes, 3, -1 },
         { "input events", mtEvents, 0, evInput + 5 },
         { "dmx input events", mtEvents, 1, evDmxIn + 5 },
         { "clock events", mtEvents, 2, -1 },
@@ -156,6 +160,8 @@ void TestPageFill::pageShownAfterwards()
     c->inputDesc[5] = described;
     c->stateDesc[5] = described; // the first category of the descriptions page
     c->rcKeyDesc[5] = described;
+    c->sceneDesc[5] = described;
+    c->sceneGroups[0] = { 7, 5 };
     c->confData[img::dmxOutRec(5)] = 3; // the sixth channel's range: 3 to 200
     c->confData[img::dmxOutRec(5) + 1] = 200;
     put16(c->confData, img::dmxInLimit, 100);
@@ -195,7 +201,9 @@ void TestPageFill::pageShownAfterwards()
     if (idle)
         QTRY_VERIFY(allBuilt());
 
-    QTabWidget* innerTabs = mainTab == mtSettings ? w->tabWidget_settings : w->tabWidget_events;
+    QTabWidget* innerTabs = mainTab == mtSettings ? w->tabWidget_settings
+        : mainTab == mtEvents                      ? w->tabWidget_events
+                                                   : w->sceneEditor->sceneTabs;
     if (inner >= 0)
         innerTabs->setTabEnabled(inner, true);
     w->tabWidget_main->setCurrentIndex(mainTab);
@@ -218,6 +226,18 @@ void TestPageFill::pageShownAfterwards()
         QCOMPARE(w->programEditor->stepTable->model()->rowCount(), 25);
         break;
     case mtScenes:
+        if (inner == 3) {
+            // The first group, its members in order, the description changed
+            // out of sight beside its first member.
+            ascene_groups_widget* groups = w->sceneEditor->groupsWidget;
+            view = groups->memberTable;
+            second = groups->groupTable;
+            QCOMPARE(groups->memberTable->item(0, 0)->data(Qt::UserRole).toInt(), 5);
+            QCOMPARE(groups->memberTable->item(0, 1)->text(), described);
+            QCOMPARE(groups->memberTable->item(1, 0)->data(Qt::UserRole).toInt(), 7);
+            QCOMPARE(c->sceneGroups[0], (QList<u16> { 5, 7 }));
+            break;
+        }
         w->sceneEditor->sceneTabs->setCurrentIndex(1);
         QCOMPARE(boxes(w->sceneEditor->channelGrid), 512);
         w->tabWidget_main->setCurrentIndex(mtMasks);
