@@ -1,8 +1,8 @@
 #include "model/program_list.h"
 
+#include "model/zr733_controller_class.h"
 #include "seams/prompt.h"
 #include "seams/run_hooks.h"
-#include "model/zr733_controller_class.h"
 
 #include <array>
 
@@ -367,6 +367,7 @@ void program_list::unpackPrograms(const u8* d)
         if (offset > 8u * u32(img::stepCount - 1) || length > img::stepCount - 1)
             continue;
         u32 record = offset / 8u;
+        r->reserveSteps(count);
         for (int k = 0; k < count && record < u32(img::stepCount); ++k, ++record) {
             const u32 at = stepOff(record);
             const u16 sc = get16(d, at + stepScene);

@@ -29,6 +29,9 @@ public:
     int insertStep(int i, program_step* s);
     // Takes ownership of `s`, appends it and counts one step more. -1 for a null step.
     int appendStep(program_step* s);
+    // Room for n steps held, so that appending them does not grow the list
+    // step by step.
+    void reserveSteps(int n) { steps.reserve(n); }
     // Appends default steps until n are held, then counts n (lowering keeps
     // the steps beyond).
     void setStepCount(int n);

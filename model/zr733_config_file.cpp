@@ -189,24 +189,33 @@ ConfigReadResult zr733_controller_class::read_confDataFromFile(QString fileName)
     // the text part's own limit). Held bytes are decoded and read on a pool
     // thread while the image's checksum is taken on another and the image
     // uncompressed here: an open then costs little more than the slowest of
-    // the three. Nothing of the text is used before the image proved sound.
+    // the three. Nothing of the file is used before the image proved sound;
+    // a text part held in the bytes cannot refuse a sound image, so the
+    // image is unpacked while the text part may still be being read.
     auto text = std::make_unique<config_text_reader>();
     config_text_reader::Status textStatus = config_text_reader::Status::Empty;
     const bool textHeld = qint64(checked.record.textOffset) < bytes.size() && bytes.size() < cfgfile::readLimit;
     const char* packed = bytes.constData() + checked.record.dataOffset;
     const qint64 packedSize = checked.record.imageBytes;
     u16 sum = 0;
-    QSemaphore done;
-    runBeside(done, [&sum, packed, packedSize] { sum = cfgfile::checksum(packed, packedSize); });
+    QSemaphore summed;
+    QSemaphore textRead;
+    runBeside(summed, [&sum, packed, packedSize] { sum = cfgfile::checksum(packed, packedSize); });
     if (textHeld) {
         const QByteArrayView textBytes = QByteArrayView(bytes).sliced(checked.record.textOffset);
-        runBeside(done, [&text, &textStatus, textBytes] { textStatus = text->read(decodeText(textBytes)); });
+        runBeside(textRead, [&text, &textStatus, textBytes] { textStatus = text->read(decodeText(textBytes)); });
     }
     const bool inflated = buffers.image && cfgfile::uncompressImageInto(packed, packedSize, buffers.image.get());
-    done.acquire(textHeld ? 2 : 1);
+    summed.acquire();
     if (!inflated || sum != checked.record.checksum) {
+        textRead.acquire(textHeld ? 1 : 0);
         freeBeside(std::move(text));
         return failedRead();
+    }
+    if (textHeld) {
+        replaceConfiguration(buffers.image.get());
+        unpackImage();
+        textRead.acquire();
     }
 
     // A file longer than any this program writes: its text part is read on
@@ -224,7 +233,10 @@ ConfigReadResult zr733_controller_class::read_confDataFromFile(QString fileName)
 
     // A sound image loads even when the text part beside it has faults: the
     // report says what was wrong, and what read cleanly is kept.
-    replaceConfiguration(buffers.image.get());
+    if (!textHeld) {
+        replaceConfiguration(buffers.image.get());
+        unpackImage();
+    }
     text->applyDescriptions(*this);
     if (isPrimary()) {
         if (xml_node* settings = text->section(QStringLiteral("settings")))
@@ -252,10 +264,11 @@ ConfigReadResult zr733_controller_class::readOldStyle(QByteArray& bytes, const Q
         return failedRead();
     replaceConfiguration(reinterpret_cast<const u8*>(block.constData()));
     cfgfile::loadOldDescriptions(*this, block);
+    unpackImage();
     return finishRead(fileName);
 }
 
-ConfigReadResult zr733_controller_class::finishRead(const QString& fileName)
+void zr733_controller_class::unpackImage()
 {
     // Settings the controller cannot take are brought into range.
     const u16 outCount = get16(confData, img::dmxOutCount);
@@ -263,7 +276,10 @@ ConfigReadResult zr733_controller_class::finishRead(const QString& fileName)
     const u16 mbft = get16(confData, img::mbftCode);
     put16(confData, img::mbftCode, mbft == 0xFFFF ? 10 : qMin<u16>(mbft, 90));
     unpackModel();
+}
 
+ConfigReadResult zr733_controller_class::finishRead(const QString& fileName)
+{
     lastReadResult = ConfigReadResult::Loaded;
     emit readFileFinished();
     prompt().information(runHooks().dialogParent(), boxTitle, tr("Data read from file\n    successful!"));
@@ -275,7 +291,7 @@ ConfigReadResult zr733_controller_class::finishRead(const QString& fileName)
 void zr733_controller_class::replaceConfiguration(const u8* image)
 {
     // Everything the file does not carry starts from its cleared state. The
-    // image comes whole from the file, and finishRead derives the model from
+    // image comes whole from the file, and unpackImage derives the model from
     // it: clearing them first would be undone at once.
     clearBesideImage(clrAll);
     std::memcpy(confData, image, img::imageSize);

@@ -272,6 +272,8 @@ private:
     // Old-style configuration files: the read of their layout, and the tail
     // both formats share once a file has been taken.
     ConfigReadResult readOldStyle(QByteArray& bytes, const QString& fileName);
+    // The image just read brought into range and unpacked into the model.
+    void unpackImage();
     ConfigReadResult finishRead(const QString& fileName);
     // Configuration send and read (link/protocol/).
     bool sendImageBlocks();

@@ -12,6 +12,11 @@ lazy_rows::lazy_rows(QTableWidget* listArg, TextOf textOfArg, BrushOf brushOfArg
     , metrics(listArg->font())
 {
     list->setItemPrototype(new lazy_row_item(this));
+    // Rows that come or go are looked at again by the next makeRows.
+    const auto changed = [this] { made = false; };
+    connect(list->model(), &QAbstractItemModel::rowsInserted, this, changed);
+    connect(list->model(), &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(list->model(), &QAbstractItemModel::modelReset, this, changed);
 }
 
 void lazy_rows::showTexts(bool elided, const QString& emptyText)
@@ -50,9 +55,12 @@ QString lazy_rows::text(int row) const
 
 void lazy_rows::makeRows()
 {
+    if (made)
+        return;
     for (int r = 0, count = list->rowCount(); r < count; ++r)
         if (!dynamic_cast<lazy_row_item*>(list->item(r, 0)))
             list->setItem(r, 0, new lazy_row_item(this));
+    made = true;
 }
 
 void lazy_rows::announce(QTableWidget* list, int first, int last, int role)

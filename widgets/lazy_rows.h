@@ -34,8 +34,9 @@ public:
     void showTexts(bool elided, const QString& emptyText);
     // Every row shows its background as it is now.
     void showBackgrounds();
-    // Every row of the list an item of this kind (rows the list gained
-    // since, or rows given another kind of item, are made anew).
+    // Every row of the list an item of this kind: the rows are looked over
+    // when rows came or went since the last time (an item set on a row by
+    // other code is not looked for).
     void makeRows();
 
     // What row `row` shows, worked out now (for the rows themselves).
@@ -58,6 +59,7 @@ private:
     unsigned brushStamps = 0;
     bool elide = false;
     QString placeholder;
+    bool made = false; // every row an item of this kind since rows last came or went
     QFontMetrics metrics;
     int width = 0;
     // Rows without a description share one text: it is elided once.
