@@ -347,6 +347,11 @@ void TestConfigTextPart::descriptionLinesReadAsTheDocument_data()
     QTest::newRow("lines ending in CR LF")
         << project(block(scenes)).replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     QTest::newRow("section cut short") << project(block("<scenes>\n<scene nr=\"1\">One</scene>\n"));
+    QTest::newRow("spaces around a value") << project(block("<scenes>\n<scene nr=\"1\">  two  </scene>\n"
+                                                            "<scene nr=\"2\">\tTab\t</scene>\n<scene nr=\"3\"> </scene>\n"
+                                                            "</scenes>\n"));
+    QTest::newRow("indented lines") << project(block(" <scenes>\n  <scene nr=\"1\">One</scene>\n </scenes>\n"));
+    QTest::newRow("raw < in a value") << project(block("<scenes>\n<scene nr=\"1\">a < b</scene>\n</scenes>\n"));
 }
 
 // The descriptions section written as the writer writes it is read
