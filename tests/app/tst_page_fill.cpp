@@ -330,7 +330,8 @@ QList<int> TestPageFill::dmxOutputTies() const
 {
     const u8* image = link->object()->confData;
     QList<int> ties;
-    for (const ascene_mask_editor* e : std::initializer_list<const ascene_mask_editor*> { w->sceneEditor, w->maskEditor })
+    const ascene_mask_editor* editors[] = { w->sceneEditor, w->maskEditor };
+    for (const ascene_mask_editor* e : editors)
         ties << e->shownChannels() << e->rangeStart->minimum() << e->rangeStart->maximum() << e->rangeEnd->maximum();
     ties << dmxChannelCount << w->tabWidget_events->isTabEnabled(6) << w->dmxOutEventsPage->fromChannel
          << w->dmxOutEventsPage->toChannel << get16(image, img::dmxOutCount) << get16(image, img::evGenFrom)
@@ -410,6 +411,13 @@ void TestPageFill::dmxOutputTiesWithoutThePage()
             break;
         }
         QCOMPARE(w->dmxOutSettings.built() != nullptr, pageFirst);
+        // The count the limit box can show, generation as stored (Clear: all
+        // channels, generation off).
+        const int inUse = source == Source::clear ? img::channelCount : qBound(24, count, img::channelCount);
+        QCOMPARE(w->sceneEditor->shownChannels(), inUse);
+        QCOMPARE(w->maskEditor->rangeEnd->maximum(), inUse);
+        QCOMPARE(get16(c->confData, img::dmxOutCount), u16(inUse));
+        QCOMPARE(w->tabWidget_events->isTabEnabled(6), source != Source::clear && from < img::channelCount);
         const QList<int> ties = dmxOutputTies();
         if (pageFirst)
             withPage = ties;
