@@ -12,6 +12,7 @@
 #include "ui_mainwindow.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTime>
 #include <functional>
 #include <memory>
@@ -88,7 +89,7 @@ public:
     lazy_page<aevents_dlyd_widget> delayedEventsPage;
     lazy_page<aevents_dmx_widget> dmxInEventsPage;
     lazy_page<aevents_dmxout_widget> dmxOutEventsPage;
-    asettings_dmx_widget* dmxOutSettings = nullptr;
+    lazy_page<asettings_dmx_widget> dmxOutSettings;
     lazy_page<asettings_dmx_in_widget> dmxInSettings;
     asettings_clock_widget* clockSettings = nullptr;
     lazy_page<asettings_descs_widget> descriptionsPage;
@@ -368,8 +369,21 @@ private:
     void runReload(reload_source source);
     void showChannelLimit();
     void showEventGeneration();
+    // The DMX output settings page's ties to the rest of the window. Its
+    // channel limit box bounds the scene and mask editors: `channelLimit` is
+    // what the box holds, or would hold while the page is not built, and
+    // `setChannelLimit` sets it as the box's setValue would (a change
+    // reaching the image and the editors). Its events generation decides
+    // the DMX output events tab and page.
+    void wireDmxOutSettings(asettings_dmx_widget* page);
+    void setChannelLimit(int count);
+    QList<QPointer<QSpinBox>> rangeBoxes() const;
+    void limitEditors(int count);
+    void dmxOutEventRange(int fromChannel, int toChannel);
+    void dmxOutEventsSwitched(bool on);
     void showDelayTimes();
 
+    int channelLimit = img::channelCount;
     std::unique_ptr<main_window_hooks> hooks;
     std::vector<std::function<bool()>> idleBuilds; // in the order the idle window builds them
     size_t nextIdleBuild = 0;

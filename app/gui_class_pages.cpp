@@ -22,7 +22,6 @@
 #include "editors/settings/as_edit_widget.h"
 #include "editors/settings/asettings_descs_widget.h"
 #include "editors/settings/asettings_dmx_in_widget.h"
-#include "editors/settings/asettings_dmx_set_widget.h"
 #include "editors/settings/asettings_dmx_widget.h"
 #include "editors/settings/asettings_inputs_widget.h"
 #include "editors/settings/asettings_ired_tab.h"
@@ -30,7 +29,6 @@
 
 #include <QPushButton>
 #include <QShowEvent>
-#include <QSpinBox>
 #include <QTimer>
 #include <QWindow>
 
@@ -81,13 +79,12 @@ void gui_class::deferPages()
         [this](amask_settings_widget* page) {
             // As if it had followed every change of the channel limit and of
             // the channel list since the window was built, as the scene
-            // editor did.
-            QSpinBox* spinChnlMax = dmxOutSettings->setWidget->spinChnlMax;
+            // editor did; `limitEditors` and the channel list keep it following.
             page->rangeStart->setRange(sceneEditor->rangeStart->minimum(), sceneEditor->rangeStart->maximum());
             page->rangeEnd->setRange(sceneEditor->rangeEnd->minimum(), sceneEditor->rangeEnd->maximum());
-            page->limitChnls(spinChnlMax->value());
-            connect(spinChnlMax, &QSpinBox::valueChanged, page, &amask_settings_widget::limitChnls);
-            dmxOutSettings->channelRangeBoxes << page->rangeStart << page->rangeEnd;
+            page->limitChnls(channelLimit);
+            if (asettings_dmx_widget* settings = dmxOutSettings.built())
+                settings->channelRangeBoxes << page->rangeStart << page->rangeEnd;
         });
     deferPage(sequenceEditor, tab_seqs, [this] { return new aseq_settings_widget(tab_seqs); });
     deferPage(
@@ -136,6 +133,9 @@ void gui_class::deferPages()
     deferPage(
         dmxOutEventsPage, tab_events_dmxout, [this] { return new aevents_dmxout_widget(tab_events_dmxout); });
     deferPage(inputsSettings, tab_settings_Inputs, [this] { return new asettings_inputs_widget(tab_settings_Inputs); });
+    deferPage(
+        dmxOutSettings, tab_settings_dmx, [this] { return new asettings_dmx_widget(tab_settings_dmx); },
+        [this](asettings_dmx_widget* page) { wireDmxOutSettings(page); });
     deferPage(
         dmxInSettings, tab_settings_dmxin, [this] { return new asettings_dmx_in_widget(tab_settings_dmxin); },
         [this](asettings_dmx_in_widget* page) {

@@ -9,7 +9,10 @@
 // rebuilding the window), switching to it shows the configuration as it is
 // then: every row written as a second refresh would write it, and the item
 // described last shows its description. Each page is checked both built by
-// the switch and built beforehand by the idle window. The active scenes'
+// the switch and built beforehand by the idle window.
+// The DMX output settings page's channel limit and events generation reach
+// the scene and mask editors and the Events page the same whether the page
+// was built or not when the configuration changed. The active scenes'
 // settings page also does its part of a file read, a controller read, Clear
 // and a change of the DMX input limit while it is not built: the
 // configuration and both pages come out as with the pages built first.
@@ -36,21 +39,26 @@
 #include "editors/settings/as_edit_widget.h"
 #include "editors/settings/asettings_descs_widget.h"
 #include "editors/settings/asettings_dmx_in_widget.h"
+#include "editors/settings/asettings_dmx_set_widget.h"
 #include "editors/settings/asettings_dmx_widget.h"
 #include "editors/settings/asettings_inputs_widget.h"
 #include "editors/settings/asettings_ired_tab.h"
 #include "editors/settings/showdesc_class.h"
 #include "model/clear_flags.h"
 #include "tests/app/main_window_test.h"
+#include "widgets/guarded_spin_box.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstring>
 
 namespace {
 enum class Source { construction, fileRead, controllerRead, clear, languageChange };
@@ -150,10 +158,16 @@ private slots:
     void cleanup() { closeBench(); }
     void pageShownAfterwards_data();
     void pageShownAfterwards();
+    void dmxOutputTiesWithoutThePage_data();
+    void dmxOutputTiesWithoutThePage();
     void activeScenesBuiltLate_data();
     void activeScenesBuiltLate();
 
 private:
+    // What the DMX output settings decide outside their page: the editors'
+    // channel counts and "from"/"to" bounds, the Events page's DMX output
+    // tab and range, and the image's words.
+    QList<int> dmxOutputTies() const;
     // Runs `steps` over a window whose active scenes' pages are built at
     // once or only when first reached; what the configuration holds after
     // the steps (`afterSteps`) and after both pages were shown, and what
@@ -248,6 +262,9 @@ void TestPageFill::pageShownAfterwards()
     c->sceneGroups[0] = { 7, 5 };
     c->confData[img::dmxOutRec(5)] = 3; // the sixth channel's range: 3 to 200
     c->confData[img::dmxOutRec(5) + 1] = 200;
+    // Fewer output channels: the DMX output settings' list and limit follow.
+    if (mainTab == mtSettings && inner == 1)
+        put16(c->confData, img::dmxOutCount, 100);
     put16(c->confData, img::dmxInLimit, 100);
     c->programList.setStepCount(0, 25);
     if (event >= 0)
@@ -378,6 +395,11 @@ void TestPageFill::pageShownAfterwards()
         } else if (inner == 1) {
             view = w->dmxOutSettings->channelList;
             QVERIFY(view->model()->index(5, 1).data().toString().startsWith(QStringLiteral("(3,200)")));
+            QCOMPARE(view->model()->rowCount(), 100);
+            asettings_dmx_set_widget* form = w->dmxOutSettings->setWidget;
+            QVERIFY(form->isVisible());
+            QCOMPARE(form->spinChnlMax->value(), 100);
+            QCOMPARE(w->sceneEditor->shownChannels(), 100);
         } else if (inner == 2) {
             // The channel limit the page shows, and nothing else changes on a refresh.
             QCOMPARE(w->dmxInSettings->limitSpin->value(), 100);
@@ -419,6 +441,120 @@ void TestPageFill::pageShownAfterwards()
     QCOMPARE(dump(view), shown);
     if (second)
         QCOMPARE(dump(second), shownSecond);
+}
+
+QList<int> TestPageFill::dmxOutputTies() const
+{
+    const u8* image = link->object()->confData;
+    QList<int> ties;
+    const ascene_mask_editor* editors[] = { w->sceneEditor, w->maskEditor };
+    for (const ascene_mask_editor* e : editors)
+        ties << e->shownChannels() << e->rangeStart->minimum() << e->rangeStart->maximum() << e->rangeEnd->maximum();
+    ties << dmxChannelCount << w->tabWidget_events->isTabEnabled(6) << w->dmxOutEventsPage->fromChannel
+         << w->dmxOutEventsPage->toChannel << get16(image, img::dmxOutCount) << get16(image, img::evGenFrom)
+         << get16(image, img::evGenTo);
+    return ties;
+}
+
+void TestPageFill::dmxOutputTiesWithoutThePage_data()
+{
+    QTest::addColumn<Source>("source");
+    QTest::addColumn<int>("count"); // dmxOutCount stored
+    QTest::addColumn<int>("from"); // evGenFrom
+    QTest::addColumn<int>("to"); // evGenTo
+    QTest::addColumn<bool>("maskFirst"); // the mask editor built before the change
+    const struct
+    {
+        const char* name;
+        Source source;
+        int count, from, to;
+    } changes[] = {
+        { "file read, fewer channels, generation on", Source::fileRead, 100, 9, 19 },
+        { "file read, too few channels, generation off", Source::fileRead, 10, 0x200, 0x300 },
+        { "file read, too many channels, open range", Source::fileRead, 600, 0, 0xFFFF },
+        { "file read, nothing changed", Source::fileRead, 512, 0xFFFF, 0xFFFF },
+        { "controller read", Source::controllerRead, 200, 31, 40 },
+        { "clear after a file read", Source::clear, 100, 9, 19 },
+        { "language change", Source::languageChange, 48, 3, 9 },
+    };
+    for (const auto& change : changes)
+        for (const bool maskFirst : { true, false })
+            QTest::addRow("%s, %s", change.name, maskFirst ? "mask editor first" : "mask editor afterwards")
+                << change.source << change.count << change.from << change.to << maskFirst;
+}
+
+void TestPageFill::dmxOutputTiesWithoutThePage()
+{
+    QFETCH(Source, source);
+    QFETCH(int, count);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, maskFirst);
+    zr733_controller_class* c = link->object();
+    const QByteArray start(reinterpret_cast<const char*>(c->confData), int(img::imageSize));
+    QList<int> withPage;
+    for (const bool pageFirst : { true, false }) {
+        std::memcpy(c->confData, start.constData(), img::imageSize);
+        const auto store = [&] {
+            put16(c->confData, img::dmxOutCount, u16(count));
+            put16(c->confData, img::evGenFrom, u16(from));
+            put16(c->confData, img::evGenTo, u16(to));
+        };
+        if (source == Source::languageChange)
+            store(); // the window is built anew over the changed configuration
+        build();
+        // Nothing of a start without a file needs the page.
+        QVERIFY(!w->dmxOutSettings.built());
+        if (maskFirst)
+            w->maskEditor.get();
+        if (pageFirst)
+            w->dmxOutSettings.get();
+        switch (source) {
+        case Source::fileRead:
+            store();
+            tell(Told::fileRead);
+            break;
+        case Source::controllerRead:
+            store();
+            tell(Told::controllerRead);
+            break;
+        case Source::clear:
+            store();
+            tell(Told::fileRead);
+            QCOMPARE(w->sceneEditor->shownChannels(), count);
+            tell(Told::clear, clrDmxOut);
+            break;
+        default:
+            break;
+        }
+        QCOMPARE(w->dmxOutSettings.built() != nullptr, pageFirst);
+        // The count the limit box can show, generation as stored (Clear: all
+        // channels, generation off).
+        const int inUse = source == Source::clear ? img::channelCount : qBound(24, count, img::channelCount);
+        QCOMPARE(w->sceneEditor->shownChannels(), inUse);
+        QCOMPARE(w->maskEditor->rangeEnd->maximum(), inUse);
+        QCOMPARE(get16(c->confData, img::dmxOutCount), u16(inUse));
+        QCOMPARE(w->tabWidget_events->isTabEnabled(6), source != Source::clear && from < img::channelCount);
+        const QList<int> ties = dmxOutputTies();
+        if (pageFirst)
+            withPage = ties;
+        else
+            QCOMPARE(ties, withPage);
+
+        // Built now, the page shows the count in use and changes nothing.
+        asettings_dmx_widget* page = w->dmxOutSettings;
+        QCOMPARE(page->setWidget->spinChnlMax->value(), w->sceneEditor->shownChannels());
+        QCOMPARE(page->model->rowCount(), page->setWidget->spinChnlMax->value());
+        QCOMPARE(dmxOutputTies(), ties);
+        // Its box keeps both editors following.
+        page->setWidget->spinChnlMax->setValue(50);
+        QCOMPARE(w->sceneEditor->shownChannels(), 50);
+        QCOMPARE(w->maskEditor->shownChannels(), 50);
+        QCOMPARE(w->maskEditor->rangeEnd->maximum(), 50);
+        QCOMPARE(get16(c->confData, img::dmxOutCount), u16(50));
+        delete w;
+        w = nullptr;
+    }
 }
 
 void TestPageFill::activeScenesBuiltLate_data()
