@@ -19,7 +19,6 @@
 #include "editors/scenes/amask_settings_widget.h"
 #include "editors/scenes/ascene_settings_widget.h"
 #include "editors/settings/as_conf_widget.h"
-#include "editors/settings/as_edit_widget.h"
 #include "editors/settings/asettings_clock_widget.h"
 #include "editors/settings/asettings_descs_widget.h"
 #include "editors/settings/asettings_dmx_in_widget.h"
@@ -34,6 +33,7 @@
 #include "visual/project/v_project.h"
 
 #include <QGroupBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -81,7 +81,6 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
 
     sceneEditor = new ascene_settings_widget(controller, tab_scenes);
     rightPanel = new right_panel_widget(controller, centralwidget);
-    dmxOutSettings = new asettings_dmx_widget(tab_settings_dmx);
     buildOtherGroups();
     buildVisualProjectGroups();
     deferred.reset();
@@ -121,18 +120,10 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     connect(controller, &zr733_controller_class::readZr733Finished, this, &gui_class::deviceRead);
     connect(controller, &zr733_controller_class::readFileFinished, this, &gui_class::fileRead);
 
-    // The channel limit of the DMX output settings bounds both level editors,
-    // the scene editor's first.
-    QSpinBox* spinChnlMax = dmxOutSettings->setWidget->spinChnlMax;
-    connect(spinChnlMax, &QSpinBox::valueChanged, sceneEditor, &ascene_settings_widget::limitChnls);
-    // The channel list limits the editors' "from" and "to" channel boxes
-    // (the mask editor's once it is built).
-    dmxOutSettings->channelRangeBoxes = { sceneEditor->rangeStart, sceneEditor->rangeEnd };
     // The pages are built for 512 channels; a window built anew (after a
     // language change, say) brings them to the configuration's count at
-    // once rather than at the next change of the box.
-    spinChnlMax->setValue(
-        qBound(spinChnlMax->minimum(), int(get16(controller->confData, img::dmxOutCount)), spinChnlMax->maximum()));
+    // once rather than at the next change of the DMX output channel limit.
+    setChannelLimit(get16(controller->confData, img::dmxOutCount));
 
     // The Other page's controls, connected only once their values are set.
     buildOtherControls();
@@ -151,9 +142,6 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
 
     // The settings pages enable these while the controller's settings use them.
     tabWidget_events->setTabEnabled(evpDmxOut, get16(controller->confData, img::evGenFrom) < 512);
-    // The DMX output settings page shows the generation as stored: the tab follows.
-    connect(dmxOutSettings->setWidget, &asettings_dmx_set_widget::eventsTabEnabled, this,
-        [this](bool on) { tabWidget_events->setTabEnabled(evpDmxOut, on); });
     // A window rebuilt for another language finds the address already set.
     tabWidget_events->setTabEnabled(evpRemote, controller->rcAddress <= 31);
     // The remote-control settings: new key codes reach the events page, and
@@ -164,32 +152,18 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     });
     connect(tab_settings_ired, &asettings_ired_tab::rcEventsEnabled, this,
         [this](bool on) { tabWidget_events->setTabEnabled(evpRemote, on); });
-    // The DMX output settings: the events-generation range reaches the DMX
-    // output events page, and generation switched on makes its tab usable
-    // and lists the range at once.
-    connect(dmxOutSettings->setWidget, &asettings_dmx_set_widget::eventRangeChanged, this,
-        [this](int from, int to) { dmxOutEventsPage.whenBuilt([from, to](auto* page) { page->setChannels(from, to); }); });
-    connect(dmxOutSettings->setWidget, &asettings_dmx_set_widget::eventGenSwitched, this, [this](bool on) {
-        tabWidget_events->setTabEnabled(evpDmxOut, on);
-        if (aevents_dmxout_widget* page = on ? dmxOutEventsPage.built() : nullptr)
-            page->refreshPage();
-    });
 
     vis_project->checkComplete();
 
-    activeScenesConf = new as_conf_widget(tab_as_settngs);
-    activeScenesConf->setGeometry(10, 20, 821, 611);
-    activeScenesEdit = new as_edit_widget(tab_as_edit);
-    activeScenesEdit->setGeometry(0, 0, 841, 641);
-    connect(activeScenesEdit, &as_edit_widget::startVisMode, this, qOverload<>(&gui_class::startVisMode));
-    // The settings page keeps the level-set editor's sector flags, opens its
-    // tab while everything is set, and has the shown page redrawn after it
-    // rebuilt the level sets.
-    activeScenesConf->editPage = activeScenesEdit;
-    connect(activeScenesConf, &as_conf_widget::compoundEditEnabled, this,
-        [this](bool on) { tabWidget_actives->setTabEnabled(1, on); });
-    connect(activeScenesConf, &as_conf_widget::levelSetsComposed, this, &gui_class::refresh);
-    tabWidget_actives->setTabEnabled(1, activeScenesConf->compoundEditable());
+    // The active scenes' pages are built when first needed (see
+    // deferPages). A file read reaches the settings page last of the
+    // window's handlers, building it if need be: it checks the box when the
+    // file has a control channel and composes the level sets from the
+    // file's scenes. Its level-set tab is usable as the page would say.
+    activeScenesStart = as_conf_widget::stateOf(controller->confData);
+    connect(controller, &zr733_controller_class::readFileFinished, this, [this] { activeScenesConf->configRead(); });
+    tabWidget_actives->setTabEnabled(
+        1, as_conf_widget::compoundEditable(controller->confData, activeScenesStart.checked));
     connect(tabWidget_actives, &QTabWidget::currentChanged, this, &gui_class::tabAScenesChange);
 
     refresh();
@@ -212,6 +186,71 @@ gui_class::~gui_class()
     visHost.reset();
     if (mainWindow == this)
         mainWindow = nullptr;
+}
+
+// The limit box reaches the editors after the page's own handler, so that
+// the list and the image have the count before the editors follow it.
+void gui_class::wireDmxOutSettings(asettings_dmx_widget* page)
+{
+    asettings_dmx_set_widget* form = page->setWidget;
+    page->channelRangeBoxes = rangeBoxes();
+    // The box comes at 512 channels; the page follows the count in use.
+    form->spinChnlMax->setValue(channelLimit);
+    connect(form->spinChnlMax, &QSpinBox::valueChanged, this, &gui_class::limitEditors);
+    // The page shows the generation as stored: the tab follows.
+    connect(form, &asettings_dmx_set_widget::eventsTabEnabled, this,
+        [this](bool on) { tabWidget_events->setTabEnabled(evpDmxOut, on); });
+    connect(form, &asettings_dmx_set_widget::eventRangeChanged, this, &gui_class::dmxOutEventRange);
+    connect(form, &asettings_dmx_set_widget::eventGenSwitched, this, &gui_class::dmxOutEventsSwitched);
+}
+
+void gui_class::setChannelLimit(int count)
+{
+    if (asettings_dmx_widget* page = dmxOutSettings.built()) {
+        page->setWidget->spinChnlMax->setValue(count);
+        return;
+    }
+    count = qBound(asettings_dmx_set_widget::fewestChannels, count, img::channelCount);
+    if (count == channelLimit)
+        return;
+    // What the page's own handler would do beyond its list.
+    put16(controller->confData, img::dmxOutCount, u16(count));
+    for (const QPointer<QSpinBox>& box : rangeBoxes())
+        box->setRange(1, count);
+    limitEditors(count);
+}
+
+// The editors' "from" and "to" channel boxes, limited to the channels in use.
+QList<QPointer<QSpinBox>> gui_class::rangeBoxes() const
+{
+    QList<QPointer<QSpinBox>> boxes { sceneEditor->rangeStart, sceneEditor->rangeEnd };
+    if (amask_settings_widget* masks = maskEditor.built())
+        boxes << masks->rangeStart << masks->rangeEnd;
+    return boxes;
+}
+
+// The scene editor first.
+void gui_class::limitEditors(int count)
+{
+    channelLimit = count;
+    sceneEditor->limitChnls(count);
+    if (amask_settings_widget* masks = maskEditor.built())
+        masks->limitChnls(count);
+}
+
+// The events-generation range reaches the DMX output events page.
+void gui_class::dmxOutEventRange(int fromChannel, int toChannel)
+{
+    dmxOutEventsPage.whenBuilt([fromChannel, toChannel](auto* page) { page->setChannels(fromChannel, toChannel); });
+}
+
+// Generation switched on makes the DMX output events tab usable and lists
+// the range at once.
+void gui_class::dmxOutEventsSwitched(bool on)
+{
+    tabWidget_events->setTabEnabled(evpDmxOut, on);
+    if (aevents_dmxout_widget* page = on ? dmxOutEventsPage.built() : nullptr)
+        page->refreshPage();
 }
 
 void gui_class::buildOtherGroups()
@@ -278,6 +317,19 @@ void gui_class::ClearExec(u32 flags)
 {
     controller->ClearConfig(flags);
     fileRead();
+}
+
+void gui_class::uncheckActiveScenes()
+{
+    if (as_conf_widget* page = activeScenesConf.built()) {
+        page->setChecked(false);
+        return;
+    }
+    // As the page's own box would: unchecking it closes the level-set tab.
+    if (activeScenesStart.checked) {
+        activeScenesStart.checked = false;
+        tabWidget_actives->setTabEnabled(1, false);
+    }
 }
 
 void gui_class::prjTimeRescale()

@@ -6,11 +6,13 @@
 
 #include "app/lazy_page.h"
 #include "app/reload_step.h"
+#include "editors/settings/as_conf_state.h"
 #include "model/image_layout.h" // u32 of the clear flags
 #include "seams/project_field_values.h"
 #include "ui_mainwindow.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTime>
 #include <functional>
 #include <memory>
@@ -90,12 +92,16 @@ public:
     lazy_page<aevents_dlyd_widget> delayedEventsPage;
     lazy_page<aevents_dmx_widget> dmxInEventsPage;
     lazy_page<aevents_dmxout_widget> dmxOutEventsPage;
-    asettings_dmx_widget* dmxOutSettings = nullptr;
+    lazy_page<asettings_dmx_widget> dmxOutSettings;
     lazy_page<asettings_dmx_in_widget> dmxInSettings;
     asettings_clock_widget* clockSettings = nullptr;
     lazy_page<asettings_descs_widget> descriptionsPage;
-    as_conf_widget* activeScenesConf = nullptr;
-    as_edit_widget* activeScenesEdit = nullptr;
+    lazy_page<as_conf_widget> activeScenesConf;
+    lazy_page<as_edit_widget> activeScenesEdit;
+    // The active-scenes settings' box and fade times for the page while it
+    // is not built: as at the window's construction, the box unchecked by
+    // a clear of the active scenes since.
+    as_conf_state activeScenesStart;
     ctrl_monitor* ctrlMonitor = nullptr; // the monitoring box on the Other page
 
     // Group boxes of the Other page.
@@ -205,6 +211,8 @@ public slots:
     void ClearConfig(bool checked);
     void ClearConfig();
     void ClearExec(u32 flags);
+    // The active scenes were cleared: their settings' box is unchecked.
+    void uncheckActiveScenes();
     void prjTimeRescale();
 
     // Menus, clock and interface language.
@@ -364,8 +372,21 @@ private:
     void runReload(reload_source source);
     void showChannelLimit();
     void showEventGeneration();
+    // The DMX output settings page's ties to the rest of the window. Its
+    // channel limit box bounds the scene and mask editors: `channelLimit` is
+    // what the box holds, or would hold while the page is not built, and
+    // `setChannelLimit` sets it as the box's setValue would (a change
+    // reaching the image and the editors). Its events generation decides
+    // the DMX output events tab and page.
+    void wireDmxOutSettings(asettings_dmx_widget* page);
+    void setChannelLimit(int count);
+    QList<QPointer<QSpinBox>> rangeBoxes() const;
+    void limitEditors(int count);
+    void dmxOutEventRange(int fromChannel, int toChannel);
+    void dmxOutEventsSwitched(bool on);
     void showDelayTimes();
 
+    int channelLimit = img::channelCount;
     std::unique_ptr<main_window_hooks> hooks;
     std::vector<std::function<bool()>> idleBuilds; // in the order the idle window builds them
     // The tabs whose first showing the idle window does once every page is

@@ -161,11 +161,10 @@ void gui_class::runReload(reload_source source)
 // says what the user sees.
 void gui_class::showChannelLimit()
 {
-    QSpinBox* spinChnlMax = dmxOutSettings->setWidget->spinChnlMax;
     const int stored = get16(controller->confData, img::dmxOutCount);
-    spinChnlMax->setValue(stored);
-    if (spinChnlMax->value() != stored)
-        put16(controller->confData, img::dmxOutCount, u16(spinChnlMax->value()));
+    setChannelLimit(stored);
+    if (channelLimit != stored)
+        put16(controller->confData, img::dmxOutCount, u16(channelLimit));
 }
 
 // The DMX output events page gets its range first, so that switching
@@ -179,7 +178,20 @@ void gui_class::showEventGeneration()
         page->fromChannel = int(unsigned(from) + 1u);
         page->toChannel = int(unsigned(to) + 1u);
     });
-    dmxOutSettings->setWidget->eventGenEnable(from <= 511);
+    if (asettings_dmx_widget* page = dmxOutSettings.built()) {
+        page->setWidget->eventGenEnable(from <= 511);
+        return;
+    }
+    // As the settings form would: switched off, the first word is cleared;
+    // on, the range as its boxes (1 to 512) show the stored one.
+    if (from > 511) {
+        put16(controller->confData, img::evGenFrom, 0xFFFF);
+        dmxOutEventRange(img::channelCount + 1, img::channelCount);
+        dmxOutEventsSwitched(false);
+    } else {
+        dmxOutEventRange(from + 1, qBound(1, to + 1, img::channelCount));
+        dmxOutEventsSwitched(true);
+    }
 }
 
 // A change reaches the edits' slots, which store the same tenths again.

@@ -3,8 +3,9 @@
 // closes the main window.
 
 #include "app/command_line.h"
-#include "app/program_run.h"
 #include "app/font_substitutes.h"
+#include "app/program_run.h"
+#include "app/start_warmup.h"
 #include "app/tcp_module.h"
 #include "link/usb/t_thread_usb_device.h"
 #include "resources/init_resources.h"
@@ -13,7 +14,10 @@
 
 int main(int argc, char* argv[])
 {
+    // Fonts and image plugins are read beside the start, not in its way.
+    start_warmup warmup;
     QApplication app(argc, argv);
+    warmup.afterApplication();
     // Icons and fonts, before any window is built.
     initResources();
     installFontSubstitutes();
@@ -29,6 +33,7 @@ int main(int argc, char* argv[])
     applyCommandLine(scanCommandLine(QCoreApplication::arguments()));
 
     const int result = runWindowLoop();
+    warmup.wait();
     tearDownModel();
     return result;
 }

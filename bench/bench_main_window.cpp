@@ -3,8 +3,9 @@
 // machine busy with other work slows both alike (`ratio` is the program's
 // median over the bare window's):
 // - BM_StartUp: the program started as a process until X maps its main
-//   window, with no file (0) and with "-c" and a full show (1); needs an X
-//   display (xcb, Xvfb will do);
+//   window, with no file (0) and with "-c" and a full show (1), the bare
+//   window given the same "-c" (it reads the file and reports it in a box
+//   first, as the program does); needs an X display (xcb, Xvfb will do);
 // - BM_MainWindow: the window over a full show, the reload a file read at
 //   start brings, shown, exposed and painted; the pages of tabs not shown
 //   are built afterwards while the window idles, one per turn of the event
@@ -385,7 +386,7 @@ void BM_StartUp(benchmark::State& state)
     Turns turns;
     for (auto _ : state) {
         const double t = startUntilMapped(watch, program, args, dir.path());
-        const double b = startUntilMapped(watch, bare, {}, dir.path());
+        const double b = startUntilMapped(watch, bare, args, dir.path());
         if (t < 0 || b < 0) {
             state.SkipWithError("a window was not mapped");
             break;

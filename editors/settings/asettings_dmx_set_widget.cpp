@@ -18,6 +18,7 @@ asettings_dmx_set_widget::asettings_dmx_set_widget(QWidget* parent)
     : QWidget(parent)
 {
     setupUi(this);
+    spinChnlMax->setRange(fewestChannels, channels);
     channel = 0;
     connect(spinBoxMin, &QSpinBox::valueChanged, this, &asettings_dmx_set_widget::setMin);
     connect(spinBoxMax, &QSpinBox::valueChanged, this, &asettings_dmx_set_widget::setMax);

@@ -16,6 +16,10 @@ class asettings_dmx_set_widget : public QWidget, public Ui::dmxOutputSet
 public:
     explicit asettings_dmx_set_widget(QWidget* parent);
 
+    // The fewest output channels the channel limit box takes (the most is
+    // every channel of the image).
+    static constexpr int fewestChannels = 24;
+
     int channel = 0; // 0-based output channel whose record the form shows
 
     // Shows channel c (ignored unless 0..511), and the global settings.

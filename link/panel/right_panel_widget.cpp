@@ -21,6 +21,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <cmath>
+
 namespace {
 // The panel's widgets sit at fixed pixels, given as inclusive corners.
 QRect corners(int left, int top, int right, int bottom) { return QRect(QPoint(left, top), QPoint(right, bottom)); }
@@ -64,6 +66,22 @@ void fitCaption(QWidget* w, const QFont& base, const QStringList& texts, int roo
 {
     QFont font = base;
     qreal size = base.pointSizeF();
+    // Every size measured loads a font of its own, which costs far more than
+    // the measuring. Widths shrink nearly in step with the size: the search
+    // goes straight to one step above the size in proportion, unless that
+    // size already fits, and walks down from there.
+    const int full = size > 6 ? widest(font, texts) : 0;
+    if (full > room && room > 0) {
+        const int toFloor = int(std::ceil((size - 6) / 0.5));
+        const int steps = qMin(int(std::ceil((size - size * room / full) / 0.5)) - 1, toFloor);
+        if (steps > 1) {
+            font.setPointSizeF(size - steps * 0.5);
+            if (widest(font, texts) > room)
+                size -= steps * 0.5;
+            else
+                font.setPointSizeF(size);
+        }
+    }
     while (size > 6 && widest(font, texts) > room) {
         size -= 0.5;
         font.setPointSizeF(size);

@@ -246,6 +246,12 @@ void TestRightPanel::captionsFit()
         const int room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b).width();
         QVERIFY2(QFontMetrics(b->font()).horizontalAdvance(b->text()) <= room, qPrintable(b->text()));
         QCOMPARE(b->font().family(), window.font().family());
+        // Made no smaller than it must: half a point more would not fit.
+        if (b->font().pointSizeF() < points && b->font().pointSizeF() > 6) {
+            QFont larger = b->font();
+            larger.setPointSizeF(larger.pointSizeF() + 0.5);
+            QVERIFY2(QFontMetrics(larger).horizontalAdvance(b->text()) > room - 4, qPrintable(b->text()));
+        }
     }
     // Labels may reach past the frame: only the part inside counts.
     for (QLabel* l : p->findChildren<QLabel*>()) {
