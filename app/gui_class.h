@@ -6,6 +6,7 @@
 
 #include "app/lazy_page.h"
 #include "app/reload_step.h"
+#include "editors/settings/as_conf_state.h"
 #include "model/image_layout.h" // u32 of the clear flags
 #include "seams/project_field_values.h"
 #include "ui_mainwindow.h"
@@ -65,6 +66,9 @@ public:
     // The project's field as the Visual Project page shows it, for the
     // configuration file writer.
     project_field_values fieldValues() const;
+    // True once the idle window has built every page and given each page
+    // not shown its first showing.
+    bool idleWorkDone() const { return nextIdleBuild >= idleBuilds.size(); }
 
     zr733_controller_class* controller; // not owned
     QTimer* clockTimer = nullptr;
@@ -92,8 +96,12 @@ public:
     lazy_page<asettings_dmx_in_widget> dmxInSettings;
     asettings_clock_widget* clockSettings = nullptr;
     lazy_page<asettings_descs_widget> descriptionsPage;
-    as_conf_widget* activeScenesConf = nullptr;
-    as_edit_widget* activeScenesEdit = nullptr;
+    lazy_page<as_conf_widget> activeScenesConf;
+    lazy_page<as_edit_widget> activeScenesEdit;
+    // The active-scenes settings' box and fade times for the page while it
+    // is not built: as at the window's construction, the box unchecked by
+    // a clear of the active scenes since.
+    as_conf_state activeScenesStart;
     ctrl_monitor* ctrlMonitor = nullptr; // the monitoring box on the Other page
 
     // Group boxes of the Other page.
@@ -203,6 +211,8 @@ public slots:
     void ClearConfig(bool checked);
     void ClearConfig();
     void ClearExec(u32 flags);
+    // The active scenes were cleared: their settings' box is unchecked.
+    void uncheckActiveScenes();
     void prjTimeRescale();
 
     // Menus, clock and interface language.
@@ -379,6 +389,9 @@ private:
     int channelLimit = img::channelCount;
     std::unique_ptr<main_window_hooks> hooks;
     std::vector<std::function<bool()>> idleBuilds; // in the order the idle window builds them
+    // The tabs whose first showing the idle window does once every page is
+    // built (see preShowPage).
+    std::vector<QWidget*> idlePreShows;
     size_t nextIdleBuild = 0;
     QTimer* idleBuildTimer = nullptr;
     std::unique_ptr<main_window_vis_host> visHost;
