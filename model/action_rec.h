@@ -3,6 +3,7 @@
 // The same 24 bytes in memory, in the image, in files and on the wire; the
 // image copy is read and written field by field in little-endian order.
 
+#include "block_pool.h"
 #include "image_layout.h"
 
 #include <cstddef>
@@ -32,6 +33,17 @@ struct action_rec
     u8 dayEnd = 0xFF;
     u8 stateLimitsA = 0xFF; // two bits per state for states 0..3
     u32 stateLimits[4] = { 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu }; // states 4..67
+
+    // A read makes every action anew: their memory comes from a pool.
+    static void* operator new(std::size_t size) { return block_pool::make<action_rec>(size); }
+    static void* operator new(std::size_t size, const std::nothrow_t& n) noexcept
+    {
+        return block_pool::make<action_rec>(size, n);
+    }
+    static void operator delete(void* p, std::size_t size) noexcept { block_pool::unmake<action_rec>(p, size); }
+    // Construction in place (in containers of values) as usual.
+    static void* operator new(std::size_t, void* where) noexcept { return where; }
+    static void operator delete(void*, void*) noexcept { }
 
     int type() const { return typeOp & 0x0F; }
     int operation() const { return typeOp >> 4; }

@@ -2,6 +2,7 @@
 // One scene step of a program as the editors hold it: the scene, its fade and
 // duration times, an internal event fired with it. GUI thread only.
 
+#include "model/block_pool.h"
 #include "model/image_layout.h"
 
 #include <QTime>
@@ -15,4 +16,15 @@ public:
     QTime riseTime = QTime(0, 0); // fade-up
     QTime lastTime = QTime(0, 0, 1); // duration
     QTime fallTime = QTime(0, 0); // fade-down; only the last step's reaches the image
+
+    // A read makes every step anew: their memory comes from a pool.
+    static void* operator new(std::size_t size) { return block_pool::make<program_step>(size); }
+    static void* operator new(std::size_t size, const std::nothrow_t& n) noexcept
+    {
+        return block_pool::make<program_step>(size, n);
+    }
+    static void operator delete(void* p, std::size_t size) noexcept { block_pool::unmake<program_step>(p, size); }
+    // Construction in place (in containers of values) as usual.
+    static void* operator new(std::size_t, void* where) noexcept { return where; }
+    static void operator delete(void*, void*) noexcept { }
 };
