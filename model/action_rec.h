@@ -35,15 +35,7 @@ struct action_rec
     u32 stateLimits[4] = { 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu }; // states 4..67
 
     // A read makes every action anew: their memory comes from a pool.
-    static void* operator new(std::size_t size) { return block_pool::make<action_rec>(size); }
-    static void* operator new(std::size_t size, const std::nothrow_t& n) noexcept
-    {
-        return block_pool::make<action_rec>(size, n);
-    }
-    static void operator delete(void* p, std::size_t size) noexcept { block_pool::unmake<action_rec>(p, size); }
-    // Construction in place (in containers of values) as usual.
-    static void* operator new(std::size_t, void* where) noexcept { return where; }
-    static void operator delete(void*, void*) noexcept { }
+    BLOCK_POOLED(action_rec)
 
     int type() const { return typeOp & 0x0F; }
     int operation() const { return typeOp >> 4; }

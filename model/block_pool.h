@@ -4,7 +4,7 @@
 // taken from a list of freed blocks that each thread keeps, and carved from
 // chunks that stay for the run, instead of coming from the heap one by one.
 // A block may be given back on another thread than the one it was taken on.
-// The classes call these from their own operator new and delete.
+// A class takes its objects' memory from here with BLOCK_POOLED (below).
 
 #include <cstddef>
 #include <new>
@@ -40,3 +40,15 @@ template <typename T> void unmake(void* p, std::size_t size) noexcept
 }
 
 } // namespace block_pool
+
+// In the body of a pooled class T: its objects come from the pool, and are
+// constructed in place (in containers of values) as usual.
+#define BLOCK_POOLED(T)                                                                                                \
+    static void* operator new(std::size_t size) { return block_pool::make<T>(size); }                               \
+    static void* operator new(std::size_t size, const std::nothrow_t& n) noexcept                                   \
+    {                                                                                                                  \
+        return block_pool::make<T>(size, n);                                                                           \
+    }                                                                                                                  \
+    static void operator delete(void* p, std::size_t size) noexcept { block_pool::unmake<T>(p, size); }             \
+    static void* operator new(std::size_t, void* where) noexcept { return where; }                                  \
+    static void operator delete(void*, void*) noexcept { }

@@ -18,13 +18,5 @@ public:
     QTime fallTime = QTime(0, 0); // fade-down; only the last step's reaches the image
 
     // A read makes every step anew: their memory comes from a pool.
-    static void* operator new(std::size_t size) { return block_pool::make<program_step>(size); }
-    static void* operator new(std::size_t size, const std::nothrow_t& n) noexcept
-    {
-        return block_pool::make<program_step>(size, n);
-    }
-    static void operator delete(void* p, std::size_t size) noexcept { block_pool::unmake<program_step>(p, size); }
-    // Construction in place (in containers of values) as usual.
-    static void* operator new(std::size_t, void* where) noexcept { return where; }
-    static void operator delete(void*, void*) noexcept { }
+    BLOCK_POOLED(program_step)
 };
