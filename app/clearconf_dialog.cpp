@@ -1,7 +1,6 @@
 #include "clearconf_dialog.h"
 
 #include "app/gui_class.h"
-#include "editors/settings/as_conf_widget.h"
 #include "model/clear_flags.h"
 #include "model/zr733_controller_class.h"
 
@@ -103,6 +102,6 @@ void clearConf_dialog::clearExec()
     // Everything cleared: no file stands behind the configuration any more.
     if (f == clrAll)
         mainWindow->controller->setFileTitle(QString());
-    if (cbAScenes->isChecked() && mainWindow->activeScenesConf)
-        mainWindow->activeScenesConf->setChecked(false);
+    if (cbAScenes->isChecked())
+        mainWindow->uncheckActiveScenes();
 }

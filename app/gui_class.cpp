@@ -19,7 +19,6 @@
 #include "editors/scenes/amask_settings_widget.h"
 #include "editors/scenes/ascene_settings_widget.h"
 #include "editors/settings/as_conf_widget.h"
-#include "editors/settings/as_edit_widget.h"
 #include "editors/settings/asettings_clock_widget.h"
 #include "editors/settings/asettings_descs_widget.h"
 #include "editors/settings/asettings_dmx_in_widget.h"
@@ -156,19 +155,15 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
 
     vis_project->checkComplete();
 
-    activeScenesConf = new as_conf_widget(tab_as_settngs);
-    activeScenesConf->setGeometry(10, 20, 821, 611);
-    activeScenesEdit = new as_edit_widget(tab_as_edit);
-    activeScenesEdit->setGeometry(0, 0, 841, 641);
-    connect(activeScenesEdit, &as_edit_widget::startVisMode, this, qOverload<>(&gui_class::startVisMode));
-    // The settings page keeps the level-set editor's sector flags, opens its
-    // tab while everything is set, and has the shown page redrawn after it
-    // rebuilt the level sets.
-    activeScenesConf->editPage = activeScenesEdit;
-    connect(activeScenesConf, &as_conf_widget::compoundEditEnabled, this,
-        [this](bool on) { tabWidget_actives->setTabEnabled(1, on); });
-    connect(activeScenesConf, &as_conf_widget::levelSetsComposed, this, &gui_class::refresh);
-    tabWidget_actives->setTabEnabled(1, activeScenesConf->compoundEditable());
+    // The active scenes' pages are built when first needed (see
+    // deferPages). A file read reaches the settings page last of the
+    // window's handlers, building it if need be: it checks the box when the
+    // file has a control channel and composes the level sets from the
+    // file's scenes. Its level-set tab is usable as the page would say.
+    activeScenesStart = as_conf_widget::stateOf(controller->confData);
+    connect(controller, &zr733_controller_class::readFileFinished, this, [this] { activeScenesConf->configRead(); });
+    tabWidget_actives->setTabEnabled(
+        1, as_conf_widget::compoundEditable(controller->confData, activeScenesStart.checked));
     connect(tabWidget_actives, &QTabWidget::currentChanged, this, &gui_class::tabAScenesChange);
 
     refresh();
@@ -323,6 +318,19 @@ void gui_class::ClearExec(u32 flags)
 {
     controller->ClearConfig(flags);
     fileRead();
+}
+
+void gui_class::uncheckActiveScenes()
+{
+    if (as_conf_widget* page = activeScenesConf.built()) {
+        page->setChecked(false);
+        return;
+    }
+    // As the page's own box would: unchecking it closes the level-set tab.
+    if (activeScenesStart.checked) {
+        activeScenesStart.checked = false;
+        tabWidget_actives->setTabEnabled(1, false);
+    }
 }
 
 void gui_class::prjTimeRescale()

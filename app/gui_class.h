@@ -6,6 +6,7 @@
 
 #include "app/lazy_page.h"
 #include "app/reload_step.h"
+#include "editors/settings/as_conf_state.h"
 #include "model/image_layout.h" // u32 of the clear flags
 #include "seams/project_field_values.h"
 #include "ui_mainwindow.h"
@@ -92,8 +93,12 @@ public:
     lazy_page<asettings_dmx_in_widget> dmxInSettings;
     asettings_clock_widget* clockSettings = nullptr;
     lazy_page<asettings_descs_widget> descriptionsPage;
-    as_conf_widget* activeScenesConf = nullptr;
-    as_edit_widget* activeScenesEdit = nullptr;
+    lazy_page<as_conf_widget> activeScenesConf;
+    lazy_page<as_edit_widget> activeScenesEdit;
+    // The active-scenes settings' box and fade times for the page while it
+    // is not built: as at the window's construction, the box unchecked by
+    // a clear of the active scenes since.
+    as_conf_state activeScenesStart;
     ctrl_monitor* ctrlMonitor = nullptr; // the monitoring box on the Other page
 
     // Group boxes of the Other page.
@@ -203,6 +208,8 @@ public slots:
     void ClearConfig(bool checked);
     void ClearConfig();
     void ClearExec(u32 flags);
+    // The active scenes were cleared: their settings' box is unchecked.
+    void uncheckActiveScenes();
     void prjTimeRescale();
 
     // Menus, clock and interface language.

@@ -19,6 +19,7 @@
 #include "editors/scenes/ascene_groups_widget.h"
 #include "editors/scenes/ascene_settings_widget.h"
 #include "editors/settings/as_conf_widget.h"
+#include "editors/settings/as_edit_widget.h"
 #include "editors/settings/asettings_descs_widget.h"
 #include "editors/settings/asettings_dmx_in_widget.h"
 #include "editors/settings/asettings_dmx_widget.h"
@@ -87,6 +88,39 @@ void gui_class::deferPages()
         });
     deferPage(sequenceEditor, tab_seqs, [this] { return new aseq_settings_widget(tab_seqs); });
     deferPage(
+        activeScenesConf, tab_as_settngs,
+        [this] {
+            // Its box and fade times as the window found them, not as the
+            // image has them now.
+            auto* page = new as_conf_widget(tab_as_settngs, activeScenesStart);
+            page->setGeometry(10, 20, 821, 611);
+            return page;
+        },
+        [this](as_conf_widget* page) {
+            // File reads reach it through the window, in its place among the
+            // window's handlers (see the constructor).
+            stopOwnReloadHandlers(page);
+            // It keeps the level-set editor's sector flags, opens that tab
+            // while everything is set, and has the shown page redrawn after
+            // it rebuilt the level sets.
+            page->editPage = activeScenesEdit.built();
+            connect(page, &as_conf_widget::compoundEditEnabled, this,
+                [this](bool on) { tabWidget_actives->setTabEnabled(1, on); });
+            connect(page, &as_conf_widget::levelSetsComposed, this, &gui_class::refresh);
+        });
+    deferPage(
+        activeScenesEdit, tab_as_edit,
+        [this] {
+            auto* page = new as_edit_widget(tab_as_edit);
+            page->setGeometry(0, 0, 841, 641);
+            return page;
+        },
+        [this](as_edit_widget* page) {
+            connect(page, &as_edit_widget::startVisMode, this, qOverload<>(&gui_class::startVisMode));
+            if (as_conf_widget* settings = activeScenesConf.built())
+                settings->editPage = page;
+        });
+    deferPage(
         inputEventsPage, tab_events_inputs, [this] { return new aevents_inputs_widget(tab_events_inputs); },
         [](aevents_inputs_widget* page) { stopOwnReloadHandlers(page); });
     deferPage(
@@ -105,10 +139,11 @@ void gui_class::deferPages()
     deferPage(
         dmxInSettings, tab_settings_dmxin, [this] { return new asettings_dmx_in_widget(tab_settings_dmxin); },
         [this](asettings_dmx_in_widget* page) {
-            // The control channel is one of the DMX input channels in use.
-            if (activeScenesConf)
-                connect(page, &asettings_dmx_in_widget::inputLimitChanged, activeScenesConf,
-                    &as_conf_widget::setControlChannelMax);
+            // The control channel is one of the DMX input channels in use:
+            // a new limit may move it at once, so the active scenes'
+            // settings page is built for it if need be.
+            connect(page, &asettings_dmx_in_widget::inputLimitChanged, this,
+                [this](int limit) { activeScenesConf->setControlChannelMax(limit); });
         });
     idleBuilds.push_back([this] { return tab_settings_ired->buildPage(); });
     // The Scenes page's "Coupled Scenes" tab.

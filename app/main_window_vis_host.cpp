@@ -58,7 +58,8 @@ admx512_sliders_widget* main_window_vis_host::bank(vis_editor editor) const
 {
     if (editor == vis_editor::scenes)
         return window->sceneEditor ? window->sceneEditor->sliderBank : nullptr;
-    return window->activeScenesEdit ? window->activeScenesEdit->sliderBank : nullptr;
+    as_edit_widget* page = window->activeScenesEdit;
+    return page ? page->sliderBank : nullptr;
 }
 
 QObject* main_window_vis_host::sliderBank(vis_editor editor) { return bank(editor); }
@@ -94,15 +95,16 @@ void main_window_vis_host::refreshEditor(vis_editor editor)
     if (editor == vis_editor::scenes) {
         if (window->sceneEditor)
             window->sceneEditor->refresh();
-    } else if (window->activeScenesEdit) {
-        window->activeScenesEdit->refresh();
+    } else if (as_edit_widget* page = window->activeScenesEdit.built()) {
+        // One not built yet shows the level sets as they are when it is.
+        page->refresh();
     }
 }
 
 void main_window_vis_host::showLevelSet(int range, int set)
 {
-    if (window->activeScenesEdit)
-        window->activeScenesEdit->rangeChanged(range, set);
+    if (as_edit_widget* page = window->activeScenesEdit)
+        page->rangeChanged(range, set);
 }
 
 QWidget* main_window_vis_host::iconHome() { return window; }

@@ -12,6 +12,7 @@
 #include "model/zr733_controller_class.h"
 #include "tests/support/fake_prompt.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -146,6 +147,8 @@ namespace {
 
 // A show saved to a file of its own and a shown, exposed main window over a
 // fresh configuration that opens it; `project` is the run's visual project.
+// The window has idled until it built every page (a user takes longer than
+// that to pick a file), so that each open reloads the same window.
 struct OpenedShow
 {
     explicit OpenedShow(ShowImage image)
@@ -175,6 +178,18 @@ struct OpenedShow
         paintPending();
         fake.clear();
     }
+    // Shows the window and lets it idle until every page is built.
+    bool show(benchmark::State& state)
+    {
+        if (!showExposed(window.get(), state))
+            return false;
+        QElapsedTimer idle;
+        idle.start();
+        while (!window->descriptionsPage.built() && idle.elapsed() < 5000)
+            QCoreApplication::processEvents();
+        paintPending();
+        return true;
+    }
     void check(benchmark::State& state) const
     {
         if (project.fixtures.size() != 200)
@@ -196,7 +211,7 @@ struct OpenedShow
 static void BM_OpenConfiguration(benchmark::State& state)
 {
     OpenedShow show(ShowImage(state.range(0)));
-    if (!showExposed(show.window.get(), state))
+    if (!show.show(state))
         return;
     for (auto _ : state)
         show.open(state);
@@ -223,7 +238,7 @@ static void BM_OpenOverFloor(benchmark::State& state)
     const config_file_record record = cfgfile::checkCurrent(bytes).record;
     const char* packed = bytes.constData() + record.dataOffset;
     const qint64 packedSize = record.imageBytes;
-    if (!showExposed(show.window.get(), state))
+    if (!show.show(state))
         return;
     double floors = 0;
     double opens = 0;

@@ -1,7 +1,9 @@
 #include "action_table.h"
 
+#include <array>
 #include <new>
 #include <utility>
+#include <vector>
 
 action_table::action_table() = default;
 
@@ -291,6 +293,10 @@ void action_table::unpackActions(const u8* confData)
 {
     clear();
     enablingSource = -1;
+    // The records kept, then each list made at its length at once.
+    std::vector<action_rec> kept;
+    kept.reserve(img::actionCount);
+    std::array<int, evCount> counts {};
     for (int r = 0; r < img::actionCount; ++r) {
         const action_rec rec = action_rec::fromImage(confData, img::actionRec(r));
         if (rec.event == 0xFFFF || rec.number == 0xFFFF || !validEvent(rec.event))
@@ -304,7 +310,13 @@ void action_table::unpackActions(const u8* confData)
             else if (enablingSource != source)
                 continue;
         }
+        kept.push_back(rec);
+        ++counts[rec.event];
+    }
+    for (const action_rec& rec : kept) {
         action_list* l = listFor(rec.event);
+        if (l && l->isEmpty())
+            l->reserve(counts[rec.event]);
         action_rec* a = l ? new (std::nothrow) action_rec(rec) : nullptr;
         if (a)
             l->append(a);

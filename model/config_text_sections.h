@@ -65,7 +65,7 @@ inline const char* modeWord(int perItem, int j)
 }
 
 // The value of a mode word in any sub-section, -1 for an unknown one.
-inline int modeValue(const QString& word)
+inline int modeValue(QStringView word)
 {
     if (word == QLatin1String("on") || word == QLatin1String("prsd"))
         return 0;

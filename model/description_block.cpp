@@ -116,7 +116,7 @@ description_block findDescriptionBlock(QStringView text)
                 return none;
             // Without a mode word an item of pairs or triples sets nothing,
             // nor does a word the sub-section does not have.
-            const int m = s.perItem > 1 ? (mode.isEmpty() ? -1 : cfgtext::modeValue(mode.toString())) : 0;
+            const int m = s.perItem > 1 ? (mode.isEmpty() ? -1 : cfgtext::modeValue(mode)) : 0;
             if (n <= s.count && m >= 0 && m < s.perItem && !value.isEmpty())
                 b.items.push_back({ -1, s.firstEvent + (n - 1) * s.perItem + m, std::move(value) });
         } else if (inEvents) {

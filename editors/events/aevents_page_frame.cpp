@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QTableWidget>
 
 namespace {
@@ -124,7 +125,8 @@ void aevents_page_frame::refreshRows()
 
 void aevents_page_frame::refreshPage()
 {
-    refreshRows();
+    if (!rowsLeftForShow)
+        refreshRows();
     actionPane->refresh();
     const int row = qMax(0, eventList->currentRow());
     titleLabel->setText(titleText(row));
@@ -149,6 +151,11 @@ void aevents_page_frame::inputChange(const QModelIndex& current, const QModelInd
 
 void aevents_page_frame::reselect()
 {
+    // On a window on screen, a page not shown leaves its rows to the refresh
+    // the window runs whenever a page is shown: a long list (the DMX input
+    // events' 1024 rows) costs more than all the rest of a reload's
+    // reselection.
+    const QScopedValueRollback<bool> leaveRows(rowsLeftForShow, window()->isVisible() && !isVisible());
     const QModelIndex current = eventList->currentIndex();
     inputChange(current, current);
 }

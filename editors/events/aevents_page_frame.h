@@ -88,4 +88,9 @@ protected:
     QString eventDescription(int row) const;
 
     int firstEvent = 0;
+
+private:
+    // A reselection of a page not shown: its rows wait for the page's next
+    // refresh.
+    bool rowsLeftForShow = false;
 };

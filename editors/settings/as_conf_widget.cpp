@@ -22,6 +22,17 @@ constexpr int fromColumn = 1;
 constexpr int toColumn = 2;
 const QColor outsideColor(0xF0F0F0);
 constexpr u16 notSetFade = 0xFFFF;
+// The spin boxes' maxima: the 768 generated scenes end at scene 3071 at the
+// latest, the 16 generated events at event 2047; the control channel's may
+// be lowered by the DMX input limit.
+constexpr int sceneMax = 2304;
+constexpr int eventMax = 1008;
+constexpr int controlMax = 512;
+
+// The three numbers of the spin boxes, 1-based: the first scene, the first
+// internal event (1 "not set") and the control channel.
+bool anyNumberSet(int scene, int event, int control) { return scene != 0 || event != 1 || control != 0; }
+bool allNumbersSetIn(int scene, int event, int control) { return scene != 0 && event != 1 && control != 0; }
 
 QSpinBox* makeSpin(QWidget* parent, const QRect& geometry, int minimum, int maximum, const QString& special)
 {
@@ -46,7 +57,7 @@ MyTimeEdit* makeFadeEdit(QWidget* parent, const QRect& geometry)
 int shown(u16 stored) { return int((unsigned(stored) + 1u) % 65536u); }
 } // namespace
 
-as_conf_widget::as_conf_widget(QWidget* parent)
+as_conf_widget::as_conf_widget(QWidget* parent, const std::optional<as_conf_state>& state)
     : QGroupBox(parent)
 {
     build();
@@ -72,19 +83,51 @@ as_conf_widget::as_conf_widget(QWidget* parent)
     // named at start) shows its settings, fade times and enabled state as
     // the page it replaces did; over a cleared one nothing is set and the
     // box starts unchecked.
+    const u8* d = zr733_controller ? zr733_controller->confData : nullptr;
+    const as_conf_state start = state ? *state : stateOf(d);
     refreshView(false);
     {
         const QSignalBlocker quiet(this);
-        setChecked(sceneSpin->value() != 0 || eventSpin->value() != 1 || controlSpin->value() != 0);
+        setChecked(start.checked);
     }
     if (isChecked())
         refreshView(false);
-    showFadeTimes();
+    if (d) {
+        showFade(0, start.fadeUp);
+        showFade(1, start.fadeDown);
+    }
+}
+
+std::array<int, 3> as_conf_widget::shownNumbers(const u8* d)
+{
+    return { qBound(0, shown(get16(d, img::asFirstScene)), sceneMax),
+        qBound(1, shown(get16(d, img::asFirstEvent)), eventMax),
+        qBound(0, shown(get16(d, img::asControlChannel)), controlMax) };
+}
+
+as_conf_state as_conf_widget::stateOf(const u8* d)
+{
+    as_conf_state state;
+    if (!d)
+        return state;
+    const std::array<int, 3> n = shownNumbers(d);
+    state.checked = anyNumberSet(n[0], n[1], n[2]);
+    state.fadeUp = get16(d, img::asFadeUp);
+    state.fadeDown = get16(d, img::asFadeDown);
+    return state;
+}
+
+bool as_conf_widget::compoundEditable(const u8* d, bool checked)
+{
+    if (!d)
+        return false;
+    const std::array<int, 3> n = shownNumbers(d);
+    return checked && allNumbersSetIn(n[0], n[1], n[2]);
 }
 
 bool as_conf_widget::allNumbersSet() const
 {
-    return sceneSpin->value() != 0 && eventSpin->value() != 1 && controlSpin->value() != 0;
+    return allNumbersSetIn(sceneSpin->value(), eventSpin->value(), controlSpin->value());
 }
 
 bool as_conf_widget::compoundEditable() const { return isChecked() && allNumbersSet(); }
@@ -118,13 +161,13 @@ void as_conf_widget::build()
 
     auto* label = new QLabel(tr("Starting from scene"), this);
     label->setGeometry(60, 80, 170, 21);
-    sceneSpin = makeSpin(this, QRect(240, 80, 120, 21), 0, 2304, tr("not set"));
+    sceneSpin = makeSpin(this, QRect(240, 80, 120, 21), 0, sceneMax, tr("not set"));
     label = new QLabel(tr("Starting int. event no."), this);
     label->setGeometry(60, 120, 170, 21);
-    eventSpin = makeSpin(this, QRect(240, 120, 120, 21), 1, 1008, tr("not set"));
+    eventSpin = makeSpin(this, QRect(240, 120, 120, 21), 1, eventMax, tr("not set"));
     label = new QLabel(tr("Control channel no."), this);
     label->setGeometry(60, 160, 170, 21);
-    controlSpin = makeSpin(this, QRect(240, 160, 120, 21), 0, 512, tr("not set"));
+    controlSpin = makeSpin(this, QRect(240, 160, 120, 21), 0, controlMax, tr("not set"));
     label = new QLabel(tr("Fade Up Time:"), this);
     label->setGeometry(60, 200, 120, 20);
     fadeUpEdit = makeFadeEdit(this, QRect(190, 200, 170, 20));
@@ -255,7 +298,7 @@ void as_conf_widget::saveThChnl(int v)
 void as_conf_widget::setControlChannelMax(int limit)
 {
     const int noted = controlSpin->value();
-    controlSpin->setRange(0, limit >= 512 ? 512 : qMax(0, limit));
+    controlSpin->setRange(0, limit >= controlMax ? controlMax : qMax(0, limit));
     if (noted > limit)
         saveThChnl(controlSpin->maximum());
 }

@@ -6,10 +6,12 @@
 // sets from those scenes, and the visual project gets one group per sector.
 // GUI thread only.
 
+#include "editors/settings/as_conf_state.h"
 #include "model/image_layout.h"
 
 #include <QGroupBox>
 #include <array>
+#include <optional>
 
 class MyTimeEdit;
 class QLabel;
@@ -23,7 +25,16 @@ class as_conf_widget : public QGroupBox
 {
     Q_OBJECT
 public:
-    explicit as_conf_widget(QWidget* parent);
+    // Built with the box and the fade times of `state`; without one, as
+    // the image stands now (`stateOf`).
+    explicit as_conf_widget(QWidget* parent, const std::optional<as_conf_state>& state = std::nullopt);
+
+    // What a page built now over `image` (none: no configuration) would
+    // show beside the image.
+    static as_conf_state stateOf(const u8* image);
+    // Whether a page over `image` whose box is `checked` lets the level-set
+    // editor be used, as compoundEditable() tells for a built page.
+    static bool compoundEditable(const u8* image, bool checked);
 
     // Limits the control channel to the DMX input channels in use; a channel
     // beyond the new limit becomes the highest one allowed.
@@ -78,6 +89,8 @@ public:
     bool compoundEditable() const;
 
 private:
+    // The three numbers as their spin boxes show `image`'s (1-based, 0 or 1 "not set").
+    static std::array<int, 3> shownNumbers(const u8* image);
     bool allNumbersSet() const;
     void showFadeTimes();
     void showFade(int which, u16 stored);

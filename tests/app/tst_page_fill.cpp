@@ -2,7 +2,8 @@
 // fills only when their tab is shown: the Masks, Programs and Sequences
 // pages, the seven event pages, the Inputs, DMX Output, DMX Input, Remote
 // Control and Descriptions settings, the channel grids of the Scenes and
-// Masks pages and the Scenes page's "Coupled Scenes" tab. Whatever
+// Masks pages, the Scenes page's "Coupled Scenes" tab and the two Active
+// scenes pages. Whatever
 // happened while the page was out of sight (the window being built over a
 // file read at start, a file or controller read, Clear, a language change
 // rebuilding the window), switching to it shows the configuration as it is
@@ -11,9 +12,13 @@
 // the switch and built beforehand by the idle window.
 // The DMX output settings page's channel limit and events generation reach
 // the scene and mask editors and the Events page the same whether the page
-// was built or not when the configuration changed.
+// was built or not when the configuration changed. The active scenes'
+// settings page also does its part of a file read, a controller read, Clear
+// and a change of the DMX input limit while it is not built: the
+// configuration and both pages come out as with the pages built first.
 
 #include "app/shown_page.h"
+#include "widgets/my_time_edit.h"
 #include "editors/events/aevents_clock_widget.h"
 #include "editors/events/aevents_dlyd_widget.h"
 #include "editors/events/aevents_dmx_widget.h"
@@ -27,6 +32,11 @@
 #include "editors/scenes/ascene_groups_widget.h"
 #include "editors/scenes/ascene_settings_widget.h"
 #include "editors/programs/aseq_settings_widget.h"
+#include "editors/scenes/admx512_sliders_widget.h"
+#include "editors/scenes/admx_slider_widget.h"
+#include "editors/settings/active_scene_generator.h"
+#include "editors/settings/as_conf_widget.h"
+#include "editors/settings/as_edit_widget.h"
 #include "editors/settings/asettings_descs_widget.h"
 #include "editors/settings/asettings_dmx_in_widget.h"
 #include "editors/settings/asettings_dmx_set_widget.h"
@@ -39,10 +49,13 @@
 #include "widgets/guarded_spin_box.h"
 
 #include <QCheckBox>
+#include <QPushButton>
+#include <QSlider>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstring>
@@ -75,6 +88,66 @@ int boxes(const QTableWidget* grid)
             n += qobject_cast<QCheckBox*>(grid->cellWidget(r, c)) != nullptr;
     return n;
 }
+
+// The active scenes' settings in an image: the three numbers and the fade
+// times as stored (0-based, all ones "not set"), one sector's span.
+void putActiveScenes(u8* d, u16 scene, u16 event, u16 control, u16 fadeUp, u16 fadeDown, int sector, u16 from, u16 to)
+{
+    put16(d, img::asFirstScene, scene);
+    put16(d, img::asFirstEvent, event);
+    put16(d, img::asControlChannel, control);
+    put16(d, img::asFadeUp, fadeUp);
+    put16(d, img::asFadeDown, fadeDown);
+    put16(d, img::asSector(sector), from);
+    put16(d, img::asSector(sector) + 2, to);
+}
+
+// Every strip of the level-set editor's bank: channel, use, the colour it
+// is drawn on and level.
+QStringList strips(const as_edit_widget* page)
+{
+    QStringList out;
+    for (const admx_slider_widget* strip : page->sliderBank->strips)
+        out << QStringLiteral("%1 %2 %3 %4")
+                   .arg(page->sliderBank->firstChannel + int(out.size()))
+                   .arg(strip->slider->isEnabledTo(page))
+                   .arg(strip->slider->palette().color(strip->slider->backgroundRole()).name())
+                   .arg(strip->slider->value());
+    return out;
+}
+
+// What the active scenes' settings page shows.
+QStringList settingsShown(gui_class* w)
+{
+    const as_conf_widget* p = w->activeScenesConf;
+    QStringList out {
+        QStringLiteral("checked %1, level-set tab %2").arg(p->isChecked()).arg(w->tabWidget_actives->isTabEnabled(1)),
+        QStringLiteral("numbers %1 %2 %3, control up to %4")
+            .arg(p->sceneSpin->value())
+            .arg(p->eventSpin->value())
+            .arg(p->controlSpin->value())
+            .arg(p->controlSpin->maximum()),
+        QStringLiteral("fades %1 '%2' %3, %4 '%5' %6")
+            .arg(p->fadeUpEdit->time().toString(QStringLiteral("hh:mm:ss.zzz")), p->fadeUpEdit->specialValueText())
+            .arg(p->fadeUpSet())
+            .arg(p->fadeDownEdit->time().toString(QStringLiteral("hh:mm:ss.zzz")), p->fadeDownEdit->specialValueText())
+            .arg(p->fadeDownSet()),
+        QStringLiteral("buttons %1 %2 %3")
+            .arg(p->groupsButton->isEnabled())
+            .arg(p->composeButton->isEnabled())
+            .arg(p->applyButton->isEnabled())
+    };
+    return out + dump(p->sectorTable);
+}
+
+QByteArray configurationBytes(const zr733_controller_class* c)
+{
+    return QByteArray(reinterpret_cast<const char*>(c->confData), int(img::imageSize))
+        + QByteArray(reinterpret_cast<const char*>(c->activeSceneLevels), int(sizeof c->activeSceneLevels));
+}
+
+// What happens to the window before the active scenes' pages are looked at.
+enum class Step { cStart, fileRead, controllerRead, clearActiveScenes, clearScenes, limitDown, languageChange };
 } // namespace
 
 class TestPageFill : public MainWindowTest
@@ -87,12 +160,20 @@ private slots:
     void pageShownAfterwards();
     void dmxOutputTiesWithoutThePage_data();
     void dmxOutputTiesWithoutThePage();
+    void activeScenesBuiltLate_data();
+    void activeScenesBuiltLate();
 
 private:
     // What the DMX output settings decide outside their page: the editors'
     // channel counts and "from"/"to" bounds, the Events page's DMX output
     // tab and range, and the image's words.
     QList<int> dmxOutputTies() const;
+    // Runs `steps` over a window whose active scenes' pages are built at
+    // once or only when first reached; what the configuration holds after
+    // the steps (`afterSteps`) and after both pages were shown, and what
+    // the pages showed then.
+    void runActiveScenes(bool builtFirst, const QList<Step>& steps, const QString& file, QByteArray& afterSteps,
+        QByteArray& afterShown, QStringList& shown);
 };
 
 void TestPageFill::pageShownAfterwards_data()
@@ -126,6 +207,8 @@ void TestPageFill::pageShownAfterwards_data()
         { "dmx input settings", mtSettings, 2, -1 },
         { "remote control settings", mtSettings, 3, -1 },
         { "descriptions", mtSettings, 4, -1 },
+        { "active scenes settings", mtActives, 0, -1 },
+        { "compound scenes edition", mtActives, 1, -1 },
     };
     const struct
     {
@@ -186,6 +269,10 @@ void TestPageFill::pageShownAfterwards()
     c->programList.setStepCount(0, 25);
     if (event >= 0)
         c->eventDesc[size_t(event)] = described;
+    // Everything set: scene 48, event 6, control channel 4, fades 0.3 s and
+    // 0.4 s; the fifth sector spans channels 6 to 10.
+    if (mainTab == mtActives)
+        putActiveScenes(c->confData, 47, 5, 3, 3, 4, 4, 5, 9);
     const int action = c->actionTable.appendAction(event >= 0 ? event : evTimer + 7);
     c->actionTable.setNumber(event >= 0 ? event : evTimer + 7, action, 3);
     switch (source) {
@@ -220,8 +307,9 @@ void TestPageFill::pageShownAfterwards()
         QTRY_VERIFY(allBuilt());
 
     QTabWidget* innerTabs = mainTab == mtSettings ? w->tabWidget_settings
-        : mainTab == mtEvents                      ? w->tabWidget_events
-                                                   : w->sceneEditor->sceneTabs;
+        : mainTab == mtEvents                     ? w->tabWidget_events
+        : mainTab == mtActives                    ? w->tabWidget_actives
+                                                  : w->sceneEditor->sceneTabs;
     if (inner >= 0)
         innerTabs->setTabEnabled(inner, true);
     w->tabWidget_main->setCurrentIndex(mainTab);
@@ -262,6 +350,36 @@ void TestPageFill::pageShownAfterwards()
         w->maskEditor->sceneTabs->setCurrentIndex(1);
         QCOMPARE(boxes(w->maskEditor->channelGrid), 512);
         return;
+    case mtActives: {
+        // The box is checked by a file read (also the one named with -c) and
+        // by a window built over these settings; the controller read and
+        // Clear leave it as the window found it, unchecked.
+        const bool checked
+            = source == Source::construction || source == Source::fileRead || source == Source::languageChange;
+        if (inner == 0) {
+            const as_conf_widget* page = w->activeScenesConf;
+            view = page->sectorTable;
+            QCOMPARE(page->isChecked(), checked);
+            QCOMPARE(w->tabWidget_actives->isTabEnabled(1), checked);
+            QCOMPARE(page->sceneSpin->value(), 48);
+            QCOMPARE(page->controlSpin->value(), 4);
+            QCOMPARE(view->model()->index(4, 1).data().toString(), QStringLiteral("6"));
+            QCOMPARE(view->model()->index(4, 2).data().toString(), QStringLiteral("10"));
+            break;
+        }
+        // Channels 6 to 10 in the fifth sector's colour, the others unused.
+        const as_edit_widget* page = w->activeScenesEdit;
+        view = page->rangeTable;
+        const QStringList shown = strips(page);
+        for (int ch = 0; ch < 10; ++ch) {
+            QCOMPARE(page->sliderBank->strips[size_t(ch)]->slider->isEnabledTo(page), ch >= 5);
+            QVERIFY(page->sliderBank->strips[size_t(ch)]->slider->isVisible());
+        }
+        QCOMPARE(page->sliderBank->strips[5]->slider->palette().color(QPalette::AlternateBase), QColor(0xF1FF99));
+        w->refresh();
+        QCOMPARE(strips(page), shown);
+        break;
+    }
     case mtSequences:
         view = w->sequenceEditor->sequenceList;
         // Clearing the delays takes their descriptions too.
@@ -437,6 +555,156 @@ void TestPageFill::dmxOutputTiesWithoutThePage()
         delete w;
         w = nullptr;
     }
+}
+
+void TestPageFill::activeScenesBuiltLate_data()
+{
+    QTest::addColumn<QList<Step>>("steps");
+    QTest::addColumn<bool>("checked"); // the box afterwards
+    QTest::addColumn<u16>("control"); // the control channel stored afterwards
+    // The window is built over a first scene beyond those allowed (5001,
+    // shown as 2304), event 2, control channel 200, fade up 5 s and no fade
+    // down, the first sector over channels 1 to 10;
+    // the file has scene 48, event 6, control channel 4, fades of 0.3 s and
+    // 0.4 s, channels 6 to 15 in the first sector and its active scenes
+    // applied; the controller brings scene 301, event 10, control channel
+    // 21, fades of 0.7 s and 0.8 s and channels 3 to 8 in the first sector.
+    QTest::newRow("-c") << QList<Step> { Step::cStart } << true << u16(3);
+    QTest::newRow("file read") << QList<Step> { Step::fileRead } << true << u16(3);
+    QTest::newRow("controller read") << QList<Step> { Step::controllerRead } << true << u16(20);
+    QTest::newRow("clear of the active scenes") << QList<Step> { Step::clearActiveScenes } << false << u16(0xFFFF);
+    QTest::newRow("clear of the scenes") << QList<Step> { Step::clearScenes } << true << u16(199);
+    QTest::newRow("DMX input limit lowered") << QList<Step> { Step::limitDown } << true << u16(99);
+    QTest::newRow("language change") << QList<Step> { Step::languageChange } << true << u16(199);
+    QTest::newRow("clear, controller read")
+        << QList<Step> { Step::clearActiveScenes, Step::controllerRead } << false << u16(20);
+    QTest::newRow("clear, file read") << QList<Step> { Step::clearActiveScenes, Step::fileRead } << true << u16(3);
+    QTest::newRow("controller read, clear, file read")
+        << QList<Step> { Step::controllerRead, Step::clearActiveScenes, Step::fileRead } << true << u16(3);
+}
+
+void TestPageFill::runActiveScenes(bool builtFirst, const QList<Step>& steps, const QString& file,
+    QByteArray& afterSteps, QByteArray& afterShown, QStringList& shown)
+{
+    closeBench();
+    openBench();
+    zr733_controller_class* c = link->object();
+    putActiveScenes(c->confData, 5000, 1, 199, 50, 0xFFFF, 0, 0, 9);
+    const auto buildWindow = [&] {
+        build();
+        if (builtFirst) {
+            // The level-set tab was usable as the page says, before it was built.
+            QCOMPARE(w->tabWidget_actives->isTabEnabled(1), w->activeScenesConf->compoundEditable());
+            w->activeScenesEdit.get();
+        }
+    };
+    const auto clear = [&](const char* box) {
+        link->prompts.onExec = [box](QDialog* d) {
+            d->findChild<QCheckBox*>(QLatin1String(box))->click();
+            d->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+        };
+        w->ClearConfig();
+        link->prompts.onExec = nullptr;
+    };
+    if (steps.first() != Step::cStart)
+        buildWindow();
+    bool needed = false;
+    for (const Step step : steps) {
+        switch (step) {
+        case Step::cStart:
+            // As the window loop does with a file named at start.
+            QCOMPARE(c->read_confDataFromFile(file), ConfigReadResult::Loaded);
+            buildWindow();
+            emit c->readFileFinished();
+            break;
+        case Step::fileRead:
+            QCOMPARE(c->read_confDataFromFile(file), ConfigReadResult::Loaded);
+            break;
+        case Step::controllerRead:
+            putActiveScenes(c->confData, 300, 9, 20, 7, 8, 0, 2, 7);
+            emit c->readZr733Finished();
+            break;
+        case Step::clearActiveScenes:
+            clear("cbAScenes");
+            break;
+        case Step::clearScenes:
+            clear("cbScenes");
+            break;
+        case Step::limitDown: {
+            asettings_dmx_in_widget* page = w->dmxInSettings;
+            page->limitSpin->setValue(100);
+            emit page->limitSpin->editingFinished();
+            break;
+        }
+        case Step::languageChange:
+            delete w;
+            buildWindow();
+            w->fileRead();
+            break;
+        }
+        // Only a file read (the settings page composes the level sets from
+        // it) and a new DMX input limit (it may move the control channel)
+        // need the settings page; nothing needs the level-set editor.
+        needed = needed || step == Step::cStart || step == Step::fileRead || step == Step::limitDown;
+        if (!builtFirst) {
+            QCOMPARE(w->activeScenesConf.built() != nullptr, needed);
+            QVERIFY(!w->activeScenesEdit.built());
+        }
+    }
+    afterSteps = configurationBytes(c);
+    // The level-set tab as the user finds it.
+    shown = QStringList { QStringLiteral("level-set tab %1").arg(w->tabWidget_actives->isTabEnabled(1)) };
+
+    // The settings page, then the level-set editor, as the user switches to them.
+    w->tabWidget_main->setCurrentIndex(mtActives);
+    w->tabWidget_actives->setCurrentIndex(0);
+    shown << settingsShown(w);
+    w->tabWidget_actives->setTabEnabled(1, true);
+    w->tabWidget_actives->setCurrentIndex(1);
+    const as_edit_widget* edit = w->activeScenesEdit;
+    shown << strips(edit);
+    for (const bool set : edit->sectorSet)
+        shown << QString::number(set);
+    afterShown = configurationBytes(c);
+}
+
+void TestPageFill::activeScenesBuiltLate()
+{
+    QFETCH(QList<Step>, steps);
+    QFETCH(bool, checked);
+    QFETCH(u16, control);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("show.cfg733"));
+    {
+        zr733_controller_class source;
+        putActiveScenes(source.confData, 47, 5, 3, 3, 4, 0, 5, 14);
+        for (int r = 0; r < 16; ++r)
+            for (int k = 0; k < 2; ++k)
+                for (int ch = 0; ch < 512; ++ch)
+                    source.activeSceneLevels[r][k][ch] = u8(1 + (r * 37 + k * 101 + ch * 3) % 250);
+        QVERIFY(active_scenes::apply(source, 3, 4) == active_scenes::apply_result::done);
+        QVERIFY(source.write_confDataToFile(file, false));
+    }
+
+    QByteArray firstSteps, firstShown, lateSteps, lateShown;
+    QStringList first, late;
+    runActiveScenes(true, steps, file, firstSteps, firstShown, first);
+    if (QTest::currentTestFailed())
+        return;
+    runActiveScenes(false, steps, file, lateSteps, lateShown, late);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(get16(reinterpret_cast<const u8*>(lateSteps.constData()), img::asControlChannel), control);
+    QVERIFY(late.at(1).startsWith(QStringLiteral("checked %1").arg(checked)));
+    const auto firstDifference = [](const QByteArray& a, const QByteArray& b) {
+        qsizetype i = 0;
+        while (i < a.size() && i < b.size() && a[i] == b[i])
+            ++i;
+        return i;
+    };
+    QCOMPARE(firstDifference(lateSteps, firstSteps), firstSteps.size());
+    QCOMPARE(late, first);
+    QCOMPARE(firstDifference(lateShown, firstShown), firstShown.size());
 }
 
 QTEST_MAIN(TestPageFill)

@@ -12,6 +12,7 @@
 #include "app/shown_page.h"
 #include "editors/events/aevents_conf_widget.h"
 #include "editors/events/aevents_dlyd_widget.h"
+#include "editors/events/aevents_dmx_widget.h"
 #include "editors/events/aevents_dmxout_widget.h"
 #include "editors/events/aevents_inputs_widget.h"
 #include "editors/events/event_row_colours.h"
@@ -66,6 +67,12 @@ QString writeConfig(const QTemporaryDir& dir, int outCount, int genFrom, int gen
 }
 
 QSpinBox* channelLimit(const gui_class* w) { return w->dmxOutSettings->setWidget->spinChnlMax; }
+
+// The user's click on a tab of a shown tab widget.
+void clickTab(QTabWidget* tabs, int index)
+{
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+}
 
 // Descriptions and levels that differ with `salt`: some items described
 // (a few too wide for the list), some set.
@@ -161,6 +168,8 @@ private slots:
     void rebuiltWindowShowsTheRemoteControl();
     void itemListsShowTheModel_data();
     void itemListsShowTheModel();
+    void eventRowsOnceShown_data();
+    void eventRowsOnceShown();
 
 private:
 };
@@ -528,9 +537,6 @@ void TestReload::panesAndLinesAfterAClear()
     build();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    auto clickTab = [](QTabWidget* tabs, int index) {
-        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
-    };
     clickTab(w->tabWidget_main, mtEvents);
     clickTab(w->tabWidget_events, 0);
     QCOMPARE(w->inputEventsPage->eventList->currentRow(), 0);
@@ -662,4 +668,51 @@ void TestReload::itemListsShowTheModel()
     w->tabWidget_main->setCurrentIndex(mtPrograms);
     QCoreApplication::processEvents();
     QCOMPARE(programListMismatch(w->programEditor, *c), QString());
+}
+
+void TestReload::eventRowsOnceShown_data()
+{
+    QTest::addColumn<bool>("fromFile");
+    QTest::newRow("file read") << true;
+    QTest::newRow("controller read") << false;
+}
+
+// The input and DMX input event pages, built and seen, then not shown while
+// the configuration is read on a window on screen: reached again by their
+// tabs, their rows show the events as read, with the descriptions read and
+// the colour of the actions read.
+void TestReload::eventRowsOnceShown()
+{
+    QFETCH(bool, fromFile);
+    zr733_controller_class* c = link->object();
+    build();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    clickTab(w->tabWidget_main, mtEvents);
+    clickTab(w->tabWidget_events, 1);
+    clickTab(w->tabWidget_events, 0);
+    clickTab(w->tabWidget_main, mtScenes);
+    aevents_inputs_widget* inputs = w->inputEventsPage.built();
+    aevents_dmx_widget* dmx = w->dmxInEventsPage.built();
+    QVERIFY(inputs && dmx);
+    const auto row = [](const aevents_page_frame* page, int r) { return page->eventList->item(r, 0); };
+    QCOMPARE(row(inputs, 2)->text(), QStringLiteral("Input 2 (On) - no description"));
+    QCOMPARE(row(dmx, 5)->background(), plainBrush());
+
+    c->eventDesc[evInput + 2] = QStringLiteral("Door open");
+    c->eventDesc[evDmxIn + 5] = QStringLiteral("Fader 3 off");
+    QCOMPARE(c->actionTable.appendAction(evDmxIn + 5), 0);
+    QCOMPARE(c->actionTable.appendAction(evInput + 2), 0);
+    tell(fromFile ? Told::fileRead : Told::controllerRead);
+
+    clickTab(w->tabWidget_main, mtEvents);
+    QVERIFY(inputs->isVisible());
+    QCOMPARE(row(inputs, 2)->text(), QStringLiteral("Input 2 (On) - Door open"));
+    QCOMPARE(row(inputs, 2)->background(), inUseBrush());
+    QCOMPARE(row(inputs, 3)->text(), QStringLiteral("Input 2 (Off) - no description"));
+    clickTab(w->tabWidget_events, 1);
+    QVERIFY(dmx->isVisible());
+    QCOMPARE(row(dmx, 5)->text(), QStringLiteral("Dmx Ch. 3 (Off) - Fader 3 off"));
+    QCOMPARE(row(dmx, 5)->background(), inUseBrush());
+    QCOMPARE(row(dmx, 4)->background(), plainBrush());
 }

@@ -828,7 +828,9 @@ void TestActiveScenes::mainWindowTab()
     QVERIFY(w->tabWidget_actives->isTabEnabled(1));
     p->setChecked(false);
     QVERIFY(!w->tabWidget_actives->isTabEnabled(1));
-    QCOMPARE(p->editPage, w->activeScenesEdit);
+    // The level-set editor, whichever of the two pages was built first.
+    as_edit_widget* edit = w->activeScenesEdit;
+    QCOMPARE(p->editPage, edit);
 }
 
 QTEST_MAIN(TestActiveScenes)
