@@ -66,6 +66,9 @@ public:
     // The project's field as the Visual Project page shows it, for the
     // configuration file writer.
     project_field_values fieldValues() const;
+    // True once the idle window has built every page and given each page
+    // not shown its first showing.
+    bool idleWorkDone() const { return nextIdleBuild >= idleBuilds.size(); }
 
     zr733_controller_class* controller; // not owned
     QTimer* clockTimer = nullptr;
@@ -386,6 +389,9 @@ private:
     int channelLimit = img::channelCount;
     std::unique_ptr<main_window_hooks> hooks;
     std::vector<std::function<bool()>> idleBuilds; // in the order the idle window builds them
+    // The tabs whose first showing the idle window does once every page is
+    // built (see preShowPage).
+    std::vector<QWidget*> idlePreShows;
     size_t nextIdleBuild = 0;
     QTimer* idleBuildTimer = nullptr;
     std::unique_ptr<main_window_vis_host> visHost;

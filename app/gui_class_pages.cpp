@@ -61,6 +61,7 @@ void gui_class::deferPage(
         page.get();
         return true;
     });
+    idlePreShows.push_back(tab);
 }
 
 void gui_class::deferPages()
@@ -149,6 +150,12 @@ void gui_class::deferPages()
     // The Scenes page's "Coupled Scenes" tab.
     idleBuilds.push_back([this] { return sceneEditor->groupsWidget->buildPage(); });
     deferPage(descriptionsPage, tab_settings_descs, [this] { return new asettings_descs_widget(tab_settings_descs); });
+    // Then the first showing of every page not shown, those built with the
+    // window too, after the builds: a page not built costs a user more.
+    for (QWidget* tab : { static_cast<QWidget*>(tab_settings_ired), tab_settings_other, tab_settings_visual })
+        idlePreShows.push_back(tab);
+    for (QWidget* tab : idlePreShows)
+        idleBuilds.push_back([tab] { return preShowPage(tab); });
 }
 
 void gui_class::showEvent(QShowEvent* event)

@@ -122,9 +122,12 @@ template <class Page> void chooseEvent(benchmark::State& state)
         return;
     const int rows[2] = { 16, 32 };
     int k = 0;
+    SlowestAction slowest(state);
     for (auto _ : state) {
+        slowest.start();
         page.eventList->setCurrentCell(rows[k ^= 1], 0);
         paintPending();
+        slowest.stop();
     }
     state.counters["actions"] = page.actionPane->table->rowCount();
 }
@@ -144,9 +147,12 @@ void chooseDmxOutEvent(benchmark::State& state)
         return;
     const int rows[2] = { 16, 32 };
     int k = 0;
+    SlowestAction slowest(state);
     for (auto _ : state) {
+        slowest.start();
         page.eventList->setCurrentCell(rows[k ^= 1], 0);
         paintPending();
+        slowest.stop();
     }
     state.counters["actions"] = page.actionPane->table->rowCount();
 }

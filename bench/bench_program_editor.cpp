@@ -82,9 +82,12 @@ void BM_ChooseProgramOf999Steps(benchmark::State& state)
     if (!p.show(state))
         return;
     int next = 1;
+    SlowestAction slowest(state);
     for (auto _ : state) {
+        slowest.start();
         p.ed->programTable->setCurrentCell(next, 0);
         paintPending();
+        slowest.stop();
         next = 1 - next;
     }
     if (p.table()->model()->rowCount() != 999)
@@ -293,9 +296,12 @@ void BM_ChooseSequence(benchmark::State& state)
     if (!showExposed(&p.window, state))
         return;
     int k = 0;
+    SlowestAction slowest(state);
     for (auto _ : state) {
+        slowest.start();
         p.page->sequenceList->setCurrentCell((k ^= 1) ? 5 : 0, 0);
         paintPending();
+        slowest.stop();
         benchmark::DoNotOptimize(p.page->stepTable->model()->rowCount());
     }
 }

@@ -116,10 +116,13 @@ void BM_ChooseScene(benchmark::State& state)
     if (!showExposed(&page.window, state))
         return;
     int s = 0;
+    SlowestAction slowest(state);
     for (auto _ : state) {
         s = (s + 37) % img::sceneCount;
+        slowest.start();
         editor.sceneList->setCurrentCell(s, 0);
         paintPending();
+        slowest.stop();
     }
     zr733_controller = nullptr;
 }
@@ -161,10 +164,13 @@ void BM_ChooseMask(benchmark::State& state)
     if (!showExposed(&page.window, state))
         return;
     int m = 0;
+    SlowestAction slowest(state);
     for (auto _ : state) {
         m = (m + 37) % img::maskCount;
+        slowest.start();
         editor.sceneList->setCurrentCell(m, 0);
         paintPending();
+        slowest.stop();
     }
     zr733_controller = nullptr;
 }

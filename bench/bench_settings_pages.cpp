@@ -210,9 +210,12 @@ void BM_AsEditChooseRange(benchmark::State& state)
     if (!showExposed(&tab.window, state))
         return;
     int k = 0;
+    SlowestAction slowest(state);
     for (auto _ : state) {
+        slowest.start();
         page.rangeTable->setCurrentCell(k % 16, (k / 16) % 2);
         paintPending();
+        slowest.stop();
         ++k;
     }
 }
@@ -280,9 +283,12 @@ void BM_DescriptionsChooseScenes(benchmark::State& state)
     asettings_descs_widget page(&tab.window);
     if (!showExposed(&tab.window, state))
         return;
+    SlowestAction slowest(state);
     for (auto _ : state) {
+        slowest.start();
         page.categoryCombo->setCurrentIndex(4);
         paintPending();
+        slowest.stop();
         state.PauseTiming();
         page.categoryCombo->setCurrentIndex(0);
         paintPending();
@@ -445,10 +451,13 @@ void BM_DmxOutChooseChannel(benchmark::State& state)
     if (!showExposed(&d.holder, state))
         return;
     int ch = 0;
+    SlowestAction slowest(state);
     for (auto _ : state) {
         ch = (ch + 37) % 512;
+        slowest.start();
         page.channelList->setCurrentIndex(page.model->index(ch, 0));
         paintPending();
+        slowest.stop();
     }
 }
 BENCHMARK(BM_DmxOutChooseChannel)->Unit(benchmark::kMicrosecond);

@@ -9,7 +9,9 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 // Runs what the event loop does after an action, the paint included.
 inline void paintPending()
@@ -37,4 +39,30 @@ struct PageWindow
 {
     explicit PageWindow(int width = 845, int height = 675) { window.resize(width, height); }
     QWidget window;
+};
+
+// The slowest action of a benchmark, reported as the counter `max_ms`: a
+// user feels the slowest choice, not the mean. Each action is timed from
+// start() to stop(), its paint included.
+class SlowestAction
+{
+public:
+    explicit SlowestAction(benchmark::State& state)
+        : state(state)
+    {
+    }
+    ~SlowestAction() { state.counters["max_ms"] = slowest; }
+    SlowestAction(const SlowestAction&) = delete;
+    SlowestAction& operator=(const SlowestAction&) = delete;
+    void start() { began = std::chrono::steady_clock::now(); }
+    void stop()
+    {
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - began;
+        slowest = std::max(slowest, took.count());
+    }
+
+private:
+    benchmark::State& state;
+    std::chrono::steady_clock::time_point began;
+    double slowest = 0;
 };

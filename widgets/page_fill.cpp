@@ -1,6 +1,7 @@
 #include "page_fill.h"
 
 #include <QWidget>
+#include <vector>
 
 namespace {
 int depth = 0;
@@ -21,4 +22,30 @@ void showNewChildren(QWidget* page)
         if (w && !w->isWindow() && w->isHidden() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide))
             w->show();
     }
+}
+
+bool preShowPage(QWidget* page)
+{
+    // The page and the hidden pages it lies on, innermost first.
+    std::vector<QWidget*> hidden;
+    for (QWidget* w = page; w && !w->isVisible(); w = w->parentWidget()) {
+        if (w->isWindow())
+            return false;
+        if (w->isHidden())
+            hidden.push_back(w);
+    }
+    if (hidden.empty())
+        return false;
+    QWidget* outer = hidden.back();
+    if (!outer->parentWidget() || !outer->parentWidget()->isVisible())
+        return false;
+    // Updates off: neither the showing nor the hiding asks for a paint.
+    const bool updates = outer->updatesEnabled();
+    outer->setUpdatesEnabled(false);
+    for (auto w = hidden.rbegin(); w != hidden.rend(); ++w)
+        (*w)->show();
+    for (QWidget* w : hidden)
+        w->hide();
+    outer->setUpdatesEnabled(updates);
+    return true;
 }

@@ -22,3 +22,13 @@ class QWidget;
 // Children made on a page already on screen are not shown with it: shows
 // them as the page's own show would have (all but those hidden on purpose).
 void showNewChildren(QWidget* page);
+
+// Gives a page that is not on screen its first showing while the window
+// idles: shows it (with the hidden pages around it) and hides it again at
+// once, its updates off, so that nothing is painted and the page shown
+// stays as it was. Its widgets are then polished, laid out and measured
+// (the row headers of long tables among them) before a user switches to
+// it; that switch costs what any later one does. Nothing is done for a
+// page already visible or in a window not on screen. True when the page
+// was shown so.
+bool preShowPage(QWidget* page);

@@ -1,15 +1,16 @@
 // Pages the main window builds only when first needed or while it idles, and
 // fills only when their tab is shown: the Masks, Programs and Sequences
-// pages, the seven event pages, the Inputs, DMX Input, Remote Control and
-// Descriptions settings, the DMX Output settings' channel list, the channel
-// grids of the Scenes and Masks pages, the Scenes page's "Coupled Scenes"
-// tab and the two Active scenes pages. Whatever
+// pages, the seven event pages, the Inputs, DMX Output, DMX Input, Remote
+// Control and Descriptions settings, the channel grids of the Scenes and
+// Masks pages, the Scenes page's "Coupled Scenes" tab and the two Active
+// scenes pages. Whatever
 // happened while the page was out of sight (the window being built over a
 // file read at start, a file or controller read, Clear, a language change
 // rebuilding the window), switching to it shows the configuration as it is
 // then: every row written as a second refresh would write it, and the item
-// described last shows its description. Each page is checked both built by
-// the switch and built beforehand by the idle window.
+// described last shows its description. Each page is checked built by the
+// switch, built beforehand by the idle window, and also given its first
+// showing out of sight by the idle window before the change.
 // The DMX output settings page's channel limit and events generation reach
 // the scene and mask editors and the Events page the same whether the page
 // was built or not when the configuration changed. The active scenes'
@@ -62,6 +63,9 @@
 
 namespace {
 enum class Source { construction, fileRead, controllerRead, clear, languageChange };
+// What the idle window did before the switch: nothing, built the pages, or
+// built them and gave each its first showing out of sight.
+enum class Idle { none, built, preShown };
 
 // Every cell of a view: its text and its background.
 QStringList dump(const QAbstractItemView* view)
@@ -182,7 +186,7 @@ void TestPageFill::pageShownAfterwards_data()
     QTest::addColumn<int>("inner"); // Events, Settings or Scenes tab, -1 for a page of its own
     QTest::addColumn<int>("event"); // the event described, -1 for none
     QTest::addColumn<Source>("source");
-    QTest::addColumn<bool>("idle"); // the pages built by the idle window before the switch
+    QTest::addColumn<Idle>("idle");
     const struct
     {
         const char* name;
@@ -223,8 +227,11 @@ void TestPageFill::pageShownAfterwards_data()
     };
     for (const auto& p : pages)
         for (const auto& s : sources)
-            for (const bool idle : { false, true })
-                QTest::addRow("%s, %s, %s", p.name, s.name, idle ? "built while idle" : "built by the switch")
+            for (const Idle idle : { Idle::none, Idle::built, Idle::preShown })
+                QTest::addRow("%s, %s, %s", p.name, s.name,
+                    idle == Idle::none        ? "built by the switch"
+                        : idle == Idle::built ? "built while idle"
+                                              : "built and shown out of sight while idle")
                     << p.mainTab << p.inner << p.event << s.source << idle;
 }
 
@@ -234,9 +241,11 @@ void TestPageFill::pageShownAfterwards()
     QFETCH(int, inner);
     QFETCH(int, event);
     QFETCH(Source, source);
-    QFETCH(bool, idle);
-    // The descriptions page is the last one the idle window builds.
-    const auto allBuilt = [this] { return w->descriptionsPage.built() != nullptr; };
+    QFETCH(Idle, idle);
+    // The descriptions page is the last one the idle window builds; the
+    // first showings out of sight come after it.
+    const auto idleDone
+        = [this, idle] { return idle == Idle::built ? w->descriptionsPage.built() != nullptr : w->idleWorkDone(); };
     zr733_controller_class* c = link->object();
     // Every tab usable: a remote control address, DMX output events generated.
     c->rcAddress = 3;
@@ -248,8 +257,8 @@ void TestPageFill::pageShownAfterwards()
     build();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    if (idle)
-        QTRY_VERIFY(allBuilt());
+    if (idle != Idle::none)
+        QTRY_VERIFY(idleDone());
 
     // Changed while the page is out of sight; a file read tells the window.
     const QString described = QStringLiteral("described out of sight");
@@ -303,8 +312,8 @@ void TestPageFill::pageShownAfterwards()
         QVERIFY(QTest::qWaitForWindowExposed(w));
         break;
     }
-    if (idle)
-        QTRY_VERIFY(allBuilt());
+    if (idle != Idle::none)
+        QTRY_VERIFY(idleDone());
 
     QTabWidget* innerTabs = mainTab == mtSettings ? w->tabWidget_settings
         : mainTab == mtEvents                     ? w->tabWidget_events

@@ -11,6 +11,7 @@
 #include "editors/programs/aprogram_conf_delegate.h"
 #include "editors/programs/aprogram_conf_widget.h"
 #include "editors/programs/aprogram_settings_widget.h"
+#include "editors/scenes/ascene_settings_widget.h"
 #include "model/clear_flags.h"
 #include "tests/app/main_window_test.h"
 #include "widgets/inf_time_class.h"
@@ -33,6 +34,17 @@ QStringList dump(const QAbstractItemModel* m)
             out << QStringLiteral("%1,%2 %3").arg(r).arg(c).arg(m->index(r, c).data().toString());
     return out;
 }
+// The region a widget was asked to paint.
+struct PaintedRegion : QObject
+{
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
 } // namespace
 
 class TestPageRows : public MainWindowTest
@@ -45,6 +57,8 @@ private slots:
     void programStepsShownAfterwards();
     void eventRowsShownAfterwards_data() { programStepsShownAfterwards_data(); }
     void eventRowsShownAfterwards();
+    void sceneRowsPaintedWhenChanged_data();
+    void sceneRowsPaintedWhenChanged();
 };
 
 void TestPageRows::programStepsShownAfterwards_data()
@@ -175,3 +189,51 @@ void TestPageRows::eventRowsShownAfterwards()
 
 QTEST_MAIN(TestPageRows)
 #include "tst_page_rows.moc"
+
+void TestPageRows::sceneRowsPaintedWhenChanged_data()
+{
+    QTest::addColumn<int>("described"); // the row whose description changes, or -1
+    QTest::addColumn<int>("levelled"); // the row whose scene gets a level, or -1
+    QTest::newRow("nothing changed") << -1 << -1;
+    QTest::newRow("a description") << 3 << -1;
+    QTest::newRow("a level") << -1 << 5;
+    QTest::newRow("both") << 2 << 7;
+}
+
+// The Scenes page on screen: a file read repaints the rows in view that show
+// something new (a description, the colour of a scene that holds levels),
+// and no other row; a read that changes nothing repaints no row.
+void TestPageRows::sceneRowsPaintedWhenChanged()
+{
+    QFETCH(int, described);
+    QFETCH(int, levelled);
+    zr733_controller_class* c = link->object();
+    build();
+    w->tabWidget_main->setCurrentIndex(mtScenes);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    QTableWidget* list = w->sceneEditor->sceneList;
+    const int inView = list->rowAt(list->viewport()->height() - 1);
+    QVERIFY(inView > 8);
+    PaintedRegion painted;
+    list->viewport()->installEventFilter(&painted);
+
+    if (described >= 0)
+        c->sceneDesc[size_t(described)] = QStringLiteral("Front wash");
+    if (levelled >= 0)
+        c->confData[img::sceneLevel(levelled, 0)] = 200;
+    tell(Told::fileRead);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+
+    for (int r = 0; r <= inView; ++r) {
+        const QRect row = list->visualRect(list->model()->index(r, 0));
+        QCOMPARE(painted.region.intersects(row), r == described || r == levelled);
+    }
+    if (described >= 0)
+        QVERIFY(list->item(described, 0)->text().contains(QStringLiteral("Front wash")));
+    if (levelled >= 0)
+        QVERIFY(list->item(levelled, 0)->background() != list->item(levelled + 1, 0)->background());
+}
