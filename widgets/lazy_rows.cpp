@@ -22,6 +22,7 @@ lazy_rows::lazy_rows(QTableWidget* listArg, TextOf textOfArg, BrushOf brushOfArg
 void lazy_rows::showTexts(bool elided, const QString& emptyText)
 {
     makeRows();
+    keepShown();
     ++textStamps;
     elide = elided;
     placeholder = emptyText;
@@ -29,14 +30,72 @@ void lazy_rows::showTexts(bool elided, const QString& emptyText)
     width = list->columnWidth(0);
     lastText.clear();
     lastElided.clear();
-    announce(list, 0, list->rowCount() - 1, Qt::DisplayRole);
 }
 
 void lazy_rows::showBackgrounds()
 {
     makeRows();
+    keepShown();
     ++brushStamps;
-    announce(list, 0, list->rowCount() - 1, Qt::BackgroundRole);
+}
+
+std::pair<int, int> lazy_rows::rowsInView() const
+{
+    // A list not on screen paints every row when it is shown.
+    if (!list->isVisible() || list->rowCount() == 0)
+        return { 0, -1 };
+    const int first = list->rowAt(0);
+    if (first < 0)
+        return { 0, -1 };
+    const int last = list->rowAt(list->viewport()->height() - 1);
+    return { first, last < 0 ? list->rowCount() - 1 : last };
+}
+
+void lazy_rows::keepShown()
+{
+    if (checkPosted)
+        return;
+    // What the rows in view show now, before the first of the changes that
+    // come until the event loop runs again (a reload relabels and then
+    // refreshes a list), to be compared once they have all been made.
+    checkPosted = true;
+    const auto [first, last] = rowsInView();
+    shownFirst = first;
+    shownTexts.clear();
+    shownBrushes.clear();
+    for (int r = first; r <= last; ++r) {
+        shownTexts.append(list->item(r, 0)->data(Qt::DisplayRole));
+        shownBrushes.append(list->item(r, 0)->data(Qt::BackgroundRole));
+    }
+    QMetaObject::invokeMethod(this, &lazy_rows::announceChanged, Qt::QueuedConnection);
+}
+
+void lazy_rows::announceChanged()
+{
+    checkPosted = false;
+    // Only the rows in view can show a change at once: the others work
+    // theirs out when they come into view. Of those, the rows that show
+    // something else than before the changes are painted again, and no
+    // other; a row that came into view since is painted in any case.
+    const auto [first, last] = rowsInView();
+    const auto changedRuns = [&](const QList<QVariant>& before, int role) {
+        int from = -1;
+        for (int r = first; r <= last + 1; ++r) {
+            const int k = r - shownFirst;
+            const bool changed
+                = r <= last && (k < 0 || k >= before.size() || list->item(r, 0)->data(role) != before[k]);
+            if (changed && from < 0) {
+                from = r;
+            } else if (!changed && from >= 0) {
+                announce(list, from, r - 1, role);
+                from = -1;
+            }
+        }
+    };
+    changedRuns(shownTexts, Qt::DisplayRole);
+    changedRuns(shownBrushes, Qt::BackgroundRole);
+    shownTexts.clear();
+    shownBrushes.clear();
 }
 
 QString lazy_rows::text(int row) const

@@ -2,16 +2,21 @@
 // The rows of a one-column list whose texts and backgrounds come from the
 // configuration: a row works out what it shows when a view or a caller first
 // asks for it after the list was told to show anew, and keeps it until the
-// next time. Showing a list of thousands of rows costs one change notice,
-// and only the rows painted are ever elided. It belongs to the list, so that
-// it lives as long as the rows. GUI thread only.
+// next time. Showing a list of thousands of rows costs a look at the rows in
+// view once the event loop runs again, and only those of them that show
+// something else are painted again; only the rows painted are ever elided.
+// It belongs to the list, so that it lives as long as the rows. GUI thread
+// only.
 
 #include <QBrush>
 #include <QFontMetrics>
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
+#include <utility>
 
 class QTableWidget;
 
@@ -52,6 +57,16 @@ public:
     static void announce(QTableWidget* list, int first, int last, int role);
 
 private:
+    // The rows of the list in view, first and last; none for a list not on
+    // screen.
+    std::pair<int, int> rowsInView() const;
+    // Keeps what the rows in view show, once until the event loop runs
+    // again, and has announceChanged run then.
+    void keepShown();
+    // Tells the views of the rows in view that show something other than
+    // what was kept.
+    void announceChanged();
+
     QTableWidget* list;
     TextOf textOf;
     BrushOf brushOf;
@@ -62,6 +77,10 @@ private:
     bool made = false; // every row an item of this kind since rows last came or went
     QFontMetrics metrics;
     int width = 0;
+    bool checkPosted = false;
+    int shownFirst = 0;
+    QList<QVariant> shownTexts;
+    QList<QVariant> shownBrushes;
     // Rows without a description share one text: it is elided once.
     mutable QString lastText;
     mutable QString lastElided;

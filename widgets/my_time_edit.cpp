@@ -1,5 +1,7 @@
 #include "widgets/my_time_edit.h"
 
+#include <QDateTime>
+#include <QLineEdit>
 #include <QMetaMethod>
 
 MyTimeEdit::MyTimeEdit(QWidget* parent)
@@ -36,7 +38,16 @@ QTime MyTimeEdit::bounded(const QTime& time) const
     return time;
 }
 
-void MyTimeEdit::setTime(const QTime& time) { QTimeEdit::setTime(corrected(time)); }
+void MyTimeEdit::setTime(const QTime& time)
+{
+    const QTime c = corrected(time);
+    // A time the edit shows already, as it shows it when set, is left
+    // alone: setting it again would change nothing but repaint the edit (a
+    // reload sets every time edit of the page shown).
+    if (c.isValid() && c == QTimeEdit::time() && lineEdit()->text() == textFromDateTime(QDateTime(date(), c)))
+        return;
+    QTimeEdit::setTime(c);
+}
 
 void MyTimeEdit::stepBy(int steps)
 {

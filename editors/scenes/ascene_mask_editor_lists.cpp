@@ -104,7 +104,10 @@ void ascene_mask_editor::refresh()
     {
         const QSignalBlocker quiet(infiniteBox);
         const bool isInfinite = recordField(lastField) == infinite;
-        infiniteBox->setCheckState(isInfinite ? Qt::Checked : Qt::Unchecked);
+        // Set only when it changes: setting the state it has repaints it.
+        const Qt::CheckState shown = isInfinite ? Qt::Checked : Qt::Unchecked;
+        if (infiniteBox->checkState() != shown)
+            infiniteBox->setCheckState(shown);
         lastTimeEdit->setTime(isInfinite ? tenthsToTime(oneSecond) : tenthsToTime(recordField(lastField)));
         lastTimeEdit->setEnabled(!isInfinite);
     }

@@ -17,6 +17,7 @@
 #include "editors/programs/aprogram_conf_delegate.h"
 #include "editors/programs/aprogram_conf_widget.h"
 #include "editors/programs/aprogram_settings_widget.h"
+#include "editors/scenes/ascene_settings_widget.h"
 #include "model/clear_flags.h"
 #include "model/delay_owner.h"
 #include "tests/app/main_window_test.h"
@@ -24,9 +25,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimeEdit>
 #include <QtTest>
 
@@ -52,6 +53,18 @@ QStringList dumpRows(const QTableWidget* list)
         }
     return out;
 }
+
+// The region a widget was asked to paint.
+struct PaintedRegion : QObject
+{
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
 } // namespace
 
 class TestPageRows : public MainWindowTest
@@ -66,6 +79,8 @@ private slots:
     void eventRowsShownAfterwards();
     void eventRowsWrittenAheadShownAfterwards_data();
     void eventRowsWrittenAheadShownAfterwards();
+    void sceneRowsPaintedWhenChanged_data();
+    void sceneRowsPaintedWhenChanged();
 };
 
 void TestPageRows::programStepsShownAfterwards_data()
@@ -155,9 +170,7 @@ void TestPageRows::eventRowsShownAfterwards()
     aevents_dmx_widget* page = w->dmxInEventsPage;
     QTableWidget* list = page->eventList;
     const auto shown = [list](int row) { return list->item(row, 0)->text(); };
-    const auto cut = [list](const QString& text) {
-        return list->fontMetrics().elidedText(text, Qt::ElideRight, 360);
-    };
+    const auto cut = [list](const QString& text) { return list->fontMetrics().elidedText(text, Qt::ElideRight, 360); };
     QCOMPARE(shown(7), cut(QStringLiteral("Dmx Ch. 4 (Off) - ") + longText));
     QVERIFY(shown(7).size() < 100);
 
@@ -181,8 +194,10 @@ void TestPageRows::eventRowsShownAfterwards()
 
     const QString x = c->eventDesc[evDmxIn + 7];
     const QString nine = c->eventDesc[evDmxIn + 9];
-    QCOMPARE(shown(7), cut(QStringLiteral("Dmx Ch. 4 (Off) - ") + (x.isEmpty() ? QStringLiteral("no description") : x)));
-    QCOMPARE(shown(9), QStringLiteral("Dmx Ch. 5 (Off) - ") + (nine.isEmpty() ? QStringLiteral("no description") : nine));
+    QCOMPARE(
+        shown(7), cut(QStringLiteral("Dmx Ch. 4 (Off) - ") + (x.isEmpty() ? QStringLiteral("no description") : x)));
+    QCOMPARE(
+        shown(9), QStringLiteral("Dmx Ch. 5 (Off) - ") + (nine.isEmpty() ? QStringLiteral("no description") : nine));
     if (told != Told::clear)
         QVERIFY(shown(7).startsWith(QStringLiteral("Dmx Ch. 4 (Off) - XX")));
     // Every row shows its event's text, cut to the list's width.
@@ -293,6 +308,54 @@ void TestPageRows::eventRowsWrittenAheadShownAfterwards()
         }
     qobject_cast<aevents_page_frame*>(list->parentWidget())->refreshPage();
     QCOMPARE(shown, dumpRows(list));
+}
+
+void TestPageRows::sceneRowsPaintedWhenChanged_data()
+{
+    QTest::addColumn<int>("described"); // the row whose description changes, or -1
+    QTest::addColumn<int>("levelled"); // the row whose scene gets a level, or -1
+    QTest::newRow("nothing changed") << -1 << -1;
+    QTest::newRow("a description") << 3 << -1;
+    QTest::newRow("a level") << -1 << 5;
+    QTest::newRow("both") << 2 << 7;
+}
+
+// The Scenes page on screen: a file read repaints the rows in view that show
+// something new (a description, the colour of a scene that holds levels),
+// and no other row; a read that changes nothing repaints no row.
+void TestPageRows::sceneRowsPaintedWhenChanged()
+{
+    QFETCH(int, described);
+    QFETCH(int, levelled);
+    zr733_controller_class* c = link->object();
+    build();
+    w->tabWidget_main->setCurrentIndex(mtScenes);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    QTableWidget* list = w->sceneEditor->sceneList;
+    const int inView = list->rowAt(list->viewport()->height() - 1);
+    QVERIFY(inView > 8);
+    PaintedRegion painted;
+    list->viewport()->installEventFilter(&painted);
+
+    if (described >= 0)
+        c->sceneDesc[size_t(described)] = QStringLiteral("Front wash");
+    if (levelled >= 0)
+        c->confData[img::sceneLevel(levelled, 0)] = 200;
+    tell(Told::fileRead);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+
+    for (int r = 0; r <= inView; ++r) {
+        const QRect row = list->visualRect(list->model()->index(r, 0));
+        QCOMPARE(painted.region.intersects(row), r == described || r == levelled);
+    }
+    if (described >= 0)
+        QVERIFY(list->item(described, 0)->text().contains(QStringLiteral("Front wash")));
+    if (levelled >= 0)
+        QVERIFY(list->item(levelled, 0)->background() != list->item(levelled + 1, 0)->background());
 }
 
 QTEST_MAIN(TestPageRows)

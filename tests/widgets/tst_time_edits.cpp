@@ -41,6 +41,7 @@ private slots:
     void correction_data();
     void correction();
     void unchangedTimeEmitsNothing();
+    void settingTheShownTime();
     void stepping_data();
     void stepping();
     void listenersStoreTheShownTime_data();
@@ -106,6 +107,46 @@ void tst_time_edits::unchangedTimeEmitsNothing()
     edit.setTime(ms(1, 251)); // corrects to the time already shown
     QCOMPARE(own.seen.size(), 0);
     QCOMPARE(toolkit.size(), 0);
+}
+
+// Setting the time an edit on screen shows already leaves it as it is (no
+// paint); while the user has a section half typed, it shows the time again.
+void tst_time_edits::settingTheShownTime()
+{
+    MyTimeEdit edit(nullptr);
+    edit.setTime(ms(1, 200));
+    edit.show();
+    edit.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&edit));
+    QCoreApplication::processEvents();
+    struct Paints : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            count += e->type() == QEvent::Paint;
+            return false;
+        }
+    } paints;
+    edit.installEventFilter(&paints);
+    for (QWidget* child : edit.findChildren<QWidget*>())
+        child->installEventFilter(&paints);
+    const QString shown = edit.text();
+    edit.setTime(ms(1, 200));
+    edit.setTime(ms(1, 251));
+    QCoreApplication::processEvents();
+    QCOMPARE(paints.count, 0);
+    QCOMPARE(edit.text(), shown);
+
+    edit.setFocus();
+    edit.setSelectedSection(QDateTimeEdit::SecondSection);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QCOMPARE(edit.time(), ms(1, 200));
+    QVERIFY(edit.text() != shown);
+    edit.setTime(ms(1, 200));
+    QCOMPARE(edit.text(), shown);
+    edit.setTime(ms(2, 0));
+    QCOMPARE(edit.text(), QStringLiteral("00:00:02.000"));
 }
 
 void tst_time_edits::stepping_data()
