@@ -196,7 +196,8 @@ void gui_class::wireDmxOutSettings(asettings_dmx_widget* page)
     page->channelRangeBoxes = rangeBoxes();
     // The box comes at 512 channels; the page follows the count in use.
     form->spinChnlMax->setValue(channelLimit);
-    connect(form->spinChnlMax, &QSpinBox::valueChanged, this, &gui_class::limitEditors);
+    // Tied to the scene editor, which goes first when the window does.
+    connect(form->spinChnlMax, &QSpinBox::valueChanged, sceneEditor, [this](int count) { limitEditors(count); });
     // The page shows the generation as stored: the tab follows.
     connect(form, &asettings_dmx_set_widget::eventsTabEnabled, this,
         [this](bool on) { tabWidget_events->setTabEnabled(evpDmxOut, on); });

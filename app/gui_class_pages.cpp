@@ -40,6 +40,18 @@ void stopOwnReloadHandlers(QObject* page)
     if (zr733_controller)
         QObject::disconnect(zr733_controller, nullptr, page, nullptr);
 }
+
+// An idle turn writing the rows of an event page's list ahead, once the
+// page is built (see aevents_page_frame::writeRowsAhead).
+template <class T> std::function<bool()> rowsAhead(const lazy_page<T>& page)
+{
+    return [&page] {
+        T* built = page.built();
+        if (built)
+            built->writeRowsAhead();
+        return built != nullptr;
+    };
+}
 } // namespace
 
 template <class T, class Make>
@@ -150,6 +162,13 @@ void gui_class::deferPages()
     // The Scenes page's "Coupled Scenes" tab.
     idleBuilds.push_back([this] { return sceneEditor->groupsWidget->buildPage(); });
     deferPage(descriptionsPage, tab_settings_descs, [this] { return new asettings_descs_widget(tab_settings_descs); });
+    // The long event lists' rows, written out of sight (the clock page's
+    // list is short, the DMX output page's waits for its range).
+    idleBuilds.push_back(rowsAhead(inputEventsPage));
+    idleBuilds.push_back(rowsAhead(dmxInEventsPage));
+    idleBuilds.push_back(rowsAhead(internalEventsPage));
+    idleBuilds.push_back(rowsAhead(delayedEventsPage));
+    idleBuilds.push_back(rowsAhead(rcEventsPage));
     // Then the first showing of every page not shown, those built with the
     // window too, after the builds: a page not built costs a user more.
     for (QWidget* tab : { static_cast<QWidget*>(tab_settings_ired), tab_settings_other, tab_settings_visual })

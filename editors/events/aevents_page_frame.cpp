@@ -33,8 +33,10 @@ void aevents_page_frame::build(const page_params& p)
     eventList = new QTableWidget(this);
     // Hidden before the rows come: a hidden header measures none of their labels.
     eventList->verticalHeader()->hide();
-    eventList->setRowCount(p.rows);
+    // The columns before the rows: columns added to a table with rows
+    // already in it are laid out again over every row.
     eventList->setColumnCount(columns);
+    eventList->setRowCount(p.rows);
     eventList->setGeometry(10, 10, 200, 570);
     eventList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     eventList->setHorizontalHeaderItem(0, new QTableWidgetItem(p.header));

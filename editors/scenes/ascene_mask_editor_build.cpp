@@ -73,11 +73,13 @@ void ascene_mask_editor::build(QWidget* page)
 void ascene_mask_editor::buildList(QWidget* page)
 {
     // The font before the rows: the row header measures its labels once,
-    // in the font it shows them in.
+    // in the font it shows them in. The column before the rows as well: a
+    // column added to a table with rows already in it is laid out again
+    // over every row.
     sceneList = new QTableWidget(page);
     sceneList->setFont(shellFont());
-    sceneList->setRowCount(kind.itemCount);
     sceneList->setColumnCount(1);
+    sceneList->setRowCount(kind.itemCount);
     sceneList->setGeometry(10, 20, 175, 625);
     sceneList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sceneList->setHorizontalHeaderItem(0, new QTableWidgetItem(kind.text(kind.listHeader)));

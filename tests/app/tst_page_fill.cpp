@@ -1,9 +1,9 @@
 // Pages the main window builds only when first needed or while it idles, and
 // fills only when their tab is shown: the Masks, Programs and Sequences
-// pages, the seven event pages, the Inputs, DMX Input, Remote Control and
-// Descriptions settings, the DMX Output settings' channel list, the channel
-// grids of the Scenes and Masks pages, the Scenes page's "Coupled Scenes"
-// tab and the two Active scenes pages. Whatever
+// pages, the seven event pages, the Inputs, DMX Output, DMX Input, Remote
+// Control and Descriptions settings, the channel grids of the Scenes and
+// Masks pages, the Scenes page's "Coupled Scenes" tab and the two Active
+// scenes pages. Whatever
 // happened while the page was out of sight (the window being built over a
 // file read at start, a file or controller read, Clear, a language change
 // rebuilding the window), switching to it shows the configuration as it is

@@ -4,23 +4,30 @@
 // the page was out of sight (a file or controller read, Clear, an edit on
 // another page that told nobody, an edit on the page before), switching to
 // it shows the configuration as it is then: every row as rows written from
-// scratch show it.
+// scratch show it. The same holds for the long event lists the idle window
+// writes ahead, before their page was ever shown.
 
 #include "app/shown_page.h"
+#include "editors/events/aevents_dlyd_widget.h"
 #include "editors/events/aevents_dmx_widget.h"
+#include "editors/events/aevents_inputs_widget.h"
+#include "editors/events/aevents_ired_widget.h"
+#include "editors/events/aevents_vkeys_widget.h"
+#include "editors/events/event_row_item.h"
 #include "editors/programs/aprogram_conf_delegate.h"
 #include "editors/programs/aprogram_conf_widget.h"
 #include "editors/programs/aprogram_settings_widget.h"
 #include "editors/scenes/ascene_settings_widget.h"
 #include "model/clear_flags.h"
+#include "model/delay_owner.h"
 #include "tests/app/main_window_test.h"
 #include "widgets/inf_time_class.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimeEdit>
 #include <QtTest>
 
@@ -34,6 +41,19 @@ QStringList dump(const QAbstractItemModel* m)
             out << QStringLiteral("%1,%2 %3").arg(r).arg(c).arg(m->index(r, c).data().toString());
     return out;
 }
+
+// Every row of an event list: its texts and backgrounds.
+QStringList dumpRows(const QTableWidget* list)
+{
+    QStringList out;
+    for (int r = 0; r < list->rowCount(); ++r)
+        for (int c = 0; c < list->columnCount(); ++c) {
+            const QTableWidgetItem* item = list->item(r, c);
+            out << QStringLiteral("%1,%2 %3 %4").arg(r).arg(c).arg(item->text(), item->background().color().name());
+        }
+    return out;
+}
+
 // The region a widget was asked to paint.
 struct PaintedRegion : QObject
 {
@@ -57,6 +77,8 @@ private slots:
     void programStepsShownAfterwards();
     void eventRowsShownAfterwards_data() { programStepsShownAfterwards_data(); }
     void eventRowsShownAfterwards();
+    void eventRowsWrittenAheadShownAfterwards_data();
+    void eventRowsWrittenAheadShownAfterwards();
     void sceneRowsPaintedWhenChanged_data();
     void sceneRowsPaintedWhenChanged();
 };
@@ -148,9 +170,7 @@ void TestPageRows::eventRowsShownAfterwards()
     aevents_dmx_widget* page = w->dmxInEventsPage;
     QTableWidget* list = page->eventList;
     const auto shown = [list](int row) { return list->item(row, 0)->text(); };
-    const auto cut = [list](const QString& text) {
-        return list->fontMetrics().elidedText(text, Qt::ElideRight, 360);
-    };
+    const auto cut = [list](const QString& text) { return list->fontMetrics().elidedText(text, Qt::ElideRight, 360); };
     QCOMPARE(shown(7), cut(QStringLiteral("Dmx Ch. 4 (Off) - ") + longText));
     QVERIFY(shown(7).size() < 100);
 
@@ -174,8 +194,10 @@ void TestPageRows::eventRowsShownAfterwards()
 
     const QString x = c->eventDesc[evDmxIn + 7];
     const QString nine = c->eventDesc[evDmxIn + 9];
-    QCOMPARE(shown(7), cut(QStringLiteral("Dmx Ch. 4 (Off) - ") + (x.isEmpty() ? QStringLiteral("no description") : x)));
-    QCOMPARE(shown(9), QStringLiteral("Dmx Ch. 5 (Off) - ") + (nine.isEmpty() ? QStringLiteral("no description") : nine));
+    QCOMPARE(
+        shown(7), cut(QStringLiteral("Dmx Ch. 4 (Off) - ") + (x.isEmpty() ? QStringLiteral("no description") : x)));
+    QCOMPARE(
+        shown(9), QStringLiteral("Dmx Ch. 5 (Off) - ") + (nine.isEmpty() ? QStringLiteral("no description") : nine));
     if (told != Told::clear)
         QVERIFY(shown(7).startsWith(QStringLiteral("Dmx Ch. 4 (Off) - XX")));
     // Every row shows its event's text, cut to the list's width.
@@ -187,8 +209,106 @@ void TestPageRows::eventRowsShownAfterwards()
     }
 }
 
-QTEST_MAIN(TestPageRows)
-#include "tst_page_rows.moc"
+void TestPageRows::eventRowsWrittenAheadShownAfterwards_data()
+{
+    QTest::addColumn<int>("tab"); // of the Events page
+    QTest::addColumn<int>("firstEvent");
+    QTest::addColumn<Told>("told");
+    const struct
+    {
+        const char* name;
+        int tab;
+        int firstEvent;
+    } pages[] = {
+        { "inputs", 0, evInput },
+        { "dmx input", 1, evDmxIn },
+        { "internal", 3, evVirtual },
+        { "delays", 4, evDelay },
+        { "remote control", 5, evRcu },
+    };
+    const struct
+    {
+        const char* name;
+        Told told;
+    } ways[] = {
+        { "edit on another page", Told::nobody },
+        { "file read", Told::fileRead },
+        { "controller read", Told::controllerRead },
+        { "clear", Told::clear },
+    };
+    for (const auto& p : pages)
+        for (const auto& way : ways)
+            QTest::addRow("%s, %s", p.name, way.name) << p.tab << p.firstEvent << way.told;
+}
+
+void TestPageRows::eventRowsWrittenAheadShownAfterwards()
+{
+    QFETCH(int, tab);
+    QFETCH(int, firstEvent);
+    QFETCH(Told, told);
+    zr733_controller_class* c = link->object();
+    c->rcAddress = 3;
+    c->eventDesc[size_t(firstEvent + 3)] = QStringLiteral("Fog machine");
+    build();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTRY_VERIFY(w->idleWorkDone());
+    QTableWidget* list = nullptr;
+    switch (tab) {
+    case 0:
+        list = w->inputEventsPage.built()->eventList;
+        break;
+    case 1:
+        list = w->dmxInEventsPage.built()->eventList;
+        break;
+    case 3:
+        list = w->internalEventsPage.built()->eventList;
+        break;
+    case 4:
+        list = w->delayedEventsPage.built()->eventList;
+        break;
+    default:
+        list = w->rcEventsPage.built()->eventList;
+        break;
+    }
+    // Written while the page was never shown.
+    QVERIFY(!list->isVisible());
+    if (tab != 4)
+        QVERIFY(list->item(3, 0)->data(Qt::UserRole).toString().contains(QStringLiteral("Fog machine")));
+    else
+        QCOMPARE(list->item(3, 0)->text(), QStringLiteral("Delay 4"));
+
+    // Changed out of sight: a description, an event given an action, a
+    // delay's time, a remote control key without its code.
+    c->eventDesc[size_t(firstEvent + 3)] = QStringLiteral("Smoke machine");
+    const int action = c->actionTable.appendAction(firstEvent + 5);
+    c->actionTable.setNumber(firstEvent + 5, action, 3);
+    setDelayTime(c->confData, 3, 75);
+    c->startedDelays.append(6);
+    c->rcKeyCodes[1] = 0xFF;
+    tell(told, clrDescriptions);
+    w->tabWidget_main->setCurrentIndex(mtEvents);
+    w->tabWidget_events->setTabEnabled(tab, true);
+    w->tabWidget_events->setCurrentIndex(tab);
+    QCoreApplication::processEvents();
+    QVERIFY(list->isVisible());
+    const QStringList shown = dumpRows(list);
+    if (tab != 4 && told != Told::clear)
+        QVERIFY(list->item(3, 0)->data(Qt::UserRole).toString().contains(QStringLiteral("Smoke machine")));
+
+    // Every row as rows written from scratch show it.
+    for (int r = 0; r < list->rowCount(); ++r)
+        for (int col = 0; col < list->columnCount(); ++col) {
+            QTableWidgetItem* item = list->item(r, col);
+            if (auto* row = dynamic_cast<event_row_item*>(item))
+                row->setFullText(QString(), 0);
+            else
+                item->setText(QString());
+            item->setBackground(QBrush(Qt::black));
+        }
+    qobject_cast<aevents_page_frame*>(list->parentWidget())->refreshPage();
+    QCOMPARE(shown, dumpRows(list));
+}
 
 void TestPageRows::sceneRowsPaintedWhenChanged_data()
 {
@@ -237,3 +357,6 @@ void TestPageRows::sceneRowsPaintedWhenChanged()
     if (levelled >= 0)
         QVERIFY(list->item(levelled, 0)->background() != list->item(levelled + 1, 0)->background());
 }
+
+QTEST_MAIN(TestPageRows)
+#include "tst_page_rows.moc"
