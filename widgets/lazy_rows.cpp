@@ -2,6 +2,7 @@
 
 #include "lazy_row_item.h"
 
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 lazy_rows::lazy_rows(QTableWidget* listArg, TextOf textOfArg, BrushOf brushOfArg)
@@ -116,10 +117,24 @@ void lazy_rows::makeRows()
 {
     if (made)
         return;
-    for (int r = 0, count = list->rowCount(); r < count; ++r)
-        if (!dynamic_cast<lazy_row_item*>(list->item(r, 0)))
-            list->setItem(r, 0, new lazy_row_item(this));
+    // Each row set tells the list's views on its own; thousands of rows are
+    // told of at once instead, as one run from the first row made to the last.
+    QAbstractItemModel* model = list->model();
+    int first = -1;
+    int last = -1;
+    {
+        const QSignalBlocker quiet(model);
+        for (int r = 0, count = list->rowCount(); r < count; ++r)
+            if (!dynamic_cast<lazy_row_item*>(list->item(r, 0))) {
+                list->setItem(r, 0, new lazy_row_item(this));
+                if (first < 0)
+                    first = r;
+                last = r;
+            }
+    }
     made = true;
+    if (first >= 0)
+        emit model->dataChanged(model->index(first, 0), model->index(last, 0));
 }
 
 void lazy_rows::announce(QTableWidget* list, int first, int last, int role)
