@@ -70,21 +70,26 @@ void fitCaption(QWidget* w, const QFont& base, const QStringList& texts, int roo
     // the measuring. Widths shrink nearly in step with the size: the search
     // goes straight to one step above the size in proportion, unless that
     // size already fits, and walks down from there.
-    const int full = size > 6 ? widest(font, texts) : 0;
-    if (full > room && room > 0) {
+    int width = size > 6 ? widest(font, texts) : 0;
+    if (width > room && room > 0) {
         const int toFloor = int(std::ceil((size - 6) / 0.5));
-        const int steps = qMin(int(std::ceil((size - size * room / full) / 0.5)) - 1, toFloor);
+        const int steps = qMin(int(std::ceil((size - size * room / width) / 0.5)) - 1, toFloor);
         if (steps > 1) {
-            font.setPointSizeF(size - steps * 0.5);
-            if (widest(font, texts) > room)
+            QFont jump = font;
+            jump.setPointSizeF(size - steps * 0.5);
+            const int jumped = widest(jump, texts);
+            if (jumped > room) {
                 size -= steps * 0.5;
-            else
-                font.setPointSizeF(size);
+                font = jump;
+                width = jumped;
+            }
         }
     }
-    while (size > 6 && widest(font, texts) > room) {
+    // Each size is measured once.
+    while (size > 6 && width > room) {
         size -= 0.5;
         font.setPointSizeF(size);
+        width = widest(font, texts);
     }
     if (!inherits) {
         w->setFont(font);
