@@ -216,17 +216,18 @@ void gui_class::setChannelLimit(int count)
         return;
     // What the page's own handler would do beyond its list.
     put16(controller->confData, img::dmxOutCount, u16(count));
-    for (const QPointer<QSpinBox>& box : rangeBoxes())
-        box->setRange(1, count);
+    sceneEditor->limitRanges(count);
+    if (amask_settings_widget* masks = maskEditor.built())
+        masks->limitRanges(count);
     limitEditors(count);
 }
 
 // The editors' "from" and "to" channel boxes, limited to the channels in use.
 QList<QPointer<QSpinBox>> gui_class::rangeBoxes() const
 {
-    QList<QPointer<QSpinBox>> boxes { sceneEditor->rangeStart, sceneEditor->rangeEnd };
+    QList<QPointer<QSpinBox>> boxes { sceneEditor->rangeStart.get(), sceneEditor->rangeEnd.get() };
     if (amask_settings_widget* masks = maskEditor.built())
-        boxes << masks->rangeStart << masks->rangeEnd;
+        boxes << masks->rangeStart.get() << masks->rangeEnd.get();
     return boxes;
 }
 

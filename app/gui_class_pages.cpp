@@ -78,6 +78,9 @@ void gui_class::deferPage(
 
 void gui_class::deferPages()
 {
+    // The Scenes page's other tabs first: the page is on screen.
+    idleBuilds.push_back([this] { return sceneEditor->makeLateTabs(); });
+    idleBuilds.push_back([this] { return sceneEditor->makeLateTabs(); });
     deferPage(
         programEditor, tab_programs, [this] { return new aprogram_settings_widget(controller, tab_programs); },
         [this](aprogram_settings_widget* page) {
@@ -97,8 +100,9 @@ void gui_class::deferPages()
             page->rangeEnd->setRange(sceneEditor->rangeEnd->minimum(), sceneEditor->rangeEnd->maximum());
             page->limitChnls(channelLimit);
             if (asettings_dmx_widget* settings = dmxOutSettings.built())
-                settings->channelRangeBoxes << page->rangeStart << page->rangeEnd;
+                settings->channelRangeBoxes << page->rangeStart.get() << page->rangeEnd.get();
         });
+    idleBuilds.push_back([this] { return maskEditor.built() && maskEditor->makeLateTabs(); });
     deferPage(sequenceEditor, tab_seqs, [this] { return new aseq_settings_widget(tab_seqs); });
     deferPage(
         activeScenesConf, tab_as_settngs,

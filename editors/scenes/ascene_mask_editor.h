@@ -8,6 +8,7 @@
 // GUI thread only.
 
 #include "scene_mask_kind.h"
+#include "widgets/late_part.h"
 
 #include <QBrush>
 #include <QModelIndex>
@@ -76,65 +77,72 @@ public:
     QLabel* descLabel = nullptr;
     QLineEdit* descEdit = nullptr;
 
+    // The "Groupped Channels" and "Copying" tabs' widgets are made when
+    // first reached: a window being built makes them once it is on screen.
+    late_part groupTab { [this] { makeGroupTab(); } };
+    late_part copyTab { [this] { makeCopyTab(); } };
+    // Makes both tabs' widgets if they are not made; true when it made any.
+    bool makeLateTabs();
+
     // "Groupped Channels"
-    QTableWidget* channelGrid = nullptr;
-    QLabel* gridItemLabel = nullptr;
-    QGroupBox* selectionBox = nullptr;
-    QRadioButton* selectRadio = nullptr;
-    QRadioButton* deselectRadio = nullptr;
-    QRadioButton* invertRadio = nullptr;
-    QGroupBox* chooseBox = nullptr;
-    guardedSpinBox* rangeStart = nullptr;
-    guardedSpinBox* rangeEnd = nullptr;
-    QLabel* fromLabel = nullptr;
-    QLabel* toLabel = nullptr;
-    QCheckBox* inRangeBox = nullptr;
-    QCheckBox* everyBox = nullptr;
-    QSpinBox* everyStep = nullptr;
-    QPushButton* executeButton = nullptr;
-    QCheckBox* sliderEnableBox = nullptr;
-    QLabel* valuesSettingLabel = nullptr;
-    QLabel* withSliderLabel = nullptr;
-    QCheckBox* copyEnableBox = nullptr;
-    QLabel* copyingLabel = nullptr;
-    QLabel* relocationLabel = nullptr;
-    QSpinBox* groupShift = nullptr;
-    QPushButton* groupCopyButton = nullptr;
-    admx_slider_widget* groupSlider = nullptr;
+    late_widget<QTableWidget> channelGrid { groupTab };
+    late_widget<QLabel> gridItemLabel { groupTab };
+    late_widget<QGroupBox> selectionBox { groupTab };
+    late_widget<QRadioButton> selectRadio { groupTab };
+    late_widget<QRadioButton> deselectRadio { groupTab };
+    late_widget<QRadioButton> invertRadio { groupTab };
+    late_widget<QGroupBox> chooseBox { groupTab };
+    late_widget<guardedSpinBox> rangeStart { groupTab };
+    late_widget<guardedSpinBox> rangeEnd { groupTab };
+    late_widget<QLabel> fromLabel { groupTab };
+    late_widget<QLabel> toLabel { groupTab };
+    late_widget<QCheckBox> inRangeBox { groupTab };
+    late_widget<QCheckBox> everyBox { groupTab };
+    late_widget<QSpinBox> everyStep { groupTab };
+    late_widget<QPushButton> executeButton { groupTab };
+    late_widget<QCheckBox> sliderEnableBox { groupTab };
+    late_widget<QLabel> valuesSettingLabel { groupTab };
+    late_widget<QLabel> withSliderLabel { groupTab };
+    late_widget<QCheckBox> copyEnableBox { groupTab };
+    late_widget<QLabel> copyingLabel { groupTab };
+    late_widget<QLabel> relocationLabel { groupTab };
+    late_widget<QSpinBox> groupShift { groupTab };
+    late_widget<QPushButton> groupCopyButton { groupTab };
+    late_widget<admx_slider_widget> groupSlider { groupTab };
 
     // "Copying"
-    QGroupBox* currentCfgBox = nullptr;
-    QLabel* copyFromLabel = nullptr;
-    QSpinBox* copyFrom = nullptr;
-    QLabel* copyToLabel = nullptr;
-    QSpinBox* copyTo = nullptr;
-    QPushButton* copyButton = nullptr;
-    QLineEdit* sourceDescEdit = nullptr;
-    QGroupBox* otherCfgBox = nullptr;
-    QLabel* altFileLabel = nullptr;
-    QLineEdit* altFileEdit = nullptr;
-    QPushButton* altBrowseButton = nullptr;
-    QPushButton* altOpenButton = nullptr;
-    QPushButton* releaseButton = nullptr;
-    QLabel* altCopyFromLabel = nullptr;
-    QSpinBox* altCopyFrom = nullptr;
-    QLabel* altCopyToLabel = nullptr;
-    QSpinBox* altCopyTo = nullptr;
-    QPushButton* altCopyButton = nullptr;
-    QGroupBox* impExpBox = nullptr;
-    QRadioButton* importRadio = nullptr;
-    QRadioButton* exportRadio = nullptr;
-    QLabel* impExpFileLabel = nullptr;
-    QLineEdit* impExpFileEdit = nullptr;
-    QPushButton* impExpBrowseButton = nullptr;
-    QPushButton* impExpChooseButton = nullptr;
-    QLabel* impExpFromLabel = nullptr;
-    QSpinBox* impExpFrom = nullptr;
-    QLabel* impExpToLabel = nullptr;
-    QSpinBox* impExpTo = nullptr;
-    QLabel* relocateLabel = nullptr;
-    QSpinBox* relocateTo = nullptr;
-    QPushButton* migrateButton = nullptr;
+    late_widget<QGroupBox> currentCfgBox { copyTab };
+    late_widget<QLabel> copyFromLabel { copyTab };
+    late_widget<QSpinBox> copyFrom { copyTab };
+    late_widget<QLabel> copyToLabel { copyTab };
+    late_widget<QSpinBox> copyTo { copyTab };
+    late_widget<QPushButton> copyButton { copyTab };
+    late_widget<QLineEdit> sourceDescEdit { copyTab };
+    late_widget<QGroupBox> otherCfgBox { copyTab };
+    late_widget<QLabel> altFileLabel { copyTab };
+    late_widget<QLineEdit> altFileEdit { copyTab };
+    late_widget<QPushButton> altBrowseButton { copyTab };
+    late_widget<QPushButton> altOpenButton { copyTab };
+    late_widget<QPushButton> releaseButton { copyTab };
+    late_widget<QLabel> altCopyFromLabel { copyTab };
+    late_widget<QSpinBox> altCopyFrom { copyTab };
+    late_widget<QLabel> altCopyToLabel { copyTab };
+    late_widget<QSpinBox> altCopyTo { copyTab };
+    late_widget<QPushButton> altCopyButton { copyTab };
+    late_widget<QGroupBox> impExpBox { copyTab };
+    late_widget<QRadioButton> importRadio { copyTab };
+    late_widget<QRadioButton> exportRadio { copyTab };
+    late_widget<QLabel> impExpFileLabel { copyTab };
+    late_widget<QLineEdit> impExpFileEdit { copyTab };
+    late_widget<QPushButton> impExpBrowseButton { copyTab };
+    late_widget<QPushButton> impExpChooseButton { copyTab };
+    late_widget<QLabel> impExpFromLabel { copyTab };
+    late_widget<QSpinBox> impExpFrom { copyTab };
+    late_widget<QLabel> impExpToLabel { copyTab };
+    late_widget<QSpinBox> impExpTo { copyTab };
+    late_widget<QLabel> relocateLabel { copyTab };
+    late_widget<QSpinBox> relocateTo { copyTab };
+    late_widget<QPushButton> migrateButton { copyTab };
 
 signals:
     // The 0-based current item.
@@ -154,6 +162,9 @@ public slots:
     void relabel();
     // The number of DMX channels in use changed.
     void limitChnls(int count);
+    // The "from" and "to" channel boxes of the selection tools take the
+    // channels in use, as the DMX output settings set them.
+    void limitRanges(int count);
 
     // Copying items (ascene_mask_editor_copying.cpp).
     void copyScene();
@@ -219,6 +230,11 @@ private:
     void buildChannelBoxes();
     void buildCopyPage();
     void connectPage();
+    void connectGroupPage();
+    // The late tabs, made with what they would show had they been made
+    // with the page.
+    void makeGroupTab();
+    void makeCopyTab();
     void connectSheets();
     void connectCopying();
 
@@ -253,6 +269,19 @@ private:
     lazy_rows* rows = nullptr;
     int channelsShown = 512;
     bool channelBoxesBuilt = false;
+    // What the late tabs are made from: the channel count in use and the
+    // grid's rows when the page was built, and what changed since.
+    bool tabsLate = false;
+    int outCountAtBuild = 512;
+    int gridRowsAtBuild = 52;
+    bool itemLabelPending = false;
+    // The channel limits the "from" and "to" boxes were given since (0 for
+    // none): the lowest and the last the "to" box had, the last the "from"
+    // box had.
+    int lowestEnd = 0;
+    int lastEnd = 0;
+    int lastStart = 0;
+    bool copySourcePending = false;
     // The records of the last value sheet read; owned here.
     std::unique_ptr<dmx_sheet_reader> sheets;
 

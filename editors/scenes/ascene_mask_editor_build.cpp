@@ -56,11 +56,16 @@ QFont ascene_mask_editor::narrowFont() const { return QFont(QStringLiteral("Aria
 
 void ascene_mask_editor::build(QWidget* page)
 {
+    outCountAtBuild = get16(zr733_controller->confData, img::dmxOutCount);
+    gridRowsAtBuild = (dmxChannelCount + 9) / 10;
     buildList(page);
     buildSinglePage();
-    buildGroupPage();
-    buildCopyPage();
     connectPage();
+    // A window being built shows the first tab only: the others are made
+    // when reached, or while the window idles once it is on screen.
+    tabsLate = deferred_page_fill::active();
+    if (!tabsLate)
+        while (makeLateTabs()) { }
     // A window built anew (after a language change) must not change what a
     // live controller plays.
     building = true;
@@ -139,8 +144,9 @@ void ascene_mask_editor::buildGroupPage()
     deselectRadio->setChecked(true);
     invertRadio = place(new QRadioButton(pageText("Invert"), selectionBox), 220, 30, 91, 20);
     chooseBox = place(new QGroupBox(pageText("Choose all or..."), selectionBox), 10, 60, 281, 151);
-    // The range is the configuration's output channels as they are now.
-    const int outCount = get16(zr733_controller->confData, img::dmxOutCount);
+    // The range is the configuration's output channels as the page found
+    // them.
+    const int outCount = outCountAtBuild;
     rangeStart = place(new guardedSpinBox(chooseBox), 90, 110, 52, 22);
     rangeStart->setRange(1, outCount);
     rangeStart->setValue(1);
@@ -183,7 +189,7 @@ void ascene_mask_editor::buildGroupPage()
 
 void ascene_mask_editor::buildChannelGrid()
 {
-    const int rows = (dmxChannelCount + 9) / 10;
+    const int rows = gridRowsAtBuild;
     channelGrid = place(new widget_grid(rows, 10, groupPage), 10, 20, 276, 602);
     channelGrid->setShowGrid(true);
     channelGrid->setGridStyle(Qt::DotLine);
@@ -197,7 +203,8 @@ void ascene_mask_editor::buildChannelGrid()
         rowLabels << QString::number(10 * r);
     }
     channelGrid->setVerticalHeaderLabels(rowLabels);
-    if (deferred_page_fill::active())
+    // The boxes come when the grid is first shown, unless it is on screen.
+    if (deferred_page_fill::active() || (tabsLate && !groupPage->isVisible()))
         channelGrid->installEventFilter(this);
     else
         buildChannelBoxes();
@@ -225,7 +232,7 @@ void ascene_mask_editor::buildChannelBoxes()
 
 bool ascene_mask_editor::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == channelGrid && event->type() == QEvent::Show)
+    if (watched == channelGrid.made() && event->type() == QEvent::Show)
         buildChannelBoxes();
     return QWidget::eventFilter(watched, event);
 }
@@ -287,11 +294,10 @@ void ascene_mask_editor::buildCopyPage()
 }
 
 // The connections in the order the page relies on; those of the first tab's
-// description edit and clear button are made as it is built.
+// description edit and clear button are made as it is built, those of the
+// other tabs as they are made.
 void ascene_mask_editor::connectPage()
 {
-    connectSheets();
-    connectDmxInputGroup();
     connect(
         sceneList->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &ascene_mask_editor::sceneChange);
     connect(this, &ascene_mask_editor::sceneChanged, sliderBank, &admx512_sliders_widget::setSceneNumber);
@@ -301,6 +307,10 @@ void ascene_mask_editor::connectPage()
     connect(fallTimeEdit, &MyTimeEdit::timeChanged, this, &ascene_mask_editor::fallTimeChange);
     connect(infiniteBox, &QCheckBox::stateChanged, this, &ascene_mask_editor::lastTimeInfChange);
     connect(sceneTabs, &QTabWidget::currentChanged, this, &ascene_mask_editor::tabChanged);
+}
+
+void ascene_mask_editor::connectGroupPage()
+{
     connect(everyBox, &QCheckBox::toggled, everyStep, &QWidget::setEnabled);
     connect(inRangeBox, &QCheckBox::toggled, rangeStart, &QWidget::setEnabled);
     connect(inRangeBox, &QCheckBox::toggled, rangeEnd, &QWidget::setEnabled);
@@ -316,5 +326,34 @@ void ascene_mask_editor::connectPage()
     connect(copyEnableBox, &QCheckBox::toggled, this, &ascene_mask_editor::copyEnabled);
     connect(sliderEnableBox, &QCheckBox::toggled, this, &ascene_mask_editor::sliderEnabled);
     connect(groupCopyButton, &QPushButton::clicked, this, &ascene_mask_editor::copyGroup);
+}
+
+bool ascene_mask_editor::makeLateTabs() { return groupTab.make() || copyTab.make(); }
+
+void ascene_mask_editor::makeGroupTab()
+{
+    buildGroupPage();
+    connectGroupPage();
+    if (itemLabelPending)
+        gridItemLabel->setText(kind.text(kind.itemLabel).arg(currentScene + 1));
+    // Each limit since the page was built lowered the "to" box's value as
+    // it went; the last one is each box's maximum.
+    if (lastStart > 0)
+        rangeStart->setRange(1, lastStart);
+    if (lowestEnd > 0) {
+        rangeEnd->setMaximum(lowestEnd);
+        rangeEnd->setMaximum(lastEnd);
+    }
+    showNewChildren(groupPage);
+}
+
+void ascene_mask_editor::makeCopyTab()
+{
+    buildCopyPage();
+    connectSheets();
+    connectDmxInputGroup();
     connectCopying();
+    if (copySourcePending)
+        showCopySource();
+    showNewChildren(copyPage);
 }

@@ -144,7 +144,9 @@ void ascene_mask_editor::destTmpDev()
 {
     delete tmpDev;
     tmpDev = nullptr;
-    altCopyButton->setEnabled(false);
+    // A tab not made yet comes with the button disabled.
+    if (QPushButton* button = altCopyButton.made())
+        button->setEnabled(false);
 }
 
 void ascene_mask_editor::clrCfg()

@@ -92,7 +92,10 @@ void ascene_mask_editor::sceneChange(const QModelIndex& current, const QModelInd
         return;
     }
     currentScene = current.row();
-    gridItemLabel->setText(kind.text(kind.itemLabel).arg(currentScene + 1));
+    if (QLabel* label = gridItemLabel.made())
+        label->setText(kind.text(kind.itemLabel).arg(currentScene + 1));
+    else
+        itemLabelPending = true;
     emit sceneChanged(currentScene);
     refresh();
 }
@@ -199,7 +202,12 @@ void ascene_mask_editor::limitChnls(int count)
     if (count == channelsShown)
         return;
     sliderBank->scrollBar->setMaximum(count - 10);
-    rangeEnd->setMaximum(count);
+    if (QSpinBox* end = rangeEnd.made()) {
+        end->setMaximum(count);
+    } else {
+        lowestEnd = lowestEnd > 0 ? qMin(lowestEnd, count) : count;
+        lastEnd = count;
+    }
     // Boxes not made yet come as the new count has them.
     for (int c = 0; channelBoxesBuilt && c < img::channelCount; ++c) {
         QCheckBox* box = channelBox(c);
@@ -216,14 +224,34 @@ void ascene_mask_editor::limitChnls(int count)
     dmxChannelCount = count;
 }
 
+void ascene_mask_editor::limitRanges(int count)
+{
+    if (rangeStart.made()) {
+        rangeStart->setRange(1, count);
+        rangeEnd->setRange(1, count);
+        return;
+    }
+    lastStart = count;
+    lowestEnd = lowestEnd > 0 ? qMin(lowestEnd, count) : count;
+    lastEnd = count;
+}
+
 void ascene_mask_editor::showCopySource()
 {
+    if (!sourceDescEdit.made()) {
+        copySourcePending = true;
+        return;
+    }
     showDescription(
         sourceDescEdit, kind.description(zr733_controller, qBound(1, copyFrom->value(), kind.itemCount) - 1));
 }
 
 void ascene_mask_editor::tabChanged(int index)
 {
+    if (index == 1)
+        groupTab.make();
+    else if (index == 2)
+        copyTab.make();
     switch (index) {
     case 0:
         refresh();

@@ -21,17 +21,17 @@ public:
     ascene_settings_widget(zr733_controller_class* controller, QWidget* parent);
 
     ascene_groups_widget* groupsWidget = nullptr;
-    // "Transparently from DMX input"
-    QGroupBox* dmxInputBox = nullptr;
-    QCheckBox* hideMonitorBox = nullptr;
-    QLabel* saveAsLabel = nullptr;
-    QRadioButton* saveSceneRadio = nullptr;
-    QRadioButton* saveMaskRadio = nullptr;
-    QLabel* combineLabel = nullptr;
-    QComboBox* combineCombo = nullptr;
-    QLabel* saveAsItemLabel = nullptr;
-    QSpinBox* saveAsItem = nullptr;
-    QPushButton* saveDmxButton = nullptr;
+    // "Transparently from DMX input", on the "Copying" tab
+    late_widget<QGroupBox> dmxInputBox { copyTab };
+    late_widget<QCheckBox> hideMonitorBox { copyTab };
+    late_widget<QLabel> saveAsLabel { copyTab };
+    late_widget<QRadioButton> saveSceneRadio { copyTab };
+    late_widget<QRadioButton> saveMaskRadio { copyTab };
+    late_widget<QLabel> combineLabel { copyTab };
+    late_widget<QComboBox> combineCombo { copyTab };
+    late_widget<QLabel> saveAsItemLabel { copyTab };
+    late_widget<QSpinBox> saveAsItem { copyTab };
+    late_widget<QPushButton> saveDmxButton { copyTab };
 
     // The monitoring box whose output DMX values window shows the levels
     // "Save" takes; every output window it opens ends the transparency as

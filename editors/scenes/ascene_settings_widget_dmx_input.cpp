@@ -54,6 +54,10 @@ QWidget* ascene_settings_widget::messageParent() const { return sceneList->windo
 
 void ascene_settings_widget::setTransparency(bool on)
 {
+    // Every output window that goes says "off": with the group not in use
+    // there is nothing to end (and its tab need not be made for it).
+    if (!on && !transparencyOn)
+        return;
     // The slot checks and unchecks the group itself; its own toggled() must
     // not come back here meanwhile. A window closing during the switch can
     // call in again: only the outermost call restores the connection.

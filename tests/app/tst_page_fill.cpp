@@ -17,6 +17,9 @@
 // settings page also does its part of a file read, a controller read, Clear
 // and a change of the DMX input limit while it is not built: the
 // configuration and both pages come out as with the pages built first.
+// The Scenes page's "Groupped Channels" and "Copying" tabs, made after the
+// window is on screen, show what they would have shown made with it, after
+// any channel limits, reads, Clear or choice of scene in between.
 
 #include "app/shown_page.h"
 #include "widgets/my_time_edit.h"
@@ -50,6 +53,10 @@
 #include "widgets/guarded_spin_box.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -150,6 +157,52 @@ QByteArray configurationBytes(const zr733_controller_class* c)
         + QByteArray(reinterpret_cast<const char*>(c->activeSceneLevels), int(sizeof c->activeSceneLevels));
 }
 
+// What the user finds on a page: every control's text, state, range and
+// place, in the order the page made them.
+QStringList controlsShown(const QWidget* page)
+{
+    QStringList out;
+    for (const QWidget* x : page->findChildren<QWidget*>()) {
+        if (x->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QString state;
+        if (const auto* l = qobject_cast<const QLabel*>(x))
+            state = l->text();
+        else if (const auto* g = qobject_cast<const QGroupBox*>(x))
+            state = QStringLiteral("%1 %2 %3").arg(g->title()).arg(g->isCheckable()).arg(g->isChecked());
+        else if (const auto* b = qobject_cast<const QAbstractButton*>(x))
+            state = QStringLiteral("%1 %2").arg(b->text()).arg(b->isChecked());
+        else if (const auto* sp = qobject_cast<const QSpinBox*>(x))
+            state = QStringLiteral("%1 in %2..%3").arg(sp->value()).arg(sp->minimum()).arg(sp->maximum());
+        else if (const auto* e = qobject_cast<const QLineEdit*>(x))
+            state = QStringLiteral("%1 %2").arg(e->text()).arg(e->isReadOnly());
+        else if (const auto* cb = qobject_cast<const QComboBox*>(x))
+            state = QStringLiteral("%1 of %2").arg(cb->currentText()).arg(cb->count());
+        else if (const auto* sl = qobject_cast<const QSlider*>(x))
+            state = QString::number(sl->value());
+        else if (const auto* t = qobject_cast<const QTableWidget*>(x))
+            state = QStringLiteral("%1x%2").arg(t->rowCount()).arg(t->columnCount());
+        else
+            continue;
+        const QRect r = x->geometry();
+        out << QStringLiteral("%1 '%2' enabled %3 visible %4 at %5,%6 %7x%8")
+                   .arg(QLatin1String(x->metaObject()->className()), state)
+                   .arg(x->isEnabled())
+                   .arg(x->isVisible())
+                   .arg(r.x())
+                   .arg(r.y())
+                   .arg(r.width())
+                   .arg(r.height());
+    }
+    return out;
+}
+
+// What happens to the window before the Scenes page's other tabs are looked at.
+enum class SceneStep { cStart, limit100, limit300, controllerRead, clear, chooseScene, languageChange };
+// When those tabs are made: with the window, by the user's switch, or
+// while the window idles on screen.
+enum class Made { first, bySwitch, whileIdle };
+
 // What happens to the window before the active scenes' pages are looked at.
 enum class Step { cStart, fileRead, controllerRead, clearActiveScenes, clearScenes, limitDown, languageChange };
 } // namespace
@@ -166,6 +219,8 @@ private slots:
     void dmxOutputTiesWithoutThePage();
     void activeScenesBuiltLate_data();
     void activeScenesBuiltLate();
+    void sceneTabsMadeLate_data();
+    void sceneTabsMadeLate();
 
 private:
     // What the DMX output settings decide outside their page: the editors'
@@ -178,6 +233,10 @@ private:
     // the pages showed then.
     void runActiveScenes(bool builtFirst, const QList<Step>& steps, const QString& file, QByteArray& afterSteps,
         QByteArray& afterShown, QStringList& shown);
+    // Runs `steps` over a window whose Scenes page makes its other tabs as
+    // `made` says; what the configuration holds afterwards and what the two
+    // tabs show when the user switches to them.
+    void runSceneTabs(Made made, const QList<SceneStep>& steps, QByteArray& afterSteps, QStringList& shown);
 };
 
 void TestPageFill::pageShownAfterwards_data()
@@ -714,6 +773,111 @@ void TestPageFill::activeScenesBuiltLate()
     QCOMPARE(firstDifference(lateSteps, firstSteps), firstSteps.size());
     QCOMPARE(late, first);
     QCOMPARE(firstDifference(lateShown, firstShown), firstShown.size());
+}
+
+void TestPageFill::sceneTabsMadeLate_data()
+{
+    QTest::addColumn<QList<SceneStep>>("steps");
+    using S = SceneStep;
+    QTest::newRow("-c over 100 channels") << QList<S> { S::cStart };
+    QTest::newRow("100 channels") << QList<S> { S::limit100 };
+    QTest::newRow("100, then 300 channels") << QList<S> { S::limit100, S::limit300 };
+    QTest::newRow("controller read") << QList<S> { S::controllerRead };
+    QTest::newRow("clear") << QList<S> { S::limit100, S::clear };
+    QTest::newRow("scene chosen") << QList<S> { S::chooseScene };
+    QTest::newRow("scene chosen, 100 channels, clear") << QList<S> { S::chooseScene, S::limit100, S::clear };
+    QTest::newRow("language change") << QList<S> { S::limit300, S::languageChange, S::limit100 };
+}
+
+void TestPageFill::runSceneTabs(Made made, const QList<SceneStep>& steps, QByteArray& afterSteps, QStringList& shown)
+{
+    closeBench();
+    openBench();
+    zr733_controller_class* c = link->object();
+    c->sceneDesc[0] = QStringLiteral("first scene");
+    c->sceneDesc[41] = QStringLiteral("scene chosen");
+    const auto buildWindow = [&] {
+        build();
+        if (made == Made::first)
+            while (w->sceneEditor->makeLateTabs()) { }
+    };
+    const auto limit = [c](int count) { put16(c->confData, img::dmxOutCount, u16(count)); };
+    if (steps.first() != SceneStep::cStart)
+        buildWindow();
+    for (const SceneStep step : steps) {
+        switch (step) {
+        case SceneStep::cStart:
+            // As the window loop does with a file named at start.
+            limit(100);
+            buildWindow();
+            emit c->readFileFinished();
+            break;
+        case SceneStep::limit100:
+            limit(100);
+            tell(Told::fileRead);
+            break;
+        case SceneStep::limit300:
+            limit(300);
+            tell(Told::fileRead);
+            break;
+        case SceneStep::controllerRead:
+            limit(200);
+            c->sceneDesc[0] = QStringLiteral("from the controller");
+            tell(Told::controllerRead);
+            break;
+        case SceneStep::clear:
+            tell(Told::clear, clrAll);
+            break;
+        case SceneStep::chooseScene:
+            w->sceneEditor->sceneList->setCurrentCell(41, 0);
+            break;
+        case SceneStep::languageChange:
+            delete w;
+            buildWindow();
+            w->fileRead();
+            break;
+        }
+    }
+    afterSteps = configurationBytes(c);
+    // Nothing of the steps needed the tabs.
+    if (made != Made::first) {
+        QVERIFY(!w->sceneEditor->channelGrid.made());
+        QVERIFY(!w->sceneEditor->copyFrom.made());
+    }
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    if (made == Made::whileIdle) {
+        QTRY_VERIFY(w->idleWorkDone());
+        QVERIFY(w->sceneEditor->channelGrid.made());
+        QVERIFY(w->sceneEditor->copyFrom.made());
+    }
+    ascene_settings_widget* e = w->sceneEditor;
+    for (const int tab : { 1, 2 }) {
+        e->sceneTabs->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        shown << controlsShown(tab == 1 ? e->groupPage : e->copyPage);
+    }
+    QCOMPARE(boxes(e->channelGrid), 512);
+}
+
+void TestPageFill::sceneTabsMadeLate()
+{
+    QFETCH(QList<SceneStep>, steps);
+    QByteArray firstSteps;
+    QStringList first;
+    runSceneTabs(Made::first, steps, firstSteps, first);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(first.size() > 512);
+    for (const Made made : { Made::bySwitch, Made::whileIdle }) {
+        QByteArray lateSteps;
+        QStringList late;
+        runSceneTabs(made, steps, lateSteps, late);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(lateSteps == firstSteps);
+        QCOMPARE(late, first);
+    }
 }
 
 QTEST_MAIN(TestPageFill)

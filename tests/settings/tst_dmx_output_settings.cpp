@@ -460,7 +460,8 @@ void TestDmxOutputSettings::channelCount()
     ascene_settings_widget scenes(obj(), &scenePage);
     amask_settings_widget masks(obj(), &maskPage);
     makePage();
-    page->channelRangeBoxes = { scenes.rangeStart, scenes.rangeEnd, masks.rangeStart, masks.rangeEnd };
+    page->channelRangeBoxes
+        = { scenes.rangeStart.get(), scenes.rangeEnd.get(), masks.rangeStart.get(), masks.rangeEnd.get() };
     // As the main window connects them, after the page's own connection.
     connect(form->spinChnlMax, &QSpinBox::valueChanged, &scenes, &ascene_settings_widget::limitChnls);
     connect(form->spinChnlMax, &QSpinBox::valueChanged, &masks, &amask_settings_widget::limitChnls);
