@@ -103,8 +103,7 @@ constexpr FoldBy foldBy(int bits) { return { foldConstant(bits + 64 - 1), foldCo
 
 __attribute__((target("pclmul,sse4.1"))) __m128i fold(__m128i x, __m128i k, __m128i next)
 {
-    return _mm_xor_si128(
-        _mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x00), _mm_clmulepi64_si128(x, k, 0x11)), next);
+    return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x00), _mm_clmulepi64_si128(x, k, 0x11)), next);
 }
 
 __attribute__((target("pclmul,sse4.1"))) __m128i constants(FoldBy f)
