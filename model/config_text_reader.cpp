@@ -1,6 +1,7 @@
 #include "config_text_reader.h"
 
 #include "model/config_text_sections.h"
+#include "model/run_beside.h"
 #include "xml/xml_doc.h"
 #include "xml/xml_markers.h"
 #include "xml/xml_reader.h"
@@ -62,6 +63,20 @@ void rescueGroupNames(QString& text)
     qsizetype copied = 0; // text before this position is in `out` already
     qsizetype start = 0;
     while (start < text.size()) {
+        if (!inGroups) {
+            // Outside the groups only a line ending in "<groups>" matters:
+            // the search goes straight to the lines that hold it.
+            const qsizetype tag = text.indexOf(u"<groups>", start);
+            if (tag < 0)
+                break;
+            const qsizetype lineAt = text.lastIndexOf(u'\n', tag) + 1;
+            qsizetype end = text.indexOf(u'\n', tag);
+            if (end < 0)
+                end = text.size();
+            inGroups = QStringView(text).sliced(lineAt, end - lineAt).trimmed().endsWith(u"<groups>");
+            start = end + 1;
+            continue;
+        }
         qsizetype end = text.indexOf(u'\n', start);
         if (end < 0)
             end = text.size();
@@ -71,7 +86,7 @@ void rescueGroupNames(QString& text)
             inGroups = true;
         } else if (t == u"</groups>") {
             inGroups = false;
-        } else if (inGroups && t.startsWith(groupOpening) && t.endsWith(groupClosing)
+        } else if (t.startsWith(groupOpening) && t.endsWith(groupClosing)
             && t.size() >= groupOpening.size() + groupClosing.size()) {
             const QStringView name
                 = t.sliced(groupOpening.size(), t.size() - groupOpening.size() - groupClosing.size());
@@ -124,14 +139,21 @@ config_text_reader::Status config_text_reader::read(const QString& source)
     // that document reads cleanly and the leaf stands right inside the
     // project, the whole text would have read cleanly with the section there
     // and given the same descriptions. Anything else reads the whole text.
-    description_block block = findDescriptionBlock(text);
+    // The rest is read on a pool thread while the descriptions are read
+    // here; nothing here touches the document until it has been read.
+    description_block block = locateDescriptionBlock(text);
     if (block.from >= 0) {
         QString rest;
         rest.reserve(text.size() - (block.to - block.from) + 32);
         rest += QStringView(text).first(block.from);
         rest += QLatin1String("<descriptions></descriptions>");
         rest += QStringView(text).sliced(block.to);
-        if (readDocument(rest) == Status::Valid && standInAlone()) {
+        Status restStatus = Status::Empty;
+        QSemaphore restRead;
+        runBeside(restRead, [this, &rest, &restStatus] { restStatus = readDocument(rest); });
+        const bool itemsRead = readDescriptionBlock(text, block);
+        restRead.acquire();
+        if (itemsRead && restStatus == Status::Valid && standInAlone()) {
             projectNode->removeElement(QStringLiteral("descriptions"));
             quick = true;
             quickItems = std::move(block.items);

@@ -1,7 +1,12 @@
 #include "description_block.h"
 
 #include "model/config_text_sections.h"
+#include "model/run_beside.h"
 #include "xml/xml_text_escape.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace {
 
@@ -37,11 +42,12 @@ bool readItem(QStringView line, int& n, QStringView& mode, QString& value)
         return false;
     rest = rest.sliced(number.size());
     qsizetype digits = 0;
-    while (digits < rest.size() && isDigit(rest[digits]))
-        ++digits;
+    n = 0;
+    // At most nine digits: the number fits an int.
+    for (; digits < rest.size() && digits < 10 && isDigit(rest[digits]); ++digits)
+        n = n * 10 + (rest[digits].unicode() - u'0');
     if (digits == 0 || digits > 9 || rest[0] == u'0' || digits >= rest.size() || rest[digits] != u'"')
         return false;
-    n = rest.first(digits).toInt();
     rest = rest.sliced(digits + 1);
     mode = QStringView();
     constexpr QStringView modeAttr = u" mode=\"";
@@ -66,59 +72,97 @@ bool readItem(QStringView line, int& n, QStringView& mode, QString& value)
         || close.sliced(2, tag.size()) != tag)
         return false;
     const QStringView v = rest.first(lt);
-    value = v.contains(u'&') ? unescapeAttributeText(v.toString()) : v.toString();
+    value = v.contains(u'&') ? unescapeAttributeText(v) : v.toString();
     return true;
 }
 
-} // namespace
-
-description_block findDescriptionBlock(QStringView text)
+// An item line of the block and the sub-section it stands in: one of the
+// description sections, or one of the event sub-sections.
+struct item_line
 {
-    description_block none;
-    const qsizetype at = text.indexOf(u"\n<descriptions>\n");
-    if (at < 0)
-        return none;
-    const qsizetype from = at + 1;
-    const qsizetype closeAt = text.indexOf(u"\n</descriptions>\n", from) + 1;
-    if (closeAt <= 0)
-        return none;
+    qsizetype at, size;
+    int section; // index into descriptionSections, or -1
+    int kind; // index into eventSections, or -1
+};
 
-    description_block b;
-    b.from = from;
-    b.to = closeAt + closeLine.size();
-    b.items.reserve(size_t((closeAt - from) / 32));
-    int section = -1; // a description section open, by index
-    int kind = -1; // an event sub-section open, by index
-    bool inEvents = false;
+// Reads the item lines [from, to) into `items`; false at the first line
+// that is not an item as the writer writes it.
+bool readItems(
+    QStringView text, const std::vector<item_line>& lines, size_t from, size_t to, std::vector<described_item>& items)
+{
+    items.reserve(to - from);
     QString value;
     QStringView mode;
     int n = 0;
+    for (size_t i = from; i < to; ++i) {
+        const item_line& l = lines[i];
+        if (!readItem(text.sliced(l.at, l.size), n, mode, value))
+            return false;
+        if (l.section >= 0) {
+            const cfgtext::DescriptionSection& s = cfgtext::descriptionSections[l.section];
+            if (n <= s.count && !value.isEmpty())
+                items.push_back({ l.section, n - 1, std::move(value) });
+            continue;
+        }
+        // Without a mode word an item of pairs or triples sets nothing, nor
+        // does a word the sub-section does not have.
+        const cfgtext::EventSection& s = cfgtext::eventSections[l.kind];
+        const int m = s.perItem > 1 ? (mode.isEmpty() ? -1 : cfgtext::modeValue(mode)) : 0;
+        if (n <= s.count && m >= 0 && m < s.perItem && !value.isEmpty())
+            items.push_back({ -1, s.firstEvent + (n - 1) * s.perItem + m, std::move(value) });
+    }
+    return true;
+}
+
+// Item lines read on one thread at a time: below this many the threads
+// cost more than they save.
+constexpr size_t linesPerPart = 1500;
+constexpr size_t mostParts = 3;
+
+} // namespace
+
+description_block locateDescriptionBlock(QStringView text)
+{
+    description_block b;
+    const qsizetype at = text.indexOf(u"\n<descriptions>\n");
+    const qsizetype closeAt = at < 0 ? -1 : text.indexOf(u"\n</descriptions>\n", at + 1) + 1;
+    if (closeAt > 0) {
+        b.from = at + 1;
+        b.to = closeAt + closeLine.size();
+    }
+    return b;
+}
+
+bool readDescriptionBlock(QStringView text, description_block& block)
+{
+    block.items.clear();
+    if (block.from < 0)
+        return false;
+    const qsizetype from = block.from;
+    const qsizetype closeAt = block.to - closeLine.size();
+    // The sub-sections' tags first, each item line noted with the
+    // sub-section it stands in; then the items, which cost most of the
+    // time, in parts on several threads when there are many.
+    std::vector<item_line> lines;
+    lines.reserve(size_t((closeAt - from) / 32));
+    int section = -1; // a description section open, by index
+    int kind = -1; // an event sub-section open, by index
+    bool inEvents = false;
     for (qsizetype p = from + openLine.size() + 1; p < closeAt;) {
         const qsizetype nl = text.indexOf(u'\n', p);
         const QStringView line = text.sliced(p, nl - p);
+        const qsizetype lineAt = p;
         p = nl + 1;
         if (section >= 0) {
-            const cfgtext::DescriptionSection& s = cfgtext::descriptionSections[section];
-            if (isTag(line, s.name, true)) {
+            if (isTag(line, cfgtext::descriptionSections[section].name, true))
                 section = -1;
-            } else if (!readItem(line, n, mode, value)) {
-                return none;
-            } else if (n <= s.count && !value.isEmpty()) {
-                b.items.push_back({ section, n - 1, std::move(value) });
-            }
+            else
+                lines.push_back({ lineAt, line.size(), section, -1 });
         } else if (kind >= 0) {
-            const cfgtext::EventSection& s = cfgtext::eventSections[kind];
-            if (isTag(line, s.name, true)) {
+            if (isTag(line, cfgtext::eventSections[kind].name, true))
                 kind = -1;
-                continue;
-            }
-            if (!readItem(line, n, mode, value))
-                return none;
-            // Without a mode word an item of pairs or triples sets nothing,
-            // nor does a word the sub-section does not have.
-            const int m = s.perItem > 1 ? (mode.isEmpty() ? -1 : cfgtext::modeValue(mode)) : 0;
-            if (n <= s.count && m >= 0 && m < s.perItem && !value.isEmpty())
-                b.items.push_back({ -1, s.firstEvent + (n - 1) * s.perItem + m, std::move(value) });
+            else
+                lines.push_back({ lineAt, line.size(), -1, kind });
         } else if (inEvents) {
             if (line == u"</events>") {
                 inEvents = false;
@@ -128,7 +172,7 @@ description_block findDescriptionBlock(QStringView text)
                 if (isTag(line, cfgtext::eventSections[k].name, false))
                     kind = k;
             if (kind < 0)
-                return none;
+                return false;
         } else if (line == u"<events>") {
             inEvents = true;
         } else {
@@ -136,10 +180,32 @@ description_block findDescriptionBlock(QStringView text)
                 if (isTag(line, cfgtext::descriptionSections[k].name, false))
                     section = k;
             if (section < 0)
-                return none;
+                return false;
         }
     }
     if (section >= 0 || kind >= 0 || inEvents)
-        return none;
-    return b;
+        return false;
+
+    const size_t parts = std::clamp<size_t>(lines.size() / linesPerPart, 1, mostParts);
+    std::vector<std::vector<described_item>> read(parts);
+    std::array<bool, mostParts> ok {};
+    const auto readPart = [&](size_t k) {
+        ok[k] = readItems(text, lines, lines.size() * k / parts, lines.size() * (k + 1) / parts, read[k]);
+    };
+    QSemaphore done;
+    for (size_t k = 1; k < parts; ++k)
+        runBeside(done, [&readPart, k] { readPart(k); });
+    readPart(0);
+    done.acquire(int(parts - 1));
+    size_t total = 0;
+    for (size_t k = 0; k < parts; ++k) {
+        if (!ok[k])
+            return false;
+        total += read[k].size();
+    }
+
+    block.items.reserve(total);
+    for (std::vector<described_item>& part : read)
+        std::move(part.begin(), part.end(), std::back_inserter(block.items));
+    return true;
 }

@@ -27,7 +27,11 @@ struct description_block
     std::vector<described_item> items;
 };
 
-// The first "descriptions" section of `text`, when it stands on lines of its
-// own and every line of it is written as the writer writes it; otherwise
-// one with `from` -1.
-description_block findDescriptionBlock(QStringView text);
+// Where the first "descriptions" section of `text` stands, when it starts
+// and ends on lines of its own; `from` -1 for none. No items yet.
+description_block locateDescriptionBlock(QStringView text);
+
+// The items of the section that `block` locates in `text`, when every line
+// of it is written as the writer writes it; false, with no items, for any
+// other. Long sections are read in parts on pool threads.
+bool readDescriptionBlock(QStringView text, description_block& block);

@@ -9,7 +9,9 @@ QTime tenthsToTime(unsigned t)
 {
     if (t >= 864000u)
         return QTime();
-    return QTime(int(t / 36000), int((t % 36000) / 600), int((t % 600) / 10), int((t % 10) * 100));
+    // The same time as QTime(h, m, s, ms), without its checks: a read makes
+    // three for every one of the 8192 steps.
+    return QTime::fromMSecsSinceStartOfDay(int(t) * 100);
 }
 
 void writeFullClearImage(u8* d)

@@ -11,6 +11,7 @@
 #include "model/config_file_oldstyle.h"
 #include "model/config_text_reader.h"
 #include "model/config_text_writer.h"
+#include "model/run_beside.h"
 #include "seams/pacer.h"
 #include "seams/prompt.h"
 #include "seams/run_hooks.h"
@@ -37,18 +38,6 @@ namespace {
 
 const QString boxTitle = QStringLiteral("Orvanta733");
 
-// Runs `job` on a pool thread, or here when the pool has no thread free;
-// `done` is released once when it has ended.
-template <typename Job> void runBeside(QSemaphore& done, Job job)
-{
-    auto run = [&done, job] {
-        job();
-        done.release();
-    };
-    if (!QThreadPool::globalInstance()->tryStart(run))
-        run();
-}
-
 // What a file read reads into, kept from one read to the next on the thread
 // that reads.
 struct ReadBuffers
@@ -63,14 +52,6 @@ ReadBuffers& readBuffers()
     return buffers;
 }
 
-// Frees what it is given on a pool thread, or here when the pool has no
-// thread free.
-template <typename... T> void freeBeside(T&&... objects)
-{
-    auto held = std::make_shared<std::tuple<std::decay_t<T>...>>(std::move(objects)...);
-    std::function<void()> free = [held = std::move(held)]() mutable { held.reset(); };
-    QThreadPool::globalInstance()->tryStart(std::move(free));
-}
 } // namespace
 
 bool zr733_controller_class::write_confDataToFile(QString fileName, bool oldstyle)

@@ -28,10 +28,7 @@ QString internName(QStringView v)
 
 // Values are written escaped; older files hold them raw, which reads the
 // same unless it happens to hold one of the escapes.
-QString unescaped(QStringView v)
-{
-    return v.contains(u'&') ? unescapeAttributeText(v.toString()) : v.toString();
-}
+QString unescaped(QStringView v) { return v.contains(u'&') ? unescapeAttributeText(v) : v.toString(); }
 
 // Where the rest of a tag's line is a value holding a raw "<" (as files
 // written before values were escaped hold: "a<b", "Spot <left>", "<front>

@@ -58,7 +58,7 @@ QString escapeElementText(const QString& text)
     return out;
 }
 
-QString unescapeAttributeText(const QString& text)
+QString unescapeAttributeText(QStringView text)
 {
     static const struct
     {
@@ -66,22 +66,26 @@ QString unescapeAttributeText(const QString& text)
         QChar c;
     } entities[] = { { QLatin1String("&&"), u'&' }, { QLatin1String("&gt;"), u'>' }, { QLatin1String("&lt;"), u'<' },
         { QLatin1String("&quot;"), u'"' }, { QLatin1String("&#13;"), u'\r' }, { QLatin1String("&#10;"), u'\n' } };
+    // The text between escapes is copied a run at a time: a full show reads
+    // thousands of escaped descriptions.
     QString out;
     out.reserve(text.size());
-    const QStringView v(text);
-    for (qsizetype i = 0; i < v.size(); ++i) {
-        bool matched = false;
-        if (v[i] == u'&') {
-            for (const auto& e : entities)
-                if (v.sliced(i).startsWith(e.entity)) {
-                    out += e.c;
-                    i += e.entity.size() - 1;
-                    matched = true;
-                    break;
-                }
-        }
-        if (!matched)
-            out += v[i];
+    qsizetype copied = 0;
+    for (qsizetype i = text.indexOf(u'&'); i >= 0; i = text.indexOf(u'&', i)) {
+        out += text.sliced(copied, i - copied);
+        const QStringView rest = text.sliced(i);
+        qsizetype used = 1;
+        QChar c = u'&';
+        for (const auto& e : entities)
+            if (rest.startsWith(e.entity)) {
+                c = e.c;
+                used = e.entity.size();
+                break;
+            }
+        out += c;
+        i += used;
+        copied = i;
     }
+    out += text.sliced(copied);
     return out;
 }

@@ -3,6 +3,7 @@
 // writes values as they are, so texts that may hold "<" are escaped first.
 
 #include <QString>
+#include <QStringView>
 
 // "&" -> "&&", "<" -> "&lt;", ">" -> "&gt;".
 QString escapeText(const QString& text);
@@ -18,7 +19,7 @@ QString escapeAttributeText(const QString& text);
 // The reverse of escapeAttributeText, and of escapeText and
 // escapeElementText; a text without escapes (as older files hold) comes back
 // unchanged unless it holds "&&" or one of the entities.
-QString unescapeAttributeText(const QString& text);
+QString unescapeAttributeText(QStringView text);
 
 // For element values the document writer writes: the escapes of
 // escapeText plus line breaks as in attributes, so that every value stays

@@ -117,6 +117,8 @@ private slots:
     void cleanupTestCase();
 
     void checksumIsX25();
+    void checksumOfLongBlocks_data();
+    void checksumOfLongBlocks();
     void headerLayout_data();
     void headerLayout();
     void fileLayout();
@@ -196,6 +198,41 @@ void TestConfigFile::checksumIsX25()
         for (int length = 0; length <= 40; ++length)
             QCOMPARE(cfgfile::checksum(bytes.constData() + at, length),
                 qChecksum(QByteArrayView(bytes.constData() + at, length), Qt::ChecksumIso3309));
+}
+
+void TestConfigFile::checksumOfLongBlocks_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QRandomGenerator rng(17);
+    QByteArray noise(3 * 65536 + 77, Qt::Uninitialized);
+    for (char& b : noise)
+        b = char(rng.bounded(256));
+    QTest::newRow("noise") << noise;
+    QTest::newRow("zeros") << QByteArray(70000, '\0');
+    QTest::newRow("ones") << QByteArray(70000, '\xFF');
+    // A block whose register passes through zero and all ones.
+    QByteArray runs;
+    for (int i = 0; i < 4000; ++i)
+        runs += QByteArray(i % 37, char(i));
+    QTest::newRow("runs") << runs;
+}
+
+void TestConfigFile::checksumOfLongBlocks()
+{
+    // Long blocks are checked sixteen bytes at a time where the processor
+    // can: every length around the steps of that, from every offset, and
+    // the whole block, give the same as Qt's byte-wise sum.
+    QFETCH(QByteArray, bytes);
+    const auto sameAsQt = [&](qsizetype at, qsizetype length) {
+        const QByteArrayView part(bytes.constData() + at, length);
+        return cfgfile::checksum(part.data(), part.size()) == qChecksum(part, Qt::ChecksumIso3309);
+    };
+    for (int at = 0; at < 17; ++at)
+        for (qsizetype length = 200; length <= 340; ++length)
+            QVERIFY2(sameAsQt(at, length), qPrintable(QStringLiteral("at %1, %2 bytes").arg(at).arg(length)));
+    for (qsizetype length : { qsizetype(1023), qsizetype(4096), qsizetype(65537), bytes.size() - 5 })
+        QVERIFY2(sameAsQt(5, length), qPrintable(QStringLiteral("%1 bytes").arg(length)));
+    QVERIFY(sameAsQt(0, bytes.size()));
 }
 
 void TestConfigFile::headerLayout_data()

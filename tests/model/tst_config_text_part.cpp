@@ -308,6 +308,17 @@ void TestConfigTextPart::descriptionLinesReadAsTheDocument_data()
         writeConfigText(out, full, QDateTime(QDate(2026, 3, 7), QTime(9, 5, 4)), config_text_visual());
     }
     QTest::newRow("as the writer writes it") << written;
+    // A full section's items are read in parts on several threads: a line
+    // not as the writer writes it in any part, or a sub-section left open,
+    // reads as the document does.
+    const qsizetype from = written.indexOf(QStringLiteral("<descriptions>\n"));
+    const qsizetype to = written.indexOf(QStringLiteral("</descriptions>\n"));
+    for (const int percent : { 5, 50, 95 }) {
+        QString t = written;
+        t.insert(t.indexOf(QStringLiteral(" nr=\""), from + (to - from) * percent / 100), u' ');
+        QTest::newRow(qPrintable(QStringLiteral("full, odd item %1% in").arg(percent))) << t;
+    }
+    QTest::newRow("full, sub-section left open") << QString(written).remove(QStringLiteral("</timers>\n"));
 
     auto project = [](const QString& descriptions, const QString& after = QStringLiteral("<settings>\n</settings>\n")) {
         return QStringLiteral("\n<project>\n<contents>Light</contents>\n<target>Zr733</target>\n") + descriptions
@@ -347,9 +358,10 @@ void TestConfigTextPart::descriptionLinesReadAsTheDocument_data()
     QTest::newRow("lines ending in CR LF")
         << project(block(scenes)).replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     QTest::newRow("section cut short") << project(block("<scenes>\n<scene nr=\"1\">One</scene>\n"));
-    QTest::newRow("spaces around a value") << project(block("<scenes>\n<scene nr=\"1\">  two  </scene>\n"
-                                                            "<scene nr=\"2\">\tTab\t</scene>\n<scene nr=\"3\"> </scene>\n"
-                                                            "</scenes>\n"));
+    QTest::newRow("spaces around a value")
+        << project(block("<scenes>\n<scene nr=\"1\">  two  </scene>\n"
+                         "<scene nr=\"2\">\tTab\t</scene>\n<scene nr=\"3\"> </scene>\n"
+                         "</scenes>\n"));
     QTest::newRow("indented lines") << project(block(" <scenes>\n  <scene nr=\"1\">One</scene>\n </scenes>\n"));
     QTest::newRow("raw < in a value") << project(block("<scenes>\n<scene nr=\"1\">a < b</scene>\n</scenes>\n"));
 }

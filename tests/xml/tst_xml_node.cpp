@@ -35,6 +35,8 @@ private slots:
     void unescapeRestoresUserText();
     void attributeEscape_data();
     void attributeEscape();
+    void attributeUnescapeOfRawText_data();
+    void attributeUnescapeOfRawText();
 };
 
 void TestXmlNode::setAttributeTwice()
@@ -380,6 +382,34 @@ void TestXmlNode::attributeEscape()
     QCOMPARE(escapeAttributeText(plain), escaped);
     QCOMPARE(unescapeAttributeText(escaped), plain);
     QVERIFY(!escaped.contains(u'"') && !escaped.contains(u'>') && !escaped.contains(u'\n'));
+}
+
+void TestXmlNode::attributeUnescapeOfRawText_data()
+{
+    // Texts as older files hold them, raw: an "&" that starts no escape
+    // stays, wherever it stands, and the escapes around it still read.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("plain");
+    QTest::newRow("lone") << "&"
+                          << "&";
+    QTest::newRow("at the end") << "Rock &"
+                                << "Rock &";
+    QTest::newRow("between words") << "R&D wash"
+                                   << "R&D wash";
+    QTest::newRow("odd run") << "&&&"
+                             << "&&";
+    QTest::newRow("entity without its end") << "&lt &#13 &quot"
+                                            << "&lt &#13 &quot";
+    QTest::newRow("raw beside escapes") << "a&b&gt;c&&d&#10;"
+                                        << "a&b>c&d\n";
+    QTest::newRow("no escape") << "Front wash"
+                               << "Front wash";
+}
+
+void TestXmlNode::attributeUnescapeOfRawText()
+{
+    QFETCH(QString, text);
+    QTEST(unescapeAttributeText(text), "plain");
 }
 
 QTEST_GUILESS_MAIN(TestXmlNode)
