@@ -6,6 +6,7 @@
 #include "app/language_rec.h"
 #include "link/panel/right_panel_widget.h"
 #include "model/zr733_controller_class.h"
+#include "widgets/file_icon.h"
 
 #include <QAction>
 #include <QFile>
@@ -23,7 +24,7 @@ QAction* newAction(
     auto* action = new QAction(text, parent);
     action->setStatusTip(statusTip);
     if (icon)
-        action->setIcon(QIcon(QString::fromLatin1(icon)));
+        action->setIcon(fileIcon(QString::fromLatin1(icon)));
     action->setCheckable(checkable);
     return action;
 }
@@ -127,7 +128,7 @@ void gui_class::buildLanguageMenu()
         action->setStatusTip(tr("Change language to: ") + language.name);
         languageMenu->addAction(action);
         const QString icon = QStringLiteral(":/%1.png").arg(language.code);
-        action->setIcon(QFile::exists(icon) ? QIcon(icon) : QIcon());
+        action->setIcon(fileIcon(icon));
         connect(action, &QAction::triggered, languageMapper, qOverload<>(&QSignalMapper::map));
         languageMapper->setMapping(action, i);
     }
