@@ -179,6 +179,9 @@ void gui_class::deferPages()
         idlePreShows.push_back(tab);
     for (QWidget* tab : idlePreShows)
         idleBuilds.push_back([tab] { return preShowPage(tab); });
+    // Then a first paint of each, unseen, a page a turn.
+    for (QWidget* tab : idlePreShows)
+        idleBuilds.push_back([tab] { return paintPageUnseen(tab); });
 }
 
 void gui_class::showEvent(QShowEvent* event)

@@ -1,9 +1,10 @@
 // A page given its first showing while the window idles: its widgets come
-// out laid out (a long table's row header measured and placed), the page
-// stays out of sight, the page on screen keeps its place and the keyboard
-// focus, and the page then shows, when its tab is chosen, exactly what a
-// page that never had it shows. Nothing happens to a page on screen or in a
-// window not shown.
+// out laid out (a long table's row header measured and placed) at the size
+// its tab gives it, the page stays out of sight, the page on screen keeps
+// its place and the keyboard focus, and the page then shows, when its tab
+// is chosen, exactly what a page that never had it shows. A page painted
+// unseen is painted, stays hidden and leaves the screen as it was. Nothing
+// happens to a page on screen or in a window not shown.
 
 #include "widgets/page_fill.h"
 
@@ -16,6 +17,22 @@
 #include <memory>
 
 namespace {
+// Counts the events of one type that reach the objects it watches.
+struct EventCount : QObject
+{
+    explicit EventCount(QEvent::Type type)
+        : type(type)
+    {
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        count += e->type() == type;
+        return false;
+    }
+    QEvent::Type type;
+    int count = 0;
+};
+
 // A window of two tabs: an edit on the first, shown; on the second an
 // inner tab widget whose second page holds a table of 999 numbered rows.
 struct PagedWindow
@@ -66,7 +83,9 @@ class TestPreShowPage : public QObject
 private slots:
     void firstShowingOutOfSight();
     void showsAsNeverPreShown();
+    void laidOutAtTheSizeShown();
     void nothingForPageOnScreenOrWindowHidden();
+    void paintedUnseen();
 };
 
 void TestPreShowPage::firstShowingOutOfSight()
@@ -113,6 +132,51 @@ void TestPreShowPage::showsAsNeverPreShown()
     }
     QVERIFY(preShown.table->isVisible());
     QCOMPARE(preShown.window.grab().toImage(), plain.window.grab().toImage());
+}
+
+void TestPreShowPage::laidOutAtTheSizeShown()
+{
+    PagedWindow w;
+    QVERIFY(w.show());
+    QVERIFY(preShowPage(w.innerSecond));
+    // Each page where its tab puts it, as the pages shown.
+    QCOMPARE(w.second->geometry(), w.outer->widget(0)->geometry());
+    QCOMPARE(w.innerSecond->geometry(), w.inner->widget(0)->geometry());
+    // So the switch to it resizes nothing: its layout stands.
+    EventCount resizes(QEvent::Resize);
+    for (QWidget* page : { w.second, w.innerSecond, static_cast<QWidget*>(w.table) })
+        page->installEventFilter(&resizes);
+    w.outer->setCurrentIndex(1);
+    w.inner->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    QVERIFY(w.table->isVisible());
+    QCOMPARE(resizes.count, 0);
+}
+
+void TestPreShowPage::paintedUnseen()
+{
+    PagedWindow w;
+    QVERIFY(!paintPageUnseen(w.innerSecond)); // the window not shown
+    QVERIFY(w.show());
+    QVERIFY(preShowPage(w.innerSecond));
+    // Nothing else paints meanwhile: no cursor blinks, nothing pending.
+    QApplication::setCursorFlashTime(0);
+    QTest::qWait(20);
+    EventCount pagePaints(QEvent::Paint);
+    w.table->viewport()->installEventFilter(&pagePaints);
+    EventCount screenPaints(QEvent::Paint);
+    w.edit->installEventFilter(&screenPaints);
+    w.window.installEventFilter(&screenPaints);
+
+    QVERIFY(paintPageUnseen(w.innerSecond));
+    QCoreApplication::processEvents();
+
+    QVERIFY(pagePaints.count > 0);
+    QVERIFY(w.innerSecond->isHidden());
+    QVERIFY(w.second->isHidden());
+    QCOMPARE(screenPaints.count, 0);
+    QCOMPARE(QApplication::focusWidget(), w.edit);
+    QVERIFY(!paintPageUnseen(w.edit->parentWidget())); // on screen
 }
 
 void TestPreShowPage::nothingForPageOnScreenOrWindowHidden()
