@@ -81,7 +81,10 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
 
     sceneEditor = new ascene_settings_widget(controller, tab_scenes);
     rightPanel = new right_panel_widget(controller, centralwidget);
-    buildOtherGroups();
+    // Controller monitoring: the box on the Other page, which the operation
+    // panel and the Views menu reach from the start.
+    ctrlMonitor = new ctrl_monitor(tab_settings_other);
+    ctrlMonitor->setGeometry(30, 20, 260, 220);
     buildVisualProjectGroups();
     deferred.reset();
     deferPages();
@@ -125,8 +128,6 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     // once rather than at the next change of the DMX output channel limit.
     setChannelLimit(get16(controller->confData, img::dmxOutCount));
 
-    // The Other page's controls, connected only once their values are set.
-    buildOtherControls();
     // The Visual Project page's controls, then the files of the command line.
     buildVisualProjectControls();
 
@@ -272,9 +273,18 @@ void gui_class::buildOtherGroups()
     sunEventsGroup->setCheckable(true);
     sunEventsGroup->setChecked(false);
     sunEventsGroup->setGeometry(320, 220, 500, 130);
-    // Controller monitoring.
-    ctrlMonitor = new ctrl_monitor(page);
-    ctrlMonitor->setGeometry(30, 20, 260, 220);
+}
+
+// The Other page but its monitoring box, made when first needed: the
+// window comes up without it. Its controls are connected only once their
+// values are set, so making it writes nothing into the configuration; the
+// delay times show the configuration's at once, the rest is shown by the
+// page's refresh when it is shown.
+void gui_class::makeOtherPage()
+{
+    buildOtherGroups();
+    buildOtherControls();
+    showNewChildren(tab_settings_other);
 }
 
 void gui_class::buildVisualProjectGroups()

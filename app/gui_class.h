@@ -6,6 +6,7 @@
 
 #include "app/lazy_page.h"
 #include "app/reload_step.h"
+#include "widgets/late_part.h"
 #include "editors/settings/as_conf_state.h"
 #include "model/image_layout.h" // u32 of the clear flags
 #include "seams/project_field_values.h"
@@ -94,7 +95,6 @@ public:
     lazy_page<aevents_dmxout_widget> dmxOutEventsPage;
     lazy_page<asettings_dmx_widget> dmxOutSettings;
     lazy_page<asettings_dmx_in_widget> dmxInSettings;
-    asettings_clock_widget* clockSettings = nullptr;
     lazy_page<asettings_descs_widget> descriptionsPage;
     lazy_page<as_conf_widget> activeScenesConf;
     lazy_page<as_edit_widget> activeScenesEdit;
@@ -103,35 +103,39 @@ public:
     // a clear of the active scenes since.
     as_conf_state activeScenesStart;
     ctrl_monitor* ctrlMonitor = nullptr; // the monitoring box on the Other page
+    // The rest of the Other page, made when the page is first shown or
+    // reached, or while the window idles (see makeOtherPage).
+    late_part otherPage{ [this] { makeOtherPage(); } };
+    late_widget<asettings_clock_widget> clockSettings{ otherPage };
 
     // Group boxes of the Other page.
-    QGroupBox* dateTimeGroup = nullptr;
-    QGroupBox* sunEventsGroup = nullptr;
-    QGroupBox* delayTimesGroup = nullptr;
-    QGroupBox* miscGroup = nullptr;
-    QGroupBox* eventsGeneratorGroup = nullptr;
-    QGroupBox* timeScaleGroup = nullptr;
+    late_widget<QGroupBox> dateTimeGroup{ otherPage };
+    late_widget<QGroupBox> sunEventsGroup{ otherPage };
+    late_widget<QGroupBox> delayTimesGroup{ otherPage };
+    late_widget<QGroupBox> miscGroup{ otherPage };
+    late_widget<QGroupBox> eventsGeneratorGroup{ otherPage };
+    late_widget<QGroupBox> timeScaleGroup{ otherPage };
     // Controls of the Other page; each writes its setting into the image at once.
-    QCheckBox* extPanelsCheck = nullptr;
-    QLabel* startupLabel = nullptr; // "Start-up Time"
-    QLabel* shutdownLabel = nullptr; // "Shut-down Time"
-    MyTimeEdit* startupTimeEdit = nullptr;
-    MyTimeEdit* shutdownTimeEdit = nullptr;
-    QLabel* latitudeLabel = nullptr; // "Location latitude:"
-    QLabel* longitudeLabel = nullptr; // "Location longitude:"
-    QLabel* timeZoneLabel = nullptr; // "Time zone:"
-    QSpinBox* evNumberSpin = nullptr;
-    QSpinBox* latitudeSpin = nullptr;
-    QSpinBox* longitudeSpin = nullptr;
-    QSpinBox* timeZoneSpin = nullptr;
-    QPushButton* generateButton = nullptr;
-    QPushButton* calculateButton = nullptr;
-    QPushButton* readSunButton = nullptr;
-    QPushButton* saveSunButton = nullptr;
-    QPushButton* pbRescale = nullptr; // in the hidden "Time scale" group
-    QLabel* chooseEventLabel = nullptr; // "Choose event:"
-    QComboBox* evTypeCombo = nullptr;
-    QComboBox* evModeCombo = nullptr;
+    late_widget<QCheckBox> extPanelsCheck{ otherPage };
+    late_widget<QLabel> startupLabel{ otherPage }; // "Start-up Time"
+    late_widget<QLabel> shutdownLabel{ otherPage }; // "Shut-down Time"
+    late_widget<MyTimeEdit> startupTimeEdit{ otherPage };
+    late_widget<MyTimeEdit> shutdownTimeEdit{ otherPage };
+    late_widget<QLabel> latitudeLabel{ otherPage }; // "Location latitude:"
+    late_widget<QLabel> longitudeLabel{ otherPage }; // "Location longitude:"
+    late_widget<QLabel> timeZoneLabel{ otherPage }; // "Time zone:"
+    late_widget<QSpinBox> evNumberSpin{ otherPage };
+    late_widget<QSpinBox> latitudeSpin{ otherPage };
+    late_widget<QSpinBox> longitudeSpin{ otherPage };
+    late_widget<QSpinBox> timeZoneSpin{ otherPage };
+    late_widget<QPushButton> generateButton{ otherPage };
+    late_widget<QPushButton> calculateButton{ otherPage };
+    late_widget<QPushButton> readSunButton{ otherPage };
+    late_widget<QPushButton> saveSunButton{ otherPage };
+    late_widget<QPushButton> pbRescale{ otherPage }; // in the hidden "Time scale" group
+    late_widget<QLabel> chooseEventLabel{ otherPage }; // "Choose event:"
+    late_widget<QComboBox> evTypeCombo{ otherPage };
+    late_widget<QComboBox> evModeCombo{ otherPage };
     // Group boxes of the Visual Project page.
     QGroupBox* libraryGroup = nullptr;
     QGroupBox* projectDetailsGroup = nullptr;
@@ -351,6 +355,7 @@ private:
     void buildMenus();
     void buildLanguageMenu();
     void buildOtherGroups();
+    void makeOtherPage();
     void buildVisualProjectGroups();
     void buildVisualProjectControls();
     // The field controls from a "field" element, without the completeness

@@ -163,6 +163,7 @@ void gui_class::deferPages()
                 [this](int limit) { activeScenesConf->setControlChannelMax(limit); });
         });
     idleBuilds.push_back([this] { return tab_settings_ired->buildPage(); });
+    idleBuilds.push_back([this] { return otherPage.make(); });
     // The Scenes page's "Coupled Scenes" tab.
     idleBuilds.push_back([this] { return sceneEditor->groupsWidget->buildPage(); });
     deferPage(descriptionsPage, tab_settings_descs, [this] { return new asettings_descs_widget(tab_settings_descs); });

@@ -194,9 +194,12 @@ void gui_class::showEventGeneration()
     }
 }
 
-// A change reaches the edits' slots, which store the same tenths again.
+// A change reaches the edits' slots, which store the same tenths again. A
+// page not made yet shows the configuration's times when it is.
 void gui_class::showDelayTimes()
 {
+    if (!otherPage.isMade())
+        return;
     startupTimeEdit->setTime(tenthsToTime(get16(controller->confData, img::startupDelay)));
     shutdownTimeEdit->setTime(tenthsToTime(get16(controller->confData, img::shutdownDelay)));
 }

@@ -31,11 +31,9 @@ QWidget* main_window_hooks::dialogParent()
 
 void main_window_hooks::setWindowTitle(const QString& title) { window->setWindowTitle(title); }
 
-// Controller clock: the page may not be built yet while the window starts.
+// Controller clock: shown on the Other page, made for it if need be.
 void main_window_hooks::controllerClockRead(bool dst, int calibration)
 {
-    if (!window->clockSettings)
-        return;
     window->clockSettings->dstBox->setChecked(dst);
     window->clockSettings->showCalibration(calibration);
 }

@@ -19,8 +19,12 @@
 // configuration and both pages come out as with the pages built first.
 // The Scenes page's "Groupped Channels" and "Copying" tabs, made after the
 // window is on screen, show what they would have shown made with it, after
-// any channel limits, reads, Clear or choice of scene in between.
+// any channel limits, reads, Clear or choice of scene in between. So does
+// the Other page (all but its monitoring box), after reads, a controller
+// clock read, Clear or a language change, and making it writes nothing
+// into the configuration.
 
+#include "app/main_window_hooks.h"
 #include "app/shown_page.h"
 #include "widgets/my_time_edit.h"
 #include "editors/events/aevents_clock_widget.h"
@@ -41,6 +45,7 @@
 #include "editors/settings/active_scene_generator.h"
 #include "editors/settings/as_conf_widget.h"
 #include "editors/settings/as_edit_widget.h"
+#include "editors/settings/asettings_clock_widget.h"
 #include "editors/settings/asettings_descs_widget.h"
 #include "editors/settings/asettings_dmx_in_widget.h"
 #include "editors/settings/asettings_dmx_set_widget.h"
@@ -174,6 +179,8 @@ QStringList controlsShown(const QWidget* page)
             state = QStringLiteral("%1 %2").arg(b->text()).arg(b->isChecked());
         else if (const auto* sp = qobject_cast<const QSpinBox*>(x))
             state = QStringLiteral("%1 in %2..%3").arg(sp->value()).arg(sp->minimum()).arg(sp->maximum());
+        else if (const auto* time = qobject_cast<const QAbstractSpinBox*>(x))
+            state = time->text();
         else if (const auto* e = qobject_cast<const QLineEdit*>(x))
             state = QStringLiteral("%1 %2").arg(e->text()).arg(e->isReadOnly());
         else if (const auto* cb = qobject_cast<const QComboBox*>(x))
@@ -203,6 +210,9 @@ enum class SceneStep { cStart, limit100, limit300, controllerRead, clear, choose
 // while the window idles on screen.
 enum class Made { first, bySwitch, whileIdle };
 
+// What happens to the window before the Other page is looked at.
+enum class OtherStep { cStart, fileRead, controllerRead, clockRead, clear, languageChange };
+
 // What happens to the window before the active scenes' pages are looked at.
 enum class Step { cStart, fileRead, controllerRead, clearActiveScenes, clearScenes, limitDown, languageChange };
 } // namespace
@@ -221,6 +231,8 @@ private slots:
     void activeScenesBuiltLate();
     void sceneTabsMadeLate_data();
     void sceneTabsMadeLate();
+    void otherPageMadeLate_data();
+    void otherPageMadeLate();
 
 private:
     // What the DMX output settings decide outside their page: the editors'
@@ -237,6 +249,9 @@ private:
     // `made` says; what the configuration holds afterwards and what the two
     // tabs show when the user switches to them.
     void runSceneTabs(Made made, const QList<SceneStep>& steps, QByteArray& afterSteps, QStringList& shown);
+    // The same for the Other page: what the configuration holds after the
+    // steps, and what the page shows when the user switches to it.
+    void runOtherPage(Made made, const QList<OtherStep>& steps, QByteArray& afterSteps, QStringList& shown);
 };
 
 void TestPageFill::pageShownAfterwards_data()
@@ -873,6 +888,106 @@ void TestPageFill::sceneTabsMadeLate()
         QByteArray lateSteps;
         QStringList late;
         runSceneTabs(made, steps, lateSteps, late);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(lateSteps == firstSteps);
+        QCOMPARE(late, first);
+    }
+}
+
+void TestPageFill::otherPageMadeLate_data()
+{
+    QTest::addColumn<QList<OtherStep>>("steps");
+    using S = OtherStep;
+    QTest::newRow("-c") << QList<S> { S::cStart };
+    QTest::newRow("file read") << QList<S> { S::fileRead };
+    QTest::newRow("controller read") << QList<S> { S::controllerRead };
+    QTest::newRow("controller clock read") << QList<S> { S::clockRead };
+    QTest::newRow("file read, clear") << QList<S> { S::fileRead, S::clear };
+    QTest::newRow("language change") << QList<S> { S::fileRead, S::languageChange };
+}
+
+void TestPageFill::runOtherPage(Made made, const QList<OtherStep>& steps, QByteArray& afterSteps, QStringList& shown)
+{
+    closeBench();
+    openBench();
+    zr733_controller_class* c = link->object();
+    // Delays, the sun's place and zone, its events on, external panels on.
+    const auto fill = [c](u16 startup, u16 shutdown, i32 latitude, i32 longitude, i32 zone) {
+        put16(c->confData, img::startupDelay, startup);
+        put16(c->confData, img::shutdownDelay, shutdown);
+        puti32(c->confData, img::latitude, latitude);
+        puti32(c->confData, img::longitude, longitude);
+        puti32(c->confData, img::timeZone, zone);
+        put16(c->confData, img::sunDelays, 0x0102);
+        put16(c->confData, img::extPanels, 0);
+    };
+    const auto buildWindow = [&] {
+        build();
+        if (made == Made::first)
+            w->otherPage.make();
+    };
+    if (steps.first() != OtherStep::cStart)
+        buildWindow();
+    for (const OtherStep step : steps) {
+        switch (step) {
+        case OtherStep::cStart:
+            fill(123, 4567, 52, -3, 2);
+            buildWindow();
+            emit c->readFileFinished();
+            break;
+        case OtherStep::fileRead:
+            fill(250, 65535, -41, 174, 12);
+            tell(Told::fileRead);
+            break;
+        case OtherStep::controllerRead:
+            fill(1, 2, 60, -180, -12);
+            tell(Told::controllerRead);
+            break;
+        case OtherStep::clockRead:
+            main_window_hooks(w).controllerClockRead(true, 17);
+            break;
+        case OtherStep::clear:
+            tell(Told::clear, clrAll);
+            break;
+        case OtherStep::languageChange:
+            delete w;
+            buildWindow();
+            w->fileRead();
+            break;
+        }
+    }
+    afterSteps = configurationBytes(c);
+    // Only a clock read needs the page before it is shown.
+    if (made != Made::first)
+        QCOMPARE(w->otherPage.isMade(), steps.contains(OtherStep::clockRead));
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    if (made == Made::whileIdle) {
+        QTRY_VERIFY(w->idleWorkDone());
+        QVERIFY(w->otherPage.isMade());
+        // Made while idle, it wrote nothing.
+        QVERIFY(configurationBytes(c) == afterSteps);
+    }
+    w->tabWidget_main->setCurrentIndex(mtSettings);
+    w->tabWidget_settings->setCurrentWidget(w->tab_settings_other);
+    QCoreApplication::processEvents();
+    QVERIFY(w->clockSettings->isVisible());
+    shown = controlsShown(w->tab_settings_other);
+}
+
+void TestPageFill::otherPageMadeLate()
+{
+    QFETCH(QList<OtherStep>, steps);
+    QByteArray firstSteps;
+    QStringList first;
+    runOtherPage(Made::first, steps, firstSteps, first);
+    if (QTest::currentTestFailed())
+        return;
+    for (const Made made : { Made::bySwitch, Made::whileIdle }) {
+        QByteArray lateSteps;
+        QStringList late;
+        runOtherPage(made, steps, lateSteps, late);
         if (QTest::currentTestFailed())
             return;
         QVERIFY(lateSteps == firstSteps);
