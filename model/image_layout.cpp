@@ -1,5 +1,10 @@
 #include "image_layout.h"
 
+#include <cstdlib>
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 int timeToTenths(const QTime& t)
 {
     return t.hour() * 36000 + t.minute() * 600 + t.second() * 10 + t.msec() / 100;
@@ -13,6 +18,21 @@ QTime tenthsToTime(unsigned t)
     // three for every one of the 8192 steps.
     return QTime::fromMSecsSinceStartOfDay(int(t) * 100);
 }
+
+u8* newImageBlock()
+{
+    void* block = nullptr;
+    if (posix_memalign(&block, img::imageSize, img::imageSize) != 0)
+        return nullptr;
+#ifdef MADV_HUGEPAGE
+    // Advice only: where it is not taken, the block is made of small pages.
+    madvise(block, img::imageSize, MADV_HUGEPAGE);
+#endif
+    std::memset(block, 0, img::imageSize);
+    return static_cast<u8*>(block);
+}
+
+void freeImageBlock(u8* block) { std::free(block); }
 
 void writeFullClearImage(u8* d)
 {

@@ -177,6 +177,14 @@ int timeToTenths(const QTime& t);
 // 864000 tenths and above are no time of day: the result is invalid.
 QTime tenthsToTime(unsigned t);
 
+// A zeroed block of `img::imageSize` bytes for a configuration image, given
+// back with freeImageBlock; null when there is no memory for it. Taken as
+// one huge page where the system gives them: a clear writes the whole
+// image, which would otherwise cost a page fault every 4 KB, over 500 at
+// the program's start.
+u8* newImageBlock();
+void freeImageBlock(u8* block);
+
 // Writes the value every region has after a clear with all flags, except the
 // sun table's 366 days (the built-in table writes those) and the settings the
 // object keeps outside the image.

@@ -43,7 +43,7 @@ const QString boxTitle = QStringLiteral("Orvanta733");
 struct ReadBuffers
 {
     QByteArray bytes;
-    std::unique_ptr<u8[]> image { new (std::nothrow) u8[img::imageSize] };
+    std::unique_ptr<u8[], void (*)(u8*)> image { newImageBlock(), freeImageBlock };
 };
 
 ReadBuffers& readBuffers()

@@ -31,7 +31,7 @@ zr733_controller_class::zr733_controller_class()
     connect(device, &t_threadDevice::linkLost, this, &zr733_controller_class::checkLink, Qt::QueuedConnection);
 
     // Zeroed so that the first pack of the clear below reads defined bytes.
-    confData = new (std::nothrow) u8[img::imageSize]();
+    confData = newImageBlock();
     if (!confData) {
         prompt().critical(runHooks().dialogParent(), QStringLiteral("Orvanta733"), tr("Not enough memory! Quitting!"));
         std::exit(-1);
@@ -44,7 +44,7 @@ zr733_controller_class::zr733_controller_class()
 
 zr733_controller_class::~zr733_controller_class()
 {
-    delete[] confData;
+    freeImageBlock(confData);
     // Program model: the extra entries are owned here.
     qDeleteAll(extraEntries);
     extraEntries.clear();
