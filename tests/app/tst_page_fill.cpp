@@ -204,11 +204,33 @@ QStringList controlsShown(const QWidget* page)
     return out;
 }
 
-// What happens to the window before the Scenes page's other tabs are looked at.
-enum class SceneStep { cStart, limit100, limit300, controllerRead, clear, chooseScene, languageChange };
-// When those tabs are made: with the window, by the user's switch, or
+// When a part of a page is made: with the window, by the user's switch, or
 // while the window idles on screen.
 enum class Made { first, bySwitch, whileIdle };
+
+// Runs `run(made, afterSteps, shown)` with the part made with the window,
+// then by the switch and while idle: the configuration after the steps and
+// what the part shows come out the same each time.
+template <class Run> void sameMadeLate(Run run)
+{
+    QByteArray firstSteps;
+    QStringList first;
+    run(Made::first, firstSteps, first);
+    if (QTest::currentTestFailed())
+        return;
+    for (const Made made : { Made::bySwitch, Made::whileIdle }) {
+        QByteArray lateSteps;
+        QStringList late;
+        run(made, lateSteps, late);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(lateSteps == firstSteps);
+        QCOMPARE(late, first);
+    }
+}
+
+// What happens to the window before the Scenes page's other tabs are looked at.
+enum class SceneStep { cStart, limit100, limit300, controllerRead, clear, chooseScene, languageChange };
 
 // What happens to the window before the Other page is looked at.
 enum class OtherStep { cStart, fileRead, controllerRead, clockRead, clear, languageChange };
@@ -873,26 +895,15 @@ void TestPageFill::runSceneTabs(Made made, const QList<SceneStep>& steps, QByteA
         shown << controlsShown(tab == 1 ? e->groupPage : e->copyPage);
     }
     QCOMPARE(boxes(e->channelGrid), 512);
+    QVERIFY(shown.size() > 512);
 }
 
 void TestPageFill::sceneTabsMadeLate()
 {
     QFETCH(QList<SceneStep>, steps);
-    QByteArray firstSteps;
-    QStringList first;
-    runSceneTabs(Made::first, steps, firstSteps, first);
-    if (QTest::currentTestFailed())
-        return;
-    QVERIFY(first.size() > 512);
-    for (const Made made : { Made::bySwitch, Made::whileIdle }) {
-        QByteArray lateSteps;
-        QStringList late;
-        runSceneTabs(made, steps, lateSteps, late);
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY(lateSteps == firstSteps);
-        QCOMPARE(late, first);
-    }
+    sameMadeLate([&](Made made, QByteArray& afterSteps, QStringList& shown) {
+        runSceneTabs(made, steps, afterSteps, shown);
+    });
 }
 
 void TestPageFill::otherPageMadeLate_data()
@@ -979,20 +990,9 @@ void TestPageFill::runOtherPage(Made made, const QList<OtherStep>& steps, QByteA
 void TestPageFill::otherPageMadeLate()
 {
     QFETCH(QList<OtherStep>, steps);
-    QByteArray firstSteps;
-    QStringList first;
-    runOtherPage(Made::first, steps, firstSteps, first);
-    if (QTest::currentTestFailed())
-        return;
-    for (const Made made : { Made::bySwitch, Made::whileIdle }) {
-        QByteArray lateSteps;
-        QStringList late;
-        runOtherPage(made, steps, lateSteps, late);
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY(lateSteps == firstSteps);
-        QCOMPARE(late, first);
-    }
+    sameMadeLate([&](Made made, QByteArray& afterSteps, QStringList& shown) {
+        runOtherPage(made, steps, afterSteps, shown);
+    });
 }
 
 QTEST_MAIN(TestPageFill)
