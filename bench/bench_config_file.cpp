@@ -147,8 +147,9 @@ namespace {
 
 // A show saved to a file of its own and a shown, exposed main window over a
 // fresh configuration that opens it; `project` is the run's visual project.
-// The window has idled until it built every page (a user takes longer than
-// that to pick a file), so that each open reloads the same window.
+// The window has idled until it built every page and did all else it does
+// while idle (a user takes longer than that to pick a file), so that each
+// open reloads the same window and no idle turn falls among the opens.
 struct OpenedShow
 {
     explicit OpenedShow(ShowImage image)
@@ -178,14 +179,14 @@ struct OpenedShow
         paintPending();
         fake.clear();
     }
-    // Shows the window and lets it idle until every page is built.
+    // Shows the window and lets it idle until its idle work is done.
     bool show(benchmark::State& state)
     {
         if (!showExposed(window.get(), state))
             return false;
         QElapsedTimer idle;
         idle.start();
-        while (!window->descriptionsPage.built() && idle.elapsed() < 5000)
+        while (!window->idleWorkDone() && idle.elapsed() < 5000)
             QCoreApplication::processEvents();
         paintPending();
         return true;

@@ -123,6 +123,13 @@ int streamInt(const QString& text)
     return in.status() == QTextStream::Ok ? n : 0;
 }
 
+namespace {
+// A description block of at least this many characters is read beside the
+// rest of the text part (a full show's is about a megabyte, a small show's
+// a few kilobytes).
+constexpr int longDescriptionBlock = 64 * 1024;
+} // namespace
+
 config_text_reader::config_text_reader() = default;
 config_text_reader::~config_text_reader() = default;
 
@@ -139,8 +146,10 @@ config_text_reader::Status config_text_reader::read(const QString& source)
     // that document reads cleanly and the leaf stands right inside the
     // project, the whole text would have read cleanly with the section there
     // and given the same descriptions. Anything else reads the whole text.
-    // The rest is read on a pool thread while the descriptions are read
-    // here; nothing here touches the document until it has been read.
+    // Long descriptions are read here while the rest is read on a pool
+    // thread; nothing here touches the document until it has been read.
+    // Short ones are read after the rest, here too: a pool thread takes
+    // longer to start than they take to read.
     description_block block = locateDescriptionBlock(text);
     if (block.from >= 0) {
         QString rest;
@@ -150,7 +159,8 @@ config_text_reader::Status config_text_reader::read(const QString& source)
         rest += QStringView(text).sliced(block.to);
         Status restStatus = Status::Empty;
         QSemaphore restRead;
-        runBeside(restRead, [this, &rest, &restStatus] { restStatus = readDocument(rest); });
+        runBesideIf(block.to - block.from >= longDescriptionBlock, restRead,
+            [this, &rest, &restStatus] { restStatus = readDocument(rest); });
         const bool itemsRead = readDescriptionBlock(text, block);
         restRead.acquire();
         if (itemsRead && restStatus == Status::Valid && standInAlone()) {

@@ -24,6 +24,19 @@ template <typename Job> void runBeside(QSemaphore& done, Job job)
         run();
 }
 
+// As runBeside when `beside`; otherwise runs `job` here at once. For work
+// that may be too short to be worth it: a pool thread takes longer to start
+// on some machines than a short job takes to run.
+template <typename Job> void runBesideIf(bool beside, QSemaphore& done, Job job)
+{
+    if (beside) {
+        runBeside(done, std::move(job));
+        return;
+    }
+    job();
+    done.release();
+}
+
 // Frees what it is given on a pool thread, or here when the pool has no
 // thread free.
 template <typename... T> void freeBeside(T&&... objects)
