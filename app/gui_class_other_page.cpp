@@ -7,7 +7,6 @@
 #include "app/event_number.h"
 #include "app/gui_class.h"
 #include "app/page_font.h"
-#include "model/zr733_controller_class.h"
 #include "widgets/my_time_edit.h"
 
 #include <QCheckBox>
@@ -76,8 +75,7 @@ void gui_class::buildDelayTimes()
     shutdownLabel = makeLabel(tr("Shut-down Time"), delayTimesGroup, QRect(25, 70, 150, 22));
     startupTimeEdit = makeDelayEdit(delayTimesGroup, QRect(190, 40, 110, 22));
     shutdownTimeEdit = makeDelayEdit(delayTimesGroup, QRect(190, 70, 110, 22));
-    startupTimeEdit->setTime(tenthsToTime(get16(controller->confData, img::startupDelay)));
-    shutdownTimeEdit->setTime(tenthsToTime(get16(controller->confData, img::shutdownDelay)));
+    showDelayTimes();
     // The toolkit's own signal: the edit keeps its correction to whole
     // tenths behind this listener, so the last time stored is the one shown.
     connect(startupTimeEdit, &QDateTimeEdit::timeChanged, this, &gui_class::enableTimeChanged);

@@ -195,10 +195,10 @@ void gui_class::showEventGeneration()
 }
 
 // A change reaches the edits' slots, which store the same tenths again. A
-// page not made yet shows the configuration's times when it is.
+// page not made yet shows the configuration's times as it is made.
 void gui_class::showDelayTimes()
 {
-    if (!otherPage.isMade())
+    if (!startupTimeEdit.made() || !shutdownTimeEdit.made())
         return;
     startupTimeEdit->setTime(tenthsToTime(get16(controller->confData, img::startupDelay)));
     shutdownTimeEdit->setTime(tenthsToTime(get16(controller->confData, img::shutdownDelay)));
