@@ -281,6 +281,8 @@ private:
     int lowestEnd = 0;
     int lastEnd = 0;
     int lastStart = 0;
+    // A limit for the "to" box while its tab is not made.
+    void noteEndLimit(int count);
     bool copySourcePending = false;
     // The records of the last value sheet read; owned here.
     std::unique_ptr<dmx_sheet_reader> sheets;

@@ -202,12 +202,10 @@ void ascene_mask_editor::limitChnls(int count)
     if (count == channelsShown)
         return;
     sliderBank->scrollBar->setMaximum(count - 10);
-    if (QSpinBox* end = rangeEnd.made()) {
+    if (QSpinBox* end = rangeEnd.made())
         end->setMaximum(count);
-    } else {
-        lowestEnd = lowestEnd > 0 ? qMin(lowestEnd, count) : count;
-        lastEnd = count;
-    }
+    else
+        noteEndLimit(count);
     // Boxes not made yet come as the new count has them.
     for (int c = 0; channelBoxesBuilt && c < img::channelCount; ++c) {
         QCheckBox* box = channelBox(c);
@@ -232,6 +230,11 @@ void ascene_mask_editor::limitRanges(int count)
         return;
     }
     lastStart = count;
+    noteEndLimit(count);
+}
+
+void ascene_mask_editor::noteEndLimit(int count)
+{
     lowestEnd = lowestEnd > 0 ? qMin(lowestEnd, count) : count;
     lastEnd = count;
 }
