@@ -543,7 +543,6 @@ void TestFixtureLight::descriptionInStatusBar()
     auto* fx = new lightEffect(5, 100, 100);
     p.fixtures.append(fx);
     vis_project = &p;
-    fx->description = "Fixture No. 5 : Par";
     fx->color = Qt::red;
     QMainWindow window;
     auto* canvas = new vis_canvas;
@@ -568,13 +567,14 @@ void TestFixtureLight::descriptionInStatusBar()
         QApplication::sendEvent(canvas, &move);
     };
     moveTo(icon->pos() + QPoint(3, 3));
-    QCOMPARE(window.statusBar()->currentMessage(), fx->description);
+    QCOMPARE(window.statusBar()->currentMessage(), QString("Fixture No. 5 : undefined!"));
     // Passed on, so the window tracks the mouse too.
     QCOMPARE(counter.moves, 1);
     window.statusBar()->clearMessage();
-    fx->description = "Fixture No. 5 : Wash";
+    // The text is the fixture's as it is at the moment.
+    fx->number = 6;
     moveTo(light->geometry().center());
-    QCOMPARE(window.statusBar()->currentMessage(), fx->description);
+    QCOMPARE(window.statusBar()->currentMessage(), QString("Fixture No. 6 : undefined!"));
     // Over the bare canvas the message stays as it is.
     window.statusBar()->clearMessage();
     moveTo(QPoint(250, 250));

@@ -301,16 +301,14 @@ void TestProjectDocument::descriptions()
     FakePrompt fake;
     v_project p;
     loadProjectText(p, sampleProject);
-    QCOMPARE(fixtureNr(p, 3)->description, QString("Fixture No. 3 : Par: Acme ( 10 - 13 )"));
-    QCOMPARE(fixtureNr(p, 2)->description, QString("Fixture No. 2 : Par: Wide: Acme ( 20 - 21 )"));
-    QCOMPARE(fixtureNr(p, 4)->description, QString("Fixture No. 4 : undefined!"));
+    QCOMPARE(fixtureNr(p, 3)->description(), QString("Fixture No. 3 : Par: Acme ( 10 - 13 )"));
+    QCOMPARE(fixtureNr(p, 2)->description(), QString("Fixture No. 2 : Par: Wide: Acme ( 20 - 21 )"));
+    QCOMPARE(fixtureNr(p, 4)->description(), QString("Fixture No. 4 : undefined!"));
     lightEffect* f1 = fixtureNr(p, 1);
     f1->libItem->findChild("dmx")->removeElement("range");
-    f1->describeFixture();
-    QCOMPARE(f1->description, QString("Fixture No. 1 : Fountain: Beta ( 1 - ? )"));
+    QCOMPARE(f1->description(), QString("Fixture No. 1 : Fountain: Beta ( 1 - ? )"));
     f1->deviceNode->removeElement("dmx");
-    f1->describeFixture();
-    QCOMPARE(f1->description, QString("Fixture No. 1 : Fountain: Beta"));
+    QCOMPARE(f1->description(), QString("Fixture No. 1 : Fountain: Beta"));
 }
 
 void TestProjectDocument::writeGroupsText()

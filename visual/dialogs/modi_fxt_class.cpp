@@ -365,7 +365,6 @@ void ModiFxt_class::modiSave()
         vis_project->moveFixtureChannels(fixture, fixture->firstChannel - oldFirst);
     }
 
-    fixture->describeFixture();
     if (auto* icon = qobject_cast<fixture_icon*>(fixture->icon.data())) {
         icon->updateIcon();
         icon->repaint();

@@ -71,7 +71,7 @@ lightEffect::lightEffect(int nr, int x, int y, QObject* parent)
 {
     for (int& c : fnChannel)
         c = -1;
-    setObjectName(QStringLiteral("Efekt_%1").arg(nr));
+    setObjectName(QLatin1String("Efekt_") + QString::number(nr));
 }
 
 lightEffect::~lightEffect()
@@ -81,19 +81,19 @@ lightEffect::~lightEffect()
     delete cross;
 }
 
-void lightEffect::describeFixture()
+QString lightEffect::description() const
 {
-    description = QCoreApplication::translate("lightEffect", "Fixture No. %1 ").arg(number);
+    QString description = QCoreApplication::translate("lightEffect", "Fixture No. %1 ").arg(number);
     if (!libItem) {
         description += QCoreApplication::translate("lightEffect", ": undefined!");
-        return;
+        return description;
     }
     for (const char* leaf : { "model", "variant", "provider" })
         if (const QString* v = libItem->elementValue(QLatin1String(leaf)))
             description += QLatin1String(": ") + *v;
     const QString* dmx = deviceNode ? deviceNode->elementValue(QStringLiteral("dmx")) : nullptr;
     if (!dmx)
-        return;
+        return description;
     description += QLatin1String(" ( ") + *dmx + QLatin1String(" - ");
     const xml_node* model = libItem->findChild(QStringLiteral("dmx"));
     const QString* range = model ? model->elementValue(QStringLiteral("range")) : nullptr;
@@ -105,6 +105,7 @@ void lightEffect::describeFixture()
         description += QStringLiteral("%1 )").arg(qint64(first) + count - 1);
     else
         description += QLatin1String("? )");
+    return description;
 }
 
 void lightEffect::storeGeometry()

@@ -22,8 +22,11 @@ public:
     // Deletes the light and cross widgets when they exist.
     ~lightEffect() override;
 
-    // Rebuilds `description`: "Fixture No. N : model: variant: provider ( first - last )".
-    void describeFixture();
+    // "Fixture No. N : model: variant: provider ( first - last )", from the
+    // fixture's library item and device element as they are now, in the
+    // language of the moment. Made when asked for: a project read would
+    // otherwise spend more on these texts than on the rest of its fixtures.
+    QString description() const;
     // Writes posX, posY and rotation into the device element's "geometry".
     void storeGeometry();
     // The light's colour from the DMX values the project shows: brightness
@@ -51,7 +54,6 @@ public:
     int rotation = 0;
     int fountainOn = 1;
     QColor color;
-    QString description;
     QString functions = QStringLiteral("-----------");
     // The window's widgets for this fixture (its 21 x 21 icon, a light_class
     // and a sel_cross); owned, deleted with the fixture (guarded: the canvas

@@ -1,5 +1,6 @@
 #include "visual/project/v_project.h"
 
+#include "model/run_beside.h"
 #include "seams/prompt.h"
 #include "seams/run_hooks.h"
 #include "visual/project/fixture_model.h"
@@ -21,10 +22,19 @@ namespace {
 
 QWidget* parentWindow() { return runHooks().dialogParent(); }
 
+// A project's devices and library are thousands of nodes: a read that
+// replaces them would take longer to free the old ones than to read the
+// new, so they are freed on a pool thread.
+void freeNodeBeside(std::unique_ptr<xml_node> node)
+{
+    if (node)
+        freeBeside(std::move(node));
+}
+
 void removeChildrenNamed(xml_node* node, const QString& name)
 {
     while (xml_node* c = node->findChild(name))
-        node->removeChild(c);
+        freeNodeBeside(node->takeChild(c));
 }
 
 } // namespace
@@ -144,7 +154,7 @@ int v_project::firstFreeNumber()
 
 void v_project::buildHierarchy()
 {
-    delete hierarchy;
+    freeNodeBeside(std::unique_ptr<xml_node>(hierarchy));
     hierarchy = nullptr;
     if (!activeLibrary)
         return;
@@ -259,7 +269,6 @@ void v_project::readDevices()
             fx->complete = false;
         else
             deriveFixtureModel(fx, chnlMap);
-        fx->describeFixture();
         fixtures.append(fx);
     }
     sortFixtures();
@@ -276,7 +285,6 @@ void v_project::rederiveFixtures()
             && fx->deviceNode->elementValue(QStringLiteral("dmx")) && fx->libItem;
         if (fx->libItem)
             deriveFixtureModel(fx, chnlMap);
-        fx->describeFixture();
     }
     sortChnlMap();
     emit fixturesRederived();
@@ -506,7 +514,7 @@ void v_project::resetProjectDesc()
     }
     if (activeLibrary != extLibrary)
         activeLibrary = nullptr;
-    delete projectDesc;
+    freeNodeBeside(std::unique_ptr<xml_node>(projectDesc));
     projectDesc = new xml_node(0);
 }
 

@@ -113,7 +113,6 @@ void zrVGraph_class::newFixture()
     if (!fx)
         return;
     fx->channelCount = 0;
-    fx->describeFixture();
     vis_project->fixtures.append(fx);
     visWindowHost().showFixtureCount(int(vis_project->fixtures.size()));
     contextFixture = fx;
@@ -131,7 +130,6 @@ void zrVGraph_class::pasteFixture()
     if (!fx)
         return;
     fx->libItem = source->libItem;
-    fx->describeFixture();
     fx->reloc = source->reloc;
     // Unknown until the fixture dialog saves it or the devices are read
     // again; every loop over its channels runs zero times meanwhile.

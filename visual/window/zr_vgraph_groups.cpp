@@ -209,6 +209,5 @@ void zrVGraph_class::autoAddress()
         if (range < 0)
             return fail();
         next += range;
-        fx->describeFixture();
     }
 }
