@@ -148,9 +148,22 @@ void as_conf_widget::showFade(int which, u16 stored)
 {
     MyTimeEdit* edit = which == 0 ? fadeUpEdit : fadeDownEdit;
     const QSignalBlocker quiet(edit);
+    fadeLoadedFrom[size_t(which)] = stored;
     fadeSet[size_t(which)] = stored != notSetFade;
     edit->setSpecialValueText(fadeSet[size_t(which)] ? QString() : tr("not set"));
     edit->setTime(fadeSet[size_t(which)] ? tenthsToTime(stored) : QTime(0, 0));
+}
+
+void as_conf_widget::showChangedFades()
+{
+    const u8* d = zr733_controller ? zr733_controller->confData : nullptr;
+    if (!d)
+        return;
+    for (int which = 0; which < 2; ++which) {
+        const u16 stored = get16(d, which == 0 ? img::asFadeUp : img::asFadeDown);
+        if (stored != fadeLoadedFrom[size_t(which)])
+            showFade(which, stored);
+    }
 }
 
 void as_conf_widget::build()
@@ -241,6 +254,7 @@ void as_conf_widget::refreshView(bool normalize)
     composeButton->setEnabled(allSet);
     applyButton->setEnabled(allSet);
     showSectors();
+    showChangedFades();
 }
 
 void as_conf_widget::showSectors()

@@ -94,6 +94,10 @@ private:
     bool allNumbersSet() const;
     void showFadeTimes();
     void showFade(int which, u16 stored);
+    // Shows a fade time again where the image's is no longer the one the
+    // edit was loaded from (a clear, an Apply); a time typed but not
+    // applied yet stays.
+    void showChangedFades();
     // Apply's question when it would write over material of the user's
     // own; true to go on.
     bool mayOverwrite();
@@ -106,4 +110,5 @@ private:
     void storeControl(int v);
     bool refreshing = false;
     std::array<bool, 2> fadeSet { false, false };
+    std::array<u16, 2> fadeLoadedFrom { 0xFFFF, 0xFFFF }; // the stored tenths each edit was loaded from
 };

@@ -5,6 +5,7 @@
 // reload after configuration files were read.
 
 #include "app/gui_class.h"
+#include "app/shown_page.h"
 #include "widgets/my_time_edit.h"
 #include "editors/settings/active_scene_generator.h"
 #include "editors/settings/as_conf_delegate.h"
@@ -145,6 +146,7 @@ private slots:
     void groupsForTheVisualProject();
     void groupCountOnTheVisualProjectPage();
     void twoFileReads();
+    void fadesAfterClear();
     void mainWindowTab();
 
 private:
@@ -812,6 +814,52 @@ void TestActiveScenes::twoFileReads()
     QCOMPARE(p->fadeUpEdit->time(), QTime(0, 0, 0, 300));
     QCOMPARE(p->fadeDownEdit->time(), QTime(0, 0, 0, 400));
     QCOMPARE(p->sceneSpin->value(), 49);
+}
+
+// A clear of everything takes the fade times away: the page, shown while
+// the window clears, says "not set" instead of the times it loaded, and
+// Apply asks for them. A clear that keeps them keeps a time typed but not
+// applied yet too.
+void TestActiveScenes::fadesAfterClear()
+{
+    page.reset();
+    put16(obj()->confData, img::asFadeUp, 25);
+    put16(obj()->confData, img::asFadeDown, 40);
+    build();
+    w->resize(1000, 760);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->tabWidget_main->setCurrentIndex(mtActives);
+    w->tabWidget_actives->setCurrentIndex(0);
+    as_conf_widget* p = w->activeScenesConf;
+    p->setChecked(true);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QCOMPARE(p->fadeUpEdit->time(), QTime(0, 0, 2, 500));
+    p->fadeDownEdit->setFocus();
+    QTest::keyClick(p->fadeDownEdit, Qt::Key_Up);
+    const QTime typed = p->fadeDownEdit->time();
+    QVERIFY(typed != QTime(0, 0, 4));
+
+    w->ClearExec(clrAScenes);
+    QCOMPARE(get16(obj()->confData, img::asFadeUp), u16(25));
+    QCOMPARE(p->fadeUpEdit->time(), QTime(0, 0, 2, 500));
+    QCOMPARE(p->fadeDownEdit->time(), typed);
+    QVERIFY(p->fadeUpSet() && p->fadeDownSet());
+
+    w->ClearExec(clrAll);
+    QCOMPARE(get16(obj()->confData, img::asFadeUp), u16(0xFFFF));
+    QCOMPARE(p->fadeUpEdit->text(), QStringLiteral("not set"));
+    QCOMPARE(p->fadeDownEdit->text(), QStringLiteral("not set"));
+    QVERIFY(!p->fadeUpSet() && !p->fadeDownSet());
+    setNumbers(*obj(), 0);
+    setSpan(*obj(), 0, 0, 9);
+    p->refresh();
+    const QByteArray before = imageOf(*obj());
+    link->prompts.clear();
+    QTest::mouseClick(p->applyButton, Qt::LeftButton);
+    QCOMPARE(link->prompts.titles(), QStringList { "Fade times not set!" });
+    QVERIFY(imageOf(*obj()) == before);
 }
 
 void TestActiveScenes::mainWindowTab()
