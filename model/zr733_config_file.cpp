@@ -366,13 +366,8 @@ bool zr733_controller_class::packModel()
 
 void zr733_controller_class::unpackModel()
 {
-    // Programs and actions come from their own parts of the image into
-    // their own tables, and a full show's take about as long as each other:
-    // they are unpacked side by side.
-    QSemaphore programsDone;
-    runBeside(programsDone, [this] { programList.unpackPrograms(confData); });
+    programList.unpackPrograms(confData);
     actionTable.unpackActions(confData);
-    programsDone.acquire();
     unpackTimers();
     readCouplingTables();
     rebuildSequenceLists();
