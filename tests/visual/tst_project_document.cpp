@@ -8,6 +8,7 @@
 #include "xml/xml_writer.h"
 
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -309,6 +310,23 @@ void TestProjectDocument::descriptions()
     QCOMPARE(f1->description(), QString("Fixture No. 1 : Fountain: Beta ( 1 - ? )"));
     f1->deviceNode->removeElement("dmx");
     QCOMPARE(f1->description(), QString("Fixture No. 1 : Fountain: Beta"));
+
+    // A language chosen after the project was read: the text follows it.
+    class Polish : public QTranslator
+    {
+    public:
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            if (QByteArray(context) == "lightEffect" && QByteArray(source) == "Fixture No. %1 ")
+                return QStringLiteral("Urz\u0105dzenie nr %1 ");
+            return QString();
+        }
+        bool isEmpty() const override { return false; }
+    } polish;
+    QCoreApplication::installTranslator(&polish);
+    const QString translated = fixtureNr(p, 3)->description();
+    QCoreApplication::removeTranslator(&polish);
+    QCOMPARE(translated, QString("Urz\u0105dzenie nr 3 : Par: Acme ( 10 - 13 )"));
 }
 
 void TestProjectDocument::writeGroupsText()
