@@ -132,15 +132,6 @@ bool as_conf_widget::allNumbersSet() const
 
 bool as_conf_widget::compoundEditable() const { return isChecked() && allNumbersSet(); }
 
-void as_conf_widget::showFadeTimes()
-{
-    const u8* d = zr733_controller ? zr733_controller->confData : nullptr;
-    if (!d)
-        return;
-    showFade(0, get16(d, img::asFadeUp));
-    showFade(1, get16(d, img::asFadeDown));
-}
-
 // All ones is a fade never given (a cleared configuration): shown as "not
 // set" until the user gives one, so that Apply cannot hand the generated
 // scenes a fade of 1 h 49 m the user never chose.
@@ -154,14 +145,14 @@ void as_conf_widget::showFade(int which, u16 stored)
     edit->setTime(fadeSet[size_t(which)] ? tenthsToTime(stored) : QTime(0, 0));
 }
 
-void as_conf_widget::showChangedFades()
+void as_conf_widget::showStoredFades(bool all)
 {
     const u8* d = zr733_controller ? zr733_controller->confData : nullptr;
     if (!d)
         return;
     for (int which = 0; which < 2; ++which) {
         const u16 stored = get16(d, which == 0 ? img::asFadeUp : img::asFadeDown);
-        if (stored != fadeLoadedFrom[size_t(which)])
+        if (all || stored != fadeLoadedFrom[size_t(which)])
             showFade(which, stored);
     }
 }
@@ -254,7 +245,7 @@ void as_conf_widget::refreshView(bool normalize)
     composeButton->setEnabled(allSet);
     applyButton->setEnabled(allSet);
     showSectors();
-    showChangedFades();
+    showStoredFades(false);
 }
 
 void as_conf_widget::showSectors()
@@ -347,5 +338,5 @@ void as_conf_widget::configRead()
     composeCompoundScens();
     if (editPage)
         editPage->refresh();
-    showFadeTimes();
+    showStoredFades(true);
 }

@@ -92,12 +92,11 @@ private:
     // The three numbers as their spin boxes show `image`'s (1-based, 0 or 1 "not set").
     static std::array<int, 3> shownNumbers(const u8* image);
     bool allNumbersSet() const;
-    void showFadeTimes();
     void showFade(int which, u16 stored);
-    // Shows a fade time again where the image's is no longer the one the
-    // edit was loaded from (a clear, an Apply); a time typed but not
-    // applied yet stays.
-    void showChangedFades();
+    // Shows the image's fade times: all of them, or (`all` false) only
+    // those no longer the ones their edit was loaded from (after a clear or
+    // a controller read), so that a time typed but not applied yet stays.
+    void showStoredFades(bool all);
     // Apply's question when it would write over material of the user's
     // own; true to go on.
     bool mayOverwrite();
