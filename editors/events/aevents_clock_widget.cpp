@@ -1,4 +1,5 @@
 #include "aevents_clock_widget.h"
+#include "widgets/page_teardown.h"
 
 #include "action_vocabulary.h"
 #include "aevents_clock_set_widget.h"
@@ -91,6 +92,8 @@ aevents_clock_widget::aevents_clock_widget(QWidget* parent)
         qOverload<const QModelIndex&, const QModelIndex&>(&aevents_clock_widget::descChange));
     connect(sunDelayBox, &QSpinBox::editingFinished, this, &aevents_clock_widget::showStoredSunDelay);
 }
+
+aevents_clock_widget::~aevents_clock_widget() { silenceForTeardown(this); }
 
 void aevents_clock_widget::connectSelection()
 {

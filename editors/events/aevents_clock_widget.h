@@ -15,6 +15,7 @@ class aevents_clock_widget : public aevents_page_frame
     Q_OBJECT
 public:
     explicit aevents_clock_widget(QWidget* parent);
+    ~aevents_clock_widget() override;
 
     // Rebuilds the list and shows the current event: the pattern editor for
     // a timer, the delay box for a sun event while sun events are on.

@@ -1,4 +1,5 @@
 #include "aevents_page_frame.h"
+#include "widgets/page_teardown.h"
 
 #include "aevents_conf_widget.h"
 #include "widgets/page_fill.h"
@@ -81,6 +82,8 @@ void aevents_page_frame::build(const page_params& p)
     if (!deferred_page_fill::active())
         refreshPage();
 }
+aevents_page_frame::~aevents_page_frame() { silenceForTeardown(this); }
+
 
 void aevents_page_frame::connectSelection()
 {

@@ -61,6 +61,7 @@ protected:
     };
 
     explicit aevents_page_frame(QWidget* parent);
+    ~aevents_page_frame() override;
     // Builds the widgets and shows the first event; called once by the page's
     // constructor, which is when the page's rules can be asked.
     void build(const page_params& params);

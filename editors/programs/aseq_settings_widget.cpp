@@ -1,4 +1,5 @@
 #include "aseq_settings_widget.h"
+#include "widgets/page_teardown.h"
 
 #include "aseq_conf_widget.h"
 #include "editors/events/action_vocabulary.h"
@@ -77,6 +78,8 @@ aseq_settings_widget::aseq_settings_widget(QWidget* parent)
     connect(stepTable, &aseq_conf_widget::refreshEvents, this, &aseq_settings_widget::refresh);
     refresh();
 }
+aseq_settings_widget::~aseq_settings_widget() { silenceForTeardown(this); }
+
 
 QString aseq_settings_widget::listText(int s) const
 {

@@ -20,6 +20,7 @@ class aseq_settings_widget : public QWidget
     Q_OBJECT
 public:
     explicit aseq_settings_widget(QWidget* parent);
+    ~aseq_settings_widget() override;
 
     int currentSequence = 0;
     QTableWidget* sequenceList;

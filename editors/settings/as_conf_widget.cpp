@@ -2,6 +2,7 @@
 // the three numbers, the sector table and the reload after a file read.
 
 #include "editors/settings/as_conf_widget.h"
+#include "widgets/page_teardown.h"
 
 #include "widgets/my_time_edit.h"
 #include "editors/settings/as_conf_delegate.h"
@@ -97,6 +98,8 @@ as_conf_widget::as_conf_widget(QWidget* parent, const std::optional<as_conf_stat
         showFade(1, start.fadeDown);
     }
 }
+
+as_conf_widget::~as_conf_widget() { silenceForTeardown(this); }
 
 std::array<int, 3> as_conf_widget::shownNumbers(const u8* d)
 {

@@ -28,6 +28,7 @@ public:
     // Built with the box and the fade times of `state`; without one, as
     // the image stands now (`stateOf`).
     explicit as_conf_widget(QWidget* parent, const std::optional<as_conf_state>& state = std::nullopt);
+    ~as_conf_widget() override;
 
     // What a page built now over `image` (none: no configuration) would
     // show beside the image.

@@ -1,4 +1,5 @@
 #include "editors/settings/asettings_dmx_in_widget.h"
+#include "widgets/page_teardown.h"
 
 #include "widgets/guarded_spin_box.h"
 #include "widgets/widget_grid.h"
@@ -47,6 +48,8 @@ asettings_dmx_in_widget::asettings_dmx_in_widget(QWidget* parent)
     connect(rangeEnd, &guardedSpinBox::valueAccepted, this, &asettings_dmx_in_widget::validEnd);
     refreshPage();
 }
+asettings_dmx_in_widget::~asettings_dmx_in_widget() { silenceForTeardown(this); }
+
 
 void asettings_dmx_in_widget::build()
 {

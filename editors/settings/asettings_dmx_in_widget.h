@@ -22,6 +22,7 @@ class asettings_dmx_in_widget : public QWidget
     Q_OBJECT
 public:
     explicit asettings_dmx_in_widget(QWidget* parent);
+    ~asettings_dmx_in_widget() override;
 
     QSpinBox* limitSpin = nullptr; // "Limit input DMX channels to:"
     QTableWidget* grid = nullptr;

@@ -1,4 +1,5 @@
 #include "editors/settings/asettings_ired_tab.h"
+#include "widgets/page_teardown.h"
 
 #include "editors/settings/rcu_settings_file.h"
 #include "link/transport/t_thread_device.h"
@@ -88,6 +89,7 @@ bool asettings_ired_tab::buildPage()
 
 asettings_ired_tab::~asettings_ired_tab()
 {
+    silenceForTeardown(this);
     // The view goes first: it must not outlive the model it shows.
     delete table;
     table = nullptr;
