@@ -5189,6 +5189,14 @@ Adresse 0x%2</translation>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>Day %1: the time &quot;%2&quot; cannot be read.
+Not all days of year are properly described!
+	Continue anyway?</source>
+        <translation>Tag %1: Die Zeit „%2“ kann nicht gelesen werden.
+Nicht alle Tage des Jahres sind korrekt beschrieben!
+	Trotzdem fortfahren?</translation>
+    </message>
 </context>
 <context>
     <name>zrVGraph_class</name>

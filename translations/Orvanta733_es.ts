@@ -5189,6 +5189,14 @@ dirección 0x%2</translation>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
+    <message>
+        <source>Day %1: the time &quot;%2&quot; cannot be read.
+Not all days of year are properly described!
+	Continue anyway?</source>
+        <translation>Día %1: no se puede leer la hora «%2».
+¡No todos los días del año están bien descritos!
+	¿Continuar de todos modos?</translation>
+    </message>
 </context>
 <context>
     <name>zrVGraph_class</name>

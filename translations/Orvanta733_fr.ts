@@ -5189,6 +5189,14 @@ adresse 0x%2</translation>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>Day %1: the time &quot;%2&quot; cannot be read.
+Not all days of year are properly described!
+	Continue anyway?</source>
+        <translation>Jour %1&#xa0;: l&apos;heure «&#xa0;%2&#xa0;» ne peut pas être lue.
+Tous les jours de l&apos;année ne sont pas correctement décrits&#xa0;!
+	Continuer quand même&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>zrVGraph_class</name>

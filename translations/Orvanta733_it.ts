@@ -5189,6 +5189,14 @@ indirizzo 0x%2</translation>
         <source>Exit</source>
         <translation>Esci</translation>
     </message>
+    <message>
+        <source>Day %1: the time &quot;%2&quot; cannot be read.
+Not all days of year are properly described!
+	Continue anyway?</source>
+        <translation>Giorno %1: l&apos;orario &quot;%2&quot; non può essere letto.
+Non tutti i giorni dell&apos;anno sono descritti correttamente!
+	Continuare comunque?</translation>
+    </message>
 </context>
 <context>
     <name>zrVGraph_class</name>

@@ -5195,6 +5195,14 @@ adres 0x%2</translation>
         <source>Exit</source>
         <translation>Zakończ</translation>
     </message>
+    <message>
+        <source>Day %1: the time &quot;%2&quot; cannot be read.
+Not all days of year are properly described!
+	Continue anyway?</source>
+        <translation>Dzień %1: nie można odczytać czasu „%2”.
+Nie wszystkie dni roku są poprawnie opisane!
+	Kontynuować mimo to?</translation>
+    </message>
 </context>
 <context>
     <name>zrVGraph_class</name>

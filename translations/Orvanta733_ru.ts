@@ -5195,6 +5195,14 @@ address 0x%2</source>
         <source>Exit</source>
         <translation>Выход</translation>
     </message>
+    <message>
+        <source>Day %1: the time &quot;%2&quot; cannot be read.
+Not all days of year are properly described!
+	Continue anyway?</source>
+        <translation>День %1: время «%2» не удаётся прочитать.
+Не все дни года описаны правильно!
+	Всё равно продолжить?</translation>
+    </message>
 </context>
 <context>
     <name>zrVGraph_class</name>
