@@ -4801,6 +4801,30 @@ für Gerät %1!</translation>
         <translation>Diese Datei ist keine gültige Projektdatei:
 „%1“!</translation>
     </message>
+    <message>
+        <source>This file holds more than one library:
+&quot;%1&quot;!</source>
+        <translation>Diese Datei enthält mehr als eine Bibliothek:
+„%1“!</translation>
+    </message>
+    <message>
+        <source>This library file holds an element &quot;%2&quot; that belongs to no library:
+&quot;%1&quot;!</source>
+        <translation>Diese Bibliotheksdatei enthält ein Element „%2“, das zu keiner Bibliothek gehört:
+„%1“!</translation>
+    </message>
+    <message>
+        <source>This library file holds no fixture model:
+&quot;%1&quot;!</source>
+        <translation>Diese Bibliotheksdatei enthält kein Gerätemodell:
+„%1“!</translation>
+    </message>
+    <message>
+        <source>Item %2 is defined twice in this library file:
+&quot;%1&quot;!</source>
+        <translation>Eintrag %2 ist in dieser Bibliotheksdatei zweimal definiert:
+„%1“!</translation>
+    </message>
 </context>
 <context>
     <name>xml_report</name>
