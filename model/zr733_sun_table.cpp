@@ -41,47 +41,108 @@ QByteArray sheetTime(u16 minutes)
     return QByteArray::number(minutes / 60) + ':' + QByteArray::number(minutes % 60).rightJustified(2, '0');
 }
 
-// The 12-hour mark after a time, as a spreadsheet in an English locale
-// writes it ("03:34:00 PM", "3:34 p.m."): 'a', 'p', or 0 when there is none.
-char dayHalf(const QString& lastPiece)
+// How a time field of the sheet was read.
+enum class sheet_time {
+    read,
+    // No valid time (hour 24 and above, minute 60 and above, a piece
+    // missing, an hour of a 12-hour time outside 1 to 12, "Undefined!"):
+    // the line has no effect.
+    invalid,
+    // Hours and minutes, then text that is neither seconds nor a 12-hour
+    // mark ("7:59 XM", "7:59 nachm."). Reading it as a morning time could
+    // turn an evening into a morning, so the day is left undefined and the
+    // question names what could not be read.
+    notUnderstood,
+};
+
+// Where the digits at the start of `text` end, leading blanks skipped; the
+// start itself when no digit comes.
+qsizetype digitsEnd(QStringView text, qsizetype at = 0)
 {
-    QString mark;
-    for (const QChar c : lastPiece)
+    qsizetype i = at;
+    while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
+        ++i;
+    const qsizetype first = i;
+    while (i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'))
+        ++i;
+    return i == first ? at : i;
+}
+
+// The 12-hour mark of a time as a spreadsheet writes it ("PM", "p.m.",
+// "a. m."): 'a', 'p', or 0 when the text is some other word.
+char dayHalf(QStringView mark)
+{
+    QString letters;
+    for (const QChar c : mark) {
         if (c.isLetter())
-            mark += c.toLower();
-    if (mark == QLatin1String("am"))
+            letters += c.toLower();
+        else if (c != QLatin1Char('.') && !c.isSpace())
+            return 0;
+    }
+    if (letters == QLatin1String("am"))
         return 'a';
-    if (mark == QLatin1String("pm"))
+    if (letters == QLatin1String("pm"))
         return 'p';
     return 0;
 }
 
-// "h:m" of a sheet field in minutes of the day, or false when the field is no
-// valid time (hour 24 and above, minute 60 and above, a piece missing, an
-// hour of a 12-hour time outside 1 to 12).
-bool parseSheetTime(QString field, u16* minutes)
+// "h:m" of a sheet field in minutes of the day. What may follow the
+// minutes is what a spreadsheet writes after them: seconds (":00", also
+// with a fraction), a 12-hour mark, or both.
+sheet_time parseSheetTime(QString field, u16* minutes)
 {
     // A spreadsheet may have quoted the cell.
     field = field.trimmed();
     if (field.size() >= 2 && field.startsWith(QLatin1Char('"')) && field.endsWith(QLatin1Char('"')))
         field = field.mid(1, field.size() - 2);
-    const QStringList pieces = field.split(QLatin1Char(':'));
-    if (pieces.size() < 2)
-        return false;
+    const qsizetype colon = field.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return sheet_time::invalid;
     quint32 h = 0, m = 0;
-    if (!readDecimal(pieces[0], &h))
-        return false;
-    if (!readDecimal(pieces[1], &m) || m >= 60)
-        return false;
-    if (const char half = dayHalf(pieces.last())) {
+    if (!readDecimal(field.left(colon), &h))
+        return sheet_time::invalid;
+    const QStringView v(field);
+    const qsizetype minuteEnd = digitsEnd(v, colon + 1);
+    if (minuteEnd == colon + 1 || !readDecimal(field.mid(colon + 1, minuteEnd - colon - 1), &m) || m >= 60)
+        return sheet_time::invalid;
+    QStringView rest = v.sliced(minuteEnd);
+    if (rest.startsWith(QLatin1Char(':'))) {
+        const qsizetype secondEnd = digitsEnd(rest, 1);
+        quint32 s = 0;
+        if (secondEnd == 1 || !readDecimal(rest.sliced(1, secondEnd - 1).toString(), &s) || s >= 60)
+            return sheet_time::notUnderstood;
+        rest = rest.sliced(secondEnd);
+        if (rest.size() >= 2 && (rest[0] == QLatin1Char('.') || rest[0] == QLatin1Char(',')) && rest[1].isDigit()) {
+            qsizetype i = 1;
+            while (i < rest.size() && rest[i] >= QLatin1Char('0') && rest[i] <= QLatin1Char('9'))
+                ++i;
+            rest = rest.sliced(i);
+        }
+    }
+    rest = rest.trimmed();
+    if (!rest.isEmpty()) {
+        const char half = dayHalf(rest);
+        if (!half)
+            return sheet_time::notUnderstood;
         if (h < 1 || h > 12)
-            return false;
+            return sheet_time::invalid;
         h = h % 12 + (half == 'p' ? 12 : 0);
     }
     if (h >= 24)
-        return false;
+        return sheet_time::invalid;
     *minutes = u16(60 * h + m);
-    return true;
+    return sheet_time::read;
+}
+
+// A field as the question shows it: as in the sheet, without a
+// spreadsheet's quotes, and short enough for a box.
+QString shownField(const QString& field)
+{
+    constexpr int longest = 40;
+    QString shown = field.trimmed();
+    if (shown.size() >= 2 && shown.startsWith(QLatin1Char('"')) && shown.endsWith(QLatin1Char('"')))
+        shown = shown.mid(1, shown.size() - 2);
+    return shown.size() > longest ? shown.left(longest) + QChar(0x2026) : shown;
 }
 
 bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
@@ -241,6 +302,8 @@ int zr733_controller_class::importSunTable(QString fileName)
     std::array<u16, img::sunDays> sets;
     rises.fill(undefinedTime);
     sets.fill(undefinedTime);
+    // Per day, the time a line gave that could not be read, for the question.
+    std::array<QString, img::sunDays> unread;
     int daysRead = 0;
 
     QString text = decodeText(bytes);
@@ -255,7 +318,13 @@ int zr733_controller_class::importSunTable(QString fileName)
         if (day < 1 || day > quint32(img::sunDays) || fields.size() < 3)
             continue;
         u16 rise = 0, set = 0;
-        if (!parseSheetTime(fields[1], &rise) || !parseSheetTime(fields[2], &set))
+        const sheet_time riseRead = parseSheetTime(fields[1], &rise);
+        const sheet_time setRead = riseRead == sheet_time::read ? parseSheetTime(fields[2], &set) : riseRead;
+        if (riseRead == sheet_time::notUnderstood)
+            unread[day - 1] = shownField(fields[1]);
+        else if (setRead == sheet_time::notUnderstood)
+            unread[day - 1] = shownField(fields[2]);
+        if (setRead != sheet_time::read)
             continue;
         rises[day - 1] = rise; // a later line for the same day wins
         sets[day - 1] = set;
@@ -265,10 +334,12 @@ int zr733_controller_class::importSunTable(QString fileName)
     if (daysRead == 0)
         return -3;
 
+    // A sheet of a common year may end at day 365. A day 366 given in a
+    // form that could not be read is asked about instead.
     const int last = img::sunDays - 1;
-    if (rises[size_t(last)] == undefinedTime)
+    if (rises[size_t(last)] == undefinedTime && unread[size_t(last)].isEmpty())
         rises[size_t(last)] = rises[size_t(last - 1)];
-    if (sets[size_t(last)] == undefinedTime)
+    if (sets[size_t(last)] == undefinedTime && unread[size_t(last)].isEmpty())
         sets[size_t(last)] = sets[size_t(last - 1)];
 
     enum { skipThis, cancel, skipAll };
@@ -276,8 +347,13 @@ int zr733_controller_class::importSunTable(QString fileName)
     for (int e = 0; e < img::sunDays; ++e) {
         if (rises[size_t(e)] <= minutesPerDay && sets[size_t(e)] <= minutesPerDay)
             continue;
-        const int answer = prompt().choice(Prompt::Question, runHooks().dialogParent(), tr("Incomplete file!"),
-            tr("Not all days of year are properly described!\n\tContinue anyway?"), buttons, skipThis, cancel);
+        const QString question = unread[size_t(e)].isEmpty()
+            ? tr("Not all days of year are properly described!\n\tContinue anyway?")
+            : tr("Day %1: the time \"%2\" cannot be read.\nNot all days of year are properly described!\n\tContinue "
+                 "anyway?")
+                  .arg(QString::number(e + 1), unread[size_t(e)]);
+        const int answer = prompt().choice(
+            Prompt::Question, runHooks().dialogParent(), tr("Incomplete file!"), question, buttons, skipThis, cancel);
         if (answer == skipAll)
             break;
         if (answer != skipThis)

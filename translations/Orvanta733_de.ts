@@ -4801,6 +4801,30 @@ für Gerät %1!</translation>
         <translation>Diese Datei ist keine gültige Projektdatei:
 „%1“!</translation>
     </message>
+    <message>
+        <source>This file holds more than one library:
+&quot;%1&quot;!</source>
+        <translation>Diese Datei enthält mehr als eine Bibliothek:
+„%1“!</translation>
+    </message>
+    <message>
+        <source>This library file holds an element &quot;%2&quot; that belongs to no library:
+&quot;%1&quot;!</source>
+        <translation>Diese Bibliotheksdatei enthält ein Element „%2“, das zu keiner Bibliothek gehört:
+„%1“!</translation>
+    </message>
+    <message>
+        <source>This library file holds no fixture model:
+&quot;%1&quot;!</source>
+        <translation>Diese Bibliotheksdatei enthält kein Gerätemodell:
+„%1“!</translation>
+    </message>
+    <message>
+        <source>Item %2 is defined twice in this library file:
+&quot;%1&quot;!</source>
+        <translation>Eintrag %2 ist in dieser Bibliotheksdatei zweimal definiert:
+„%1“!</translation>
+    </message>
 </context>
 <context>
     <name>xml_report</name>
@@ -5188,6 +5212,14 @@ Adresse 0x%2</translation>
     <message>
         <source>Exit</source>
         <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Day %1: the time &quot;%2&quot; cannot be read.
+Not all days of year are properly described!
+	Continue anyway?</source>
+        <translation>Tag %1: Die Zeit „%2“ kann nicht gelesen werden.
+Nicht alle Tage des Jahres sind korrekt beschrieben!
+	Trotzdem fortfahren?</translation>
     </message>
 </context>
 <context>

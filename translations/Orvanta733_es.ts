@@ -4801,6 +4801,30 @@ del aparato %1!</translation>
         <translation>Este archivo no es un proyecto válido:
 ¡«%1»!</translation>
     </message>
+    <message>
+        <source>This file holds more than one library:
+&quot;%1&quot;!</source>
+        <translation>Este archivo contiene más de una biblioteca:
+¡«%1»!</translation>
+    </message>
+    <message>
+        <source>This library file holds an element &quot;%2&quot; that belongs to no library:
+&quot;%1&quot;!</source>
+        <translation>Este archivo de biblioteca contiene un elemento «%2» que no pertenece a ninguna biblioteca:
+¡«%1»!</translation>
+    </message>
+    <message>
+        <source>This library file holds no fixture model:
+&quot;%1&quot;!</source>
+        <translation>Este archivo de biblioteca no contiene ningún modelo de aparato:
+¡«%1»!</translation>
+    </message>
+    <message>
+        <source>Item %2 is defined twice in this library file:
+&quot;%1&quot;!</source>
+        <translation>La entrada %2 está definida dos veces en este archivo de biblioteca:
+¡«%1»!</translation>
+    </message>
 </context>
 <context>
     <name>xml_report</name>
@@ -5188,6 +5212,14 @@ dirección 0x%2</translation>
     <message>
         <source>Exit</source>
         <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Day %1: the time &quot;%2&quot; cannot be read.
+Not all days of year are properly described!
+	Continue anyway?</source>
+        <translation>Día %1: no se puede leer la hora «%2».
+¡No todos los días del año están bien descritos!
+	¿Continuar de todos modos?</translation>
     </message>
 </context>
 <context>

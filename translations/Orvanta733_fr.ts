@@ -4801,6 +4801,30 @@ pour le projecteur %1&#xa0;!</translation>
         <translation>Ce fichier n&apos;est pas un projet valide&#xa0;:
 «&#xa0;%1&#xa0;»&#xa0;!</translation>
     </message>
+    <message>
+        <source>This file holds more than one library:
+&quot;%1&quot;!</source>
+        <translation>Ce fichier contient plus d&apos;une bibliothèque&#xa0;:
+«&#xa0;%1&#xa0;»&#xa0;!</translation>
+    </message>
+    <message>
+        <source>This library file holds an element &quot;%2&quot; that belongs to no library:
+&quot;%1&quot;!</source>
+        <translation>Ce fichier de bibliothèque contient un élément «&#xa0;%2&#xa0;» qui n&apos;appartient à aucune bibliothèque&#xa0;:
+«&#xa0;%1&#xa0;»&#xa0;!</translation>
+    </message>
+    <message>
+        <source>This library file holds no fixture model:
+&quot;%1&quot;!</source>
+        <translation>Ce fichier de bibliothèque ne contient aucun modèle de projecteur&#xa0;:
+«&#xa0;%1&#xa0;»&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Item %2 is defined twice in this library file:
+&quot;%1&quot;!</source>
+        <translation>L&apos;élément %2 est défini deux fois dans ce fichier de bibliothèque&#xa0;:
+«&#xa0;%1&#xa0;»&#xa0;!</translation>
+    </message>
 </context>
 <context>
     <name>xml_report</name>
@@ -5188,6 +5212,14 @@ adresse 0x%2</translation>
     <message>
         <source>Exit</source>
         <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Day %1: the time &quot;%2&quot; cannot be read.
+Not all days of year are properly described!
+	Continue anyway?</source>
+        <translation>Jour %1&#xa0;: l&apos;heure «&#xa0;%2&#xa0;» ne peut pas être lue.
+Tous les jours de l&apos;année ne sont pas correctement décrits&#xa0;!
+	Continuer quand même&#xa0;?</translation>
     </message>
 </context>
 <context>

@@ -4801,6 +4801,30 @@ del proiettore %1!</translation>
         <translation>Questo file non è un progetto valido:
 &quot;%1&quot;!</translation>
     </message>
+    <message>
+        <source>This file holds more than one library:
+&quot;%1&quot;!</source>
+        <translation>Questo file contiene più di una libreria:
+&quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <source>This library file holds an element &quot;%2&quot; that belongs to no library:
+&quot;%1&quot;!</source>
+        <translation>Questo file di libreria contiene un elemento &quot;%2&quot; che non appartiene a nessuna libreria:
+&quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <source>This library file holds no fixture model:
+&quot;%1&quot;!</source>
+        <translation>Questo file di libreria non contiene alcun modello di proiettore:
+&quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <source>Item %2 is defined twice in this library file:
+&quot;%1&quot;!</source>
+        <translation>La voce %2 è definita due volte in questo file di libreria:
+&quot;%1&quot;!</translation>
+    </message>
 </context>
 <context>
     <name>xml_report</name>
@@ -5188,6 +5212,14 @@ indirizzo 0x%2</translation>
     <message>
         <source>Exit</source>
         <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Day %1: the time &quot;%2&quot; cannot be read.
+Not all days of year are properly described!
+	Continue anyway?</source>
+        <translation>Giorno %1: l&apos;orario &quot;%2&quot; non può essere letto.
+Non tutti i giorni dell&apos;anno sono descritti correttamente!
+	Continuare comunque?</translation>
     </message>
 </context>
 <context>

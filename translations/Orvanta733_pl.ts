@@ -4807,6 +4807,30 @@ urządzenia %1!</translation>
         <translation>Ten plik nie jest prawidłowym plikiem projektu:
 „%1”!</translation>
     </message>
+    <message>
+        <source>This file holds more than one library:
+&quot;%1&quot;!</source>
+        <translation>Ten plik zawiera więcej niż jedną bibliotekę:
+„%1”!</translation>
+    </message>
+    <message>
+        <source>This library file holds an element &quot;%2&quot; that belongs to no library:
+&quot;%1&quot;!</source>
+        <translation>Ten plik biblioteki zawiera element „%2”, który nie należy do żadnej biblioteki:
+„%1”!</translation>
+    </message>
+    <message>
+        <source>This library file holds no fixture model:
+&quot;%1&quot;!</source>
+        <translation>Ten plik biblioteki nie zawiera żadnego modelu urządzenia:
+„%1”!</translation>
+    </message>
+    <message>
+        <source>Item %2 is defined twice in this library file:
+&quot;%1&quot;!</source>
+        <translation>Pozycja %2 jest zdefiniowana dwukrotnie w tym pliku biblioteki:
+„%1”!</translation>
+    </message>
 </context>
 <context>
     <name>xml_report</name>
@@ -5194,6 +5218,14 @@ adres 0x%2</translation>
     <message>
         <source>Exit</source>
         <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Day %1: the time &quot;%2&quot; cannot be read.
+Not all days of year are properly described!
+	Continue anyway?</source>
+        <translation>Dzień %1: nie można odczytać czasu „%2”.
+Nie wszystkie dni roku są poprawnie opisane!
+	Kontynuować mimo to?</translation>
     </message>
 </context>
 <context>

@@ -4807,6 +4807,30 @@ for fixture %1!</source>
         <translation>Этот файл не является файлом проекта:
 «%1»!</translation>
     </message>
+    <message>
+        <source>This file holds more than one library:
+&quot;%1&quot;!</source>
+        <translation>Этот файл содержит больше одной библиотеки:
+«%1»!</translation>
+    </message>
+    <message>
+        <source>This library file holds an element &quot;%2&quot; that belongs to no library:
+&quot;%1&quot;!</source>
+        <translation>Этот файл библиотеки содержит элемент «%2», не относящийся ни к одной библиотеке:
+«%1»!</translation>
+    </message>
+    <message>
+        <source>This library file holds no fixture model:
+&quot;%1&quot;!</source>
+        <translation>Этот файл библиотеки не содержит ни одной модели прибора:
+«%1»!</translation>
+    </message>
+    <message>
+        <source>Item %2 is defined twice in this library file:
+&quot;%1&quot;!</source>
+        <translation>Элемент %2 определён в этом файле библиотеки дважды:
+«%1»!</translation>
+    </message>
 </context>
 <context>
     <name>xml_report</name>
@@ -5194,6 +5218,14 @@ address 0x%2</source>
     <message>
         <source>Exit</source>
         <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Day %1: the time &quot;%2&quot; cannot be read.
+Not all days of year are properly described!
+	Continue anyway?</source>
+        <translation>День %1: время «%2» не удаётся прочитать.
+Не все дни года описаны правильно!
+	Всё равно продолжить?</translation>
     </message>
 </context>
 <context>

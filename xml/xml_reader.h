@@ -11,8 +11,20 @@
 
 class QTextStream;
 
+// What the text of a document ends with. In a file with a root element a
+// cut leaves the root open, which a whole-document read marks; in a file
+// whose elements stand side by side at the top level, a text cut between
+// two of them reads without a fault, and only what stands last can tell a
+// cut file from a whole one.
+enum class xml_ending {
+    nothing, // no element was read
+    leaf, // a leaf element at the top level
+    node, // a node at the top level, ended by its closing tag or by the text
+};
+
 // `buffer` may already hold a first line the caller read itself. With
 // `xml_checks::whole`, text left where the reading ended (after a closing tag
 // at the top level) puts an "@error" leaf "text after the end" into the root.
+// `ending`, when given, receives what the text ends with.
 std::unique_ptr<xml_doc> readXmlDocument(QTextStream& stream, xml_line_buffer buffer = xml_line_buffer(),
-    xml_recovery recovery = xml_recovery::none, xml_checks checks = xml_checks::lenient);
+    xml_recovery recovery = xml_recovery::none, xml_checks checks = xml_checks::lenient, xml_ending* ending = nullptr);

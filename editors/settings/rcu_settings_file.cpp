@@ -4,6 +4,7 @@
 #include "seams/prompt.h"
 #include "xml/text_decoding.h"
 #include "xml/xml_doc.h"
+#include "xml/xml_markers.h"
 #include "xml/xml_reader.h"
 #include "xml/xml_report.h"
 #include "xml/xml_text_escape.h"
@@ -192,13 +193,21 @@ rcu_read_result readRcuFile(const QString& path, rcu_settings& settings, QWidget
     // A file cut short or with something after its end is damaged as much
     // as one with a syntax fault: taking half of it would leave keys with
     // the codes of another remote control.
-    const std::unique_ptr<xml_doc> doc = readXmlDocument(in, firstLine, xml_recovery::none, xml_checks::whole);
+    xml_ending ending = xml_ending::nothing;
+    const std::unique_ptr<xml_doc> doc = readXmlDocument(in, firstLine, xml_recovery::none, xml_checks::whole, &ending);
+    if (doc->isValid() && !hasButtonsTable(*doc)) {
+        if (!doc->element(QStringLiteral("sysaddress"), true))
+            return refuse();
+        // The key codes table is what the file ends with. Without it, a
+        // file that ends with a leaf element was cut short after its
+        // address: resetting every learned code for it would lose them.
+        if (ending != xml_ending::node)
+            doc->appendElement(std::make_unique<xml_elem>(xmlmark::error, xmlmark::unexpectedEof, doc->level + 1));
+    }
     if (!doc->isValid()) {
         reportXmlErrors(*doc, path, parent);
         return rcu_read_result::refused;
     }
-    if (!doc->element(QStringLiteral("sysaddress"), true) && !hasButtonsTable(*doc))
-        return refuse();
     applyRcuDocument(*doc, settings, parent);
     return rcu_read_result::read;
 }

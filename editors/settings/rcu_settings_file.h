@@ -45,7 +45,9 @@ enum class rcu_read_result {
 };
 
 // Reads the file at `path` into `settings`. A file that fails to parse (cut
-// short and spoilt by text after its end included) gets the error report,
+// short and spoilt by text after its end included, and one without a key
+// codes table that ends with a leaf element, as a file cut after its
+// address line does) gets the error report,
 // one over 1 MB the box saying it is too large, and one that is no settings
 // file at all (nothing that
 // looks like a document, or neither an address nor a button table) is

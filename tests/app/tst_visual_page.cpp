@@ -493,6 +493,13 @@ void TestVisualPage::readLibrary_data()
                                    << false << QStringList { "Errors occured!" };
     QTest::newRow("text after a closing tag") << "lib.fxl" << lib + "</item>\n<item nr=\"8\">\n</item>\n"
                                               << false << QStringList { "Errors occured!" };
+    // Whole as documents go, yet no single library: none left of it, or
+    // more than one.
+    QTest::newRow("cut after its contents line")
+        << "lib.fxl" << lib.left(lib.indexOf('\n') + 1) << false << QStringList { "Invalid file!" };
+    QTest::newRow("library twice") << "lib.fxl" << lib + lib << false << QStringList { "Invalid file!" };
+    QTest::newRow("HTML page appended") << "lib.fxl" << lib + "<html>\n <body>\n  <p>Saved</p>\n </body>\n</html>\n"
+                                        << false << QStringList { "Invalid file!" };
     QTest::newRow("valid library with 32 MB appended")
         << "lib.fxl" << lib + QByteArray(32 << 20, ' ') << false << QStringList { "File too large!" };
 }

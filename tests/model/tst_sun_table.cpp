@@ -70,6 +70,8 @@ private slots:
     void lineParsing();
     void incompleteQuestion_data();
     void incompleteQuestion();
+    void unknownMarks_data();
+    void unknownMarks();
 };
 
 void TestSunTable::calculate_data()
@@ -279,7 +281,12 @@ void TestSunTable::lineParsing_data()
     QTest::newRow("minutes 08 and 09 are decimal")
         << base + "\r\n5;6:08;18:09\n6;6:00;18:07" << QList<Day> { { 4, 368, 1089 }, { 5, 360, 1087 } };
     QTest::newRow("later line wins, extra fields ignored")
-        << base + "\r\n7;5:10;20:20;comment;more\n7;5:11abc;20:21 x" << QList<Day> { { 6, 311, 1221 } };
+        << base + "\r\n7;5:10;20:20;comment;more\n7;5:11;20:21;x" << QList<Day> { { 6, 311, 1221 } };
+    // A time that is not understood leaves the line without effect, like any
+    // other line that does not parse: the earlier line of the day stands.
+    QTest::newRow("later line not understood")
+        << base + "\r\n7;5:10;20:20\n7;5:11abc;20:21 x\n8;5:10;20:20\n8;5:11;8:21 XM"
+        << QList<Day> { { 6, 310, 1220 }, { 7, 310, 1220 } };
     QTest::newRow("hour 24 refused") << base + "\r\n8;24:00;20:00\n9;5:00;24:01;invalid time(s)!"
                                      << QList<Day> { { 7, 400, 900 }, { 8, 400, 900 } };
     QTest::newRow("minute 60 and missing pieces refused")
@@ -291,6 +298,12 @@ void TestSunTable::lineParsing_data()
     QTest::newRow("12-hour times")
         << base + "\r\n20;06:05:00 AM;03:34:00 PM\r\n21;12:10:00 AM;12:00:00 PM\r\n22;\"7:01 a.m.\";\"11:59 pm\""
         << QList<Day> { { 19, 365, 934 }, { 20, 10, 720 }, { 21, 421, 1439 } };
+    // What else spreadsheets write after the minutes: seconds with a
+    // fraction, marks with dots and blanks, the narrow no-break space of
+    // newer locales before the mark.
+    QTest::newRow("seconds and marks as spreadsheets write them")
+        << base + "\r\n25;07:59:00.000;7:59:30,5 p. m.\r\n26;7:59AM;7:59\u202fPM\r\n27;7:59 A.M.;07:59:00 pm"
+        << QList<Day> { { 24, 479, 1199 }, { 25, 479, 1199 }, { 26, 479, 1199 } };
     QTest::newRow("12-hour times out of range refused")
         << base + "\r\n23;0:30 AM;5:00 PM\r\n24;6:00 AM;13:00 PM"
         << QList<Day> { { 22, 400, 900 }, { 23, 400, 900 } };
@@ -369,6 +382,70 @@ void TestSunTable::incompleteQuestion()
     QCOMPARE(get32(c.confData, img::sunRec(364)), 0xFFFFFFFFu);
     QCOMPARE(get32(c.confData, img::sunRec(365)), 0xFFFFFFFFu);
     QCOMPARE(get32(c.confData, img::sunRec(366)), 0xFFFFFFFFu);
+}
+
+void TestSunTable::unknownMarks_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("XM") << QByteArray("180;4:50;7:59 XM") << "7:59 XM";
+    QTest::newRow("P alone") << QByteArray("180;4:50;7:59 P") << "7:59 P";
+    QTest::newRow("PM and more") << QByteArray("180;4:50;7:59 PMx") << "7:59 PMx";
+    QTest::newRow("another language") << QByteArray("180;4:50;7:59 nachm.") << "7:59 nachm.";
+    QTest::newRow("quoted by a spreadsheet") << QByteArray("180;4:50;\"7:59 XM\"") << "7:59 XM";
+    QTest::newRow("after the seconds") << QByteArray("180;4:50;7:59:00 XM") << "7:59:00 XM";
+    QTest::newRow("letters in the seconds") << QByteArray("180;4:50;7:59:0x") << "7:59:0x";
+    QTest::newRow("seconds 60 and above") << QByteArray("180;4:50;7:59:75") << "7:59:75";
+    QTest::newRow("letters after the minutes") << QByteArray("180;4:50abc;19:59") << "4:50abc";
+    QTest::newRow("the sunrise named first") << QByteArray("180;4:50 x;7:59 y") << "4:50 x";
+    QTest::newRow("long text cut for the box")
+        << QByteArray("180;4:50;7:59 ") + QByteArray(200, 'z') << "7:59 " + QString(35, 'z') + QChar(0x2026);
+    // A sheet of a common year may leave day 366 out, and it then takes day
+    // 365's times; a day 366 given in a form not understood does not.
+    QTest::newRow("day 366") << QByteArray("366;4:50;7:59 XM") << "7:59 XM";
+}
+
+// A time followed by text that is neither seconds nor a 12-hour mark is
+// not taken as a morning time: the day is asked about, by name, with the
+// text; "Cancel" keeps the table, "Skip this" leaves only that day undefined.
+void TestSunTable::unknownMarks()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, named);
+    const int day = line.startsWith("366") ? 366 : 180;
+    QByteArray content = sheet(400, 900);
+    const QByteArray given = "\r\n" + QByteArray::number(day) + ";6:40;15:00";
+    QVERIFY(content.contains(given));
+    content.replace(given, "\r\n" + line);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sun.csv");
+    writeFile(path, content);
+    const QString question = QStringLiteral("Day %1: the time \"%2\" cannot be read.\nNot all days of year are "
+                                            "properly described!\n\tContinue anyway?")
+                                 .arg(day)
+                                 .arg(named);
+
+    zr733_controller_class c;
+    const QByteArray before = sunBytes(c);
+    {
+        FakePrompt fake;
+        fake.answers.enqueue(1); // Cancel
+        QCOMPARE(c.importSunTable(path), -2);
+        QCOMPARE(fake.texts(), QStringList { question });
+        QCOMPARE(fake.titles(), QStringList { "Incomplete file!" });
+        QCOMPARE(sunBytes(c), before);
+    }
+    FakePrompt fake;
+    fake.answers.enqueue(0); // Skip this
+    QCOMPARE(c.importSunTable(path), 0);
+    QCOMPARE(fake.texts(), QStringList { question });
+    QCOMPARE(get32(c.confData, img::sunRec(day - 1)), 0xFFFFFFFFu);
+    for (int e = 0; e < img::sunDays; ++e) {
+        if (e == day - 1)
+            continue;
+        QCOMPARE(rise(c, e), u16(400));
+        QCOMPARE(set(c, e), u16(900));
+    }
 }
 
 QTEST_MAIN(TestSunTable)

@@ -698,6 +698,31 @@ void TestRemoteControlSettings::refusedFiles_data()
         << lines({ "<sysaddress>3</sysaddress>", "<buttons>", " <button nr=\"5\">", "  <code>4", " </button>",
                " <button nr=\"6\">", "  <code>7</code>", " </button>", "</buttons>" })
         << QStringList { broken } << true;
+    // Cut after the address line, as a saved file cut short on the way: a
+    // file without its key codes table that ends with a leaf element. Read,
+    // it would have reset every learned code.
+    const qsizetype addressEnd = whole.indexOf("</sysaddress>") + 13;
+    QTest::newRow("cut after the address line") << whole.left(addressEnd + 1) << QStringList { broken } << true;
+    QTest::newRow("cut after the address") << whole.left(addressEnd) << QStringList { broken } << true;
+    QTest::newRow("cut after the address, blanks behind") << whole.left(addressEnd + 1) + " \n\n"
+                                                          << QStringList { broken } << true;
+    QTest::newRow("address alone") << QByteArray("<sysaddress>4</sysaddress>\n") << QStringList { broken } << true;
+    // Every line of a small file, cut at its start and at its end: refused
+    // whole, reported as damaged once the address is in, as no settings
+    // file before.
+    rcu_settings few;
+    few.address = 7;
+    few.codes[2] = 9;
+    few.codes[40] = 1;
+    few.descriptions[40] = QStringLiteral("fog");
+    const QByteArray small = rcuFileBytes(few);
+    const qsizetype smallAddressEnd = small.indexOf("</sysaddress>") + 13;
+    for (qsizetype end = small.indexOf('\n'); end >= 0 && end + 1 < small.size(); end = small.indexOf('\n', end + 1)) {
+        const bool hasAddress = end >= smallAddressEnd;
+        for (const QByteArray& cut : { small.left(end), small.left(end + 1) })
+            QTest::addRow("small file cut to %d bytes", int(cut.size()))
+                << cut << QStringList { hasAddress ? broken : notSettings } << hasAddress;
+    }
     QTest::newRow("valid file with 1 MB appended")
         << whole + QByteArray(1 << 20, 'x')
         << QStringList { QStringLiteral("warning|File too large!|The file\n\"%1\"\nis larger than 1 MB, more than any "
@@ -740,7 +765,12 @@ void TestRemoteControlSettings::refusedFiles()
 
 void TestRemoteControlSettings::missingButtonsTable()
 {
-    writeAll(file(QStringLiteral("nob.rcu")), lines({ "<sysaddress>4</sysaddress>" }));
+    // A whole file, whose last element is closed, that holds no key codes
+    // table (its keys under another name): the codes are reset and the user
+    // told. (A file ending with its address is one cut short: refusedFiles.)
+    writeAll(file(QStringLiteral("nob.rcu")),
+        lines({ "<contents>Settings for ZR733 RCU control</contents>", "<sysaddress>4</sysaddress>", "<keys>",
+            " <key nr=\"1\">5</key>", "</keys>" }));
     for (int k = 0; k < 64; ++k) {
         obj()->rcKeyCodes[k] = u8(k);
         obj()->rcKeyDesc[size_t(k)] = QStringLiteral("keep");

@@ -56,6 +56,48 @@ const char* const externalLibrary = "<contents>Fixtures library 2.0</contents>\n
                                     "<item nr=\"10\">\n <provider>Acme</provider>\n <model>New</model>\n</item>\n"
                                     "<item nr=\"11\">\n <provider>Acme</provider>\n <model>Other</model>\n</item>\n";
 
+// Three models, laid out as libraries are: the contents line, then the
+// items side by side at the top level.
+const char* const threeModels = "<contents>Fixtures library</contents>\n"
+                                "  <item nr=\"10\">\n"
+                                "   <provider>Acme</provider>\n"
+                                "   <model>Par</model>\n"
+                                "   <geometry shape=\"circle\">\n"
+                                "    <diameter>30</diameter>\n"
+                                "   </geometry>\n"
+                                "   <dmx>\n"
+                                "    <range>2</range>\n"
+                                "    <channel nr=\"1\">\n"
+                                "     <function>brightness</function>\n"
+                                "     <color>255,0,0</color>\n"
+                                "    </channel>\n"
+                                "    <channel nr=\"2\">\n"
+                                "     <function>dimmer</function>\n"
+                                "    </channel>\n"
+                                "   </dmx>\n"
+                                "  </item>\n"
+                                "  <item nr=\"20\">\n"
+                                "   <provider>Acme</provider>\n"
+                                "   <model>Par</model>\n"
+                                "   <variant>Wide</variant>\n"
+                                "  </item>\n"
+                                "  <item nr=\"30\">\n"
+                                "   <provider>Beta</provider>\n"
+                                "   <model>Fountain</model>\n"
+                                "   <geometry shape=\"fountain\">\n"
+                                "    <width>100</width>\n"
+                                "   </geometry>\n"
+                                "   <dmx>\n"
+                                "    <range>1</range>\n"
+                                "    <channel nr=\"1\">\n"
+                                "     <function>spring</function>\n"
+                                "    </channel>\n"
+                                "   </dmx>\n"
+                                "  </item>\n";
+
+const QString parseErrors = QStringLiteral("Errors parsing file\n\"%1\" occured!\nRefer to \"xml_report.log\".");
+const QString noModel = QStringLiteral("This library file holds no fixture model:\n\"%1\"!");
+
 } // namespace
 
 class TestVProject : public QObject
@@ -76,6 +118,8 @@ private slots:
     void refreshedFixturesFollowAtOnce();
     void readLibrary_data();
     void readLibrary();
+    void damagedLibrary_data();
+    void damagedLibrary();
     void releaseLibrary();
     void destructorClosesWindow();
 
@@ -83,7 +127,17 @@ private:
     std::unique_ptr<QTemporaryDir> dir;
     QString previous;
     QString writeFile(const QString& name, const QByteArray& bytes);
+    // A project with a library read from `old.fxl` in use.
+    void loadWithLibrary(v_project& p);
 };
+
+void TestVProject::loadWithLibrary(v_project& p)
+{
+    loadProjectText(p, twoFixtures);
+    QVERIFY(p.readLibrary(writeFile("old.fxl",
+        "<contents>Fixtures library</contents>\n<item nr=\"7\">\n"
+        " <provider>Old</provider>\n <model>M</model>\n</item>\n")));
+}
 
 void TestVProject::init()
 {
@@ -434,6 +488,85 @@ void TestVProject::readLibrary()
         QCOMPARE(xmlDump(*p.hierarchy), oldHierarchy);
         QVERIFY(p.libraryPath.endsWith("old.fxl"));
     }
+}
+
+void TestVProject::damagedLibrary_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text"); // the one box's text ("%1" the path); empty: taken
+    QTest::addColumn<QString>("hierarchy"); // when taken
+    const QByteArray lib(threeModels);
+    const QString three = "Hierarchy{Acme{Par{_basic_:'10';Wide:'20'}};Beta{Fountain{_basic_:'30'}}}";
+    QTest::newRow("whole") << lib << QString() << three;
+    QTest::newRow("whole, without its last line end") << lib.chopped(1) << QString() << three;
+    QTest::newRow("contents line alone") << QByteArray("<contents>Fixtures library</contents>\n") << noModel
+                                         << QString();
+    QTest::newRow("library twice") << lib + lib << "This file holds more than one library:\n\"%1\"!" << QString();
+    QTest::newRow("library and an HTML page")
+        << lib + "<!DOCTYPE html>\n<html>\n <body>\n  <p>Saved from the web</p>\n </body>\n</html>\n"
+        << "This library file holds an element \"html\" that belongs to no library:\n\"%1\"!" << QString();
+    QTest::newRow("an item number twice")
+        << lib + "  <item nr=\"20\">\n   <provider>Gamma</provider>\n   <model>Spot</model>\n  </item>\n"
+        << "Item 20 is defined twice in this library file:\n\"%1\"!" << QString();
+    // Another writer's leaf at the top level is let be.
+    QTest::newRow("a leaf beside the items") << "<date>2024-05-01</date>\n" + lib << QString() << three;
+
+    // Every length the library can be cut to. Cut inside an element, it
+    // leaves that element open (reported); cut after its contents line it
+    // holds no model. Cut between two items it is a whole library of fewer
+    // items: nothing in a file without a root element tells the two apart.
+    const qsizetype contentsEnd = lib.indexOf('\n');
+    for (qsizetype n = 1; n < lib.size(); ++n) {
+        const QByteArray cut = lib.left(n);
+        const QByteArray trimmed = cut.trimmed();
+        QString text = parseErrors;
+        QString hierarchy;
+        if (n >= contentsEnd && trimmed.size() == contentsEnd) {
+            text = noModel;
+        } else if (trimmed.endsWith("</item>")) {
+            text.clear();
+            const qsizetype items = trimmed.count("<item");
+            hierarchy = items == 1 ? "Hierarchy{Acme{Par{_basic_:'10'}}}"
+                : items == 2       ? "Hierarchy{Acme{Par{_basic_:'10';Wide:'20'}}}"
+                                   : three;
+        }
+        QTest::addRow("cut to %d bytes", int(n)) << cut << text << hierarchy;
+    }
+}
+
+// A library that is damaged, or more or less than one library, never takes
+// the place of the one in use: one box says why, and the library, its
+// hierarchy and the project stay as they were.
+void TestVProject::damagedLibrary()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(QString, hierarchy);
+    FakePrompt fake;
+    v_project p;
+    loadWithLibrary(p);
+    xml_node* old = p.extLibrary;
+    const QString oldHierarchy = xmlDump(*p.hierarchy);
+    const QString projectBefore = xmlDump(*p.projectDesc);
+    QVERIFY(fake.shown.isEmpty());
+
+    const QString path = writeFile("new.fxl", bytes);
+    QCOMPARE(p.readLibrary(path), text.isEmpty());
+    QCOMPARE(xmlDump(*p.projectDesc), projectBefore);
+    if (text.isEmpty()) {
+        QVERIFY(fake.shown.isEmpty());
+        QVERIFY(p.extLibrary != old);
+        QCOMPARE(p.libraryPath, path);
+        QCOMPARE(xmlDump(*p.hierarchy), hierarchy);
+        return;
+    }
+    QCOMPARE(fake.texts(), QStringList { text.arg(path) });
+    QCOMPARE(fake.titles(), QStringList { text == parseErrors ? "Errors occured!" : "Invalid file!" });
+    QCOMPARE(QFile::exists("xml_report.log"), text == parseErrors);
+    QCOMPARE(p.extLibrary, old);
+    QCOMPARE(p.activeLibrary, old);
+    QCOMPARE(xmlDump(*p.hierarchy), oldHierarchy);
+    QVERIFY(p.libraryPath.endsWith("old.fxl"));
 }
 
 void TestVProject::releaseLibrary()

@@ -82,6 +82,8 @@ private slots:
     void wholeDocumentChecks_data();
     void wholeDocumentChecks();
     void wholeDocumentCutAnywhere();
+    void documentEnding_data();
+    void documentEnding();
 };
 
 void TestXmlReader::roundTrip()
@@ -434,6 +436,46 @@ void TestXmlReader::wholeDocumentCutAnywhere()
         const auto doc = readText(part, QString(), xml_recovery::none, xml_checks::whole);
         if (doc->isValid())
             QFAIL(qPrintable(QString("cut at %1 reads as sound: ...%2 as %3").arg(cut).arg(part.right(30), xmlDump(*doc))));
+    }
+}
+
+void TestXmlReader::documentEnding_data()
+{
+    QTest::addColumn<QString>("firstLine");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("ending");
+    const int nothing = int(xml_ending::nothing), leaf = int(xml_ending::leaf), node = int(xml_ending::node);
+    QTest::newRow("empty") << QString() << QString() << nothing;
+    QTest::newRow("blank lines and a comment") << QString() << "\n  \n<!-- note -->\n<?xml x?>\n" << nothing;
+    QTest::newRow("one leaf") << QString() << "<a>1</a>" << leaf;
+    QTest::newRow("self-closing leaf") << QString() << "<a x=\"1\"/>\n" << leaf;
+    QTest::newRow("one node") << QString() << "<a>\n <b/>\n</a>\n" << node;
+    QTest::newRow("a node, then a leaf") << QString() << "<a>\n <b/>\n</a>\n<c>1</c>\n" << leaf;
+    QTest::newRow("a leaf, then a node, blanks behind") << QString() << "<c>1</c>\n<a>\n <b/>\n</a>\n \n\t\n" << node;
+    QTest::newRow("two nodes on one line") << QString() << "<a><b/></a><c><d/></c>" << node;
+    QTest::newRow("the first line read by the caller") << "<a>1</a>"
+                                                       << "<b>\n <c/>\n</b>\n"
+                                                       << node;
+    QTest::newRow("the first line alone") << "<a>1</a>" << QString() << leaf;
+    // What the reading ends at counts, not what stands behind it.
+    QTest::newRow("a leaf before a closing tag at the top level")
+        << QString() << "<a>\n <b/>\n</a>\n<c>1</c>\n</x>\n<d>\n <e/>\n</d>\n"
+        << leaf;
+}
+
+// What a document's text ends with: files without a root element tell a
+// text cut between two elements by it.
+void TestXmlReader::documentEnding()
+{
+    QFETCH(QString, firstLine);
+    QFETCH(QString, text);
+    QFETCH(int, ending);
+    for (const xml_checks checks : { xml_checks::lenient, xml_checks::whole }) {
+        QString copy = text;
+        QTextStream s(&copy, QIODevice::ReadOnly);
+        xml_ending got = xml_ending(-1);
+        const auto doc = readXmlDocument(s, firstLine, xml_recovery::none, checks, &got);
+        QCOMPARE(int(got), ending);
     }
 }
 

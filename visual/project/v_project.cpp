@@ -12,6 +12,7 @@
 #include "xml/xml_text_escape.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTextStream>
 
 #include <algorithm>
@@ -414,6 +415,47 @@ bool contentsHolds(xml_node& doc, const char* kind)
     return contents && contents->contains(QLatin1String(kind));
 }
 
+// A name from the file as a box shows it: short enough for the box.
+QString shortName(const QString& name)
+{
+    constexpr int longest = 40;
+    return name.size() > longest ? name.left(longest) + QChar(0x2026) : name;
+}
+
+// What makes a fixtures library that reads without a fault unusable: no
+// model at all (a file cut after its contents line), or more than one
+// library's worth (a second copy appended, another document behind it).
+// The message saying which, or none. A library's top level holds its
+// contents line and its items; other leaf elements there are let be.
+QString libraryDamage(const xml_node& doc, const QString& path)
+{
+    const QString contents = QStringLiteral("contents");
+    const QString item = QStringLiteral("item");
+    const QString nr = QStringLiteral("nr");
+    const auto isContents = [&](const auto& e) { return e->name == contents; };
+    if (std::count_if(doc.elements.begin(), doc.elements.end(), isContents) > 1)
+        return v_project::tr("This file holds more than one library:\n\"%1\"!").arg(path);
+    for (const auto& child : doc.children)
+        if (child->name != item)
+            return v_project::tr("This library file holds an element \"%2\" that belongs to no library:\n\"%1\"!")
+                .arg(path, shortName(child->name));
+    if (doc.children.empty())
+        return v_project::tr("This library file holds no fixture model:\n\"%1\"!").arg(path);
+    // Devices find their model by its number: of two items with one number
+    // the second could be chosen and the first used.
+    QSet<QString> numbers;
+    for (const auto& child : doc.children) {
+        const QString* number = child->attribute(nr);
+        if (!number)
+            continue;
+        if (numbers.contains(*number))
+            return v_project::tr("Item %2 is defined twice in this library file:\n\"%1\"!")
+                .arg(path, shortName(*number));
+        numbers.insert(*number);
+    }
+    return QString();
+}
+
 } // namespace
 
 bool v_project::readLibrary(const QString& path)
@@ -424,6 +466,10 @@ bool v_project::readLibrary(const QString& path)
     if (!contentsHolds(*doc, "Fixtures library")) {
         prompt().warning(
             parentWindow(), tr("Invalid file!"), tr("This file is not a valid library file:\n\"%1\"!").arg(path));
+        return false;
+    }
+    if (const QString damage = libraryDamage(*doc, path); !damage.isEmpty()) {
+        prompt().warning(parentWindow(), tr("Invalid file!"), damage);
         return false;
     }
     delete extLibrary;

@@ -60,7 +60,9 @@ public:
 
     // Reads a fixtures library file (.fxl). A file that cannot be opened,
     // is over 32 MB, is damaged (a parse error, cut short, text after its
-    // end: reported with the error log) or is not a library is refused with
+    // end: reported with the error log), is not a library, holds no model,
+    // or holds more than one library (a second contents line, a top-level
+    // element other than an item, an item number twice) is refused with
     // a message, and the library in use and the project stay. On success the library becomes
     // `extLibrary` and `activeLibrary`, `libraryPath` is set and the
     // hierarchy rebuilt.
