@@ -6,7 +6,7 @@
 #include "app/font_substitutes.h"
 #include "app/program_run.h"
 #include "app/start_warmup.h"
-#include "app/tcp_module.h"
+#include "link/tcp/tcp_target.h"
 #include "link/usb/t_thread_usb_device.h"
 #include "resources/init_resources.h"
 
@@ -26,9 +26,8 @@ int main(int argc, char* argv[])
     // The controller is reached over USB.
     setTransportMaker([] { return new t_threadUsbDevice; });
     // Trying without hardware: ZR733_TCP=host[:port] reaches a controller
-    // (or the simulator, zr733sim) over TCP instead, through the module
-    // beside the program.
-    installTcpTransportModule(QCoreApplication::applicationDirPath());
+    // (or the simulator, zr733sim) over TCP instead.
+    installTcpTransportFromEnvironment();
     startModel();
     applyCommandLine(scanCommandLine(QCoreApplication::arguments()));
 

@@ -12,7 +12,7 @@ here="${BASH_SOURCE[0]%/*}"
 [ "$here" != "${BASH_SOURCE[0]}" ] || here=.
 source "$here/setup.sh"
 # Something removed from the build directory is built again.
-[ -x "$BUILD/app/Orvanta733" ] && [ -f "$BUILD/app/libOrvanta733_tcp.so" ] && [ -x "$BUILD/sim/zr733sim" ] || rm -f "$QUIET_STAMP"
+[ -x "$BUILD/app/Orvanta733" ] && [ -x "$BUILD/sim/zr733sim" ] || rm -f "$QUIET_STAMP"
 # Without debug information: a fresh build on a small machine takes a
 # quarter less time.
 zr_build_quietly Release Orvanta733 Orvanta733_lrelease zr733sim

@@ -2,7 +2,8 @@
 // mouse finds at a point (a turned line, a circle, a fountain, an icon, a
 // selection cross, and overlapping fixtures, the later one on top), and
 // the picture one paint gives of a small scene (colours, turn, fountain
-// level, cross).
+// level, cross), and many figures measured at one paint, shared with pool
+// threads, drawn as the GUI thread draws them alone.
 
 #include "resources/init_resources.h"
 #include "tests/support/fake_prompt.h"
@@ -14,9 +15,11 @@
 #include "visual/window/sel_cross.h"
 #include "visual/window/vis_canvas.h"
 
+#include <QThreadPool>
 #include <QtTest>
 
 #include <array>
+#include <climits>
 
 namespace {
 
@@ -154,6 +157,78 @@ struct Scene
     vis_canvas canvas;
 };
 
+// 96 fixtures on a 12 x 8 grid of 100 mm cells, each on a channel of its
+// own: a 70 mm circle, a 50 x 30 ellipse, a 110 x 16 line (reaching into
+// the next cells) and a 24 x 6 line, by turns, each turned its own way.
+QString crowdText()
+{
+    QString text = "<project>\n <library>\n";
+    const struct
+    {
+        const char* shape;
+        int w, h;
+    } items[] = { { "circle", 70, 70 }, { "circle", 50, 30 }, { "line", 110, 16 }, { "line", 24, 6 } };
+    for (int k = 0; k < 4; ++k)
+        text += QString("  <item nr=\"%1\">\n   <model>M%1</model>\n   <geometry shape=\"%2\">\n"
+                        "    <width>%3</width>\n    <height>%4</height>\n   </geometry>\n"
+                        "   <dmx>\n    <range>1</range>\n    <channel nr=\"1\">\n"
+                        "     <function>brightness</function>\n     <color>%5</color>\n    </channel>\n"
+                        "   </dmx>\n  </item>\n")
+                    .arg(k + 1)
+                    .arg(items[k].shape)
+                    .arg(items[k].w)
+                    .arg(items[k].h)
+                    .arg(k % 2 ? "255,160,40" : "60,200,255");
+    text += " </library>\n <devices>\n";
+    for (int i = 0; i < 96; ++i)
+        text += QString("  <device nr=\"%1\">\n   <geometry>\n    <x>%2</x>\n    <y>%3</y>\n"
+                        "    <rotate>%4</rotate>\n   </geometry>\n   <dmx>%1</dmx>\n   <library>%5</library>\n"
+                        "  </device>\n")
+                    .arg(i + 1)
+                    .arg(50 + (i % 12) * 100)
+                    .arg(50 + (i / 12) * 100)
+                    .arg((i * 37) % 360)
+                    .arg(1 + i % 4);
+    return text + " </devices>\n</project>\n";
+}
+
+// The crowd on a 1200 x 800 grey canvas, every channel at its own level.
+struct Crowd
+{
+    Crowd()
+    {
+        loadProjectText(project, crowdText());
+        vis_project = &project;
+        for (size_t i = 0; i < values.size(); ++i)
+            values[i] = quint8(40 + i * 53 % 216);
+        project.dmxValues = values.data();
+        QImage grey(1200, 800, QImage::Format_RGB32);
+        grey.fill(QColor(90, 90, 90));
+        canvas.resize(2400, 1600);
+        canvas.setPicture(grey, QSize(2400, 1600));
+    }
+    ~Crowd() { vis_project = nullptr; }
+
+    // Every fixture given a new light, so that every figure is measured
+    // anew, placed at `zoom` and drawn by one paint.
+    QImage drawn(double zoom, QSize size)
+    {
+        const canvas_scale scale { zoom, 1.0, true };
+        for (lightEffect* fx : project.fixtures) {
+            delete fx->light.data();
+            fx->light = new light_class(fx, &canvas);
+            fx->mixColor();
+            placeLight(fx, scale);
+        }
+        return canvas.grab(QRect(QPoint(0, 0), size)).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    FakePrompt fake;
+    v_project project;
+    std::array<quint8, 512> values {};
+    vis_canvas canvas;
+};
+
 QString hitText(const canvas_hit& h)
 {
     static const char* const kinds[] = { "nothing", "icon", "light", "cross" };
@@ -171,6 +246,8 @@ private slots:
     void hitTest_data();
     void hitTest();
     void picture();
+    void sharedFigures_data();
+    void sharedFigures();
 };
 
 void TestVisCanvas::hitTest_data()
@@ -245,6 +322,57 @@ void TestVisCanvas::picture()
     placeLight(fixtureNr(scene.project, 3), canvas_scale { 1.0, 1.0, true });
     const QImage full = scene.canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(full.pixelColor(578 + 28, 99 + 3), QColor(0, 255, 0));
+}
+
+void TestVisCanvas::sharedFigures_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QSize>("shown"); // the part of the canvas painted
+    QTest::newRow("one pixel a millimetre") << 1.0 << QSize(1200, 800);
+    QTest::newRow("zoomed out") << 0.37 << QSize(450, 300);
+    QTest::newRow("zoomed in") << 2.0 << QSize(2400, 1600);
+    // The paint's area holds some of the figures only: those beyond it
+    // are left to the paint that shows them.
+    QTest::newRow("part of the canvas") << 1.0 << QSize(800, 600);
+}
+
+void TestVisCanvas::sharedFigures()
+{
+    QFETCH(double, zoom);
+    QFETCH(QSize, shown);
+    // At least one pool thread free to take figures, even on one core.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int poolSize = pool->maxThreadCount();
+    pool->setMaxThreadCount(std::max(poolSize, 4));
+    Crowd crowd;
+    crowd.canvas.setSharedFrom(INT_MAX);
+    const QImage alone = crowd.drawn(zoom, shown);
+    QCOMPARE(crowd.canvas.poolHelpersAtLastShare(), 0);
+    crowd.canvas.setSharedFrom(32);
+    const QImage shared = crowd.drawn(zoom, shown);
+    const int helpers = crowd.canvas.poolHelpersAtLastShare();
+    // A new colour for every fixture: the figures are tinted, not measured.
+    for (quint8& v : crowd.values)
+        v = quint8(255 - v);
+    for (lightEffect* fx : crowd.project.fixtures) {
+        fx->mixColor();
+        placeLight(fx, canvas_scale { zoom, 1.0, true });
+    }
+    const QImage retinted = crowd.canvas.grab(QRect(QPoint(0, 0), shown)).toImage().convertToFormat(QImage::Format_RGB32);
+    crowd.canvas.setSharedFrom(INT_MAX);
+    const QImage retintedAlone = crowd.drawn(zoom, shown);
+    pool->setMaxThreadCount(poolSize);
+
+    QVERIFY2(helpers > 0, "the figures were not shared with the pool");
+    QCOMPARE(shared.size(), shown);
+    QCOMPARE(shared, alone);
+    QCOMPARE(retinted, retintedAlone);
+    // Figures were drawn at all: the crowd's colours over the grey.
+    int coloured = 0;
+    for (int y = 0; y < alone.height(); y += 3)
+        for (int x = 0; x < alone.width(); x += 3)
+            coloured += alone.pixelColor(x, y) != QColor(90, 90, 90) ? 1 : 0;
+    QVERIFY2(coloured > alone.width() * alone.height() / 9 / 10, qPrintable(QString::number(coloured)));
 }
 
 QTEST_MAIN(TestVisCanvas)

@@ -3,7 +3,8 @@
 // selection cross): a rectangle on the canvas, shown or hidden, which the
 // canvas paints and hit-tests itself instead of a child widget per figure,
 // so that 512 fixtures cost one paint. Its parent is the canvas that draws
-// it (or any object keeping it while no canvas does). GUI thread.
+// it (or any object keeping it while no canvas does). GUI thread (a light's
+// figure, drawn on a pool thread during a paint, reads its rectangle).
 
 #include <QObject>
 #include <QRect>

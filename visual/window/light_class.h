@@ -5,7 +5,8 @@
 // fountain, the tube, basin and water column. How much of each pixel the
 // turned figure and its outline cover is worked out once per place, size
 // and turn; a new colour only tints that into the picture the canvas
-// paints, and the mouse finds the figure by the same shape. GUI thread.
+// paints, and the mouse finds the figure by the same shape. GUI thread, but
+// for figure(), which the canvas may run on pool threads at a paint.
 
 #include "visual/window/canvas_item.h"
 
@@ -31,8 +32,9 @@ public:
     void showFountain(const QPoint& at, const QSize& wh, int level, const QColor& colour);
 
     // The drawn figure, covering paintRect() (null for a fountain or
-    // before the first figure). Touches this light only: figures may be
-    // drawn on several threads at once.
+    // before the first figure). Touches this light only, no widget and
+    // nothing shared: at a paint the canvas draws several figures at once,
+    // on pool threads beside the GUI thread, which waits for them there.
     QImage figure();
     // A changed figure whose picture is not drawn yet.
     bool needsDrawing() const { return kind == figureShape && (!tinted || picture.isNull()); }

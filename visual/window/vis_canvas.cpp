@@ -9,10 +9,11 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QThread>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <algorithm>
-#include <future>
+#include <atomic>
 #include <vector>
 
 namespace {
@@ -20,6 +21,10 @@ namespace {
 // Marked rectangles painted one by one up to this many; beyond, their
 // bounding rectangle (cheaper than a region of hundreds of pieces).
 constexpr int separateRects = 16;
+
+// Pool threads that measure figures beside the GUI thread: four threads in
+// all at most.
+constexpr int figureHelpers = 3;
 
 // The figure, when it is shown on this canvas.
 template <typename T> T* shownOn(const QPointer<QObject>& slot, const vis_canvas* canvas)
@@ -91,7 +96,8 @@ void vis_canvas::markDirty(const QRect& r)
 void vis_canvas::prepareFigures(const QRect& area)
 {
     // After a zoom step hundreds of figures need measuring anew: each is its
-    // own work, shared among threads. A new colour alone is tinted here.
+    // own work, shared with threads of Qt's global pool that are free now.
+    // A new colour alone is tinted here.
     std::vector<light_class*> stale;
     size_t measuring = 0;
     for (lightEffect* fx : fixtures())
@@ -100,22 +106,33 @@ void vis_canvas::prepareFigures(const QRect& area)
             stale.push_back(light);
             measuring += light->needsMeasuring() ? 1 : 0;
         }
-    const size_t workers = std::min<size_t>(std::max(QThread::idealThreadCount(), 1), 4);
-    if (measuring < 32 || workers < 2) {
+    helpersAtLastShare = 0;
+    if (measuring < size_t(sharedFrom)) {
         for (light_class* light : stale)
             light->figure();
         return;
     }
-    const auto share = [&stale, workers](size_t k) {
-        for (size_t i = k; i < stale.size(); i += workers)
+    // The GUI thread takes figures too, one at a time from `next`, so a pool
+    // busy with other work only leaves it more to do. figure() touches its
+    // own light alone (no widget, nothing shared); the GUI thread waits
+    // here until every helper is done, and nothing else changes the lights
+    // meanwhile.
+    std::atomic<size_t> next { 0 };
+    const auto share = [&stale, &next] {
+        for (size_t i = next++; i < stale.size(); i = next++)
             stale[i]->figure();
     };
-    std::vector<std::future<void>> others;
-    for (size_t k = 1; k < workers; ++k)
-        others.push_back(std::async(std::launch::async, share, k));
-    share(0);
-    for (auto& f : others)
-        f.get();
+    QSemaphore done;
+    QThreadPool* pool = QThreadPool::globalInstance();
+    int helpers = 0;
+    while (helpers < figureHelpers && pool->tryStart([&share, &done] {
+        share();
+        done.release();
+    }))
+        ++helpers;
+    share();
+    done.acquire(helpers);
+    helpersAtLastShare = helpers;
 }
 
 void vis_canvas::render(QPainter& painter, const QRect& area)

@@ -4,7 +4,9 @@
 // (in the project's fixture order, each fixture's figures in that order),
 // all in one paint clipped to what needs it, and finds the figure under a
 // point by its shape. No child widget per fixture: a fixture's figures are
-// small objects that mark what they change. GUI thread.
+// small objects that mark what they change. GUI thread; at a paint that
+// measures many figures anew, pool threads measure some of them beside the
+// GUI thread, which waits for them in the paint (prepareFigures()).
 
 #include <QFrame>
 #include <QImage>
@@ -42,6 +44,14 @@ public:
     // Draws what lies in `area` (background and figures), as a paint does.
     void render(QPainter& painter, const QRect& area);
 
+    // From how many figures to measure anew at one paint the work is
+    // shared with pool threads (32); set beyond any count, the GUI thread
+    // draws every figure alone.
+    void setSharedFrom(int figures) { sharedFrom = figures; }
+    // The pool threads that drew figures beside the GUI thread at the last
+    // paint (0: it drew them alone).
+    int poolHelpersAtLastShare() const { return helpersAtLastShare; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     // Over a fixture's icon or light the fixture's description shows in the
@@ -60,4 +70,6 @@ private:
     // alone, many (a new set of DMX values) as their bounding rectangle.
     int dirtyCount = 0;
     QRect dirtyBounds;
+    int sharedFrom = 32;
+    int helpersAtLastShare = 0;
 };
