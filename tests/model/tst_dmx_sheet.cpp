@@ -142,6 +142,8 @@ private slots:
     void refusedFiles();
     void fuzzCorpus_data() { ZR_ADD_CORPUS_ROWS("dmx_sheet", 4); }
     void fuzzCorpus();
+    void fuzzSequence_data();
+    void fuzzSequence();
     void spreadsheetSaved_data();
     void spreadsheetSaved();
 };
@@ -579,6 +581,48 @@ void TestDmxSheet::fuzzCorpus()
     zr733_controller_class c;
     const QString fault = checkDmxSheetInput(c, dir.filePath(QStringLiteral("sheet.dmx")), input);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void TestDmxSheet::fuzzSequence_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QByteArrayList>("inputs");
+    auto files = [](const QStringList& paths, QStringList* names, QByteArrayList* inputs) {
+        for (const QString& path : paths) {
+            QByteArray input;
+            QVERIFY2(readCorpusFile(path, &input), qPrintable(path));
+            *names << QFileInfo(path).fileName();
+            *inputs << input;
+        }
+    };
+    // The fuzz target keeps one configuration from input to input: an item
+    // an earlier input gave a duration must hold what a later sheet gives.
+    QStringList names { QStringLiteral("durations of masks 1-3") };
+    QByteArrayList inputs { "Talvera DMX sheet\nmask;1;2;3\nLastTime;5;6;7\nC1;1;1;1\n" };
+    files(fuzzCorpusFiles(QStringLiteral("dmx_sheet")).filter(QStringLiteral("masks_then_scene_header")), &names,
+        &inputs);
+    QCOMPARE(inputs.size(), 2);
+    QTest::newRow("durations given, then a mask sheet with a scene sheet below it") << names << inputs;
+    names.clear();
+    inputs.clear();
+    files(fuzzCorpusFiles(QStringLiteral("dmx_sheet")), &names, &inputs);
+    QTest::newRow("the whole corpus in one configuration") << names << inputs;
+}
+
+// Inputs one after another into one configuration, as the fuzz target runs
+// them.
+void TestDmxSheet::fuzzSequence()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QByteArrayList, inputs);
+    QVERIFY(inputs.size() >= 2);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    zr733_controller_class c;
+    for (qsizetype i = 0; i < inputs.size(); ++i) {
+        const QString fault = checkDmxSheetInput(c, dir.filePath(QStringLiteral("sheet.dmx")), inputs[i]);
+        QVERIFY2(fault.isEmpty(), qPrintable(names[i] + QStringLiteral(": ") + fault));
+    }
 }
 
 QTEST_MAIN(TestDmxSheet)
