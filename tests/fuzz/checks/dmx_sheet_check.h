@@ -71,14 +71,9 @@ inline QString checkDmxSheetKind(zr733_controller_class& c, DmxSheetKind kind, c
         bool levelsHeld = true;
         for (size_t ch = 0; ch < r->values.size(); ++ch)
             levelsHeld = levelsHeld && (!r->levelsGiven.test(ch) || levels[ch] == r->values[ch]);
-        // A sheet with a "LastTime" row sets the durations its cells give
-        // and no other; one without the row makes its items infinite. Which
-        // kind of sheet was expected does not decide it: a mask sheet may
-        // carry the row too.
-        const bool lastApplied = r->lastGiven || !reader.lastTimeGiven();
         if ((r->riseGiven && get16(c.confData, rec + img::recRise) != r->riseTime)
             || (r->fallGiven && get16(c.confData, rec + img::recFall) != r->fallTime)
-            || (lastApplied && get16(c.confData, rec + img::recLast) != r->lastTime) || !levelsHeld
+            || (r->lastGiven && get16(c.confData, rec + img::recLast) != r->lastTime) || !levelsHeld
             || (r->descGiven && descs[n - 1] != r->desc))
             return name + QStringLiteral(": item %1 does not hold its record").arg(n);
     }
