@@ -403,13 +403,13 @@ bool dmx_sheet_reader::numberRange(int* lowest, int* highest) const
     return any;
 }
 
-dmx_sheet_reader::Result dmx_sheet_reader::requireLevels()
+dmx_sheet_reader::Result dmx_sheet_reader::requireValues()
 {
     for (const dmx_sheet_rec& r : sheetRecords)
-        if (r.hasNumber() && r.levelsGiven.any())
+        if (r.hasNumber() && (r.levelsGiven.any() || r.riseGiven || r.lastGiven || r.fallGiven || r.descGiven))
             return Result::Read;
     clear();
-    problemText = tr("No row of the sheet gives a channel level.");
+    problemText = tr("The sheet gives no level, time or description for any item.");
     return Result::NoRecords;
 }
 
@@ -428,14 +428,15 @@ struct Lack
     }
 };
 
-// A sheet without a "LastTime" row gives infinite durations; one with the
-// row lacks the durations its cells do not give.
-Lack lackOf(const dmx_sheet_rec& r, bool lastTimeRow)
+// A scene sheet lacks the durations it does not give; a mask sheet holds
+// none unless it has a "LastTime" row, and then lacks those its cells do
+// not give.
+Lack lackOf(const dmx_sheet_rec& r, DmxSheetKind kind, bool lastTimeRow)
 {
     Lack l;
     l.levels = ~r.levelsGiven;
     l.rise = !r.riseGiven;
-    l.last = lastTimeRow && !r.lastGiven;
+    l.last = !r.lastGiven && (lastTimeRow || dmx_sheet::writesLastTime(kind));
     l.fall = !r.fallGiven;
     l.desc = !r.descGiven;
     return l;
@@ -499,7 +500,7 @@ QString dmx_sheet_reader::missingReport(int from, int to) const
     for (const dmx_sheet_rec& r : sheetRecords) {
         if (!r.hasNumber() || r.number < from || r.number > to)
             continue;
-        const Lack lack = lackOf(r, lastTimeRow);
+        const Lack lack = lackOf(r, sheetKind, lastTimeRow);
         if (groupFirst && lack == groupLack && r.number <= groupLast->number + 1) {
             groupLast = &r;
             continue;
@@ -543,9 +544,9 @@ void dmx_sheet_reader::apply(zr733_controller_class& target, const dmx_sheet_rec
     const u32 rec = dmx_sheet::timeRecord(sheetKind, item);
     if (record.riseGiven)
         put16(d, rec + img::recRise, record.riseTime);
-    // A sheet without a "LastTime" row (a mask sheet) brings its items in
-    // with the infinite duration its records start with.
-    if (record.lastGiven || !lastTimeRow)
+    // A sheet without a "LastTime" row (every mask sheet, and a scene sheet
+    // trimmed in a spreadsheet) leaves the durations as they are.
+    if (record.lastGiven)
         put16(d, rec + img::recLast, record.lastTime);
     if (record.fallGiven)
         put16(d, rec + img::recFall, record.fallTime);

@@ -46,8 +46,10 @@ public:
     bool numberRange(int* lowest, int* highest) const;
 
     // After a reading: NoRecords (and no records) when no numbered record
-    // got a channel level, so that a sheet of empty items is never applied.
-    Result requireLevels();
+    // got a level, a time or a description: such a sheet has nothing to
+    // import. A sheet that gives some of them is imported after the
+    // question of confirmIncomplete().
+    Result requireValues();
     // What the numbered records from..to lack of the rows every sheet written
     // here holds (a sheet cut short, or trimmed in a spreadsheet), one line a
     // run of items ("items 1-3: channels 301-512 and descriptions missing");
@@ -59,8 +61,8 @@ public:
 
     // Writes what the record gives into item `item` (0-based) of the
     // configuration: times, levels and description; what the sheet did not
-    // give stays. A sheet without durations (a mask sheet) makes them
-    // infinite.
+    // give stays, the durations of a sheet without them (a mask sheet)
+    // included.
     void apply(zr733_controller_class& target, const dmx_sheet_rec& record, int item) const;
 
     // The critical message of a failed read, titled for the kind of sheet.

@@ -3580,10 +3580,6 @@ Tastenbeschreibungen werden gelöscht. Löschen?</translation>
         <translation>Masken importieren:</translation>
     </message>
     <message>
-        <source>No row of the sheet gives a channel level.</source>
-        <translation>Keine Zeile der Tabelle gibt einen Kanalwert an.</translation>
-    </message>
-    <message>
         <source>item %1</source>
         <translation>Eintrag %1</translation>
     </message>
@@ -3647,6 +3643,10 @@ Importieren, was sie enthält? Der Rest dieser Einträge bleibt unverändert.</t
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The sheet gives no level, time or description for any item.</source>
+        <translation>Die Tabelle gibt für keinen Eintrag einen Wert, eine Zeit oder eine Beschreibung an.</translation>
     </message>
 </context>
 <context>

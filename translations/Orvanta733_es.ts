@@ -3580,10 +3580,6 @@ y las descripciones de las teclas. ¿Borrarlos?</translation>
         <translation>Importar máscaras:</translation>
     </message>
     <message>
-        <source>No row of the sheet gives a channel level.</source>
-        <translation>Ninguna fila de la hoja da un nivel de canal.</translation>
-    </message>
-    <message>
         <source>item %1</source>
         <translation>elemento %1</translation>
     </message>
@@ -3647,6 +3643,10 @@ Import what it holds? The rest of these items stays as it is.</source>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The sheet gives no level, time or description for any item.</source>
+        <translation>La hoja no da ningún nivel, tiempo ni descripción para ningún elemento.</translation>
     </message>
 </context>
 <context>

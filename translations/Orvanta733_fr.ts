@@ -3580,10 +3580,6 @@ descriptions des touches seront effacés. Les effacer&#xa0;?</translation>
         <translation>Import des masques&#xa0;:</translation>
     </message>
     <message>
-        <source>No row of the sheet gives a channel level.</source>
-        <translation>Aucune ligne de la feuille ne donne de niveau de canal.</translation>
-    </message>
-    <message>
         <source>item %1</source>
         <translation>élément %1</translation>
     </message>
@@ -3647,6 +3643,10 @@ Importer ce qu&apos;elle contient&#xa0;? Le reste de ces éléments reste inchan
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The sheet gives no level, time or description for any item.</source>
+        <translation>La feuille ne donne ni niveau, ni temps, ni description pour aucun élément.</translation>
     </message>
 </context>
 <context>

@@ -3580,10 +3580,6 @@ descrizioni dei tasti saranno cancellati. Cancellarli?</translation>
         <translation>Importa maschere:</translation>
     </message>
     <message>
-        <source>No row of the sheet gives a channel level.</source>
-        <translation>Nessuna riga del foglio indica un livello di canale.</translation>
-    </message>
-    <message>
         <source>item %1</source>
         <translation>elemento %1</translation>
     </message>
@@ -3647,6 +3643,10 @@ Importare quanto contiene? Il resto di questi elementi resta invariato.</transla
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>The sheet gives no level, time or description for any item.</source>
+        <translation>Il foglio non indica né livello, né tempo, né descrizione per alcun elemento.</translation>
     </message>
 </context>
 <context>

@@ -3585,10 +3585,6 @@ opisy przycisków zostaną wyczyszczone. Wyczyścić?</translation>
         <translation>Import masek:</translation>
     </message>
     <message>
-        <source>No row of the sheet gives a channel level.</source>
-        <translation>Żaden wiersz arkusza nie podaje poziomu kanału.</translation>
-    </message>
-    <message>
         <source>item %1</source>
         <translation>pozycja %1</translation>
     </message>
@@ -3653,6 +3649,10 @@ Zaimportować to, co zawiera? Reszta tych pozycji pozostanie bez zmian.</transla
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>The sheet gives no level, time or description for any item.</source>
+        <translation>Arkusz nie podaje dla żadnej pozycji poziomu, czasu ani opisu.</translation>
     </message>
 </context>
 <context>

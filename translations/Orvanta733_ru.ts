@@ -3585,10 +3585,6 @@ button descriptions will be cleared. Clear them?</source>
         <translation>Импорт масок:</translation>
     </message>
     <message>
-        <source>No row of the sheet gives a channel level.</source>
-        <translation>Ни одна строка таблицы не задаёт уровень канала.</translation>
-    </message>
-    <message>
         <source>item %1</source>
         <translation>элемент %1</translation>
     </message>
@@ -3653,6 +3649,10 @@ Import what it holds? The rest of these items stays as it is.</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>The sheet gives no level, time or description for any item.</source>
+        <translation>Таблица не задаёт ни уровня, ни времени, ни описания ни для одного элемента.</translation>
     </message>
 </context>
 <context>

@@ -89,9 +89,10 @@ void ascene_mask_editor::chooseFile()
     // applied; a sheet of nothing else holds nothing to import.
     if (result == dmx_sheet_reader::Result::Read && !reader.numberRange(&lowest, &highest))
         result = dmx_sheet_reader::Result::NoRecords;
-    // A sheet whose items carry no level would only clear the items it names.
+    // A sheet that names items but gives none of their values has nothing
+    // to import; one that gives some of them is asked about at the import.
     if (result == dmx_sheet_reader::Result::Read)
-        result = reader.requireLevels();
+        result = reader.requireValues();
     if (result != dmx_sheet_reader::Result::Read) {
         reader.reportFailure(result, sceneList->window(), name);
         return;

@@ -140,8 +140,12 @@ private slots:
     void refused_data();
     void refused();
     void refusedFiles();
+    void partial_data();
+    void partial();
     void fuzzCorpus_data() { ZR_ADD_CORPUS_ROWS("dmx_sheet", 4); }
     void fuzzCorpus();
+    void fuzzSequence_data();
+    void fuzzSequence();
     void spreadsheetSaved_data();
     void spreadsheetSaved();
 };
@@ -194,11 +198,10 @@ void TestDmxSheet::roundTrip()
         const zr733_controller_class& expect = inSheet ? source : target;
         QCOMPARE(timeOf(target, kind, i, img::recRise), timeOf(expect, kind, i, img::recRise));
         QCOMPARE(timeOf(target, kind, i, img::recFall), timeOf(expect, kind, i, img::recFall));
-        // A mask sheet has no durations: its items come in infinite.
-        const u16 duration = !inSheet
-            ? get16(reinterpret_cast<const u8*>(before.constData()), dmx_sheet::timeRecord(kind, i) + img::recLast)
-            : kind == DmxSheetKind::Scenes ? timeOf(source, kind, i, img::recLast)
-                                           : u16(0xFFFF);
+        // A mask sheet has no durations: its items keep theirs.
+        const u16 duration = inSheet && kind == DmxSheetKind::Scenes
+            ? timeOf(source, kind, i, img::recLast)
+            : get16(reinterpret_cast<const u8*>(before.constData()), dmx_sheet::timeRecord(kind, i) + img::recLast);
         QCOMPARE(timeOf(target, kind, i, img::recLast), duration);
         QCOMPARE(timeOf(target, kind, i, img::recReserved), u16(0x1234));
         QVERIFY2(std::memcmp(target.confData + dmx_sheet::firstLevel(kind, i),
@@ -522,6 +525,78 @@ void TestDmxSheet::refusedFiles()
     }
 }
 
+void TestDmxSheet::partial_data()
+{
+    QTest::addColumn<DmxSheetKind>("kind");
+    QTest::addColumn<QByteArray>("sheet");
+    QTest::addColumn<QString>("missing"); // what the import question lists; "-": nothing to import
+    QTest::addColumn<QString>("durations"); // of items 1-3 once applied, each 100 + its index before
+    const auto S = DmxSheetKind::Scenes;
+    const auto M = DmxSheetKind::Masks;
+    const QByteArray yvo = "YVO DMX sheet\n";
+    const QByteArray tal = "Talvera DMX sheet\n";
+    QTest::newRow("scenes without durations")
+        << S << yvo + "scene;1;2\nRiseTime;1;2\nC1;5;5\n"
+        << "items 1-2: channels 2-512, durations, fall times and descriptions missing"
+        << "100|101|102";
+    QTest::newRow("masks without durations") << M << tal + "mask;1;2\nRiseTime;1;2\nC1;5;5\n"
+                                             << "items 1-2: channels 2-512, fall times and descriptions missing"
+                                             << "100|101|102";
+    QTest::newRow("masks with durations but for one")
+        << M << tal + "mask;1;2;3\nLastTime;5;-1\nC1;1;1;1\n"
+        << "items 1-2: channels 2-512, rise times, fall times and descriptions missing\n"
+           "item 3: channels 2-512, rise times, durations, fall times and descriptions missing"
+        << "5|65535|102";
+    QTest::newRow("scene without levels") << S << yvo + "scene;3\nRiseTime;50\ndesc;hello\n"
+                                          << "item 3: channels 1-512, durations and fall times missing"
+                                          << "100|101|102";
+    QTest::newRow("mask without levels") << M << tal + "mask;2\nLastTime;7\n"
+                                         << "item 2: channels 1-512, rise times, fall times and descriptions missing"
+                                         << "100|7|102";
+    QTest::newRow("numbers only") << S << yvo + "scene;1;2;3\n"
+                                  << "-"
+                                  << "100|101|102";
+    QTest::newRow("empty cells only") << M << tal + "mask;1;2\nRiseTime;;x\nC1;;\nFallTime; \n"
+                                      << "-"
+                                      << "100|101|102";
+}
+
+// A sheet that gives some fields of its items: what the import question
+// lists as missing, and that applying it keeps the durations it does not
+// give. One that gives none has nothing to import.
+void TestDmxSheet::partial()
+{
+    QFETCH(DmxSheetKind, kind);
+    QFETCH(QByteArray, sheet);
+    QFETCH(QString, missing);
+    QFETCH(QString, durations);
+    dmx_sheet_reader reader(kind);
+    QCOMPARE(reader.readBytes(sheet), dmx_sheet_reader::Result::Read);
+    zr733_controller_class target;
+    for (int i = 0; i < 3; ++i)
+        put16(target.confData, dmx_sheet::timeRecord(kind, i) + img::recLast, u16(100 + i));
+    if (missing == QLatin1String("-")) {
+        QCOMPARE(reader.requireValues(), dmx_sheet_reader::Result::NoRecords);
+        QVERIFY(reader.records().empty());
+        QCOMPARE(reader.problem(), QStringLiteral("The sheet gives no level, time or description for any item."));
+        FakePrompt prompt;
+        reader.reportFailure(dmx_sheet_reader::Result::NoRecords, nullptr, QStringLiteral("x.dmx"));
+        QCOMPARE(prompt.texts(),
+            QStringList { (kind == DmxSheetKind::Scenes ? QStringLiteral("No valid scenes found!\n")
+                                                        : QStringLiteral("No valid masks found!\n"))
+                + reader.problem() });
+    } else {
+        QCOMPARE(reader.requireValues(), dmx_sheet_reader::Result::Read);
+        QCOMPARE(reader.missingReport(1, dmx_sheet::itemCount(kind)), missing);
+        for (const dmx_sheet_rec& r : reader.records())
+            reader.apply(target, r, r.number - 1);
+    }
+    QStringList after;
+    for (int i = 0; i < 3; ++i)
+        after << QString::number(timeOf(target, kind, i, img::recLast));
+    QCOMPARE(after.join(QLatin1Char('|')), durations);
+}
+
 void TestDmxSheet::spreadsheetSaved_data()
 {
     QTest::addColumn<DmxSheetKind>("kind");
@@ -551,17 +626,20 @@ void TestDmxSheet::spreadsheetSaved()
 
     dmx_sheet_reader reader(kind);
     QCOMPARE(reader.read(path), dmx_sheet_reader::Result::Read);
-    QCOMPARE(reader.requireLevels(), dmx_sheet_reader::Result::Read);
+    QCOMPARE(reader.requireValues(), dmx_sheet_reader::Result::Read);
     QCOMPARE(reader.records().size(), size_t(items));
     QCOMPARE(reader.missingReport(1, items), QString());
     zr733_controller_class target;
+    for (int i = 0; i < items; ++i)
+        put16(target.confData, dmx_sheet::timeRecord(kind, i) + img::recLast, u16(300 + i));
     for (const dmx_sheet_rec& r : reader.records())
         reader.apply(target, r, r.number - 1);
     for (int i = 0; i < items; ++i) {
         QCOMPARE(timeOf(target, kind, i, img::recRise), timeOf(source, kind, i, img::recRise));
         QCOMPARE(timeOf(target, kind, i, img::recFall), timeOf(source, kind, i, img::recFall));
+        // A mask sheet has no durations: the masks keep theirs.
         QCOMPARE(timeOf(target, kind, i, img::recLast),
-            kind == DmxSheetKind::Scenes ? timeOf(source, kind, i, img::recLast) : u16(0xFFFF));
+            kind == DmxSheetKind::Scenes ? timeOf(source, kind, i, img::recLast) : u16(300 + i));
         QVERIFY(std::memcmp(target.confData + dmx_sheet::firstLevel(kind, i),
                     source.confData + dmx_sheet::firstLevel(kind, i), img::channelCount)
             == 0);
@@ -579,6 +657,48 @@ void TestDmxSheet::fuzzCorpus()
     zr733_controller_class c;
     const QString fault = checkDmxSheetInput(c, dir.filePath(QStringLiteral("sheet.dmx")), input);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void TestDmxSheet::fuzzSequence_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QByteArrayList>("inputs");
+    auto files = [](const QStringList& paths, QStringList* names, QByteArrayList* inputs) {
+        for (const QString& path : paths) {
+            QByteArray input;
+            QVERIFY2(readCorpusFile(path, &input), qPrintable(path));
+            *names << QFileInfo(path).fileName();
+            *inputs << input;
+        }
+    };
+    // The fuzz target keeps one configuration from input to input: an item
+    // an earlier input gave a duration must hold what a later sheet gives.
+    QStringList names { QStringLiteral("durations of masks 1-3") };
+    QByteArrayList inputs { "Talvera DMX sheet\nmask;1;2;3\nLastTime;5;6;7\nC1;1;1;1\n" };
+    files(fuzzCorpusFiles(QStringLiteral("dmx_sheet")).filter(QStringLiteral("masks_then_scene_header")), &names,
+        &inputs);
+    QCOMPARE(inputs.size(), 2);
+    QTest::newRow("durations given, then a mask sheet with a scene sheet below it") << names << inputs;
+    names.clear();
+    inputs.clear();
+    files(fuzzCorpusFiles(QStringLiteral("dmx_sheet")), &names, &inputs);
+    QTest::newRow("the whole corpus in one configuration") << names << inputs;
+}
+
+// Inputs one after another into one configuration, as the fuzz target runs
+// them.
+void TestDmxSheet::fuzzSequence()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QByteArrayList, inputs);
+    QVERIFY(inputs.size() >= 2);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    zr733_controller_class c;
+    for (qsizetype i = 0; i < inputs.size(); ++i) {
+        const QString fault = checkDmxSheetInput(c, dir.filePath(QStringLiteral("sheet.dmx")), inputs[i]);
+        QVERIFY2(fault.isEmpty(), qPrintable(names[i] + QStringLiteral(": ") + fault));
+    }
 }
 
 QTEST_MAIN(TestDmxSheet)

@@ -101,6 +101,8 @@ private slots:
     void chooseFailures();
     void cutShort_data();
     void cutShort();
+    void partialSheet_data();
+    void partialSheet();
     void switchingModes();
     void browse_data();
     void browse();
@@ -169,8 +171,8 @@ void TestValueSheets::importRelocated()
         const int k = m - (target - 1);
         if (k >= 0 && k < count) {
             expected = itemOf(source, p.kind(), firstSource + k);
-            // A mask sheet carries no durations: its items come in infinite.
-            expected.last = 0xFFFF;
+            // A mask sheet carries no durations: the masks keep theirs.
+            expected.last = before[m].last;
         }
         QVERIFY2(itemOf(*p.model, p.kind(), m) == expected, qPrintable(QString::number(m + 1)));
     }
@@ -181,8 +183,9 @@ void TestValueSheets::importRelocated()
 }
 
 // A mask sheet read in the scene editor: its "mask" row means nothing to a
-// scene sheet, so its columns are scenes 1..k; applied twice it gives the
-// same configuration.
+// scene sheet, so its columns are scenes 1..k; it has no durations, which
+// the user hears before the import and the scenes keep. Applied twice it
+// gives the same configuration.
 void TestValueSheets::maskSheetInSceneEditor()
 {
     QTemporaryDir dir;
@@ -197,17 +200,23 @@ void TestValueSheets::maskSheetInSceneEditor()
     QCOMPARE(e->impExpTo->value(), 6);
     QCOMPARE(e->relocateTo->minimum(), 0);
     QCOMPARE(e->relocateTo->maximum(), 3066);
-    QVERIFY(get16(p.model->confData, img::sceneRec(0) + img::recLast) != 0xFFFF);
+    QList<u16> durations;
+    for (int s = 0; s < 7; ++s)
+        durations << get16(p.model->confData, img::sceneRec(s) + img::recLast);
+    p.prompts.answers << 0;
     e->migrateButton->click();
-    QCOMPARE(p.prompts.texts(), QStringList { "6 scene(s) imported!" });
+    QCOMPARE(p.prompts.texts(),
+        (QStringList { "The sheet does not hold these items whole:\nitems 1-6: durations missing\n\nImport what it "
+                       "holds? The rest of these items stays as it is.",
+            "6 scene(s) imported!" }));
     QCOMPARE(p.model->sceneDesc[0], QStringLiteral("item 40/9"));
     QCOMPARE(p.model->sceneDesc[5], QStringLiteral("item 45/9"));
     QCOMPARE(p.model->sceneDesc[6], QStringLiteral("item 7/0"));
-    // The masks' sheet has no durations: the scenes it fills become infinite.
-    QCOMPARE(get16(p.model->confData, img::sceneRec(0) + img::recLast), u16(0xFFFF));
-    QCOMPARE(get16(p.model->confData, img::sceneRec(5) + img::recLast), u16(0xFFFF));
-    QVERIFY(get16(p.model->confData, img::sceneRec(6) + img::recLast) != 0xFFFF);
+    QCOMPARE(get16(p.model->confData, img::sceneRec(0) + img::recRise), u16(39 + 9));
+    for (int s = 0; s < 7; ++s)
+        QCOMPARE(get16(p.model->confData, img::sceneRec(s) + img::recLast), durations[s]);
     const QByteArray once = imageOf(*p.model);
+    p.prompts.answers << 0;
     e->migrateButton->click();
     QVERIFY(imageOf(*p.model) == once);
 }
@@ -341,9 +350,10 @@ void TestValueSheets::chooseFailures_data()
     QTest::newRow("empty") << QByteArray() << "Invalid DMX sheet!";
     QTest::newRow("header without line end") << QByteArray("Talvera DMX sheet") << "Invalid DMX sheet!";
     QTest::newRow("header only") << QByteArray("YVO DMX sheet\n\n\n") << "No valid scenes found!";
-    // Items without a single level would only clear what they name.
-    QTest::newRow("no level") << QByteArray("YVO DMX sheet\nscene;1;2\nRiseTime;5;6\ndesc;a;b\n")
-                              << "No valid scenes found!\nNo row of the sheet gives a channel level.";
+    // Items named and nothing given for them: nothing to import.
+    QTest::newRow("numbers only") << QByteArray("YVO DMX sheet\nscene;1;2\n")
+                                  << "No valid scenes found!\nThe sheet gives no level, time or description for any "
+                                     "item.";
     QTest::newRow("padding only") << QByteArray("\"YVO DMX sheet\";;;\n\"scene\";;;\n\"C1\";;;\n")
                                   << "No valid scenes found!";
 }
@@ -477,6 +487,126 @@ void TestValueSheets::cutShort()
         QCOMPARE(now.rise, sheet.rise);
         QCOMPARE(now.fall, sheet.fall);
         QCOMPARE(now.desc, (r.descGiven ? sheet : before[i]).desc);
+    }
+}
+
+void TestValueSheets::partialSheet_data()
+{
+    QTest::addColumn<bool>("scenes");
+    QTest::addColumn<int>("first"); // items of the sheet
+    QTest::addColumn<int>("last");
+    QTest::addColumn<QString>("rows"); // keys of the rows kept after the header
+    QTest::addColumn<QString>("missing"); // the question's list; empty: no question
+    QTest::addColumn<int>("answer");
+    const QString all = QStringLiteral("^(scene|mask|RiseTime|LastTime|FallTime|C\\d+|desc)$");
+    const QString noDurations = QStringLiteral("^(scene|RiseTime|FallTime|C\\d+|desc)$");
+    const QString firstLevels = QStringLiteral("^(scene|mask|C[1-8])$");
+    const QString noLevels = QStringLiteral("^(scene|mask|RiseTime|desc)$");
+    QTest::newRow("scenes without durations, import")
+        << true << 1 << 3 << noDurations << "items 1-3: durations missing" << 0;
+    QTest::newRow("scenes with C1-C8 only, import")
+        << true << 1 << 3 << firstLevels
+        << "items 1-3: channels 9-512, rise times, durations, fall times and descriptions missing" << 0;
+    QTest::newRow("scenes with C1-C8 only, cancel")
+        << true << 1 << 3 << firstLevels
+        << "items 1-3: channels 9-512, rise times, durations, fall times and descriptions missing" << 1;
+    // A mask sheet has no durations: a whole one asks nothing, and the
+    // masks keep theirs.
+    QTest::newRow("masks whole") << false << 1 << 3 << all << QString() << 0;
+    QTest::newRow("masks with C1-C8 only, import")
+        << false << 1 << 3 << firstLevels
+        << "items 1-3: channels 9-512, rise times, fall times and descriptions missing" << 0;
+    QTest::newRow("scene 3 without levels, import")
+        << true << 3 << 3 << noLevels << "item 3: channels 1-512, durations and fall times missing" << 0;
+    QTest::newRow("scene 3 without levels, cancel")
+        << true << 3 << 3 << noLevels << "item 3: channels 1-512, durations and fall times missing" << 1;
+    QTest::newRow("masks without levels, import")
+        << false << 2 << 3 << noLevels << "items 2-3: channels 1-512 and fall times missing" << 0;
+}
+
+// A sheet that gives only some fields of its items (rows left out in a
+// spreadsheet): the import names every field it lacks, and writes only the
+// fields it gives; Cancel leaves everything as it was.
+void TestValueSheets::partialSheet()
+{
+    QFETCH(bool, scenes);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(QString, rows);
+    QFETCH(QString, missing);
+    QFETCH(int, answer);
+    zr733_controller_class source;
+    const scene_mask_kind& k = scenes ? scene_mask_kind::sceneKind() : scene_mask_kind::maskKind();
+    fillItems(source, k, 37);
+    const QByteArrayList written
+        = dmx_sheet_writer(scenes ? DmxSheetKind::Scenes : DmxSheetKind::Masks, source).sheet(first, last).split('\n');
+    const QRegularExpression kept(rows);
+    QByteArray sheet = written[0] + '\n';
+    QSet<QString> keys;
+    for (qsizetype i = 1; i < written.size(); ++i) {
+        const QString key = QString::fromLatin1(written[i].left(written[i].indexOf(';')));
+        if (!written[i].isEmpty() && kept.match(key).hasMatch()) {
+            sheet += written[i] + '\n';
+            keys << key;
+        }
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("partial.csv"));
+    writeFile(path, sheet);
+
+    ScenePage p(scenes);
+    fillItems(*p.model, p.kind(), 0);
+    ascene_mask_editor* e = p.editor.get();
+    choose(p, path);
+    QVERIFY2(p.prompts.shown.isEmpty(), qPrintable(p.prompts.texts().join(QLatin1Char('|'))));
+    QVERIFY(e->migrateButton->isEnabled());
+    QCOMPARE(e->impExpFrom->value(), first);
+    QCOMPARE(e->impExpTo->value(), last);
+    QList<Item> before;
+    for (int i = 0; i < k.itemCount; ++i)
+        before << itemOf(*p.model, k, i);
+    const QByteArray image = imageOf(*p.model);
+
+    p.prompts.answers << answer;
+    QTest::mouseClick(e->migrateButton, Qt::LeftButton);
+    const QString title = scenes ? QStringLiteral("Import scenes:") : QStringLiteral("Import masks:");
+    const QString done = scenes ? QStringLiteral("%1 scene(s) imported!") : QStringLiteral("%1 mask(s) imported!");
+    QStringList told;
+    if (!missing.isEmpty()) {
+        told << QStringLiteral("The sheet does not hold these items whole:\n%1\n\nImport what it holds? The rest of "
+                               "these items stays as it is.")
+                    .arg(missing);
+        QCOMPARE(p.prompts.shown[0].title, title);
+        QCOMPARE(p.prompts.shown[0].buttons, (QStringList { "Import what is there", "Cancel" }));
+    }
+    if (answer == 1) {
+        QCOMPARE(p.prompts.texts(), told);
+        QVERIFY(imageOf(*p.model) == image);
+        for (int i = 0; i < k.itemCount; ++i)
+            QCOMPARE(k.description(p.model, i), before[i].desc);
+        return;
+    }
+    QCOMPARE(p.prompts.texts(), told << done.arg(last - first + 1));
+    // The items of the sheet hold what its rows gave, and their own values
+    // elsewhere; every other item is as it was.
+    for (int i = 0; i < k.itemCount; ++i) {
+        Item expected = before[i];
+        if (i >= first - 1 && i < last) {
+            const Item sheetItem = itemOf(source, k, i);
+            for (int ch = 0; ch < img::channelCount; ++ch)
+                if (keys.contains(QStringLiteral("C%1").arg(ch + 1)))
+                    expected.levels[ch] = sheetItem.levels[ch];
+            if (keys.contains(QStringLiteral("RiseTime")))
+                expected.rise = sheetItem.rise;
+            if (keys.contains(QStringLiteral("LastTime")))
+                expected.last = sheetItem.last;
+            if (keys.contains(QStringLiteral("FallTime")))
+                expected.fall = sheetItem.fall;
+            if (keys.contains(QStringLiteral("desc")))
+                expected.desc = sheetItem.desc;
+            QVERIFY(!(expected == before[i]));
+        }
+        QVERIFY2(itemOf(*p.model, k, i) == expected, qPrintable(QString::number(i + 1)));
     }
 }
 

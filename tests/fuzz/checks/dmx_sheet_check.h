@@ -71,10 +71,9 @@ inline QString checkDmxSheetKind(zr733_controller_class& c, DmxSheetKind kind, c
         bool levelsHeld = true;
         for (size_t ch = 0; ch < r->values.size(); ++ch)
             levelsHeld = levelsHeld && (!r->levelsGiven.test(ch) || levels[ch] == r->values[ch]);
-        const bool lastApplied = r->lastGiven || !dmx_sheet::writesLastTime(kind);
         if ((r->riseGiven && get16(c.confData, rec + img::recRise) != r->riseTime)
             || (r->fallGiven && get16(c.confData, rec + img::recFall) != r->fallTime)
-            || (lastApplied && get16(c.confData, rec + img::recLast) != r->lastTime) || !levelsHeld
+            || (r->lastGiven && get16(c.confData, rec + img::recLast) != r->lastTime) || !levelsHeld
             || (r->descGiven && descs[n - 1] != r->desc))
             return name + QStringLiteral(": item %1 does not hold its record").arg(n);
     }
