@@ -5189,6 +5189,10 @@ Adresse 0x%2</translation>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>en</source>
+        <translation>de</translation>
+    </message>
 </context>
 <context>
     <name>zrVGraph_class</name>

@@ -5189,6 +5189,10 @@ dirección 0x%2</translation>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
+    <message>
+        <source>en</source>
+        <translation>es</translation>
+    </message>
 </context>
 <context>
     <name>zrVGraph_class</name>

@@ -5189,6 +5189,10 @@ adresse 0x%2</translation>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>en</source>
+        <translation>fr</translation>
+    </message>
 </context>
 <context>
     <name>zrVGraph_class</name>

@@ -5189,6 +5189,10 @@ indirizzo 0x%2</translation>
         <source>Exit</source>
         <translation>Esci</translation>
     </message>
+    <message>
+        <source>en</source>
+        <translation>it</translation>
+    </message>
 </context>
 <context>
     <name>zrVGraph_class</name>

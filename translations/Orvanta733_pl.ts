@@ -5195,6 +5195,10 @@ adres 0x%2</translation>
         <source>Exit</source>
         <translation>Zakończ</translation>
     </message>
+    <message>
+        <source>en</source>
+        <translation>pl</translation>
+    </message>
 </context>
 <context>
     <name>zrVGraph_class</name>

@@ -5195,6 +5195,10 @@ address 0x%2</source>
         <source>Exit</source>
         <translation>Выход</translation>
     </message>
+    <message>
+        <source>en</source>
+        <translation>ru</translation>
+    </message>
 </context>
 <context>
     <name>zrVGraph_class</name>
