@@ -169,6 +169,9 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
 
     refresh();
 
+    // The link's texts were made in the language of the window that read
+    // them; this window shows them in its own.
+    controller->retranslateLinkTexts();
     // Built while the link is up (a language change rebuilt the window): the
     // panel shows the controller as the window that connected it did.
     if (controller->isConnected()) {

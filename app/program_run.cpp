@@ -3,6 +3,7 @@
 #include "app/gui_class.h"
 #include "app/language_list.h"
 #include "app/parameters_file.h"
+#include "app/qt_translation.h"
 #include "link/monitor/ctrl_monitor.h"
 #include "model/zr733_controller_class.h"
 #include "visual/project/v_project.h"
@@ -36,6 +37,9 @@ void chooseStartLanguage()
     // The start language is in force before anything speaks: a file named
     // with -c reports its reading in it, not in English.
     installedLanguage = requestedLanguage;
+    // Qt's own texts first: the program's translator, installed after it,
+    // is asked first.
+    installQtTranslation(languageList[installedLanguage].code);
     if (installedLanguage > 0)
         QCoreApplication::installTranslator(languageList[installedLanguage].translator);
 }
@@ -100,6 +104,7 @@ int runWindowLoop()
             QCoreApplication::removeTranslator(languageList[installedLanguage].translator);
         installedLanguage = requestedLanguage;
         setTextLanguage(languageList[installedLanguage].code);
+        installQtTranslation(languageList[installedLanguage].code);
         if (installedLanguage > 0)
             QCoreApplication::installTranslator(languageList[installedLanguage].translator);
 
@@ -136,6 +141,7 @@ void tearDownModel()
         rec.action = nullptr;
     }
     languageList.clear();
+    removeQtTranslation();
     requestedLanguage = -1;
     installedLanguage = -1;
 }

@@ -30,5 +30,5 @@ void applyCommandLine(const QList<command_option>& options);
 int runWindowLoop();
 
 // Destroys the last main window, then the visual project, then the
-// configuration object, and releases the translators of `languageList`.
+// configuration object, and releases the translators of `languageList` and Qt's own.
 void tearDownModel();

@@ -13,6 +13,7 @@
 #include "timer_rec.h"
 
 #include <QList>
+#include <QLocale>
 #include <QModelIndex>
 #include <QObject>
 #include <QString>
@@ -89,6 +90,10 @@ public:
     int readSerialNumber();
     int readFirmwareVersion();
     static QString firmwareTextFor(i8 major, i8 minor, i16 build);
+    // The serial number and firmware texts made anew in the language
+    // installed now from what the link read: a window built after a language
+    // change shows them in its own language.
+    void retranslateLinkTexts();
     int restartController();
     // Polls the status (up to 90 passes, 100 ms apart; a failed read reopens
     // the transport) until stLoader clears: 0, or -1 when the controller
@@ -134,6 +139,9 @@ public:
     static u8 toBcd(int v);
     static int fromBcd(u8 b);
     static int clockCalibrationCode(int a);
+    // The interface language's locale, which names the clock's day: each
+    // translation gives "en" as its own language code.
+    static QLocale clockLocale();
 
 private:
     // What the clock text keeps between calls: a running timer, the last
@@ -202,6 +210,11 @@ public:
     ProgressWindow* progress = nullptr;
     QString serialText;
     QString firmwareText;
+    // What the link read, whatever language its texts are in: the serial
+    // number shown (empty when none was read) and whether fwMajor, fwMinor
+    // and fwBuild hold a version read from the controller.
+    QString serialShown;
+    bool firmwareRead = false;
     i8 fwMajor = 0;
     i8 fwMinor = 0;
     i16 fwBuild = 0;

@@ -19,7 +19,7 @@ JOBS="${JOBS:-}" # set by the builds (nproc), which need it
 QUIET_STAMP="$BUILD/.quiet_build_stamp"
 export CCACHE_BASEDIR="$ROOT"
 
-PKGS=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libusb-dev libbenchmark-dev
+PKGS=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libusb-dev libbenchmark-dev
       libdeflate-dev cmake g++ make ccache xvfb xauth fonts-liberation)
 
 # Asked only when the package database or this list changed since all of

@@ -1358,6 +1358,16 @@ Die Datei bleibt unverändert.</translation>
         <source>Orvanta 733 project/config files (*.cfg733;*.zrg;*.cfg);;All files (*)</source>
         <translation>Orvanta-733-Projekt-/Konfigurationsdateien (*.cfg733;*.zrg;*.cfg);;Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>Import</source>
+        <comment>button</comment>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <comment>button</comment>
+        <translation>Exportieren</translation>
+    </message>
 </context>
 <context>
     <name>aprogram_conf_delegate</name>
@@ -2429,6 +2439,16 @@ Die Haltezeit wird korrigiert.</translation>
 The file was left as it was.</source>
         <translation>Schreiben der Datei %1 fehlgeschlagen!
 Die Datei bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <comment>button</comment>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <comment>button</comment>
+        <translation>Exportieren</translation>
     </message>
 </context>
 <context>
@@ -4162,7 +4182,7 @@ in der Dokumentation Ihres Controllers ZR733.</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>Keins</translation>
+        <translation>Keines</translation>
     </message>
     <message>
         <source>Sketch image:</source>
@@ -5220,6 +5240,10 @@ Not all days of year are properly described!
         <translation>Tag %1: Die Zeit „%2“ kann nicht gelesen werden.
 Nicht alle Tage des Jahres sind korrekt beschrieben!
 	Trotzdem fortfahren?</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <translation>de</translation>
     </message>
 </context>
 <context>

@@ -1358,6 +1358,16 @@ El archivo ha quedado como estaba.</translation>
         <source>Orvanta 733 project/config files (*.cfg733;*.zrg;*.cfg);;All files (*)</source>
         <translation>Archivos de proyecto/config Orvanta 733 (*.cfg733;*.zrg;*.cfg);;Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>Import</source>
+        <comment>button</comment>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <comment>button</comment>
+        <translation>Exportar</translation>
+    </message>
 </context>
 <context>
     <name>aprogram_conf_delegate</name>
@@ -2429,6 +2439,16 @@ Se corregirá la duración.</translation>
 The file was left as it was.</source>
         <translation>¡Error al escribir el archivo %1!
 El archivo ha quedado como estaba.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <comment>button</comment>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <comment>button</comment>
+        <translation>Exportar</translation>
     </message>
 </context>
 <context>
@@ -4366,7 +4386,7 @@ calculadas para %1.</translation>
     <name>monitorek</name>
     <message>
         <source>monitorek</source>
-        <translation>monitorek</translation>
+        <translation>Monitor</translation>
     </message>
     <message>
         <source>Stop monitoring</source>
@@ -4748,8 +4768,8 @@ antes de entrar en el modo visualización!</translation>
     <message>
         <source>This file is not a valid library file:
 &quot;%1&quot;!</source>
-        <translation>Este archivo no es una biblioteca válida:
-¡«%1»!</translation>
+        <translation>¡Este archivo no es una biblioteca válida:
+«%1»!</translation>
     </message>
     <message>
         <source>New fixture definitiions</source>
@@ -4798,8 +4818,8 @@ del aparato %1!</translation>
     <message>
         <source>This file is not a valid project file:
 &quot;%1&quot;!</source>
-        <translation>Este archivo no es un proyecto válido:
-¡«%1»!</translation>
+        <translation>¡Este archivo no es un proyecto válido:
+«%1»!</translation>
     </message>
     <message>
         <source>This file holds more than one library:
@@ -5220,6 +5240,10 @@ Not all days of year are properly described!
         <translation>Día %1: no se puede leer la hora «%2».
 ¡No todos los días del año están bien descritos!
 	¿Continuar de todos modos?</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <translation>es</translation>
     </message>
 </context>
 <context>

@@ -1358,6 +1358,16 @@ Le fichier est resté inchangé.</translation>
         <source>Orvanta 733 project/config files (*.cfg733;*.zrg;*.cfg);;All files (*)</source>
         <translation>Fichiers projet/config Orvanta 733 (*.cfg733;*.zrg;*.cfg);;Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>Import</source>
+        <comment>button</comment>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <comment>button</comment>
+        <translation>Exporter</translation>
+    </message>
 </context>
 <context>
     <name>aprogram_conf_delegate</name>
@@ -2429,6 +2439,16 @@ La durée sera corrigée.</translation>
 The file was left as it was.</source>
         <translation>Échec de l&apos;écriture du fichier %1&#xa0;!
 Le fichier est resté inchangé.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <comment>button</comment>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <comment>button</comment>
+        <translation>Exporter</translation>
     </message>
 </context>
 <context>
@@ -4366,7 +4386,7 @@ calculées pour %1.</translation>
     <name>monitorek</name>
     <message>
         <source>monitorek</source>
-        <translation>monitorek</translation>
+        <translation>Moniteur</translation>
     </message>
     <message>
         <source>Stop monitoring</source>
@@ -5220,6 +5240,10 @@ Not all days of year are properly described!
         <translation>Jour %1&#xa0;: l&apos;heure «&#xa0;%2&#xa0;» ne peut pas être lue.
 Tous les jours de l&apos;année ne sont pas correctement décrits&#xa0;!
 	Continuer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <translation>fr</translation>
     </message>
 </context>
 <context>

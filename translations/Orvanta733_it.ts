@@ -1358,6 +1358,16 @@ Il file è rimasto invariato.</translation>
         <source>Orvanta 733 project/config files (*.cfg733;*.zrg;*.cfg);;All files (*)</source>
         <translation>File progetto/config Orvanta 733 (*.cfg733;*.zrg;*.cfg);;Tutti i file (*)</translation>
     </message>
+    <message>
+        <source>Import</source>
+        <comment>button</comment>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <comment>button</comment>
+        <translation>Esporta</translation>
+    </message>
 </context>
 <context>
     <name>aprogram_conf_delegate</name>
@@ -1466,8 +1476,8 @@ La durata verrà corretta.</translation>
         <source>A program holds at most %1 steps: this paste removes %2 step(s) from the end of the program
 and leaves out %3 of the copied steps.
 	Really want to do so?</source>
-        <translation>Un programma contiene al massimo %1 passi: questo incolla rimuove %2 passi dalla fine del programma
-e tralascia %3 dei passi copiati.
+        <translation>Un programma contiene al massimo %1 passi: incollando si rimuovono %2 passi dalla fine del programma
+e si tralasciano %3 dei passi copiati.
 	Vuoi davvero procedere?</translation>
     </message>
     <message>
@@ -2429,6 +2439,16 @@ La durata verrà corretta.</translation>
 The file was left as it was.</source>
         <translation>Scrittura del file %1 non riuscita!
 Il file è rimasto invariato.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <comment>button</comment>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <comment>button</comment>
+        <translation>Esporta</translation>
     </message>
 </context>
 <context>
@@ -4366,7 +4386,7 @@ calcolati per il %1.</translation>
     <name>monitorek</name>
     <message>
         <source>monitorek</source>
-        <translation>monitorek</translation>
+        <translation>Monitor</translation>
     </message>
     <message>
         <source>Stop monitoring</source>
@@ -5220,6 +5240,10 @@ Not all days of year are properly described!
         <translation>Giorno %1: l&apos;orario &quot;%2&quot; non può essere letto.
 Non tutti i giorni dell&apos;anno sono descritti correttamente!
 	Continuare comunque?</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <translation>it</translation>
     </message>
 </context>
 <context>

@@ -1360,6 +1360,16 @@ Plik pozostał bez zmian.</translation>
         <source>Orvanta 733 project/config files (*.cfg733;*.zrg;*.cfg);;All files (*)</source>
         <translation>Pliki projektu/konfiguracji Orvanta 733 (*.cfg733;*.zrg;*.cfg);;Wszystkie pliki (*)</translation>
     </message>
+    <message>
+        <source>Import</source>
+        <comment>button</comment>
+        <translation>Importuj</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <comment>button</comment>
+        <translation>Eksportuj</translation>
+    </message>
 </context>
 <context>
     <name>aprogram_conf_delegate</name>
@@ -2433,6 +2443,16 @@ Czas trwania zostanie poprawiony.</translation>
 The file was left as it was.</source>
         <translation>Zapis pliku %1 nie powiódł się!
 Plik pozostał bez zmian.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <comment>button</comment>
+        <translation>Importuj</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <comment>button</comment>
+        <translation>Eksportuj</translation>
     </message>
 </context>
 <context>
@@ -5226,6 +5246,10 @@ Not all days of year are properly described!
         <translation>Dzień %1: nie można odczytać czasu „%2”.
 Nie wszystkie dni roku są poprawnie opisane!
 	Kontynuować mimo to?</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <translation>pl</translation>
     </message>
 </context>
 <context>

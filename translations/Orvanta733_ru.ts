@@ -1360,6 +1360,16 @@ The file was left as it was.</source>
         <source>Orvanta 733 project/config files (*.cfg733;*.zrg;*.cfg);;All files (*)</source>
         <translation>Файлы проекта/конфигурации Orvanta 733 (*.cfg733;*.zrg;*.cfg);;Все файлы (*)</translation>
     </message>
+    <message>
+        <source>Import</source>
+        <comment>button</comment>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <comment>button</comment>
+        <translation>Экспорт</translation>
+    </message>
 </context>
 <context>
     <name>aprogram_conf_delegate</name>
@@ -2433,6 +2443,16 @@ Duration will be fixed.</source>
 The file was left as it was.</source>
         <translation>Запись файла %1 не удалась!
 Файл остался без изменений.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <comment>button</comment>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <comment>button</comment>
+        <translation>Экспорт</translation>
     </message>
 </context>
 <context>
@@ -4372,7 +4392,7 @@ calculated for %1.</source>
     <name>monitorek</name>
     <message>
         <source>monitorek</source>
-        <translation>monitorek</translation>
+        <translation>Монитор</translation>
     </message>
     <message>
         <source>Stop monitoring</source>
@@ -5226,6 +5246,10 @@ Not all days of year are properly described!
         <translation>День %1: время «%2» не удаётся прочитать.
 Не все дни года описаны правильно!
 	Всё равно продолжить?</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <translation>ru</translation>
     </message>
 </context>
 <context>

@@ -251,6 +251,9 @@ private:
     // A text both pages show, translated in this page's context. Every such
     // text is listed once per page context in ascene_mask_editor_texts.cpp.
     QString pageText(const char* source) const;
+    // The import/export button's caption: a command, where the radio
+    // buttons beside it name the direction.
+    QString migrateText(bool importing) const;
     static bool sharesText(const char* source);
 
     // Lists and times (ascene_mask_editor_lists.cpp).

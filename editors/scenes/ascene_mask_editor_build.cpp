@@ -289,7 +289,7 @@ void ascene_mask_editor::buildCopyPage()
         s ? QRect(390, 102, 131, 21) : QRect(60, 142, 131, 21), &shell, rightCentred);
     // No range of its own until a sheet is chosen: the spin box default.
     relocateTo = place(new QSpinBox(impExpBox), s ? 530 : 200, s ? 100 : 140, 71, 22);
-    migrateButton = button(pageText("Import"), impExpBox, s ? QRect(505, 20, 101, 24) : QRect(440, 140, 101, 23), shell);
+    migrateButton = button(migrateText(true), impExpBox, s ? QRect(505, 20, 101, 24) : QRect(440, 140, 101, 23), shell);
     migrateButton->setEnabled(false);
 }
 

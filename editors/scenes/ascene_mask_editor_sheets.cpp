@@ -41,7 +41,7 @@ void ascene_mask_editor::impOrExport()
 {
     const bool importing = importRadio->isChecked();
     relocateTo->setEnabled(importing);
-    migrateButton->setText(importing ? pageText("Import") : pageText("Export"));
+    migrateButton->setText(migrateText(importing));
     impExpFrom->setRange(1, kind.itemCount);
     impExpTo->setRange(1, kind.itemCount);
     migrateButton->setEnabled(false);

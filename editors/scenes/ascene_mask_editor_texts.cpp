@@ -108,6 +108,20 @@ constexpr const char* sharedTexts[][2] = {
         QT_TRANSLATE_NOOP("amask_settings_widget", "Writing file %1 failed!\nThe file was left as it was.") },
 };
 
+// The import/export button's captions, told apart from the radio buttons'
+// words (a language may say a command otherwise than a direction).
+struct commented_text
+{
+    const char* source;
+    const char* comment;
+};
+constexpr commented_text migrateTexts[2][2] = {
+    { QT_TRANSLATE_NOOP3("ascene_settings_widget", "Import", "button"),
+        QT_TRANSLATE_NOOP3("amask_settings_widget", "Import", "button") },
+    { QT_TRANSLATE_NOOP3("ascene_settings_widget", "Export", "button"),
+        QT_TRANSLATE_NOOP3("amask_settings_widget", "Export", "button") },
+};
+
 constexpr bool sameText(const char* a, const char* b)
 {
     while (*a && *a == *b) {
@@ -140,4 +154,10 @@ QString ascene_mask_editor::pageText(const char* source) const
 {
     Q_ASSERT_X(sharesText(source), "pageText", source);
     return QCoreApplication::translate(kind.context, source);
+}
+
+QString ascene_mask_editor::migrateText(bool importing) const
+{
+    const commented_text& text = migrateTexts[importing ? 0 : 1][0];
+    return QCoreApplication::translate(kind.context, text.source, text.comment);
 }

@@ -20,6 +20,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 
 #include <cmath>
 
@@ -137,7 +138,7 @@ void right_panel_widget::fitCaptions()
     // they will show.
     QString longestDay;
     for (int day = 1; day <= 7; ++day) {
-        const QString name = QLocale::system().dayName(day, QLocale::ShortFormat);
+        const QString name = zr733_controller_class::clockLocale().dayName(day, QLocale::ShortFormat);
         if (widest(font(), { name }) > widest(font(), { longestDay }))
             longestDay = name;
     }
@@ -158,7 +159,17 @@ int right_panel_widget::visibleRoom(QLabel* l) const
     // A label may reach past the frame's edge; only what lies inside shows.
     const QWidget* owner = l->parentWidget();
     const int inside = owner->contentsRect().right() + 1 - l->x();
-    return qMin(l->contentsRect().width(), inside);
+    const int room = qMin(l->contentsRect().width(), inside);
+    if (owner != infoBox)
+        return room;
+    // The information box draws its frame over its labels' ends: a centred
+    // text keeps clear of it by a little air on either side.
+    QStyleOptionFrame frame;
+    frame.initFrom(infoBox);
+    const int edge = infoBox->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, infoBox) + 2;
+    const int centre2 = 2 * l->x() + l->width(); // twice the label's centre
+    const int clear = qMin(centre2 - 2 * edge, 2 * (infoBox->width() - edge) - centre2);
+    return qMin(room, clear);
 }
 
 QFont right_panel_widget::statusFont()

@@ -92,8 +92,9 @@ void zr733_controller_class::closeConnection()
         device->controlWrite(lastRequest, swap16(lastValue), lastIndex, nullptr, 0);
         device->disconnect();
     }
-    serialText = tr("S/N ----");
-    firmwareText = tr("F/W ----");
+    serialShown.clear();
+    firmwareRead = false;
+    retranslateLinkTexts();
     connected = 0;
     userMode = umOff;
     workingMode = wmNone;
@@ -103,13 +104,21 @@ void zr733_controller_class::closeConnection()
 
 int zr733_controller_class::readSerialNumber()
 {
+    serialShown.clear();
     serialText = tr("S/N ----");
     if (!connected)
         return 0;
     if (device->readSerial() < 0)
         return -1;
-    serialText = tr("S/N ") + device->serialNumber().mid(2);
+    serialShown = device->serialNumber().mid(2);
+    serialText = tr("S/N ") + serialShown;
     return 0;
+}
+
+void zr733_controller_class::retranslateLinkTexts()
+{
+    serialText = serialShown.isEmpty() ? tr("S/N ----") : tr("S/N ") + serialShown;
+    firmwareText = firmwareRead ? firmwareTextFor(fwMajor, fwMinor, fwBuild) : tr("F/W ----");
 }
 
 QString zr733_controller_class::firmwareTextFor(i8 major, i8 minor, i16 build)
@@ -137,9 +146,11 @@ int zr733_controller_class::readFirmwareVersion()
         fwBuild = i16(get16(a, 2));
         if (fwMajor <= 2)
             fwBuild = i16(fwBuild & 0xFF);
+        firmwareRead = true;
         firmwareText = firmwareTextFor(fwMajor, fwMinor, fwBuild);
         return 0;
     }
+    firmwareRead = false;
     firmwareText = tr("F/W ----");
     return -1;
 }

@@ -38,13 +38,15 @@ int zr733_controller_class::fromBcd(u8 b)
 
 int zr733_controller_class::clockCalibrationCode(int a) { return a < 0 ? (-a) & 0x3F : (a + 32) & 0x3F; }
 
+QLocale zr733_controller_class::clockLocale() { return QLocale(tr("en")); }
+
 QString zr733_controller_class::clockText() const
 {
     // Nothing read yet (a busy controller right after a connect): there is
     // no date to run on.
     if (!clockReading.isValid())
         return noClockText();
-    return QLocale::system().dayName(clockDayOfWeek, QLocale::ShortFormat)
+    return clockLocale().dayName(clockDayOfWeek, QLocale::ShortFormat)
         + clockReading.toString(QStringLiteral(", dd.MM.yyyy  hh:mm:ss"));
 }
 

@@ -41,8 +41,8 @@ bool firmware_session::start()
         reportFile(r);
         return false;
     }
-    factory
-        = owner->serialText == zr733_controller_class::tr("S/N ") + QString::fromLatin1(factoryDefaultSerial).mid(2);
+    // By the number read, not its text: that follows the interface language.
+    factory = owner->serialShown == QString::fromLatin1(factoryDefaultSerial).mid(2);
     return true;
 }
 

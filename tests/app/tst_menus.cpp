@@ -298,7 +298,7 @@ void TestMenus::clockFollowsSimulator()
     QVERIFY(sim->clock().setRecord(QByteArray::fromHex("0000140215062400")));
     const QDateTime set(QDate(2024, 6, 15), QTime(14, 0, 0));
     const auto shownAt = [](const QDateTime& t) {
-        return QLocale::system().dayName(2, QLocale::ShortFormat)
+        return QLocale(QLocale::English).dayName(2, QLocale::ShortFormat)
             + t.toString(QStringLiteral(", dd.MM.yyyy  hh:mm:ss"));
     };
     w->timerTimeUpdate();

@@ -4,12 +4,16 @@
 // while connected to a simulated controller shows the link, the mode, the
 // freeze and the file in its title as the window that connected it did.
 // Started where the compiled translations lie, the loop offers every
-// language and shows each page, menu and message in it.
+// language and shows each page, menu and message in it, Qt's own file
+// dialog too, and the operation panel of a rebuilt window shows the link in
+// the new language.
 
 #include "app/command_line.h"
 #include "app/gui_class.h"
 #include "app/language_rec.h"
+#include "app/parameters_file.h"
 #include "app/program_run.h"
+#include "app/qt_translation.h"
 #include "widgets/my_time_edit.h"
 #include "editors/scenes/amask_settings_widget.h"
 #include "editors/scenes/ascene_settings_widget.h"
@@ -24,17 +28,22 @@
 #include "visual/project/v_project.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableWidget>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 #include <QtTest>
 
 class TestWindowLoop : public QObject
@@ -46,6 +55,9 @@ private slots:
     void rebuildShowsTheLink();
     void activeScenesOfAFileNamedAtStart();
     void everyLanguageShownTranslated();
+    void qtTextsFollowTheLanguage();
+    void panelFollowsTheLanguage_data();
+    void panelFollowsTheLanguage();
 };
 
 namespace {
@@ -123,6 +135,95 @@ QStringList sharedAccelerators(const QList<QAction*>& actions)
         }
     }
     return clashes;
+}
+
+// Copies the compiled translations of the program into `folder`, where the
+// program started in it finds them.
+int copyCompiledTranslations(const QString& folder)
+{
+    const QDir built(QStringLiteral(ZR_QM_DIR));
+    const QStringList files = built.entryList({ QStringLiteral("Orvanta733_*.qm") }, QDir::Files);
+    for (const QString& f : files)
+        if (!QFile::copy(built.filePath(f), QDir(folder).filePath(f)))
+            return -1;
+    return int(files.size());
+}
+
+int languageIndex(const QString& code)
+{
+    for (int i = 0; i < languageList.size(); ++i)
+        if (languageList[i].code == code)
+            return i;
+    return -1;
+}
+
+// What a file dialog of Qt's own, shown now, says otherwise than Qt's
+// translation of `code` has it (English: Qt's source texts).
+QStringList fileDialogFaults(const QString& code, QWidget* parent)
+{
+    const bool english = code == QLatin1String("en");
+    QTranslator qt;
+    if (!english && !qt.load(QStringLiteral("qtbase_") + code, qtTranslationsFolder()))
+        return { QStringLiteral("%1: Qt's own translation qtbase_%1.qm is not in %2; scripts/setup.sh installs "
+                                "it (Debian package qt6-translations-l10n)")
+                     .arg(code, qtTranslationsFolder()) };
+    QStringList faults;
+    int translated = 0; // texts the language says otherwise than English
+    auto check = [&](const QString& what, const QString& shown, const char* context, const char* source) {
+        const QString wanted = english ? QString::fromUtf8(source) : qt.translate(context, source);
+        translated += wanted != QLatin1String(source);
+        if (!english && wanted.isEmpty())
+            faults << QStringLiteral("%1: Qt's translation has no \"%2\"").arg(code, QLatin1String(source));
+        else if (shown != wanted)
+            faults << QStringLiteral("%1: %2 shows \"%3\", not \"%4\"").arg(code, what, shown, wanted);
+    };
+    QFileDialog dialog(parent, QStringLiteral("caption"), QDir::currentPath());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    const struct
+    {
+        const char* name;
+        const char* source;
+    } labels[]
+        = { { "lookInLabel", "Look in:" }, { "fileNameLabel", "File &name:" }, { "fileTypeLabel", "Files of type:" } };
+    for (const auto& l : labels) {
+        const QLabel* label = dialog.findChild<QLabel*>(QLatin1String(l.name));
+        if (!label)
+            faults << QStringLiteral("no label ") + QLatin1String(l.name);
+        else
+            check(QLatin1String(l.name), label->text(), "QFileDialog", l.source);
+    }
+    const QDialogButtonBox* box = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    if (!box || !box->button(QDialogButtonBox::Open) || !box->button(QDialogButtonBox::Cancel)) {
+        faults << QStringLiteral("no Open and Cancel buttons");
+    } else {
+        check(QStringLiteral("Open"), box->button(QDialogButtonBox::Open)->text(), "QFileDialog", "&Open");
+        check(QStringLiteral("Cancel"), box->button(QDialogButtonBox::Cancel)->text(), "QPlatformTheme", "Cancel");
+    }
+    const QTreeView* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!details) {
+        faults << QStringLiteral("no detail view");
+    } else {
+        const QAbstractItemModel* files = details->model();
+        check(QStringLiteral("column 1"), files->headerData(0, Qt::Horizontal).toString(), "QFileSystemModel", "Name");
+        check(QStringLiteral("column 2"), files->headerData(1, Qt::Horizontal).toString(), "QFileSystemModel", "Size");
+        check(QStringLiteral("column 4"), files->headerData(3, Qt::Horizontal).toString(), "QFileSystemModel",
+            "Date Modified");
+    }
+    if (!english && translated == 0)
+        faults << code + QStringLiteral(": every text of the dialog is English");
+    return faults;
+}
+
+// The widest a centred label inside the information box may write without
+// touching the box's frame.
+int roomInsideInfoBox(const right_panel_widget* p, const QLabel* l)
+{
+    QStyleOptionFrame frame;
+    frame.initFrom(p->infoBox);
+    const int edge = p->infoBox->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, p->infoBox) + 1;
+    const int centre2 = 2 * l->x() + l->width();
+    return qMin(centre2 - 2 * edge, 2 * (p->infoBox->width() - edge) - centre2);
 }
 
 // The requests that would change the controller's state.
@@ -391,20 +492,17 @@ void TestWindowLoop::activeScenesOfAFileNamedAtStart()
 // one accelerator.
 void TestWindowLoop::everyLanguageShownTranslated()
 {
-    const QDir built(QStringLiteral(ZR_QM_DIR));
-    const QStringList files = built.entryList({ QStringLiteral("Orvanta733_*.qm") }, QDir::Files);
-    QVERIFY(files.size() >= 6);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    for (const QString& f : files)
-        QVERIFY(QFile::copy(built.filePath(f), dir.filePath(f)));
+    const int files = copyCompiledTranslations(dir.path());
+    QVERIFY(files >= 6);
     const QString startDir = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
     const auto back = qScopeGuard([&] { QDir::setCurrent(startDir); });
 
     FakePrompt fake;
     chooseStartLanguage();
-    QCOMPARE(languageList.size(), files.size() + 1); // English besides
+    QCOMPARE(languageList.size(), files + 1); // English besides
     startModel();
     QStringList shown;
     QStringList faults;
@@ -459,6 +557,125 @@ void TestWindowLoop::everyLanguageShownTranslated()
     offered.sort();
     QCOMPARE(shown, offered);
     tearDownModel();
+}
+
+// Qt draws texts of its own (the file dialogs the program opens, standard
+// buttons): they follow the language at start (Polish, the first start)
+// and at every change, to English and back.
+void TestWindowLoop::qtTextsFollowTheLanguage()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(copyCompiledTranslations(dir.path()) >= 6);
+    const QString startDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(startDir); });
+
+    FakePrompt fake;
+    chooseStartLanguage(); // no parameters file: Polish
+    startModel();
+    const QStringList changes { QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("pl") };
+    QStringList shown;
+    QStringList faults;
+    const int result = driveWindowLoop([&](int pass) {
+        const QString code = languageList[installedLanguage].code;
+        shown << code;
+        faults << fileDialogFaults(code, mainWindow);
+        if (pass <= changes.size())
+            languageList[languageIndex(changes[pass - 1])].action->trigger(); // from the Language menu
+        else
+            mainWindow->close();
+    });
+    tearDownModel();
+    QCOMPARE(result, 0);
+    QCOMPARE(shown, (QStringList { "pl", "en", "de", "pl" }));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    // Nothing of Qt's translation stays installed after the end.
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+}
+
+void TestWindowLoop::panelFollowsTheLanguage_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("Polish to English") << "pl" << "en";
+    QTest::newRow("English to Polish") << "en" << "pl";
+    QTest::newRow("German to Polish") << "de" << "pl";
+    QTest::newRow("Polish to German") << "pl" << "de";
+}
+
+// Connected in one language, the user picks another: the rebuilt window's
+// panel shows the serial number, the firmware version, its buttons and the
+// clock's day in the new language, and the version text fits its box.
+void TestWindowLoop::panelFollowsTheLanguage()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(copyCompiledTranslations(dir.path()) >= 6);
+    const QString startDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    QVERIFY(writeParametersFile(QStringLiteral("Zr733.zri"), from, QStringLiteral("x")));
+    LinkFixture link;
+    SimController* sim = link.add(serials::a);
+    sim->setFirmwareVersion(3, 1, 5);
+    FakePrompt fake;
+    chooseStartLanguage();
+    QCOMPARE(languageList[requestedLanguage].code, from);
+    startModel();
+    const auto restore = qScopeGuard([&] {
+        tearDownModel();
+        QDir::setCurrent(startDir);
+    });
+
+    QTranslator own;
+    if (to != QLatin1String("en"))
+        QVERIFY(own.load(dir.filePath(QStringLiteral("Orvanta733_%1.qm").arg(to))));
+    auto expected = [&](const char* context, const char* source) {
+        return to == QLatin1String("en") ? QString::fromUtf8(source) : own.translate(context, source);
+    };
+    QStringList before, after;
+    QStringList faults;
+    QString clockText;
+    int result = driveWindowLoop([&](int pass) {
+        right_panel_widget* panel = mainWindow->rightPanel;
+        if (pass == 1) {
+            panel->connectButton->click();
+            before = panelView(panel);
+            languageList[languageIndex(to)].action->trigger();
+            return;
+        }
+        after = panelView(panel);
+        mainWindow->timerTimeUpdate();
+        clockText = panel->clockLabel->text();
+        const struct
+        {
+            const QLabel* label;
+            int room;
+        } fitted[] = { { panel->serialLabel, roomInsideInfoBox(panel, panel->serialLabel) },
+            { panel->firmwareLabel, roomInsideInfoBox(panel, panel->firmwareLabel) },
+            { panel->clockLabel, panel->clockLabel->contentsRect().width() } };
+        for (const auto& f : fitted) {
+            const int width = QFontMetrics(f.label->font()).horizontalAdvance(f.label->text());
+            if (width > f.room)
+                faults << QStringLiteral("\"%1\" is %2 px wide in %3 px").arg(f.label->text()).arg(width).arg(f.room);
+        }
+        mainWindow->close();
+    });
+    QCOMPARE(result, 0);
+    const QString serial = expected("zr733_controller_class", "S/N ") + QStringLiteral("DD0733-0001");
+    const QString firmware = expected("zr733_controller_class", "F/W ver. ") + QStringLiteral("3.01.0005");
+    QVERIFY2(after.contains(serial), qPrintable(after.join(QStringLiteral(" | "))));
+    QVERIFY2(after.contains(firmware), qPrintable(after.join(QStringLiteral(" | "))));
+    QVERIFY(after.contains(expected("right_panel_widget", "Connected")));
+    QVERIFY(after.contains(
+        QStringLiteral("%1 checked 0 enabled 1").arg(expected("right_panel_widget", "Connect with ZR733"))));
+    // The window before spoke the other language.
+    QVERIFY2(!before.contains(firmware), qPrintable(before.join(QStringLiteral(" | "))));
+    const QString day = QLocale(to).dayName(sim->clock().dayOfWeek(), QLocale::ShortFormat);
+    QVERIFY2(clockText.startsWith(day + QStringLiteral(", ")), qPrintable(clockText + QStringLiteral(" / ") + day));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestWindowLoop)

@@ -8,19 +8,41 @@
 #include "seams/run_hooks.h"
 
 #include <QLocale>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
 const QString dashes = QStringLiteral("------,  --.--.----  --:--:--");
 
+// Without a translation the interface is English, whatever the system's language.
 QString textFor(int dayOfWeek, const QDateTime& t)
 {
-    return QLocale::system().dayName(dayOfWeek, QLocale::ShortFormat)
+    return QLocale(QLocale::English).dayName(dayOfWeek, QLocale::ShortFormat)
         + t.toString(QStringLiteral(", dd.MM.yyyy  hh:mm:ss"));
 }
 
 QByteArray bytes(const char* hex) { return QByteArray::fromHex(hex); }
+
+// A translation that names its language, as each of the program's does
+// through the configuration object's "en".
+class LanguageCode : public QTranslator
+{
+public:
+    explicit LanguageCode(const QString& code)
+        : code(code)
+    {
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return QByteArray(context) == "zr733_controller_class" && QByteArray(source) == "en" ? code : QString();
+    }
+
+private:
+    QString code;
+};
 
 // Records what a reading hands to the clock settings page.
 class ClockHooks : public RunHooks
@@ -63,6 +85,8 @@ private slots:
     void toBcd();
     void reading_data();
     void reading();
+    void dayNameInTheInterfaceLanguage_data();
+    void dayNameInTheInterfaceLanguage();
     void readOnceAMinute();
     void busyController();
     void unreadableClock_data();
@@ -150,6 +174,34 @@ void TestControllerClock::reading()
     QCOMPARE(t.o->clockValid, 1);
     QCOMPARE(t.o->clockRetries, 0);
     QCOMPARE(hooks.shown, (QList<QPair<bool, int>>() << qMakePair(dst, calibration)));
+}
+
+void TestControllerClock::dayNameInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("code"); // empty: no translation installed
+    QTest::addColumn<QString>("shown");
+    // A Sunday, as the controller counts it (day 7).
+    QTest::newRow("English") << QString() << "Sun, 13.12.2026  12:30:00";
+    QTest::newRow("Polish") << "pl" << "niedz., 13.12.2026  12:30:00";
+    QTest::newRow("German") << "de" << "So., 13.12.2026  12:30:00";
+    QTest::newRow("Russian") << "ru" << QString::fromUtf8("вс, 13.12.2026  12:30:00");
+}
+
+// The panel's clock names the day in the language the user chose, not in
+// the system's: the same date as the Other page shows it.
+void TestControllerClock::dayNameInTheInterfaceLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, shown);
+    LanguageCode language(code);
+    if (!code.isEmpty())
+        QVERIFY(QCoreApplication::installTranslator(&language));
+    const auto remove = qScopeGuard([&] { QCoreApplication::removeTranslator(&language); });
+    ClockSetup t;
+    t.sim->clock().pinRecord(bytes("0030120713122625"));
+    QCOMPARE(t.o->readClockText(), shown);
+    // The day the panel makes room for is named in the same language.
+    QCOMPARE(zr733_controller_class::clockLocale().dayName(7, QLocale::ShortFormat), shown.section(u',', 0, 0));
 }
 
 void TestControllerClock::readOnceAMinute()

@@ -11,8 +11,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -104,6 +106,8 @@ private slots:
     void partialSheet_data();
     void partialSheet();
     void switchingModes();
+    void buttonSaysACommand_data();
+    void buttonSaysACommand();
     void browse_data();
     void browse();
 };
@@ -642,6 +646,48 @@ void TestValueSheets::switchingModes()
     e->importRadio->click();
     QCOMPARE(e->migrateButton->text(), QStringLiteral("Import"));
     QVERIFY(e->relocateTo->isEnabled());
+}
+
+void TestValueSheets::buttonSaysACommand_data()
+{
+    QTest::addColumn<bool>("scenes");
+    QTest::newRow("scenes") << true;
+    QTest::newRow("masks") << false;
+}
+
+// A language may name the direction (the radio buttons) otherwise than the
+// command (the button that carries it out): German "Import" beside
+// "Importieren". The button's caption is a message of its own.
+void TestValueSheets::buttonSaysACommand()
+{
+    QFETCH(bool, scenes);
+    struct Commands : QTranslator
+    {
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char* comment, int) const override
+        {
+            const QByteArray page(context);
+            if (page != "ascene_settings_widget" && page != "amask_settings_widget")
+                return QString();
+            const bool button = comment && QByteArray(comment) == "button";
+            if (QByteArray(source) == "Import")
+                return button ? QStringLiteral("Importieren") : QStringLiteral("Import");
+            if (QByteArray(source) == "Export")
+                return button ? QStringLiteral("Exportieren") : QStringLiteral("Export");
+            return QString();
+        }
+    } german;
+    QVERIFY(QCoreApplication::installTranslator(&german));
+    const auto remove = qScopeGuard([&] { QCoreApplication::removeTranslator(&german); });
+    ScenePage p(scenes);
+    ascene_mask_editor* e = p.editor.get();
+    QCOMPARE(e->importRadio->text(), QStringLiteral("Import"));
+    QCOMPARE(e->exportRadio->text(), QStringLiteral("Export"));
+    QCOMPARE(e->migrateButton->text(), QStringLiteral("Importieren"));
+    e->exportRadio->click();
+    QCOMPARE(e->migrateButton->text(), QStringLiteral("Exportieren"));
+    e->importRadio->click();
+    QCOMPARE(e->migrateButton->text(), QStringLiteral("Importieren"));
 }
 
 void TestValueSheets::browse_data()

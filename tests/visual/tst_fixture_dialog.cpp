@@ -1,7 +1,8 @@
 // The fixture dialog and its relocation table, driven directly: what the
 // dialog shows of a fixture, the library choice, the start channel's
 // limits and guards, and what "OK" writes into the device element, the
-// project's library, the fixture and the channel map.
+// project's library, the fixture and the channel map. Enter in its boxes and
+// fields, by keys sent to the shown dialog, presses only what it should.
 
 #include "resources/init_resources.h"
 #include "tests/support/fake_prompt.h"
@@ -14,6 +15,7 @@
 
 #include <QHeaderView>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QtTest>
 
 namespace {
@@ -140,6 +142,12 @@ private slots:
     void relocationTable();
     void relocationDescriptions();
     void relocationShowsWholeRows();
+    void enterInABoxOpensNothing_data();
+    void enterInABoxOpensNothing();
+    void enterElsewhere_data();
+    void enterElsewhere();
+    void enterInTheRelocationTable_data();
+    void enterInTheRelocationTable();
 
 private:
     std::unique_ptr<ModiFxt_class> dialogFor(int number);
@@ -667,6 +675,129 @@ void TestFixtureDialog::relocationShowsWholeRows()
         QVERIFY(table.pbOk->geometry().bottom() < table.height());
         table.close();
     }
+}
+
+// A choice made in one of the model's boxes with the keyboard, then Enter
+// (as one confirms a choice): the box keeps the choice and no button is
+// pressed, neither the relocation table (usable after each of these
+// choices) nor OK.
+void TestFixtureDialog::enterInABoxOpensNothing_data()
+{
+    QTest::addColumn<int>("fixture");
+    QTest::addColumn<QString>("provider"); // chosen beforehand; empty: as the fixture has it
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("downs"); // Down presses in the box
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<int>("key");
+    for (const auto& [name, key] :
+        { std::pair { "Return", int(Qt::Key_Return) }, { "keypad Enter", int(Qt::Key_Enter) } }) {
+        QTest::addRow("variant, %s", name) << 1 << QString() << "cbVariant" << 1 << "w4" << key;
+        QTest::addRow("model, %s", name) << 3 << "Q" << "cbModel" << 2 << "Twin" << key;
+        QTest::addRow("provider unchanged, %s", name) << 1 << QString() << "cbProvider" << 0 << "P" << key;
+    }
+}
+
+void TestFixtureDialog::enterInABoxOpensNothing()
+{
+    QFETCH(int, fixture);
+    QFETCH(QString, provider);
+    QFETCH(QString, box);
+    QFETCH(int, downs);
+    QFETCH(QString, chosen);
+    QFETCH(int, key);
+    auto d = dialogFor(fixture);
+    if (!provider.isEmpty())
+        choose(d->cbProvider, provider);
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+    auto* combo = d->findChild<QComboBox*>(box);
+    QVERIFY(combo);
+    combo->setFocus();
+    QTRY_COMPARE(d->focusWidget(), combo);
+    for (int i = 0; i < downs; ++i)
+        QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(combo->currentText(), chosen);
+    QVERIFY(d->pbReloc->isEnabled()); // a press would open the table
+    QTest::keyClick(combo, Qt::Key(key));
+    QCOMPARE(fake->count(QStringLiteral("exec")), 0);
+    QVERIFY(d->isVisible());
+    QCOMPARE(d->result(), int(QDialog::Rejected));
+    QCOMPARE(combo->currentText(), chosen);
+}
+
+// Enter where the user types a value means OK; on the focused relocation
+// button it opens the table, the button the user aimed at.
+void TestFixtureDialog::enterElsewhere_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<int>("tables"); // relocation tables opened
+    QTest::newRow("label") << "leLabel" << true << 0;
+    QTest::newRow("start channel") << "sbDmx" << true << 0;
+    QTest::newRow("power") << "sbPower" << true << 0;
+    QTest::newRow("relocation button") << "pbReloc" << false << 1;
+}
+
+void TestFixtureDialog::enterElsewhere()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, saved);
+    QFETCH(int, tables);
+    auto d = dialogFor(1);
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+    auto* target = d->findChild<QWidget*>(control);
+    QVERIFY(target);
+    target->setFocus();
+    QTRY_COMPARE(d->focusWidget(), target);
+    if (auto* edit = qobject_cast<QLineEdit*>(target)) {
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("Back"));
+    }
+    QTest::keyClick(target, Qt::Key_Return);
+    QCOMPARE(fake->count(QStringLiteral("exec")), tables);
+    QCOMPARE(d->result() == QDialog::Accepted, saved);
+    QCOMPARE(d->isVisible(), !saved);
+    if (control == QLatin1String("leLabel"))
+        QCOMPARE(leaf(fixtureNr(*vis_project, 1)->deviceNode, "label"), QString("Back"));
+}
+
+// Enter ends a cell's edit in the relocation table, and Enter in the table
+// presses no button: "Clear" would throw away every channel, OK would close
+// the table.
+void TestFixtureDialog::enterInTheRelocationTable_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+}
+
+void TestFixtureDialog::enterInTheRelocationTable()
+{
+    QFETCH(int, key);
+    auto d = dialogFor(1); // first channel 10, the third moved by 5
+    dmxReloc_class table(d.get());
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    QTableWidget* cells = table.twReloc;
+    cells->setFocus();
+    cells->setCurrentCell(0, 1);
+    QTRY_VERIFY(cells->hasFocus());
+    QTest::keyClick(cells, Qt::Key_F2); // edit the first channel
+    auto* editor = qobject_cast<QSpinBox*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("40"));
+    QTest::keyClick(editor, Qt::Key(key));
+    QCoreApplication::processEvents();
+    QTRY_VERIFY(cells->hasFocus());
+    QTest::keyClick(cells, Qt::Key(key)); // again, the edit done
+    QVERIFY(table.isVisible());
+    QCOMPARE(table.result(), int(QDialog::Rejected));
+    QStringList shown;
+    for (int r = 0; r < 4; ++r)
+        shown << cells->item(r, 1)->text();
+    QCOMPARE(shown, QStringList({ "40", "11", "17", "13" }));
 }
 
 QTEST_MAIN(TestFixtureDialog)

@@ -127,6 +127,8 @@ private slots:
     void dialogNamesAndClosing();
     void enterInTheNameFieldRenames_data();
     void enterInTheNameFieldRenames();
+    void enterElsewhereMakesNoGroup_data();
+    void enterElsewhereMakesNoGroup();
     void dialogMembers();
     void dialogRemovesGroups();
     void selectGroupMenu();
@@ -224,6 +226,39 @@ void TestGroups::enterInTheNameFieldRenames()
     QCOMPARE(d.cbGroups->count(), 1);
     QCOMPARE(d.cbGroups->currentText(), typed);
     QCOMPARE(d.gbFixt->title(), title);
+    QVERIFY(d.isVisible());
+    QCOMPARE(fake->shown.size(), 0);
+}
+
+// Enter in the group box, in either list or on a tool button presses no
+// button: no group is made, none removed, the dialog stays.
+void TestGroups::enterElsewhereMakesNoGroup_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    for (const char* control : { "cbGroups", "lwInGroup", "lwOutGroup", "tbAdd" }) {
+        QTest::addRow("%s, Return", control) << QString(control) << int(Qt::Key_Return);
+        QTest::addRow("%s, keypad Enter", control) << QString(control) << int(Qt::Key_Enter);
+    }
+}
+
+void TestGroups::enterElsewhereMakesNoGroup()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    load(project(device(1, 1, 4) + device(2, 2, 4),
+        " <groups>\n" + groupXml("a", { 1 }) + groupXml("b", { 2 }) + " </groups>\n"));
+    ModiGrp_class d(nullptr, window.get());
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QWidget* target = d.findChild<QWidget*>(control);
+    QVERIFY(target);
+    target->setFocus();
+    QTRY_COMPARE(d.focusWidget(), target);
+    QTest::keyClick(target, Qt::Key_Down); // a choice made with the keyboard first
+    QTest::keyClick(target, Qt::Key(key));
+    QCOMPARE(groupNames(), QStringList({ "a", "b" }));
+    QCOMPARE(d.cbGroups->count(), 2);
     QVERIFY(d.isVisible());
     QCOMPARE(fake->shown.size(), 0);
 }

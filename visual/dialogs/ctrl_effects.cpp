@@ -3,6 +3,7 @@
 #include "model/zr733_controller_class.h"
 #include "seams/prompt.h"
 #include "visual/dialogs/design_chnls.h"
+#include "visual/dialogs/enter_guard.h"
 #include "visual/project/fixture_model.h"
 #include "visual/project/light_effect.h"
 #include "visual/project/v_project.h"
@@ -169,6 +170,8 @@ void ctrlEffects::build(const QString& titlePrefix)
         ++j;
     }
 
+    // Enter in a row's value box must not reach a row's colour button or "Quit".
+    enter_guard::install(this);
     connect(pbQuit, &QPushButton::pressed, this, &QWidget::close);
     if (j == 0) {
         setWindowTitle(tr("No light control channels!"));

@@ -1,6 +1,7 @@
 #include "visual/dialogs/dmx_reloc_class.h"
 
 #include "visual/dialogs/dmx_reloc_delegate.h"
+#include "visual/dialogs/enter_guard.h"
 #include "visual/dialogs/modi_fxt_class.h"
 #include "visual/project/v_project.h"
 #include "xml/xml_node.h"
@@ -67,6 +68,8 @@ dmxReloc_class::dmxReloc_class(ModiFxt_class* parent)
 
     showWholeRows();
 
+    // Enter that ends a cell's edit must not press "Clear" or any other button.
+    enter_guard::install(this);
     connect(pbCancel, &QPushButton::pressed, this, &QDialog::close);
     connect(pbOk, &QPushButton::pressed, this, &dmxReloc_class::save);
     connect(pbClear, &QPushButton::pressed, this, &dmxReloc_class::clearReloc);

@@ -2,6 +2,7 @@
 
 #include "seams/prompt.h"
 #include "visual/dialogs/dmx_reloc_class.h"
+#include "visual/dialogs/enter_guard.h"
 #include "visual/project/fixture_model.h"
 #include "visual/project/light_effect.h"
 #include "visual/project/v_project.h"
@@ -87,6 +88,11 @@ ModiFxt_class::ModiFxt_class(QWidget* parent)
     channelCount = fixture->channelCount;
     reloc = fixture->reloc;
     relocPossibility();
+
+    // Enter in a text or number field means OK; in a combo box it only
+    // closes the choice, and the relocation table opens only when aimed at.
+    okButton->setDefault(true);
+    enter_guard::install(this);
 
     connect(okButton, &QPushButton::pressed, this, &ModiFxt_class::modiSave);
     connect(cancelButton, &QPushButton::pressed, this, &QDialog::close);

@@ -1,6 +1,7 @@
 #include "visual/dialogs/modi_grp_class.h"
 
 #include "seams/prompt.h"
+#include "visual/dialogs/enter_guard.h"
 #include "visual/project/ef_group.h"
 #include "visual/project/light_effect.h"
 #include "visual/project/v_project.h"
@@ -64,6 +65,8 @@ ModiGrp_class::ModiGrp_class(lightEffect* fx, QWidget* parent)
     // Enter in the name field takes the name; it must not reach the
     // dialog's default button ("Create new").
     leGName->installEventFilter(this);
+    // Nor may Enter in the group box, a list or on a tool button create a group.
+    enter_guard::install(this);
 }
 
 bool ModiGrp_class::eventFilter(QObject* object, QEvent* event)
