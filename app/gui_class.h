@@ -385,7 +385,6 @@ private:
     // the DMX output events tab and page.
     void wireDmxOutSettings(asettings_dmx_widget* page);
     void setChannelLimit(int count);
-    QList<QPointer<QSpinBox>> rangeBoxes() const;
     void limitEditors(int count);
     void dmxOutEventRange(int fromChannel, int toChannel);
     void dmxOutEventsSwitched(bool on);

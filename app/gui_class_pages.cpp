@@ -93,14 +93,8 @@ void gui_class::deferPages()
     deferPage(
         maskEditor, tab_masks, [this] { return new amask_settings_widget(controller, tab_masks); },
         [this](amask_settings_widget* page) {
-            // As if it had followed every change of the channel limit and of
-            // the channel list since the window was built, as the scene
-            // editor did; `limitEditors` and the channel list keep it following.
-            page->rangeStart->setRange(sceneEditor->rangeStart->minimum(), sceneEditor->rangeStart->maximum());
-            page->rangeEnd->setRange(sceneEditor->rangeEnd->minimum(), sceneEditor->rangeEnd->maximum());
+            // The channels in use, which `limitEditors` keeps it following.
             page->limitChnls(channelLimit);
-            if (asettings_dmx_widget* settings = dmxOutSettings.built())
-                settings->channelRangeBoxes << page->rangeStart.get() << page->rangeEnd.get();
         });
     idleBuilds.push_back([this] { return maskEditor.built() && maskEditor->makeLateTabs(); });
     deferPage(sequenceEditor, tab_seqs, [this] { return new aseq_settings_widget(tab_seqs); });
