@@ -197,7 +197,6 @@ gui_class::~gui_class()
 void gui_class::wireDmxOutSettings(asettings_dmx_widget* page)
 {
     asettings_dmx_set_widget* form = page->setWidget;
-    page->channelRangeBoxes = rangeBoxes();
     // The box comes at 512 channels; the page follows the count in use.
     form->spinChnlMax->setValue(channelLimit);
     // Tied to the scene editor, which goes first when the window does.
@@ -220,19 +219,7 @@ void gui_class::setChannelLimit(int count)
         return;
     // What the page's own handler would do beyond its list.
     put16(controller->confData, img::dmxOutCount, u16(count));
-    sceneEditor->limitRanges(count);
-    if (amask_settings_widget* masks = maskEditor.built())
-        masks->limitRanges(count);
     limitEditors(count);
-}
-
-// The editors' "from" and "to" channel boxes, limited to the channels in use.
-QList<QPointer<QSpinBox>> gui_class::rangeBoxes() const
-{
-    QList<QPointer<QSpinBox>> boxes { sceneEditor->rangeStart.get(), sceneEditor->rangeEnd.get() };
-    if (amask_settings_widget* masks = maskEditor.built())
-        boxes << masks->rangeStart.get() << masks->rangeEnd.get();
-    return boxes;
 }
 
 // The scene editor first.

@@ -12,6 +12,7 @@
 #include "seams/project_field_values.h"
 #include "ui_mainwindow.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTime>
@@ -200,8 +201,15 @@ signals:
     // An action changed somewhere: the delayed-events page re-reads its delays.
     void refreshDldEvents();
 
+public:
+    // The tab whose page `refresh` reloads: the one shown, the inner one
+    // where the page shown holds tabs; null where no page answers (the
+    // Visual Project page).
+    QWidget* shownPage() const;
+
 public slots:
-    // Refreshes the editor of the page shown, and only that one.
+    // Refreshes the page shown, and only that one: the refresh its page
+    // answers (see onRefresh).
     void refresh();
     void tabChange(int index);
     void tabSettingsChange(int index);
@@ -347,9 +355,13 @@ private:
     // The pages built when first needed: how each is built and wired, and
     // the order in which the idle window builds them.
     void deferPages();
-    template <class T, class Make>
-    void deferPage(
-        lazy_page<T>& page, QWidget* tab, Make make, std::function<void(typename lazy_page<T>::page_type*)> wire = {});
+    // A page made late on `tab`: `make` makes it, `refreshPage` (given the
+    // page) is the refresh it answers, `wire` ties it to the window.
+    template <class T, class Make, class Refresh>
+    void deferPage(lazy_page<T>& page, QWidget* tab, Make make, Refresh refreshPage,
+        std::function<void(typename lazy_page<T>::page_type*)> wire = {});
+    // What `refresh` runs while the page on `tab` is shown.
+    void onRefresh(QWidget* tab, std::function<void()> refreshPage);
     // Builds the next page not built yet; stops when none is left.
     void buildNextPage();
     void buildMenus();
@@ -385,13 +397,13 @@ private:
     // the DMX output events tab and page.
     void wireDmxOutSettings(asettings_dmx_widget* page);
     void setChannelLimit(int count);
-    QList<QPointer<QSpinBox>> rangeBoxes() const;
     void limitEditors(int count);
     void dmxOutEventRange(int fromChannel, int toChannel);
     void dmxOutEventsSwitched(bool on);
     void showDelayTimes();
 
     int channelLimit = img::channelCount;
+    QHash<QWidget*, std::function<void()>> pageRefreshes; // by tab
     std::unique_ptr<main_window_hooks> hooks;
     std::vector<std::function<bool()>> idleBuilds; // in the order the idle window builds them
     // The tabs whose first showing the idle window does once every page is

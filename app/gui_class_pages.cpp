@@ -54,10 +54,11 @@ template <class T> std::function<bool()> rowsAhead(const lazy_page<T>& page)
 }
 } // namespace
 
-template <class T, class Make>
-void gui_class::deferPage(
-    lazy_page<T>& page, QWidget* tab, Make make, std::function<void(typename lazy_page<T>::page_type*)> wire)
+template <class T, class Make, class Refresh>
+void gui_class::deferPage(lazy_page<T>& page, QWidget* tab, Make make, Refresh refreshPage,
+    std::function<void(typename lazy_page<T>::page_type*)> wire)
 {
+    onRefresh(tab, [&page, refreshPage] { refreshPage(page.get()); });
     page.setBuilder(
         [tab, make] {
             // Filled when its tab is shown, as the pages built with the window.
@@ -78,11 +79,13 @@ void gui_class::deferPage(
 
 void gui_class::deferPages()
 {
+    onRefresh(tab_scenes, [this] { sceneEditor->refresh(); });
     // The Scenes page's other tabs first: the page is on screen.
     idleBuilds.push_back([this] { return sceneEditor->makeLateTabs(); });
     idleBuilds.push_back([this] { return sceneEditor->makeLateTabs(); });
     deferPage(
         programEditor, tab_programs, [this] { return new aprogram_settings_widget(controller, tab_programs); },
+        [](aprogram_settings_widget* page) { page->refresh(); },
         [this](aprogram_settings_widget* page) {
             connect(page, &aprogram_settings_widget::relabelScenes, sceneEditor, &ascene_settings_widget::relabel);
             // Reload: from a program step to its scene.
@@ -92,18 +95,15 @@ void gui_class::deferPages()
     idleBuilds.push_back([this] { return programEditor.built() && programEditor->buildStepBoxes(); });
     deferPage(
         maskEditor, tab_masks, [this] { return new amask_settings_widget(controller, tab_masks); },
+        [](amask_settings_widget* page) { page->refresh(); },
         [this](amask_settings_widget* page) {
-            // As if it had followed every change of the channel limit and of
-            // the channel list since the window was built, as the scene
-            // editor did; `limitEditors` and the channel list keep it following.
-            page->rangeStart->setRange(sceneEditor->rangeStart->minimum(), sceneEditor->rangeStart->maximum());
-            page->rangeEnd->setRange(sceneEditor->rangeEnd->minimum(), sceneEditor->rangeEnd->maximum());
+            // The channels in use, which `limitEditors` keeps it following.
             page->limitChnls(channelLimit);
-            if (asettings_dmx_widget* settings = dmxOutSettings.built())
-                settings->channelRangeBoxes << page->rangeStart.get() << page->rangeEnd.get();
         });
     idleBuilds.push_back([this] { return maskEditor.built() && maskEditor->makeLateTabs(); });
-    deferPage(sequenceEditor, tab_seqs, [this] { return new aseq_settings_widget(tab_seqs); });
+    deferPage(
+        sequenceEditor, tab_seqs, [this] { return new aseq_settings_widget(tab_seqs); },
+        [](aseq_settings_widget* page) { page->refresh(); });
     deferPage(
         activeScenesConf, tab_as_settngs,
         [this] {
@@ -113,6 +113,7 @@ void gui_class::deferPages()
             page->setGeometry(10, 20, 821, 611);
             return page;
         },
+        [](as_conf_widget* page) { page->refresh(); },
         [this](as_conf_widget* page) {
             // File reads reach it through the window, in its place among the
             // window's handlers (see the constructor).
@@ -132,6 +133,7 @@ void gui_class::deferPages()
             page->setGeometry(0, 0, 841, 641);
             return page;
         },
+        [](as_edit_widget* page) { page->refresh(); },
         [this](as_edit_widget* page) {
             connect(page, &as_edit_widget::startVisMode, this, qOverload<>(&gui_class::startVisMode));
             if (as_conf_widget* settings = activeScenesConf.built())
@@ -139,22 +141,37 @@ void gui_class::deferPages()
         });
     deferPage(
         inputEventsPage, tab_events_inputs, [this] { return new aevents_inputs_widget(tab_events_inputs); },
+        [](aevents_inputs_widget* page) { page->refreshPage(); },
         [](aevents_inputs_widget* page) { stopOwnReloadHandlers(page); });
     deferPage(
         dmxInEventsPage, tab_events_dmx, [this] { return new aevents_dmx_widget(tab_events_dmx); },
+        [](aevents_dmx_widget* page) { page->refreshPage(); },
         [](aevents_dmx_widget* page) { stopOwnReloadHandlers(page); });
-    deferPage(clockEventsPage, tab_events_clock, [this] { return new aevents_clock_widget(tab_events_clock); });
-    deferPage(internalEventsPage, tab_events_vkeys, [this] { return new aevents_vkeys_widget(tab_events_vkeys); });
-    deferPage(delayedEventsPage, tab_events_delays, [this] { return new aevents_dlyd_widget(tab_events_delays); });
-    deferPage(rcEventsPage, tab_events_ired, [this] { return new aevents_ired_widget(tab_events_ired); });
     deferPage(
-        dmxOutEventsPage, tab_events_dmxout, [this] { return new aevents_dmxout_widget(tab_events_dmxout); });
-    deferPage(inputsSettings, tab_settings_Inputs, [this] { return new asettings_inputs_widget(tab_settings_Inputs); });
+        clockEventsPage, tab_events_clock, [this] { return new aevents_clock_widget(tab_events_clock); },
+        [](aevents_clock_widget* page) { page->refreshPage(); });
+    deferPage(
+        internalEventsPage, tab_events_vkeys, [this] { return new aevents_vkeys_widget(tab_events_vkeys); },
+        [](aevents_vkeys_widget* page) { page->refreshPage(); });
+    deferPage(
+        delayedEventsPage, tab_events_delays, [this] { return new aevents_dlyd_widget(tab_events_delays); },
+        [](aevents_dlyd_widget* page) { page->refresh(nullptr); });
+    deferPage(
+        rcEventsPage, tab_events_ired, [this] { return new aevents_ired_widget(tab_events_ired); },
+        [](aevents_ired_widget* page) { page->refreshPage(); });
+    deferPage(
+        dmxOutEventsPage, tab_events_dmxout, [this] { return new aevents_dmxout_widget(tab_events_dmxout); },
+        [](aevents_dmxout_widget* page) { page->refreshPage(); });
+    deferPage(
+        inputsSettings, tab_settings_Inputs, [this] { return new asettings_inputs_widget(tab_settings_Inputs); },
+        [](asettings_inputs_widget* page) { page->refreshPage(); });
     deferPage(
         dmxOutSettings, tab_settings_dmx, [this] { return new asettings_dmx_widget(tab_settings_dmx); },
+        [](asettings_dmx_widget* page) { page->refreshPage(); },
         [this](asettings_dmx_widget* page) { wireDmxOutSettings(page); });
     deferPage(
         dmxInSettings, tab_settings_dmxin, [this] { return new asettings_dmx_in_widget(tab_settings_dmxin); },
+        [](asettings_dmx_in_widget* page) { page->refreshPage(); },
         [this](asettings_dmx_in_widget* page) {
             // The control channel is one of the DMX input channels in use:
             // a new limit may move it at once, so the active scenes'
@@ -162,11 +179,15 @@ void gui_class::deferPages()
             connect(page, &asettings_dmx_in_widget::inputLimitChanged, this,
                 [this](int limit) { activeScenesConf->setControlChannelMax(limit); });
         });
+    onRefresh(tab_settings_ired, [this] { tab_settings_ired->refreshPage(); });
     idleBuilds.push_back([this] { return tab_settings_ired->buildPage(); });
+    onRefresh(tab_settings_other, [this] { refreshOtherPage(); });
     idleBuilds.push_back([this] { return otherPage.make(); });
     // The Scenes page's "Coupled Scenes" tab.
     idleBuilds.push_back([this] { return sceneEditor->groupsWidget->buildPage(); });
-    deferPage(descriptionsPage, tab_settings_descs, [this] { return new asettings_descs_widget(tab_settings_descs); });
+    deferPage(
+        descriptionsPage, tab_settings_descs, [this] { return new asettings_descs_widget(tab_settings_descs); },
+        [](asettings_descs_widget* page) { page->fillTable(); });
     // The long event lists' rows, written out of sight (the clock page's
     // list is short, the DMX output page's waits for its range).
     idleBuilds.push_back(rowsAhead(inputEventsPage));

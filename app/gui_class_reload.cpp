@@ -34,77 +34,31 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 
 void gui_class::refresh()
 {
-    const int outer = tabWidget_main->currentIndex();
-    const QTabWidget* inner = outer == mtEvents ? tabWidget_events
-        : outer == mtActives                    ? tabWidget_actives
-        : outer == mtSettings                   ? tabWidget_settings
-                                                : nullptr;
-    switch (pageToRefresh(outer, inner ? inner->currentIndex() : -1)) {
-    case shown_page::none:
-        break;
-    case shown_page::inputEvents:
-        inputEventsPage->refreshPage();
-        break;
-    case shown_page::dmxInEvents:
-        dmxInEventsPage->refreshPage();
-        break;
-    case shown_page::clockEvents:
-        clockEventsPage->refreshPage();
-        break;
-    case shown_page::internalEvents:
-        internalEventsPage->refreshPage();
-        break;
-    case shown_page::delayedEvents:
-        delayedEventsPage->refresh(nullptr);
-        break;
-    case shown_page::rcEvents:
-        rcEventsPage->refreshPage();
-        break;
-    case shown_page::dmxOutEvents:
-        dmxOutEventsPage->refreshPage();
-        break;
-    case shown_page::scenes:
-        sceneEditor->refresh();
-        break;
-    case shown_page::programs:
-        programEditor->refresh();
-        break;
-    case shown_page::sequences:
-        sequenceEditor->refresh();
-        break;
-    case shown_page::masks:
-        maskEditor->refresh();
-        break;
-    case shown_page::activeScenesConf:
-        activeScenesConf->refresh();
-        break;
-    case shown_page::activeScenesEdit:
-        activeScenesEdit->refresh();
-        break;
-    case shown_page::inputsSettings:
-        inputsSettings->refreshPage();
-        break;
-    case shown_page::dmxOutSettings:
-        dmxOutSettings->refreshPage();
-        break;
-    case shown_page::dmxInSettings:
-        dmxInSettings->refreshPage();
-        break;
-    case shown_page::rcSettings:
-        tab_settings_ired->refreshPage();
-        break;
-    case shown_page::descriptions:
-        descriptionsPage->fillTable();
-        break;
-    case shown_page::otherSettings:
-        refreshOtherPage();
-        break;
+    if (QWidget* page = shownPage())
+        pageRefreshes.value(page)();
+}
+
+// Down the tabs shown until one whose page answers a refresh: the Events,
+// Active scenes and Settings pages are tabs of pages.
+QWidget* gui_class::shownPage() const
+{
+    QWidget* tab = tabWidget_main->currentWidget();
+    while (tab && !pageRefreshes.contains(tab)) {
+        auto* inner = tab->findChild<QTabWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        tab = inner ? inner->currentWidget() : nullptr;
     }
+    return tab;
+}
+
+void gui_class::onRefresh(QWidget* tab, std::function<void()> refreshPage)
+{
+    pageRefreshes.insert(tab, std::move(refreshPage));
 }
 
 void gui_class::fileRead() { runReload(reload_source::file); }

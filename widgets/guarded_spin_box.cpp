@@ -7,6 +7,14 @@ guardedSpinBox::guardedSpinBox(QWidget* parent)
 {
 }
 
+void guardedSpinBox::setRangeToLast(int last)
+{
+    const bool atLast = value() == maximum();
+    setRange(1, last);
+    if (atLast)
+        setValue(last);
+}
+
 void guardedSpinBox::keyPressEvent(QKeyEvent* e)
 {
     // Only the keypad's Enter: Return keeps its usual meaning in dialogs.

@@ -10,6 +10,11 @@ class guardedSpinBox : public QSpinBox
 public:
     explicit guardedSpinBox(QWidget* parent = nullptr);
 
+    // The box's range becomes 1..`last`. A box that showed its last value
+    // shows the new last one: a range box left at "up to the last channel"
+    // goes on meaning every channel, however the channel count moved.
+    void setRangeToLast(int last);
+
 signals:
     void valueAccepted(int val);
 

@@ -160,11 +160,9 @@ public slots:
     void refresh();
     // Writes every item description into the list, elided to the column.
     void relabel();
-    // The number of DMX channels in use changed.
+    // The number of DMX channels in use changed: the bank, the grid and
+    // the "from" and "to" channel boxes of the selection tools follow.
     void limitChnls(int count);
-    // The "from" and "to" channel boxes of the selection tools take the
-    // channels in use, as the DMX output settings set them.
-    void limitRanges(int count);
 
     // Copying items (ascene_mask_editor_copying.cpp).
     void copyScene();
@@ -272,20 +270,11 @@ private:
     lazy_rows* rows = nullptr;
     int channelsShown = 512;
     bool channelBoxesBuilt = false;
-    // What the late tabs are made from: the channel count in use and the
-    // grid's rows when the page was built, and what changed since.
+    // What the late tabs are made from: the grid's rows when the page was
+    // built, and what changed since.
     bool tabsLate = false;
-    int outCountAtBuild = 512;
     int gridRowsAtBuild = 52;
     bool itemLabelPending = false;
-    // The channel limits the "from" and "to" boxes were given since (0 for
-    // none): the lowest and the last the "to" box had, the last the "from"
-    // box had.
-    int lowestEnd = 0;
-    int lastEnd = 0;
-    int lastStart = 0;
-    // A limit for the "to" box while its tab is not made.
-    void noteEndLimit(int count);
     bool copySourcePending = false;
     // The records of the last value sheet read; owned here.
     std::unique_ptr<dmx_sheet_reader> sheets;

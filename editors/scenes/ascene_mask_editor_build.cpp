@@ -56,7 +56,6 @@ QFont ascene_mask_editor::narrowFont() const { return QFont(QStringLiteral("Aria
 
 void ascene_mask_editor::build(QWidget* page)
 {
-    outCountAtBuild = get16(zr733_controller->confData, img::dmxOutCount);
     gridRowsAtBuild = (dmxChannelCount + 9) / 10;
     buildList(page);
     buildSinglePage();
@@ -144,16 +143,16 @@ void ascene_mask_editor::buildGroupPage()
     deselectRadio->setChecked(true);
     invertRadio = place(new QRadioButton(pageText("Invert"), selectionBox), 220, 30, 91, 20);
     chooseBox = place(new QGroupBox(pageText("Choose all or..."), selectionBox), 10, 60, 281, 151);
-    // The range is the configuration's output channels as the page found
-    // them.
-    const int outCount = outCountAtBuild;
+    // The range is the configuration's output channels in use, the "to"
+    // box at the last of them.
+    const int outCount = qBound(1, int(get16(zr733_controller->confData, img::dmxOutCount)), img::channelCount);
     rangeStart = place(new guardedSpinBox(chooseBox), 90, 110, 52, 22);
     rangeStart->setRange(1, outCount);
     rangeStart->setValue(1);
     rangeStart->setEnabled(false);
     rangeEnd = place(new guardedSpinBox(chooseBox), 200, 110, 52, 22);
     rangeEnd->setRange(1, outCount);
-    rangeEnd->setValue(512);
+    rangeEnd->setValue(outCount);
     rangeEnd->setEnabled(false);
     fromLabel = label(pageText("from "), chooseBox, QRect(50, 110, 31, 20), &shell);
     toLabel = label(pageText("to"), chooseBox, QRect(160, 110, 21, 20), &shell);
@@ -336,14 +335,6 @@ void ascene_mask_editor::makeGroupTab()
     connectGroupPage();
     if (itemLabelPending)
         gridItemLabel->setText(kind.text(kind.itemLabel).arg(currentScene + 1));
-    // Each limit since the page was built lowered the "to" box's value as
-    // it went; the last one is each box's maximum.
-    if (lastStart > 0)
-        rangeStart->setRange(1, lastStart);
-    if (lowestEnd > 0) {
-        rangeEnd->setMaximum(lowestEnd);
-        rangeEnd->setMaximum(lastEnd);
-    }
     showNewChildren(groupPage);
 }
 

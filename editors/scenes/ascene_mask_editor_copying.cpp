@@ -27,7 +27,8 @@ ascene_mask_editor::~ascene_mask_editor()
     tmpDev = nullptr;
     delete sliderBank;
     sliderBank = nullptr;
-    delete groupSlider;
+    // Only if its tab was made: the tab is not made just to be taken down.
+    delete groupSlider.made();
     groupSlider = nullptr;
 }
 

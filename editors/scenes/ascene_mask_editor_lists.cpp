@@ -202,10 +202,11 @@ void ascene_mask_editor::limitChnls(int count)
     if (count == channelsShown)
         return;
     sliderBank->scrollBar->setMaximum(count - 10);
-    if (QSpinBox* end = rangeEnd.made())
-        end->setMaximum(count);
-    else
-        noteEndLimit(count);
+    // A tab not made yet takes the count from the configuration when it is.
+    if (guardedSpinBox* end = rangeEnd.made()) {
+        rangeStart->setRange(1, count);
+        end->setRangeToLast(count);
+    }
     // Boxes not made yet come as the new count has them.
     for (int c = 0; channelBoxesBuilt && c < img::channelCount; ++c) {
         QCheckBox* box = channelBox(c);
@@ -220,23 +221,6 @@ void ascene_mask_editor::limitChnls(int count)
     }
     channelsShown = count;
     dmxChannelCount = count;
-}
-
-void ascene_mask_editor::limitRanges(int count)
-{
-    if (rangeStart.made()) {
-        rangeStart->setRange(1, count);
-        rangeEnd->setRange(1, count);
-        return;
-    }
-    lastStart = count;
-    noteEndLimit(count);
-}
-
-void ascene_mask_editor::noteEndLimit(int count)
-{
-    lowestEnd = lowestEnd > 0 ? qMin(lowestEnd, count) : count;
-    lastEnd = count;
 }
 
 void ascene_mask_editor::showCopySource()

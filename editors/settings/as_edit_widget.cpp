@@ -63,9 +63,13 @@ void as_edit_widget::refresh()
     // Without the warning v_project::checkComplete() would show: a refresh
     // comes with every scroll. Opening the window still warns.
     visualDesignButton->setEnabled(vis_project && vis_project->isComplete());
+    const u8* image = zr733_controller->confData;
+    // The bank scrolls over the output channels in use now, not those of
+    // when it was made (a scroll it no longer allows comes back here).
+    const int strips = int(sliderBank->strips.size());
+    sliderBank->scrollBar->setMaximum(qBound(strips, int(get16(image, img::dmxOutCount)), img::channelCount) - strips);
     sliderBank->setSliders(sliderBank->firstChannel);
 
-    const u8* image = zr733_controller->confData;
     u16 from[img::asSectorCount];
     u16 to[img::asSectorCount];
     for (int s = 0; s < img::asSectorCount; ++s) {

@@ -116,12 +116,10 @@ void asettings_dmx_in_widget::buildTools()
     stepSpin->setEnabled(false);
     rangeCheck = new QCheckBox(tr("In range from"), this);
     rangeCheck->setGeometry(350, 490, 150, 24);
-    // The range follows the output channels as they were when the page was built.
-    const int outputs
-        = qBound(1, int(zr733_controller ? get16(zr733_controller->confData, img::dmxOutCount) : 512), channelCount);
+    // The range covers the output channels in use; each refresh follows them.
     rangeStart = new guardedSpinBox(this);
     rangeStart->setGeometry(500, 490, 70, 24);
-    rangeStart->setRange(1, outputs);
+    rangeStart->setRange(1, channelCount);
     rangeStart->setValue(1);
     rangeStart->setEnabled(false);
     auto* toLabel = new QLabel(tr("to"), this);
@@ -129,7 +127,7 @@ void asettings_dmx_in_widget::buildTools()
     toLabel->setAlignment(Qt::AlignCenter);
     rangeEnd = new guardedSpinBox(this);
     rangeEnd->setGeometry(615, 490, 70, 24);
-    rangeEnd->setRange(1, outputs);
+    rangeEnd->setRange(1, channelCount);
     rangeEnd->setValue(channelCount);
     rangeEnd->setEnabled(false);
 
@@ -157,6 +155,9 @@ void asettings_dmx_in_widget::refreshPage()
     if (!zr733_controller)
         return;
     const u8* d = zr733_controller->confData;
+    const int outputs = qBound(1, int(get16(d, img::dmxOutCount)), channelCount);
+    rangeStart->setRange(1, outputs);
+    rangeEnd->setRangeToLast(outputs);
     const int limit = get16(d, img::dmxInLimit);
     limitSpin->setValue(limit);
     const int control = controlChannel(d);

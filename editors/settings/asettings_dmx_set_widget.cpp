@@ -256,7 +256,11 @@ void asettings_dmx_set_widget::showCharacteristic()
 
 // A range of the whole output, shown without storing: on while its first
 // word names a channel (the words are unsigned, an unset 0xFFFF is off).
-bool asettings_dmx_set_widget::showChannelRange(QGroupBox* box, QSpinBox* from, QSpinBox* to, u32 fromWord, u32 toWord)
+// Off, the boxes show the one channel `offChannel` (1-based) that switching
+// the range on starts from: what they show comes from the configuration
+// alone, never from what they showed before.
+bool asettings_dmx_set_widget::showChannelRange(
+    QGroupBox* box, QSpinBox* from, QSpinBox* to, u32 fromWord, u32 toWord, int offChannel)
 {
     const QSignalBlocker quietBox(box);
     const QSignalBlocker quietFrom(from);
@@ -264,10 +268,8 @@ bool asettings_dmx_set_widget::showChannelRange(QGroupBox* box, QSpinBox* from, 
     const int first = get16(image(), fromWord);
     const bool on = first < channels;
     box->setChecked(on);
-    if (on) {
-        from->setValue(first + 1);
-        to->setValue(get16(image(), toWord) + 1);
-    }
+    from->setValue(on ? first + 1 : offChannel);
+    to->setValue(on ? get16(image(), toWord) + 1 : offChannel);
     return on;
 }
 
@@ -290,7 +292,8 @@ void asettings_dmx_set_widget::reopenChannelRange(QSpinBox* from, QSpinBox* to, 
 
 void asettings_dmx_set_widget::showEventGeneration()
 {
-    emit eventsTabEnabled(showChannelRange(gbEvGen, sbFromCh, sbToCh, img::evGenFrom, img::evGenTo));
+    emit eventsTabEnabled(
+        showChannelRange(gbEvGen, sbFromCh, sbToCh, img::evGenFrom, img::evGenTo, sbToCh->maximum()));
 }
 
 void asettings_dmx_set_widget::showMbft()
@@ -301,7 +304,7 @@ void asettings_dmx_set_widget::showMbft()
 
 void asettings_dmx_set_widget::showTransmission()
 {
-    showChannelRange(gbTransparency, sbFromChT, sbToChT, img::transFrom, img::transTo);
+    showChannelRange(gbTransparency, sbFromChT, sbToChT, img::transFrom, img::transTo, 1);
     // Connected from the first showing on.
     connect(
         sbFromChT, &QSpinBox::valueChanged, this, &asettings_dmx_set_widget::fromChnlChangedT, Qt::UniqueConnection);

@@ -80,6 +80,6 @@ private:
     void connectHysteresis();
     void disconnectHysteresis();
     void blankHysteresis();
-    bool showChannelRange(QGroupBox* box, QSpinBox* from, QSpinBox* to, u32 fromWord, u32 toWord);
+    bool showChannelRange(QGroupBox* box, QSpinBox* from, QSpinBox* to, u32 fromWord, u32 toWord, int offChannel);
     void reopenChannelRange(QSpinBox* from, QSpinBox* to, u32 fromWord, u32 toWord, int fallback);
 };

@@ -109,8 +109,5 @@ void asettings_dmx_widget::limitChnls(int n)
     else if (rows > n)
         model->removeRows(n, rows - n);
     put16(zr733_controller->confData, img::dmxOutCount, u16(n));
-    for (const QPointer<QSpinBox>& box : channelRangeBoxes)
-        if (box)
-            box->setRange(1, n);
     refreshPage();
 }

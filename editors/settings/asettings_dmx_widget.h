@@ -29,9 +29,6 @@ public:
     QLabel* channelLabel = nullptr; // "DMX Channel: %1"
     int currentChannel = 0; // 0-based channel shown in the form
     asettings_dmx_set_widget* setWidget = nullptr; // the form, beside the list
-    // The "from" and "to" channel boxes of the scene and mask editors'
-    // selection tools, limited to the channels in use.
-    QList<QPointer<QSpinBox>> channelRangeBoxes;
 
     // "(min,max) " and the characteristic of a channel's record; "???" for
     // a channel that is not 0..511. Not translated.

@@ -55,6 +55,7 @@
 #include "editors/settings/showdesc_class.h"
 #include "model/clear_flags.h"
 #include "tests/app/main_window_test.h"
+#include "tests/support/show_images.h"
 #include "widgets/guarded_spin_box.h"
 
 #include <QCheckBox>
@@ -63,6 +64,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -71,6 +73,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -235,6 +238,35 @@ enum class SceneStep { cStart, limit100, limit300, controllerRead, clear, choose
 // What happens to the window before the Other page is looked at.
 enum class OtherStep { cStart, fileRead, controllerRead, clockRead, clear, languageChange };
 
+// What a user does before looking at the pages: start with "-c" naming show
+// A, open show A or show B (fewer output channels) through "&Open file",
+// let the window idle for three turns of the event loop, clear everything
+// through the clear dialog, read the controller (which holds show B), or
+// change the interface language.
+enum class UserStep { cStartA, openA, openB, threeTurns, clearAll, controllerRead, languageChange };
+
+// A page of the window: its outer tab and its inner tab (-1 for none).
+struct PagePlace
+{
+    int mainTab;
+    int inner;
+};
+
+// Every view's cells and every scroll bar the page's code set (those of
+// the views' own scroll areas aside).
+QStringList viewsShown(const QWidget* page)
+{
+    QStringList out;
+    for (const QAbstractItemView* view : page->findChildren<QAbstractItemView*>())
+        out << dump(view);
+    for (const QScrollBar* bar : page->findChildren<QScrollBar*>()) {
+        if (bar->parentWidget() && bar->parentWidget()->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        out << QStringLiteral("scroll bar %1 in %2..%3").arg(bar->value()).arg(bar->minimum()).arg(bar->maximum());
+    }
+    return out;
+}
+
 // What happens to the window before the active scenes' pages are looked at.
 enum class Step { cStart, fileRead, controllerRead, clearActiveScenes, clearScenes, limitDown, languageChange };
 } // namespace
@@ -255,8 +287,22 @@ private slots:
     void sceneTabsMadeLate();
     void otherPageMadeLate_data();
     void otherPageMadeLate();
+    void everyPageSameMadeFirstOrLate_data();
+    void everyPageSameMadeFirstOrLate();
 
 private:
+    // The inner tabs of outer tab `mainTab` (null for a page without).
+    QTabWidget* innerTabs(int mainTab) const;
+    // Every page and tab of the window.
+    QList<PagePlace> everyPlace() const;
+    // Switches to `place` as a user would, and says what the page shows.
+    QStringList visit(const PagePlace& place);
+    // Does `steps` over a new window; with `madeFirst` every page is made
+    // and visited before the first step (and again after a language
+    // change), else no page is made before a step needs it. Then what each
+    // page of `places` shows, each switched to in a window of its own when
+    // made late.
+    void runUserSteps(const QList<UserStep>& steps, bool madeFirst, const QString& showA, const QString& showB);
     // What the DMX output settings decide outside their page: the editors'
     // channel counts and "from"/"to" bounds, the Events page's DMX output
     // tab and range, and the image's words.
@@ -993,6 +1039,230 @@ void TestPageFill::otherPageMadeLate()
     sameMadeLate([&](Made made, QByteArray& afterSteps, QStringList& shown) {
         runOtherPage(made, steps, afterSteps, shown);
     });
+}
+
+QTabWidget* TestPageFill::innerTabs(int mainTab) const
+{
+    switch (mainTab) {
+    case mtEvents:
+        return w->tabWidget_events;
+    case mtScenes:
+        return w->sceneEditor->sceneTabs;
+    case mtPrograms:
+        return w->programEditor->editorTabs;
+    case mtMasks:
+        return w->maskEditor->sceneTabs;
+    case mtActives:
+        return w->tabWidget_actives;
+    case mtSettings:
+        return w->tabWidget_settings;
+    default:
+        return nullptr;
+    }
+}
+
+QList<PagePlace> TestPageFill::everyPlace() const
+{
+    QList<PagePlace> places;
+    for (int mainTab = 0; mainTab < w->tabWidget_main->count(); ++mainTab) {
+        const QTabWidget* inner = innerTabs(mainTab);
+        if (!inner)
+            places.push_back({ mainTab, -1 });
+        for (int i = 0; inner && i < inner->count(); ++i)
+            places.push_back({ mainTab, i });
+    }
+    return places;
+}
+
+QStringList TestPageFill::visit(const PagePlace& place)
+{
+    w->tabWidget_main->setCurrentIndex(place.mainTab);
+    QCoreApplication::processEvents();
+    QWidget* page = w->tabWidget_main->widget(place.mainTab);
+    QStringList shown;
+    if (QTabWidget* inner = innerTabs(place.mainTab)) {
+        shown << QStringLiteral("tab enabled %1").arg(inner->isTabEnabled(place.inner));
+        // A tab a user cannot switch to shows nothing to compare.
+        if (!inner->isTabEnabled(place.inner))
+            return shown;
+        inner->setCurrentIndex(place.inner);
+        QCoreApplication::processEvents();
+        page = inner->widget(place.inner);
+    }
+    return shown + controlsShown(page) + viewsShown(page);
+}
+
+void TestPageFill::everyPageSameMadeFirstOrLate_data()
+{
+    QTest::addColumn<QList<UserStep>>("steps");
+    // Lines some pages show either way: "outer,inner:line".
+    QTest::addColumn<QStringList>("shownEitherWay");
+    using S = UserStep;
+    QTest::newRow("-c") << QList<S> { S::cStartA } << QStringList();
+    QTest::newRow("open") << QList<S> { S::openA } << QStringList();
+    // The compound scenes' bank scrolls over the 300 channels of show A,
+    // and the DMX input page's range tool covers them.
+    QTest::newRow("second open before the idle work ends")
+        << QList<S> { S::openB, S::threeTurns, S::openA }
+        << QStringList { QStringLiteral("6,1:scroll bar 0 in 0..290"),
+               QStringLiteral("7,2:guardedSpinBox '300 in 1..300' enabled 0 visible 1 at 615,490") };
+    // Events generation off shows the one channel switching it on gives;
+    // the masks' "to" box names the last of the 512 channels again.
+    QTest::newRow("open, clear everything")
+        << QList<S> { S::openA, S::clearAll }
+        << QStringList { QStringLiteral("7,1:QSpinBox '512 in 1..512' enabled 0 visible 1 at 250,50"),
+               QStringLiteral("4,1:guardedSpinBox '512 in 1..512' enabled 0 visible 1 at 200,110") };
+    QTest::newRow("controller read") << QList<S> { S::controllerRead } << QStringList();
+    QTest::newRow("open, language change, open")
+        << QList<S> { S::openA, S::languageChange, S::openB } << QStringList();
+}
+
+void TestPageFill::runUserSteps(const QList<UserStep>& steps, bool madeFirst, const QString& showA, const QString& showB)
+{
+    zr733_controller_class* c = link->object();
+    const auto open = [&](const QString& path) {
+        link->prompts.answers << path;
+        w->openAction->trigger();
+    };
+    const auto showWindow = [&] {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        if (!madeFirst)
+            return;
+        QTRY_VERIFY(w->idleWorkDone());
+        for (const PagePlace& place : everyPlace())
+            visit(place);
+        w->tabWidget_main->setCurrentIndex(mtScenes);
+    };
+    if (steps.first() != UserStep::cStartA) {
+        build();
+        showWindow();
+    }
+    for (const UserStep step : steps) {
+        switch (step) {
+        case UserStep::cStartA:
+            // As the window loop does with a file named at start.
+            QCOMPARE(c->read_confDataFromFile(showA), ConfigReadResult::Loaded);
+            build();
+            emit c->readFileFinished();
+            showWindow();
+            break;
+        case UserStep::openA:
+            open(showA);
+            break;
+        case UserStep::openB:
+            open(showB);
+            break;
+        case UserStep::threeTurns:
+            for (int turn = 0; turn < 3; ++turn)
+                QCoreApplication::processEvents(QEventLoop::AllEvents);
+            break;
+        case UserStep::clearAll:
+            link->prompts.onExec = [](QDialog* d) {
+                d->findChild<QCheckBox*>(QStringLiteral("cbAll"))->click();
+                d->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+            };
+            w->clearAction->trigger();
+            link->prompts.onExec = nullptr;
+            break;
+        case UserStep::controllerRead:
+            c->setConnection(true);
+            c->read_alldata();
+            c->setConnection(false);
+            break;
+        case UserStep::languageChange:
+            // As the window loop rebuilds it.
+            w->hide();
+            delete w;
+            build();
+            w->fileRead();
+            showWindow();
+            break;
+        }
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+// Each page shows the same whether it was made with the window and
+// refreshed since, or made after the user's steps by the switch to it.
+void TestPageFill::everyPageSameMadeFirstOrLate()
+{
+    QFETCH(QList<UserStep>, steps);
+    QFETCH(QStringList, shownEitherWay);
+    QTemporaryDir dir;
+    const QString showA = dir.filePath(QStringLiteral("a.cfg733"));
+    const QString showB = dir.filePath(QStringLiteral("b.cfg733"));
+    // Show A: 300 output channels, events generation over every channel,
+    // a DMX input limit of 200, the active scenes set; show B: 100 output
+    // channels and the rest as cleared.
+    {
+        zr733_controller_class a;
+        fillSmallShow(a);
+        put16(a.confData, img::dmxOutCount, 300);
+        put16(a.confData, img::evGenFrom, 0);
+        put16(a.confData, img::evGenTo, 511);
+        put16(a.confData, img::dmxInLimit, 200);
+        putActiveScenes(a.confData, 47, 5, 3, 3, 4, 0, 5, 14);
+        a.sceneGroups[0] = { 5, 7 };
+        QVERIFY(a.write_confDataToFile(showA, false));
+        zr733_controller_class b;
+        put16(b.confData, img::dmxOutCount, 100);
+        QVERIFY(b.write_confDataToFile(showB, false));
+    }
+    // The controller holds show B.
+    const auto prepare = [&] {
+        closeBench();
+        openBench();
+        link->add(serials::a);
+        zr733_controller_class* c = link->object();
+        if (!steps.contains(UserStep::controllerRead))
+            return;
+        QCOMPARE(c->read_confDataFromFile(showB), ConfigReadResult::Loaded);
+        c->setConnection(true);
+        c->send_alldata();
+        c->setConnection(false);
+        c->ClearConfig(clrAll);
+    };
+
+    prepare();
+    runUserSteps(steps, true, showA, showB);
+    if (QTest::currentTestFailed())
+        return;
+    const QList<PagePlace> places = everyPlace();
+    QList<QStringList> first;
+    for (const PagePlace& place : places)
+        first << visit(place);
+    for (const QString& line : shownEitherWay) {
+        const int colon = int(line.indexOf(QLatin1Char(':')));
+        const QStringList at = line.left(colon).split(QLatin1Char(','));
+        qsizetype p = 0;
+        while (p < places.size() && (places[p].mainTab != at[0].toInt() || places[p].inner != at[1].toInt()))
+            ++p;
+        QVERIFY2(p < places.size(), qPrintable(line));
+        const QString text = line.mid(colon + 1);
+        QVERIFY2(std::any_of(first[p].cbegin(), first[p].cend(), [&](const QString& l) { return l.startsWith(text); }),
+            qPrintable(line));
+    }
+
+    QStringList differing;
+    for (qsizetype p = 0; p < places.size(); ++p) {
+        prepare();
+        runUserSteps(steps, false, showA, showB);
+        if (QTest::currentTestFailed())
+            return;
+        const QStringList late = visit(places[p]);
+        if (late == first[p])
+            continue;
+        QString where = QStringLiteral("page %1,%2:").arg(places[p].mainTab).arg(places[p].inner);
+        for (qsizetype i = 0; i < qMax(late.size(), first[p].size()); ++i)
+            if (late.value(i) != first[p].value(i)) {
+                where += QStringLiteral("\n  first: %1\n  late:  %2").arg(first[p].value(i), late.value(i));
+                break;
+            }
+        differing << where;
+    }
+    QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestPageFill)

@@ -50,7 +50,6 @@
 
 #include <cstring>
 
-Q_DECLARE_METATYPE(shown_page)
 
 namespace {
 // A configuration file holding the given channel limit and events range.
@@ -178,45 +177,64 @@ void TestReload::init() { openBench(); }
 
 void TestReload::cleanup() { closeBench(); }
 
-// Every outer index with every inner index, -1 and one past the last included.
+// Every outer tab with each of its inner tabs: the page whose refresh runs.
 void TestReload::dispatch_data()
 {
-    using p = shown_page;
-    const QMap<QPair<int, int>, shown_page> inner {
-        { { 0, 0 }, p::inputEvents },
-        { { 0, 1 }, p::dmxInEvents },
-        { { 0, 2 }, p::clockEvents },
-        { { 0, 3 }, p::internalEvents },
-        { { 0, 4 }, p::delayedEvents },
-        { { 0, 5 }, p::rcEvents },
-        { { 0, 6 }, p::dmxOutEvents },
-        { { 6, 0 }, p::activeScenesConf },
-        { { 6, 1 }, p::activeScenesEdit },
-        { { 7, 0 }, p::inputsSettings },
-        { { 7, 1 }, p::dmxOutSettings },
-        { { 7, 2 }, p::dmxInSettings },
-        { { 7, 3 }, p::rcSettings },
-        { { 7, 4 }, p::descriptions },
-        { { 7, 5 }, p::otherSettings },
+    const QMap<QPair<int, int>, QString> inner {
+        { { 0, 0 }, QStringLiteral("tab_events_inputs") },
+        { { 0, 1 }, QStringLiteral("tab_events_dmx") },
+        { { 0, 2 }, QStringLiteral("tab_events_clock") },
+        { { 0, 3 }, QStringLiteral("tab_events_vkeys") },
+        { { 0, 4 }, QStringLiteral("tab_events_delays") },
+        { { 0, 5 }, QStringLiteral("tab_events_ired") },
+        { { 0, 6 }, QStringLiteral("tab_events_dmxout") },
+        { { 6, 0 }, QStringLiteral("tab_as_settngs") },
+        { { 6, 1 }, QStringLiteral("tab_as_edit") },
+        { { 7, 0 }, QStringLiteral("tab_settings_Inputs") },
+        { { 7, 1 }, QStringLiteral("tab_settings_dmx") },
+        { { 7, 2 }, QStringLiteral("tab_settings_dmxin") },
+        { { 7, 3 }, QStringLiteral("tab_settings_ired") },
+        { { 7, 4 }, QStringLiteral("tab_settings_descs") },
+        { { 7, 5 }, QStringLiteral("tab_settings_other") },
     };
-    // Pages without inner tabs whatever the inner index says.
-    const QMap<int, shown_page> plain { { 1, p::scenes }, { 2, p::programs }, { 3, p::sequences }, { 4, p::masks } };
+    // Pages without inner tabs of the window's, whatever their own tabs
+    // show; the Visual Project page (5) has nothing to reload.
+    const QMap<int, QString> plain { { 1, QStringLiteral("tab_scenes") }, { 2, QStringLiteral("tab_programs") },
+        { 3, QStringLiteral("tab_seqs") }, { 4, QStringLiteral("tab_masks") }, { 5, QString() } };
 
     QTest::addColumn<int>("outer");
     QTest::addColumn<int>("innerIndex");
-    QTest::addColumn<shown_page>("page");
-    for (int outer = -1; outer <= 8; ++outer)
-        for (int in = -1; in <= 7; ++in)
-            QTest::addRow("%d/%d", outer, in)
-                << outer << in << plain.value(outer, inner.value(qMakePair(outer, in), p::none));
+    QTest::addColumn<QString>("page");
+    for (int outer = 0; outer <= 7; ++outer) {
+        if (plain.contains(outer)) {
+            QTest::addRow("%d", outer) << outer << -1 << plain.value(outer);
+            continue;
+        }
+        for (int in = 0; inner.contains(qMakePair(outer, in)); ++in)
+            QTest::addRow("%d/%d", outer, in) << outer << in << inner.value(qMakePair(outer, in));
+    }
 }
 
 void TestReload::dispatch()
 {
     QFETCH(int, outer);
     QFETCH(int, innerIndex);
-    QFETCH(shown_page, page);
-    QCOMPARE(pageToRefresh(outer, innerIndex), page);
+    QFETCH(QString, page);
+    build();
+    w->tabWidget_main->setCurrentIndex(outer);
+    if (innerIndex >= 0) {
+        auto* tabs = w->tabWidget_main->currentWidget()->findChild<QTabWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(tabs);
+        tabs->setTabEnabled(innerIndex, true);
+        tabs->setCurrentIndex(innerIndex);
+    }
+    QCOMPARE(w->shownPage() ? w->shownPage()->objectName() : QString(), page);
+    // The inner tabs of the Scenes, Programs and Masks pages are the page's own.
+    if (outer == mtScenes) {
+        w->sceneEditor->sceneTabs->setCurrentIndex(2);
+        QCOMPARE(w->shownPage()->objectName(), page);
+    }
+    w->refresh();
 }
 
 // A file brings its own descriptions, extra entries and sequences; the

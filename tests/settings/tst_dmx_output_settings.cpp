@@ -460,8 +460,6 @@ void TestDmxOutputSettings::channelCount()
     ascene_settings_widget scenes(obj(), &scenePage);
     amask_settings_widget masks(obj(), &maskPage);
     makePage();
-    page->channelRangeBoxes
-        = { scenes.rangeStart.get(), scenes.rangeEnd.get(), masks.rangeStart.get(), masks.rangeEnd.get() };
     // As the main window connects them, after the page's own connection.
     connect(form->spinChnlMax, &QSpinBox::valueChanged, &scenes, &ascene_settings_widget::limitChnls);
     connect(form->spinChnlMax, &QSpinBox::valueChanged, &masks, &amask_settings_widget::limitChnls);
@@ -487,6 +485,9 @@ void TestDmxOutputSettings::channelCount()
     QCOMPARE(scenes.rangeEnd->maximum(), 512);
     QCOMPARE(masks.rangeStart->maximum(), 512);
     QCOMPARE(scenes.shownChannels(), 512);
+    // The "to" boxes, left at the last channel, name the last channel again.
+    QCOMPARE(scenes.rangeEnd->value(), 512);
+    QCOMPARE(masks.rangeEnd->value(), 512);
 }
 
 void TestDmxOutputSettings::shrinkBelowCurrentChannel()
