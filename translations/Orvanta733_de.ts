@@ -2122,7 +2122,7 @@ Wirklich in Gruppe %1 verschieben?</translation>
     </message>
     <message>
         <source>Mixed (bigger win)</source>
-        <translation>Gemischt (Höchstwert gewinnt)</translation>
+        <translation>Gemischt (Höchstwert siegt)</translation>
     </message>
     <message>
         <source>Mixed linear</source>
@@ -4594,7 +4594,7 @@ Installieren Sie die udev-Regel des Programms (siehe README) und stecken Sie den
     </message>
     <message>
         <source>or program/step number</source>
-        <translation>oder Programm-/Schrittnummer</translation>
+        <translation>oder Programm/Schritt</translation>
     </message>
     <message>
         <source>----</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Set manually</source>
-        <translation>Ustawione ręcznie</translation>
+        <translation>Ręcznie</translation>
     </message>
     <message>
         <source>%1 - %2 </source>
@@ -1380,7 +1380,7 @@ Plik pozostał bez zmian.</translation>
     </message>
     <message>
         <source>Fade Up Time</source>
-        <translation>Czas narastania</translation>
+        <translation>Narastanie</translation>
     </message>
     <message>
         <source>Duration | inf.</source>
@@ -1388,11 +1388,11 @@ Plik pozostał bez zmian.</translation>
     </message>
     <message>
         <source>Fade Down Time</source>
-        <translation>Czas wygaszania</translation>
+        <translation>Wygaszanie</translation>
     </message>
     <message>
         <source>Prog. Time</source>
-        <translation>Czas programu</translation>
+        <translation>Czas progr.</translation>
     </message>
     <message>
         <source>Event</source>
@@ -4600,7 +4600,7 @@ Zainstaluj regułę udev programu (patrz README) i podłącz sterownik ponownie.
     </message>
     <message>
         <source>or program/step number</source>
-        <translation>lub numer programu/kroku</translation>
+        <translation>lub program/krok</translation>
     </message>
     <message>
         <source>----</source>

@@ -4600,7 +4600,7 @@ Install the program&apos;s udev rule (see README) and plug the controller in aga
     </message>
     <message>
         <source>or program/step number</source>
-        <translation>или номер программы/шага</translation>
+        <translation>или программа/шаг</translation>
     </message>
     <message>
         <source>----</source>
