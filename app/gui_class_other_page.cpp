@@ -7,7 +7,6 @@
 #include "app/event_number.h"
 #include "app/gui_class.h"
 #include "app/page_font.h"
-#include "widgets/text_room.h"
 #include "widgets/my_time_edit.h"
 
 #include <QCheckBox>
@@ -120,15 +119,13 @@ void gui_class::buildEventGenerator()
     for (const event_kind& kind : eventKinds)
         evTypeCombo->addItem(tr(kind.text), kind.base);
     evTypeCombo->setCurrentIndex(0);
-    // A longer kind widens its list; the rest of the row moves along.
-    const int wider = widenToText(evTypeCombo);
     evModeCombo = new QComboBox(g);
-    evModeCombo->setGeometry(170 + wider, 60, 81, 22);
+    evModeCombo->setGeometry(170, 60, 81, 22);
     // The modes of the first kind, "Input"; the type combo is not yet
     // connected, so its change slot does not run here.
     prepEvMode(2);
-    evNumberSpin = makeSpin(g, QRect(270 + wider, 60, 71, 22), 1, 24);
-    generateButton = makeButton(tr("Generate"), g, QRect(360 + wider, 60, 91, 22), true);
+    evNumberSpin = makeSpin(g, QRect(270, 60, 71, 22), 1, 24);
+    generateButton = makeButton(tr("Generate"), g, QRect(360, 60, 91, 22), true);
     connect(evTypeCombo, &QComboBox::currentIndexChanged, this, &gui_class::evTypeChanged);
     connect(generateButton, &QPushButton::clicked, this, &gui_class::Wygeneruj);
 }

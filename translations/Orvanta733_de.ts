@@ -3819,7 +3819,7 @@ Importieren, was sie enthält? Der Rest dieser Einträge bleibt unverändert.</t
     </message>
     <message>
         <source>Internal Event</source>
-        <translation>Internes Ereignis</translation>
+        <translation>Int. Ereignis</translation>
     </message>
     <message>
         <source>DMX In</source>

@@ -3819,7 +3819,7 @@ Importer ce qu&apos;elle contient&#xa0;? Le reste de ces éléments reste inchan
     </message>
     <message>
         <source>Internal Event</source>
-        <translation>Événement interne</translation>
+        <translation>Évén. interne</translation>
     </message>
     <message>
         <source>DMX In</source>

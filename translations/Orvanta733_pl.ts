@@ -3825,7 +3825,7 @@ Zaimportować to, co zawiera? Reszta tych pozycji pozostanie bez zmian.</transla
     </message>
     <message>
         <source>Internal Event</source>
-        <translation>Zdarzenie wewnętrzne</translation>
+        <translation>Zdarz. wewn.</translation>
     </message>
     <message>
         <source>DMX In</source>

@@ -3825,7 +3825,7 @@ Import what it holds? The rest of these items stays as it is.</source>
     </message>
     <message>
         <source>Internal Event</source>
-        <translation>Внутреннее событие</translation>
+        <translation>Внутр. соб.</translation>
     </message>
     <message>
         <source>DMX In</source>
