@@ -6,6 +6,7 @@
 #include "app/gui_class.h"
 #include "app/main_window_vis_host.h"
 #include "app/page_font.h"
+#include "widgets/text_room.h"
 #include "visual/project/v_project.h"
 #include "xml/xml_node.h"
 
@@ -132,6 +133,7 @@ void gui_class::buildVisualProjectControls()
     libraryStatusLabel = valueLabel(tr("not read"), libraryGroup, QRect(90, 30, 109, 21));
     libraryReadButton = pageButton(tr("Read"), libraryGroup, QRect(630, 30, 81, 23));
     libraryBrowseButton = pageButton(tr("Browse"), libraryGroup, QRect(430, 30, 81, 23));
+    widenToText(libraryBrowseButton); // up to the next button, 19 pixels on
     libraryReleaseButton = pageButton(tr("Release"), libraryGroup, QRect(530, 30, 81, 23));
     pageLabel(tr("File:"), libraryGroup, QRect(30, 60, 41, 21));
     libraryFileEdit = pathEdit(libraryGroup, QRect(80, 60, 631, 21));

@@ -2132,7 +2132,7 @@ Wirklich in Gruppe %1 verschieben?</translation>
     </message>
     <message>
         <source>Mixed (bigger win)</source>
-        <translation>Gemischt (Höchstwert gewinnt)</translation>
+        <translation>Gemischt (Höchstwert siegt)</translation>
     </message>
     <message>
         <source>Mixed linear</source>
@@ -3839,7 +3839,7 @@ Importieren, was sie enthält? Der Rest dieser Einträge bleibt unverändert.</t
     </message>
     <message>
         <source>Internal Event</source>
-        <translation>Internes Ereignis</translation>
+        <translation>Int. Ereignis</translation>
     </message>
     <message>
         <source>DMX In</source>
@@ -4614,7 +4614,7 @@ Installieren Sie die udev-Regel des Programms (siehe README) und stecken Sie den
     </message>
     <message>
         <source>or program/step number</source>
-        <translation>oder Programm-/Schrittnummer</translation>
+        <translation>oder Programm/Schritt</translation>
     </message>
     <message>
         <source>----</source>

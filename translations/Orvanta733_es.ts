@@ -3463,11 +3463,11 @@ y las descripciones de las teclas. ¿Borrarlos?</translation>
     </message>
     <message>
         <source>Hysteresis level UP:</source>
-        <translation>Umbral de histéresis ALTO:</translation>
+        <translation>Umbral histéresis ALTO:</translation>
     </message>
     <message>
         <source>Hysteresis level DOWN:</source>
-        <translation>Umbral de histéresis BAJO:</translation>
+        <translation>Umbral histéresis BAJO:</translation>
     </message>
     <message>
         <source>DMX Channel Values</source>
@@ -4614,7 +4614,7 @@ Instale la regla udev del programa (vea README) y vuelva a conectar el controlad
     </message>
     <message>
         <source>or program/step number</source>
-        <translation>o número de programa/paso</translation>
+        <translation>o programa/paso</translation>
     </message>
     <message>
         <source>----</source>

@@ -541,7 +541,7 @@ ou dans l&apos;événement «&#xa0;appuyée&#xa0;» d&apos;une touche (Inverser)
     </message>
     <message>
         <source>Delay Time</source>
-        <translation>Durée de tempo</translation>
+        <translation>Durée tempo</translation>
     </message>
     <message>
         <source>Delay description:</source>
@@ -3839,7 +3839,7 @@ Importer ce qu&apos;elle contient&#xa0;? Le reste de ces éléments reste inchan
     </message>
     <message>
         <source>Internal Event</source>
-        <translation>Événement interne</translation>
+        <translation>Évén. interne</translation>
     </message>
     <message>
         <source>DMX In</source>
@@ -4614,7 +4614,7 @@ Installez la règle udev du programme (voir README) et rebranchez le contrôleur
     </message>
     <message>
         <source>or program/step number</source>
-        <translation>ou numéro de programme/pas</translation>
+        <translation>ou programme/pas</translation>
     </message>
     <message>
         <source>----</source>

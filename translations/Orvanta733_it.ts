@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Set manually</source>
-        <translation>Impostazione manuale</translation>
+        <translation>Manuale</translation>
     </message>
     <message>
         <source>%1 - %2 </source>
@@ -4614,7 +4614,7 @@ Installa la regola udev del programma (vedi README) e ricollega il controller.</
     </message>
     <message>
         <source>or program/step number</source>
-        <translation>o numero di programma/passo</translation>
+        <translation>o programma/passo</translation>
     </message>
     <message>
         <source>----</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Set manually</source>
-        <translation>Ustawione ręcznie</translation>
+        <translation>Ręcznie</translation>
     </message>
     <message>
         <source>%1 - %2 </source>
@@ -1390,7 +1390,7 @@ Plik pozostał bez zmian.</translation>
     </message>
     <message>
         <source>Fade Up Time</source>
-        <translation>Czas narastania</translation>
+        <translation>Narastanie</translation>
     </message>
     <message>
         <source>Duration | inf.</source>
@@ -1398,11 +1398,11 @@ Plik pozostał bez zmian.</translation>
     </message>
     <message>
         <source>Fade Down Time</source>
-        <translation>Czas wygaszania</translation>
+        <translation>Wygaszanie</translation>
     </message>
     <message>
         <source>Prog. Time</source>
-        <translation>Czas programu</translation>
+        <translation>Czas progr.</translation>
     </message>
     <message>
         <source>Event</source>
@@ -3845,7 +3845,7 @@ Zaimportować to, co zawiera? Reszta tych pozycji pozostanie bez zmian.</transla
     </message>
     <message>
         <source>Internal Event</source>
-        <translation>Zdarzenie wewnętrzne</translation>
+        <translation>Zdarz. wewn.</translation>
     </message>
     <message>
         <source>DMX In</source>
@@ -4620,7 +4620,7 @@ Zainstaluj regułę udev programu (patrz README) i podłącz sterownik ponownie.
     </message>
     <message>
         <source>or program/step number</source>
-        <translation>lub numer programu/kroku</translation>
+        <translation>lub program/krok</translation>
     </message>
     <message>
         <source>----</source>

@@ -3845,7 +3845,7 @@ Import what it holds? The rest of these items stays as it is.</source>
     </message>
     <message>
         <source>Internal Event</source>
-        <translation>Внутреннее событие</translation>
+        <translation>Внутр. соб.</translation>
     </message>
     <message>
         <source>DMX In</source>
@@ -4620,7 +4620,7 @@ Install the program&apos;s udev rule (see README) and plug the controller in aga
     </message>
     <message>
         <source>or program/step number</source>
-        <translation>или номер программы/шага</translation>
+        <translation>или программа/шаг</translation>
     </message>
     <message>
         <source>----</source>

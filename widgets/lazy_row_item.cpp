@@ -29,6 +29,12 @@ QVariant lazy_row_item::data(int role) const
         // A row never given a background shows the view's own, as an item
         // without one does.
         return brushStamp == 0 && !brushSet ? QVariant() : QVariant(brush);
+    case Qt::ToolTipRole: {
+        const QVariant own = QTableWidgetItem::data(role);
+        if (own.isValid() || row() < 0)
+            return own;
+        return rows->wholeText(row());
+    }
     default:
         return QTableWidgetItem::data(role);
     }

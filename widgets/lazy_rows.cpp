@@ -99,6 +99,12 @@ void lazy_rows::announceChanged()
     shownBrushes.clear();
 }
 
+QString lazy_rows::wholeText(int row) const
+{
+    const QString whole = textOf(row);
+    return whole.isEmpty() ? placeholder : whole;
+}
+
 QString lazy_rows::text(int row) const
 {
     QString whole = textOf(row);

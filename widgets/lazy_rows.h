@@ -46,6 +46,9 @@ public:
 
     // What row `row` shows, worked out now (for the rows themselves).
     QString text(int row) const;
+    // The row's whole text, never elided: what its tooltip shows, since a
+    // description is often longer than the list is wide.
+    QString wholeText(int row) const;
     QBrush background(int row) const { return brushOf(row); }
     // Raised by each showTexts / showBackgrounds: a row holding an older
     // stamp works out its text or background again.

@@ -7,6 +7,7 @@
 #include "model/zr733_controller_class.h"
 #include "seams/prompt.h"
 #include "seams/run_hooks.h"
+#include "widgets/text_room.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -18,6 +19,7 @@ QPushButton* makeButton(const QString& text, QWidget* parent, int x, int y, cons
     auto* button = new QPushButton(text, parent);
     button->setGeometry(x, y, 60, 30);
     button->setFont(font);
+    widenToText(button);
     return button;
 }
 
@@ -48,6 +50,7 @@ aevents_conf_widget::aevents_conf_widget(int kind, QWidget* parent)
     checkBox_before = new QCheckBox(tr("Before"), this);
     checkBox_before->setGeometry(x, 252 + dy, 60, 22);
     checkBox_before->setFont(font);
+    widenToText(checkBox_before);
 
     connect(pushButton_add, &QPushButton::clicked, this, &aevents_conf_widget::pushButton_addClicked);
     connect(pushButton_ins, &QPushButton::clicked, this, &aevents_conf_widget::pushButton_insClicked);

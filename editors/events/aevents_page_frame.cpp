@@ -32,6 +32,7 @@ void aevents_page_frame::build(const page_params& p)
 
     const int columns = p.secondHeader.isEmpty() ? 1 : 2;
     eventList = new QTableWidget(this);
+    eventList->setObjectName(QStringLiteral("eventList"));
     // Hidden before the rows come: a hidden header measures none of their labels.
     eventList->verticalHeader()->hide();
     // The columns before the rows: columns added to a table with rows

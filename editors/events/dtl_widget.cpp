@@ -44,6 +44,14 @@ DTL_widget::DTL_widget(QWidget* parent)
     connect(cbMode, &QComboBox::currentIndexChanged, this, &DTL_widget::chgMode);
 }
 
+void DTL_widget::resizeEvent(QResizeEvent* event)
+{
+    // The modes' words are longer in most languages than the list's 100
+    // pixels: the list takes the whole cell when the cell is wider.
+    cbMode->resize(qMax(100, width()), cbMode->height());
+    QWidget::resizeEvent(event);
+}
+
 void DTL_widget::chgMode(int index)
 {
     if (index != manual)

@@ -44,6 +44,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 };
 
 // The text of the editor's value: the mode's name, or the manual range as

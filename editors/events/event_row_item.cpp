@@ -13,6 +13,9 @@ void event_row_item::setFullText(const QString& text, int w)
 
 QVariant event_row_item::data(int role) const
 {
+    // The list is narrower than most rows: the whole text on hovering.
+    if (role == Qt::ToolTipRole && !QTableWidgetItem::data(role).isValid())
+        return cut ? fullText() : QTableWidgetItem::data(Qt::DisplayRole);
     if (!cut || (role != Qt::DisplayRole && role != Qt::EditRole))
         return QTableWidgetItem::data(role);
     if (stale) {

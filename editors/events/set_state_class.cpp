@@ -2,6 +2,8 @@
 
 #include "state_limits.h"
 
+#include "widgets/text_room.h"
+
 #include <QRadioButton>
 
 setStateClass::setStateClass(int, QWidget* parent)
@@ -14,7 +16,16 @@ setStateClass::setStateClass(int, QWidget* parent)
     rbWhenSet->setGeometry(110, 4, 90, 20);
     rbWhenUnset = new QRadioButton(tr("When unset"), this);
     rbWhenUnset->setGeometry(210, 4, 95, 20);
+    // A longer word widens its button and moves the next ones along.
+    int x = 10;
+    for (QRadioButton* b : { rbIgnore, rbWhenSet, rbWhenUnset }) {
+        b->move(x, b->y());
+        widenToText(b);
+        x = b->geometry().right() + 11;
+    }
 }
+
+int setStateClass::neededWidth() const { return rbWhenUnset->geometry().right() + 3; }
 
 int setStateClass::code() const
 {

@@ -18,6 +18,8 @@ public:
     int code() const;
     // Checks the choice a stored code stands for (a set low bit ignores).
     void setCode(int code);
+    // The width that shows the three choices whole.
+    int neededWidth() const;
 
     QRadioButton* rbIgnore;
     QRadioButton* rbWhenSet;

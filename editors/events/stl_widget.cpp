@@ -5,6 +5,8 @@
 #include "set_state_class.h"
 #include "state_limits.h"
 
+#include "widgets/text_room.h"
+
 #include <QHeaderView>
 #include <QRadioButton>
 
@@ -23,18 +25,30 @@ StL_widget::StL_widget(QWidget* parent)
     twStates->setColumnWidth(colChoice, 312);
     twStates->setColumnWidth(colDescription, 480);
     twStates->setRowCount(img::stateCount);
+    int labelWidth = 60;
+    int choiceWidth = 312;
+    const QFontMetrics metrics(twStates->font());
     for (int r = 0; r < img::stateCount; ++r) {
         twStates->setRowHeight(r, 28);
         const QString name = stateName(r);
         auto* label = new QTableWidgetItem(tr("State %1%2").arg(name.left(1), name.mid(1)));
         label->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         twStates->setItem(r, colLabel, label);
-        twStates->setCellWidget(r, colChoice, new setStateClass(r, twStates));
+        labelWidth = qMax(labelWidth, metrics.horizontalAdvance(label->text()) + 8);
+        auto* choice = new setStateClass(r, twStates);
+        choiceWidth = qMax(choiceWidth, choice->neededWidth());
+        twStates->setCellWidget(r, colChoice, choice);
         const QString& desc = zr733_controller->stateDesc[size_t(r)];
         auto* description = new QTableWidgetItem(desc.isEmpty() ? tr("no description...") : desc);
         description->setFlags(Qt::ItemIsEnabled);
         twStates->setItem(r, colDescription, description);
     }
+    // Longer words take their room from the descriptions, which are cut
+    // anyway when long; the window keeps its width.
+    twStates->setColumnWidth(colLabel, labelWidth);
+    twStates->setColumnWidth(colChoice, choiceWidth);
+    twStates->setColumnWidth(colDescription, 480 - (labelWidth - 60) - (choiceWidth - 312));
+    widenToText(pbClear);
     connect(pbCancel, &QPushButton::clicked, this, &StL_widget::slotAbort);
     connect(pbSet, &QPushButton::clicked, this, &StL_widget::slotSave);
     connect(pbClear, &QPushButton::clicked, this, &StL_widget::clearAll);

@@ -10,6 +10,7 @@
 #include "widgets/inf_time_class.h"
 #include "widgets/my_time_edit.h"
 #include "widgets/page_fill.h"
+#include "widgets/text_room.h"
 #include "widgets/widget_grid.h"
 #include "aprogram_conf_delegate.h"
 #include "aprogram_conf_widget.h"
@@ -80,6 +81,7 @@ aprogram_settings_widget::aprogram_settings_widget(zr733_controller_class*, QWid
     entriesPage->setParent(this);
 
     programTable = new QTableWidget(512, 1, page);
+    programTable->setObjectName(QStringLiteral("programTable"));
     programTable->setGeometry(2, 4, 175, 625);
     programTable->setHorizontalHeaderLabels({ tr("Program") });
     programTable->setColumnWidth(0, 115);
@@ -123,8 +125,10 @@ aprogram_settings_widget::~aprogram_settings_widget()
 void aprogram_settings_widget::buildSingleStepsPage()
 {
     QWidget* p = singleStepsPage;
-    label(tr("Program:"), p, QRect(10, 4, 60, 20), dialogFont);
-    programNumberLabel = label(QStringLiteral("1"), p, QRect(72, 4, 60, 20), dialogFont);
+    QLabel* programLabel = label(tr("Program:"), p, QRect(10, 4, 60, 20), dialogFont);
+    widenToText(programLabel);
+    programNumberLabel
+        = label(QStringLiteral("1"), p, QRect(programLabel->geometry().right() + 3, 4, 60, 20), dialogFont);
     connect(programTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         &aprogram_settings_widget::programNumberChange);
 
@@ -142,6 +146,14 @@ void aprogram_settings_widget::buildSingleStepsPage()
     deleteStepButton = button(tr("Delete"), p, QRect(446, 360, 60, 24), dialogFont);
     copyStepButton = button(tr("Copy"), p, QRect(508, 360, 60, 24), dialogFont);
     pasteStepButton = button(tr("Paste"), p, QRect(570, 360, 60, 24), dialogFont);
+    // A longer word widens its button; the row keeps its right edge and
+    // grows into the room left of it.
+    int right = pasteStepButton->geometry().right() + 1;
+    for (QPushButton* b : { pasteStepButton, copyStepButton, deleteStepButton, insertStepButton }) {
+        widenToText(b);
+        b->move(right - b->width(), b->y());
+        right = b->x() - 2;
+    }
     connect(fillStepsButton, &QPushButton::clicked, stepTable, &aprogram_conf_widget::fillSteps);
     connect(insertStepButton, &QPushButton::clicked, stepTable, &aprogram_conf_widget::insertStep);
     connect(deleteStepButton, &QPushButton::clicked, stepTable, &aprogram_conf_widget::deleteStep);
@@ -170,7 +182,7 @@ void aprogram_settings_widget::buildSingleStepsPage()
     chainTypeBox->addItem(tr("Sequence start"), 0x1200);
     chainTypeBox->addItem(tr("Delay"), 0x1000);
     chainTypeBox->addItem(tr("Internal Event"), 0x400);
-    chainNumberBox = spinBox(p, QRect(380, 448, 80, 22), 0, 0);
+    chainNumberBox = spinBox(p, QRect(380 + widenToText(chainTypeBox), 448, 80, 22), 0, 0);
     chainNumberBox->setSpecialValueText(QStringLiteral("- -"));
     chainNumberBox->setEnabled(false);
     connectChain();

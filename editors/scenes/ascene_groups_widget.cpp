@@ -57,7 +57,8 @@ void ascene_groups_widget::build()
     selectLabel = new QLabel(tr("Select group:"), this);
     selectLabel->setGeometry(QRect(QPoint(30, 60), QPoint(149, 83)));
     membersLabel = new QLabel(tr("Group %1 members:").arg(1), this);
-    membersLabel->setGeometry(QRect(QPoint(320, 60), QPoint(459, 83)));
+    // As wide as the member list under it ends: room for every language.
+    membersLabel->setGeometry(QRect(QPoint(320, 60), QPoint(623, 83)));
 
     groupTable = new QTableWidget(this);
     // Hidden before the rows come: a hidden header measures none of their labels.

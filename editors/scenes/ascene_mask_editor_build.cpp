@@ -7,6 +7,7 @@
 #include "widgets/my_time_edit.h"
 #include "widgets/lazy_rows.h"
 #include "widgets/page_fill.h"
+#include "widgets/text_room.h"
 #include "widgets/widget_grid.h"
 #include "ascene_mask_editor.h"
 #include "model/dmx_sheet_reader.h"
@@ -121,6 +122,7 @@ void ascene_mask_editor::buildSinglePage()
     fallTimeEdit = timeEdit(p, QRect(260, 460, 170, 20), 0xFFFF);
     infiniteBox = place(new QCheckBox(pageText("Infinite"), p), 435, 430, 140, 20);
     clearButton = button(kind.text(kind.clearText), p, QRect(465, 510, 140, 24), shell);
+    widenToText(clearButton);
     descLabel = label(pageText("Description:"), p, QRect(10, 590, 111, 21));
     descEdit = place(new QLineEdit(p), 10, 620, 631, 21);
     descEdit->setFont(narrowFont());
@@ -142,6 +144,11 @@ void ascene_mask_editor::buildGroupPage()
     deselectRadio = place(new QRadioButton(pageText("Deselect"), selectionBox), 110, 30, 91, 20);
     deselectRadio->setChecked(true);
     invertRadio = place(new QRadioButton(pageText("Invert"), selectionBox), 220, 30, 91, 20);
+    // Longer words widen their buttons; the next ones move along.
+    if (widenToText(selectRadio) + widenToText(deselectRadio) + widenToText(invertRadio) > 0) {
+        deselectRadio->move(qMax(110, selectRadio->geometry().right() + 5), deselectRadio->y());
+        invertRadio->move(qMax(220, deselectRadio->geometry().right() + 5), invertRadio->y());
+    }
     chooseBox = place(new QGroupBox(pageText("Choose all or..."), selectionBox), 10, 60, 281, 151);
     // The range is the configuration's output channels in use, the "to"
     // box at the last of them.
@@ -158,6 +165,8 @@ void ascene_mask_editor::buildGroupPage()
     toLabel = label(pageText("to"), chooseBox, QRect(160, 110, 21, 20), &shell);
     inRangeBox = place(new QCheckBox(pageText("In range"), chooseBox), 50, 80, 101, 19);
     everyBox = place(new QCheckBox(pageText("Choose every"), chooseBox), 50, 40, 121, 21);
+    widenToText(inRangeBox);
+    widenToText(everyBox);
     everyStep = place(new QSpinBox(chooseBox), 200, 40, 52, 22);
     everyStep->setMaximum(256);
     everyStep->setMinimum(2);

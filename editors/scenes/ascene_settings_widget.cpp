@@ -4,6 +4,7 @@
 #include "link/protocol/controller_protocol.h"
 #include "model/zr733_controller_class.h"
 #include "page_builders.h"
+#include "widgets/text_room.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,6 +43,7 @@ void ascene_settings_widget::buildDmxInputGroup()
     saveSceneRadio = place(new QRadioButton(tr("Scene"), dmxInputBox), 140, 40, 81, 20);
     saveSceneRadio->setChecked(true);
     saveMaskRadio = place(new QRadioButton(tr("Mask"), dmxInputBox), 230, 40, 81, 20);
+    widenToText(saveMaskRadio);
     combineLabel = label(tr("Use of existing values"), dmxInputBox, QRect(30, 80, 211, 20), &shell, rightCentred);
     combineCombo = place(new QComboBox(dmxInputBox), 260, 80, 221, 20);
     combineCombo->addItem(tr("Overwrite"), 1);

@@ -1,6 +1,7 @@
 #include "asettings_descs_widget.h"
 
 #include "showdesc_class.h"
+#include "widgets/text_room.h"
 
 #include "model/zr733_controller_class.h"
 
@@ -80,6 +81,7 @@ asettings_descs_widget::asettings_descs_widget(QWidget* parent)
     categoryCombo->setObjectName(QStringLiteral("categoryCombo"));
     categoryCombo->setGeometry(410, 20, 320, 21);
     categoryCombo->addItems(labelFormats);
+    widenToText(categoryCombo);
 
     descTable = new showDesc_class(img::stateCount, 2, this);
     descTable->setObjectName(QStringLiteral("descTable"));

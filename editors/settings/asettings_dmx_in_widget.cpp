@@ -3,6 +3,7 @@
 
 #include "widgets/guarded_spin_box.h"
 #include "widgets/widget_grid.h"
+#include "widgets/text_room.h"
 #include "editors/settings/m_check_box.h"
 #include "model/zr733_controller_class.h"
 
@@ -111,7 +112,7 @@ void asettings_dmx_in_widget::buildTools()
     stepCheck = new QCheckBox(tr("or choose every"), this);
     stepCheck->setGeometry(100, 490, 160, 24);
     stepSpin = new QSpinBox(this);
-    stepSpin->setGeometry(260, 490, 60, 24);
+    stepSpin->setGeometry(260 + widenToText(stepCheck), 490, 60, 24);
     stepSpin->setRange(2, 256);
     stepSpin->setEnabled(false);
     rangeCheck = new QCheckBox(tr("In range from"), this);

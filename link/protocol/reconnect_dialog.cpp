@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 
 reconnectDialog::reconnectDialog(QList<QString>* serials, QWidget* parent)
     : QDialog(parent)
@@ -37,10 +38,36 @@ reconnectDialog::reconnectDialog(QList<QString>* serials, QWidget* parent)
         this);
     messageLabel->setGeometry(20, 20, 320, 40);
     messageLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    fitTexts();
 
     connect(retryButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(changeButton, &QPushButton::clicked, this, &reconnectDialog::reconnect);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void reconnectDialog::fitTexts()
+{
+    // The message is longer than 320 pixels in most fonts and languages:
+    // the dialog widens around its centre, everything keeping its place
+    // relative to the middle; a longer button word widens its button.
+    int widest = 0;
+    for (const QString& line : messageLabel->text().split(QLatin1Char('\n')))
+        widest = qMax(widest, messageLabel->fontMetrics().horizontalAdvance(line));
+    const int extra = qMax(0, widest + 4 - messageLabel->width());
+    if (extra > 0) {
+        setFixedSize(width() + extra, height());
+        move(x() - extra / 2, y());
+        messageLabel->resize(messageLabel->width() + extra, messageLabel->height());
+        for (QWidget* w : std::initializer_list<QWidget*> { serialBox, cancelButton, changeButton, retryButton })
+            w->move(w->x() + extra / 2, w->y());
+    }
+    for (QPushButton* b : { cancelButton, changeButton, retryButton }) {
+        const int need = b->fontMetrics().horizontalAdvance(b->text())
+            + b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b)
+            + 2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+        if (need > b->width())
+            b->setGeometry(b->x() - (need - b->width()) / 2, b->y(), need, b->height());
+    }
 }
 
 void reconnectDialog::reconnect()

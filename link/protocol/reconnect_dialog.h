@@ -26,4 +26,7 @@ public:
 public slots:
     // "Change": the next open looks for the serial chosen in the box.
     void reconnect();
+
+private:
+    void fitTexts();
 };

@@ -111,7 +111,8 @@ void TestActionPane::layout()
         QCOMPARE(buttons[i].first->font().family(), QStringLiteral("MS Shell Dlg"));
     }
     QCOMPARE(p.checkBox_before->text(), QStringLiteral("Before"));
-    QCOMPARE(p.checkBox_before->geometry(), QRect(x, 252 + dy, 60, 22));
+    // 60 wide, or as wide as its text needs in the font drawn.
+    QCOMPARE(p.checkBox_before->geometry(), QRect(x, 252 + dy, qMax(60, p.checkBox_before->sizeHint().width()), 22));
     QVERIFY(!p.checkBox_before->isChecked());
 }
 

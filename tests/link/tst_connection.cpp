@@ -387,9 +387,16 @@ void TestConnection::reconnectDialogLayout()
     QCOMPARE(d.changeButton->text(), QStringLiteral("Change"));
     QCOMPARE(d.cancelButton->text(), QStringLiteral("Cancel"));
     QVERIFY(d.cancelButton->isDefault());
-    QCOMPARE(d.changeButton->geometry(), QRect(140, 100, 80, 24));
-    QCOMPARE(d.size(), QSize(360, 139));
-    QCOMPARE(d.pos(), QPoint(main.geometry().center().x() - 180, main.geometry().center().y() - 50));
+    // 360 wide, or wider around the same centre where the message's longer
+    // line needs more than its 320 pixels in the font drawn.
+    int widest = 0;
+    for (const QString& line : d.messageLabel->text().split(QLatin1Char('\n')))
+        widest = qMax(widest, d.messageLabel->fontMetrics().horizontalAdvance(line));
+    const int extra = qMax(0, widest + 4 - 320);
+    QVERIFY(d.messageLabel->width() >= widest);
+    QCOMPARE(d.changeButton->geometry(), QRect(140 + extra / 2, 100, 80, 24));
+    QCOMPARE(d.size(), QSize(360 + extra, 139));
+    QCOMPARE(d.pos(), QPoint(main.geometry().center().x() - 180 - extra / 2, main.geometry().center().y() - 50));
     d.cancelButton->click();
     QCOMPARE(d.result(), int(QDialog::Rejected));
     d.retryButton->click();

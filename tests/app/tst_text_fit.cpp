@@ -1,0 +1,682 @@
+// Every text whole in its place, in English and in each compiled language:
+// the main window with every page and tab shown, and the windows and
+// dialogs the pages open. Each label, button, check box, radio button, tab,
+// group title, item view header and cell (against its column and the view's
+// edge) and combo item (in the closed box and in its list) is measured in the
+// font the widget really draws with, plus the style's margins. Whatever does
+// not fit is listed with its language, place and widths.
+
+#include "app/clearconf_dialog.h"
+#include "app/font_substitutes.h"
+#include "app/gui_class.h"
+#include "app/timerescale_dlg.h"
+#include "editors/events/aevents_tableview_widget.h"
+#include "editors/events/dtl_widget.h"
+#include "editors/events/stl_widget.h"
+#include "link/monitor/monitor_flags.h"
+#include "link/monitor/pokaz.h"
+#include "link/protocol/reconnect_dialog.h"
+#include "model/image_layout.h"
+#include "model/zr733_controller_class.h"
+#include "resources/init_resources.h"
+#include "tests/app/main_window_test.h"
+#include "tests/support/fake_prompt.h"
+#include "tests/visual/project_text.h"
+#include "visual/dialogs/ctrl_effects.h"
+#include "visual/dialogs/dmx_reloc_class.h"
+#include "visual/dialogs/modi_fxt_class.h"
+#include "visual/dialogs/modi_grp_class.h"
+#include "visual/dialogs/sc_no_dlg.h"
+#include "visual/window/zr_vgraph_class.h"
+#include "xml/xml_node.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+// The lists of descriptions: each row names its event or program and gives
+// the user's description, up to 100 characters, in a list a fixed 200 pixels
+// wide. A row that does not fit is shown whole in its tooltip instead; each
+// such row is checked to carry its whole text there.
+const QStringList tooltipLists { QStringLiteral("eventList"), QStringLiteral("programTable") };
+
+// Whether `tip` holds the whole of a text shown as `shown` (which the
+// program may have cut with an ellipsis).
+bool tipHoldsWhole(const QString& tip, QString shown)
+{
+    if (shown.endsWith(QChar(0x2026)))
+        shown.chop(1);
+    return !tip.isEmpty() && tip.startsWith(shown);
+}
+
+// A text as the control shows it: mnemonic ampersands taken out.
+QString shownText(const QString& text)
+{
+    QString out;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        out += text[i];
+    }
+    return out;
+}
+
+// The widest line of a text.
+int textWidth(const QFontMetrics& fm, const QString& text)
+{
+    int w = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        w = qMax(w, fm.horizontalAdvance(line));
+    return w;
+}
+
+// Where a widget sits: the names of its named ancestors up to its window,
+// then its own name (or class).
+QString pathOf(const QObject* o)
+{
+    QStringList parts;
+    const QString own = o->objectName();
+    parts << (own.isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : own);
+    while (!(o->isWidgetType() && static_cast<const QWidget*>(o)->isWindow()) && (o = o->parent())) {
+        const QString name = o->objectName();
+        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")))
+            parts.prepend(name);
+    }
+    return parts.join(QLatin1Char('/'));
+}
+
+// Collects what does not fit, once each.
+class FitCheck
+{
+public:
+    explicit FitCheck(QString language)
+        : language(std::move(language))
+    {
+    }
+
+    void widgetTree(QWidget* top)
+    {
+        QList<QWidget*> all { top };
+        all += top->findChildren<QWidget*>();
+        for (QWidget* w : std::as_const(all)) {
+            if (!w->isVisible() || w->window() != top->window())
+                continue;
+            if (auto* l = qobject_cast<QLabel*>(w))
+                label(l);
+            else if (auto* b = qobject_cast<QPushButton*>(w))
+                pushButton(b);
+            else if (auto* b = qobject_cast<QToolButton*>(w))
+                toolButton(b);
+            else if (auto* b = qobject_cast<QAbstractButton*>(w))
+                checkOrRadio(b);
+            else if (auto* g = qobject_cast<QGroupBox*>(w))
+                groupBox(g);
+            else if (auto* t = qobject_cast<QTabBar*>(w))
+                tabBar(t);
+            else if (auto* c = qobject_cast<QComboBox*>(w))
+                comboBox(c);
+            else if (auto* v = qobject_cast<QAbstractItemView*>(w))
+                itemView(v);
+        }
+    }
+
+    // The findings, sorted, with the tooltip-mended ones set apart.
+    QStringList findings;
+    QStringList mended;
+
+private:
+    void report(const QWidget* w, const QString& what, const QString& text, int needed, int available,
+        const QString& tip = QString())
+    {
+        const QString line = QStringLiteral("%1: %2 %3 \"%4\": needs %5 px, has %6 px")
+                                 .arg(language, pathOf(w), what, text)
+                                 .arg(needed)
+                                 .arg(available);
+        if (seen.contains(line))
+            return;
+        seen.insert(line);
+        if (tooltipLists.contains(w->objectName())) {
+            if (tipHoldsWhole(tip, text))
+                mended << line;
+            else
+                findings << line + QStringLiteral(" (and no tooltip with the whole text)");
+            return;
+        }
+        findings << line;
+    }
+
+    void label(QLabel* l)
+    {
+        const QString text = l->text();
+        if (text.isEmpty())
+            return;
+        const QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        const bool rich
+            = l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+        if (l->wordWrap() || rich) {
+            // Wrapped and rich texts: their height for the width they have.
+            const int needed = l->heightForWidth(l->width());
+            if (needed > l->height())
+                report(l, QStringLiteral("label height"), text.simplified(), needed, l->height());
+            if (rich && !l->wordWrap() && l->sizeHint().width() > l->width())
+                report(l, QStringLiteral("label"), text.simplified(), l->sizeHint().width(), l->width());
+            return;
+        }
+        const QString shown = l->buddy() ? shownText(text) : text;
+        const QFontMetrics fm(l->font());
+        const int indent = l->indent() > 0 ? l->indent() : 0;
+        const int needed = textWidth(fm, shown) + indent;
+        if (needed > room.width())
+            report(l, QStringLiteral("label"), shown, needed, room.width());
+        const int lines = int(shown.count(QLatin1Char('\n'))) + 1;
+        const int height = fm.height() + (lines - 1) * fm.lineSpacing();
+        if (height > room.height())
+            report(l, QStringLiteral("label height"), shown, height, room.height());
+    }
+
+    void pushButton(QPushButton* b)
+    {
+        const QString shown = shownText(b->text());
+        if (shown.isEmpty())
+            return;
+        QStyle* style = b->style();
+        const int icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+        const int indicator = b->menu() ? style->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, b) : 0;
+        // The style's own margin on both sides, inside the frame.
+        const int needed = textWidth(QFontMetrics(b->font()), shown) + icon + indicator
+            + style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b)
+            + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+        if (needed > b->width())
+            report(b, QStringLiteral("button"), shown, needed, b->width());
+    }
+
+    void toolButton(QToolButton* b)
+    {
+        if (b->text().isEmpty() || b->toolButtonStyle() == Qt::ToolButtonIconOnly
+            || (b->toolButtonStyle() == Qt::ToolButtonFollowStyle && !b->icon().isNull()))
+            return;
+        const QSize hint = b->sizeHint();
+        if (hint.width() > b->width())
+            report(b, QStringLiteral("tool button"), shownText(b->text()), hint.width(), b->width());
+    }
+
+    void checkOrRadio(QAbstractButton* b)
+    {
+        if (b->text().isEmpty())
+            return;
+        const QSize hint = b->sizeHint(); // indicator, spacing and text
+        if (hint.width() > b->width())
+            report(b, b->inherits("QRadioButton") ? QStringLiteral("radio button") : QStringLiteral("check box"),
+                shownText(b->text()), hint.width(), b->width());
+    }
+
+    void groupBox(QGroupBox* g)
+    {
+        if (g->title().isEmpty())
+            return;
+        QStyleOptionGroupBox opt;
+        opt.initFrom(g);
+        opt.text = g->title();
+        opt.lineWidth = 1;
+        opt.midLineWidth = 0;
+        opt.textAlignment = g->alignment();
+        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (g->isCheckable())
+            opt.subControls |= QStyle::SC_GroupBoxCheckBox;
+        opt.features = g->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+        const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+        if (label.right() >= g->width() || label.left() < 0)
+            report(g, QStringLiteral("group title"), shownText(g->title()),
+                label.width() + label.left(), g->width());
+    }
+
+    void tabBar(QTabBar* t)
+    {
+        QStyle* style = t->style();
+        const int space = style->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, t);
+        const QFontMetrics fm(t->font());
+        for (int i = 0; i < t->count(); ++i) {
+            if (!t->isTabVisible(i))
+                continue;
+            const QString shown = shownText(t->tabText(i));
+            const int icon = t->tabIcon(i).isNull() ? 0 : t->iconSize().width() + 4;
+            const int needed = fm.horizontalAdvance(shown) + space + icon;
+            const QRect r = t->tabRect(i);
+            const int available = qMin(r.right() + 1, t->width()) - qMax(r.left(), 0);
+            if (needed > available)
+                report(t, QStringLiteral("tab %1").arg(i), shown, needed, available);
+        }
+    }
+
+    void comboBox(QComboBox* c)
+    {
+        if (c->count() == 0)
+            return;
+        QStyle* style = c->style();
+        QStyleOptionComboBox opt;
+        opt.initFrom(c);
+        opt.editable = c->isEditable();
+        opt.frame = c->hasFrame();
+        opt.subControls = QStyle::SC_All;
+        const QRect edit = style->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+        const QFontMetrics fm(c->font());
+        // Any item may become the current one and stand in the closed box.
+        for (int i = 0; i < c->count(); ++i) {
+            const QString text = c->itemText(i);
+            const int icon = c->itemIcon(i).isNull() ? 0 : c->iconSize().width() + 4;
+            const int needed = fm.horizontalAdvance(text) + icon + (c->isEditable() ? 4 : 2);
+            if (needed > edit.width())
+                report(c, QStringLiteral("combo item %1").arg(i), text, needed, edit.width());
+        }
+    }
+
+    void header(QAbstractItemView* v, QHeaderView* h)
+    {
+        if (!h->isVisible() || !h->model())
+            return;
+        QStyle* style = h->style();
+        const int margin = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        const bool horizontal = h->orientation() == Qt::Horizontal;
+        const int edge = horizontal ? h->viewport()->width() : h->viewport()->height();
+        const int count = h->count();
+        for (int s = 0; s < count; ++s) {
+            if (h->isSectionHidden(s))
+                continue;
+            const QString text = h->model()->headerData(s, h->orientation(), Qt::DisplayRole).toString();
+            if (text.isEmpty())
+                continue;
+            const QVariant f = h->model()->headerData(s, h->orientation(), Qt::FontRole);
+            const QFontMetrics fm(f.isValid() ? f.value<QFont>() : h->font());
+            const int start = h->sectionViewportPosition(s);
+            if (!horizontal && (start >= edge || start + h->sectionSize(s) <= 0))
+                continue; // rows out of sight are met by scrolling
+            int indicator = 0;
+            if (h->isSortIndicatorShown() && h->sortIndicatorSection() == s)
+                indicator = style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, h) + margin / 2;
+            const int needed = textWidth(fm, text) + margin + indicator;
+            if (!horizontal) {
+                if (needed > h->width())
+                    report(v, QStringLiteral("row header %1").arg(s), text, needed, h->width());
+                continue;
+            }
+            if (start >= edge)
+                continue; // columns out of sight are met by scrolling
+            // What the view's edge cuts is cut too.
+            const int available = qMin(start + h->sectionSize(s), edge) - qMax(start, 0);
+            if (needed > available)
+                report(v, QStringLiteral("column header %1").arg(s), text, needed, available);
+        }
+    }
+
+    void itemView(QAbstractItemView* v)
+    {
+        if (auto* table = qobject_cast<QTableView*>(v)) {
+            header(v, table->horizontalHeader());
+            header(v, table->verticalHeader());
+        }
+        QAbstractItemModel* m = v->model();
+        if (!m)
+            return;
+        QStyle* style = v->style();
+        const int margin = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
+        const QRect viewport = v->viewport()->rect();
+        const QModelIndex root = v->rootIndex();
+        for (int r = 0; r < m->rowCount(root); ++r) {
+            for (int c = 0; c < m->columnCount(root); ++c) {
+                const QModelIndex index = m->index(r, c, root);
+                const QRect rect = v->visualRect(index);
+                if (!rect.isValid() || !rect.intersects(viewport) || v->indexWidget(index))
+                    continue;
+                if (rect.top() >= viewport.bottom() && c == 0)
+                    break;
+                const QString text = index.data(Qt::DisplayRole).toString();
+                if (text.isEmpty())
+                    continue;
+                QStyleOptionViewItem opt;
+                opt.initFrom(v);
+                opt.rect = rect;
+                const QVariant f = index.data(Qt::FontRole);
+                opt.font = f.isValid() ? f.value<QFont>() : v->font();
+                opt.fontMetrics = QFontMetrics(opt.font);
+                opt.text = text;
+                opt.features = QStyleOptionViewItem::HasDisplay;
+                if (!index.data(Qt::DecorationRole).isNull()) {
+                    opt.features |= QStyleOptionViewItem::HasDecoration;
+                    opt.decorationSize = v->iconSize().isValid()
+                        ? v->iconSize()
+                        : QSize(style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, v),
+                            style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, v));
+                }
+                if (index.data(Qt::CheckStateRole).isValid())
+                    opt.features |= QStyleOptionViewItem::HasCheckIndicator;
+                const QVariant a = index.data(Qt::TextAlignmentRole);
+                opt.displayAlignment = a.isValid() ? Qt::Alignment(a.toInt()) : Qt::AlignLeft | Qt::AlignVCenter;
+                QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, v);
+                // What the view's edge cuts is cut too.
+                textRect.setRight(qMin(textRect.right(), viewport.right()));
+                const int needed = textWidth(opt.fontMetrics, text) + margin;
+                if (needed > textRect.width())
+                    report(v, QStringLiteral("column %1 cell").arg(c), text, needed, textRect.width(),
+                        index.data(Qt::ToolTipRole).toString());
+            }
+        }
+    }
+
+    QString language;
+    QSet<QString> seen;
+};
+
+// The languages: English and each compiled translation.
+QStringList languageCodes() { return { "en", "pl", "de", "fr", "it", "es", "ru" }; }
+
+// Shows every page of every tab widget under `top`, checking what each shows.
+void visitTabs(QWidget* top, FitCheck& check, QSet<QTabWidget*>& done)
+{
+    check.widgetTree(top->window());
+    for (QTabWidget* tabs : top->findChildren<QTabWidget*>()) {
+        if (done.contains(tabs) || !tabs->isVisible())
+            continue;
+        done.insert(tabs);
+        const int start = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabEnabled(i))
+                continue;
+            tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            visitTabs(tabs->widget(i), check, done);
+        }
+        tabs->setCurrentIndex(start);
+        QCoreApplication::processEvents();
+    }
+}
+
+// Brings the tab pages that hold `w` to the front.
+void bringForward(QWidget* w)
+{
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
+            if (tabs->indexOf(p) >= 0)
+                tabs->setCurrentWidget(p);
+    QCoreApplication::processEvents();
+}
+
+// A small visual project: a library of two models, three fixtures and a group.
+QString visualProjectText()
+{
+    const QString channels = QStringLiteral(
+        "   <dmx>\n    <range>4</range>\n"
+        "    <channel nr=\"1\">\n     <function>brightness</function>\n     <color>255,0,0</color>\n"
+        "     <description>\n      <en>Red</en>\n     </description>\n    </channel>\n"
+        "    <channel nr=\"2\">\n     <function>brightness</function>\n     <color>0,255,0</color>\n    </channel>\n"
+        "    <channel nr=\"3\">\n     <function>brightness</function>\n     <color>0,0,255</color>\n    </channel>\n"
+        "    <channel nr=\"4\">\n     <function>dimmer</function>\n    </channel>\n   </dmx>\n");
+    const QString geometry
+        = QStringLiteral("   <geometry shape=\"line\">\n    <width>100</width>\n    <height>20</height>\n   </geometry>\n");
+    return QStringLiteral("<project>\n <library>\n"
+                          "  <item nr=\"1\">\n   <provider>Provider</provider>\n   <model>Bar</model>\n"
+                          "   <variant>v4</variant>\n")
+        + geometry + channels
+        + QStringLiteral("  </item>\n </library>\n <devices>\n"
+                         "  <device nr=\"1\">\n   <geometry>\n    <x>300</x>\n    <y>200</y>\n   </geometry>\n"
+                         "   <dmx>10</dmx>\n   <library>1</library>\n   <label>Front</label>\n  </device>\n"
+                         "  <device nr=\"2\">\n   <geometry>\n    <x>50</x>\n    <y>60</y>\n   </geometry>\n"
+                         "   <dmx>30</dmx>\n   <library>1</library>\n  </device>\n"
+                         " </devices>\n <groups>\n  <group>\n   <name>Stage</name>\n   <member>1</member>\n"
+                         "  </group>\n </groups>\n</project>\n");
+}
+
+} // namespace
+
+class TestTextFit : public MainWindowTest
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void mainWindow_data();
+    void mainWindow();
+    void actionEditors_data();
+    void actionEditors();
+    void shellDialogs_data();
+    void shellDialogs();
+    void visualDialogs_data();
+    void visualDialogs();
+
+private:
+    void languages();
+    void install();
+    static void verifyFits(FitCheck& check);
+
+    std::unique_ptr<QTranslator> translator;
+    std::unique_ptr<FakePrompt> fake;
+};
+
+void TestTextFit::initTestCase()
+{
+    initResources();
+    installFontSubstitutes();
+    // The fonts the pages name are drawn in the Liberation fonts.
+    QCOMPARE(QFontInfo(QFont(QStringLiteral("MS Shell Dlg"), 10)).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(QFont(QStringLiteral("Arial Narrow"), 10)).family(), QStringLiteral("Liberation Sans Narrow"));
+    qInfo("default font: %s, %d pt, in %s", qPrintable(QApplication::font().family()),
+        QApplication::font().pointSize(), qPrintable(QFontInfo(QApplication::font()).family()));
+}
+
+void TestTextFit::init()
+{
+    fake = std::make_unique<FakePrompt>();
+    openBench();
+}
+
+void TestTextFit::cleanup()
+{
+    closeBench();
+    if (translator)
+        QCoreApplication::removeTranslator(translator.get());
+    translator.reset();
+    fake.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestTextFit::languages()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& code : languageCodes())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+void TestTextFit::install()
+{
+    QFETCH(QString, language);
+    if (language == QLatin1String("en"))
+        return;
+    translator = std::make_unique<QTranslator>();
+    const QString file = QDir(QStringLiteral(ZR_QM_DIR)).filePath(QStringLiteral("Orvanta733_%1.qm").arg(language));
+    QVERIFY2(translator->load(file), qPrintable(file));
+    QCoreApplication::installTranslator(translator.get());
+}
+
+void TestTextFit::verifyFits(FitCheck& check)
+{
+    if (!check.mended.isEmpty())
+        qInfo("%d list rows cut, each shown whole in its tooltip, e.g. %s", int(check.mended.size()),
+            qPrintable(check.mended.first()));
+    for (const QString& line : std::as_const(check.findings))
+        qWarning("cut: %s", qPrintable(line));
+    QVERIFY2(check.findings.isEmpty(), qPrintable(QStringLiteral("%1 texts cut").arg(check.findings.size())));
+}
+
+void TestTextFit::mainWindow_data() { languages(); }
+
+void TestTextFit::mainWindow()
+{
+    QFETCH(QString, language);
+    install();
+    // Content where the pages have tables to fill: a program of three steps.
+    zr733_controller_class* c = link->object();
+    c->programList.setStepCount(0, 3);
+    gui_class* window = build();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    FitCheck check(language);
+    QSet<QTabWidget*> done;
+    visitTabs(window, check, done);
+    verifyFits(check);
+}
+
+void TestTextFit::actionEditors_data() { languages(); }
+
+void TestTextFit::actionEditors()
+{
+    // The daytime limits editor in its cell and the state limits window, as
+    // an event page's action table opens them.
+    QFETCH(QString, language);
+    install();
+    zr733_controller_class* c = link->object();
+    for (int event : { evDmxIn, evVirtual, evTimer, evDmxOut, evInput })
+        c->actionTable.appendAction(event);
+    gui_class* window = build();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QSet<QTabWidget*> done;
+    FitCheck walk(language);
+    visitTabs(window, walk, done); // every page made
+    aevents_tableview_widget* table = nullptr;
+    for (aevents_tableview_widget* t : window->findChildren<aevents_tableview_widget*>()) {
+        bringForward(t);
+        if (t->isVisible() && t->rowCount() > 0 && t->item(0, aevents_tableview_widget::colDaytime)
+            && t->item(0, aevents_tableview_widget::colStates)
+            && (t->item(0, aevents_tableview_widget::colDaytime)->flags() & Qt::ItemIsEditable)) {
+            table = t;
+            break;
+        }
+    }
+    QVERIFY(table);
+    FitCheck check(language);
+    for (int column : { int(aevents_tableview_widget::colDaytime), int(aevents_tableview_widget::colStates) }) {
+        QTableWidgetItem* cell = table->item(0, column);
+        QVERIFY(cell);
+        table->setCurrentItem(cell);
+        table->editItem(cell);
+        QCoreApplication::processEvents();
+        QWidget* editor = table->indexWidget(table->model()->index(0, column));
+        QVERIFY(editor);
+        if (auto* dtl = qobject_cast<DTL_widget*>(editor)) {
+            check.widgetTree(dtl->window());
+            dtl->cbMode->setCurrentIndex(3); // the manual view
+            QCoreApplication::processEvents();
+            check.widgetTree(dtl->window());
+        } else {
+            auto* stl = qobject_cast<StL_widget*>(editor);
+            QVERIFY(stl);
+            QVERIFY(QTest::qWaitForWindowExposed(stl));
+            check.widgetTree(stl);
+        }
+        emit table->itemDelegate()->closeEditor(editor);
+        QCoreApplication::processEvents();
+    }
+    verifyFits(check);
+}
+
+void TestTextFit::shellDialogs_data() { languages(); }
+
+void TestTextFit::shellDialogs()
+{
+    // The main window's own dialogs and the monitor windows.
+    QFETCH(QString, language);
+    install();
+    FitCheck check(language);
+    auto look = [&](QWidget* w) {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        check.widgetTree(w);
+    };
+    {
+        clearConf_dialog d(nullptr);
+        look(&d);
+    }
+    {
+        timeRescaleDlg d(nullptr);
+        look(&d);
+    }
+    {
+        QList<QString> serials { QStringLiteral("ZR733-0001"), QStringLiteral("ZR733-0002") };
+        reconnectDialog d(&serials, nullptr);
+        look(&d);
+    }
+    for (int kind : { int(shInputs), int(shDmxIn), int(shDmxOut), int(shStates) }) {
+        pokaz p(kind, nullptr);
+        look(&p);
+    }
+    verifyFits(check);
+}
+
+void TestTextFit::visualDialogs_data() { languages(); }
+
+void TestTextFit::visualDialogs()
+{
+    // The visualisation window's dialogs on a small project.
+    QFETCH(QString, language);
+    install();
+    loadProjectText(*vis_project, visualProjectText());
+    vis_project->buildHierarchy();
+    zrVGraph_class window(nullptr, true);
+    window.fieldWidth = 1000;
+    window.fieldHeight = 800;
+    vis_project->visWindow = &window;
+    const auto back = qScopeGuard([] { vis_project->visWindow = nullptr; });
+    FitCheck check(language);
+    auto look = [&](QWidget* w) {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        check.widgetTree(w);
+    };
+    look(&window);
+    window.contextFixture = fixtureNr(*vis_project, 1);
+    QVERIFY(window.contextFixture);
+    {
+        ModiFxt_class d(&window);
+        look(&d);
+        dmxReloc_class r(&d);
+        look(&r);
+    }
+    {
+        ModiGrp_class d(window.contextFixture, &window);
+        look(&d);
+    }
+    {
+        scNoDlg d(1, &window);
+        look(&d);
+    }
+    {
+        ctrlEffects d(window.contextFixture, &window);
+        look(&d);
+    }
+    verifyFits(check);
+}
+
+QTEST_MAIN(TestTextFit)
+#include "tst_text_fit.moc"

@@ -1,0 +1,15 @@
+#pragma once
+// The room a control's text needs in the font it is drawn in, and the
+// widening that gives it that room where a page was laid out for shorter
+// texts. GUI thread only.
+
+class QWidget;
+
+// The width a label, push or tool button, check box, radio button or combo
+// box (its widest item, in the closed box) needs to show its whole text;
+// the control's own width for anything else.
+int textRoom(const QWidget* w);
+
+// Widens `w` to textRoom(w), keeping its left edge; never narrows it.
+// Returns the pixels added.
+int widenToText(QWidget* w);
