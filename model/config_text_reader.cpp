@@ -127,6 +127,51 @@ config_text_reader::~config_text_reader() = default;
 
 config_text_reader::Status config_text_reader::read(const QString& source)
 {
+    quick = false;
+    quickItems.clear();
+    QString text = source;
+    rescueGroupNames(text);
+
+    // The descriptions are most of a full show's text part. Written as the
+    // writer writes them, they are read straight from their lines, and the
+    // rest of the text as a document with an empty leaf in their place: when
+    // that document reads cleanly and the leaf stands right inside the
+    // project, the whole text would have read cleanly with the section there
+    // and given the same descriptions. Anything else reads the whole text.
+    description_block block = locateDescriptionBlock(text);
+    if (block.from >= 0) {
+        QString rest;
+        rest.reserve(text.size() - (block.to - block.from) + 32);
+        rest += QStringView(text).first(block.from);
+        rest += QLatin1String("<descriptions></descriptions>");
+        rest += QStringView(text).sliced(block.to);
+        if (readDescriptionBlock(text, block) && readDocument(rest) == Status::Valid && standInAlone()) {
+            projectNode->removeElement(QStringLiteral("descriptions"));
+            quick = true;
+            quickItems = std::move(block.items);
+            return Status::Valid;
+        }
+    }
+    return readDocument(text);
+}
+
+bool config_text_reader::standInAlone() const
+{
+    if (!projectNode)
+        return false;
+    const QString name = QStringLiteral("descriptions");
+    for (const auto& c : projectNode->children)
+        if (c->name == name)
+            return false;
+    int found = 0;
+    for (const auto& e : projectNode->elements)
+        if (e->name == name && (++found > 1 || !e->value.isEmpty() || !e->attributes.isEmpty()))
+            return false;
+    return found == 1;
+}
+
+config_text_reader::Status config_text_reader::readDocument(const QString& source)
+{
     root.reset();
     projectNode = nullptr;
     faulty = false;
@@ -134,7 +179,6 @@ config_text_reader::Status config_text_reader::read(const QString& source)
     cleanedCopies.clear();
 
     QString text = source;
-    rescueGroupNames(text);
     QTextStream in(&text, QIODevice::ReadOnly);
     QString line;
     do {
@@ -209,6 +253,15 @@ std::unique_ptr<xml_node> config_text_reader::takeSection(const QString& name)
 
 void config_text_reader::applyDescriptions(zr733_controller_class& c) const
 {
+    if (quick) {
+        for (const described_item& d : quickItems) {
+            if (d.section >= 0)
+                cfgtext::descriptionSections[d.section].array(c)[d.index] = d.text;
+            else
+                c.eventDesc[size_t(d.index)] = d.text;
+        }
+        return;
+    }
     xml_node* descriptions = section(QStringLiteral("descriptions"));
     if (!descriptions)
         return;

@@ -6,6 +6,8 @@
 // description item without a fault, the groups and fixtures without one,
 // and the other sections when they are whole. One thread at a time.
 
+#include "model/description_block.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <memory>
@@ -61,7 +63,12 @@ public:
     void applyDescriptions(zr733_controller_class& c) const;
 
 private:
+    // Reads `text` into the document.
+    Status readDocument(const QString& text);
     void keepCleanSections();
+    // True when the document's project holds, of the descriptions, exactly
+    // the one empty leaf that stands for the section read on its own.
+    bool standInAlone() const;
 
     std::unique_ptr<xml_doc> root;
     xml_node* projectNode = nullptr;
@@ -69,6 +76,11 @@ private:
     // Faulty text part: the sections that read cleanly, by name.
     std::vector<std::pair<QString, xml_node*>> cleanSections;
     std::vector<std::unique_ptr<xml_node>> cleanedCopies;
+    // The descriptions section read on its own (a text part that reads
+    // cleanly, its section as the writer writes it); the document then holds
+    // no such section.
+    bool quick = false;
+    std::vector<described_item> quickItems;
 };
 
 // The item number as a text stream reads an int: blanks, sign, digits with

@@ -152,6 +152,24 @@ void fillDescriptions(zr733_controller_class& c)
 
 template <typename A> bool sameTexts(const A& a, const A& b) { return std::equal(a.begin(), a.end(), b.begin()); }
 
+// Where two configurations' descriptions differ (empty: nowhere).
+QString descriptionsDiffer(const zr733_controller_class& a, const zr733_controller_class& b)
+{
+    auto differ = [](const auto& x, const auto& y, const char* what) {
+        for (size_t i = 0; i < x.size(); ++i)
+            if (x[i] != y[i] || x[i].isNull() != y[i].isNull())
+                return QStringLiteral("%1 %2: \"%3\" / \"%4\"").arg(what).arg(i).arg(x[i], y[i]);
+        return QString();
+    };
+    for (const QString& d : { differ(a.sceneDesc, b.sceneDesc, "scene"), differ(a.maskDesc, b.maskDesc, "mask"),
+             differ(a.programDesc, b.programDesc, "program"), differ(a.eventDesc, b.eventDesc, "event"),
+             differ(a.stateDesc, b.stateDesc, "state"), differ(a.inputDesc, b.inputDesc, "input"),
+             differ(a.rcKeyDesc, b.rcKeyDesc, "key"), differ(a.panelDesc, b.panelDesc, "panel") })
+        if (!d.isEmpty())
+            return d;
+    return QString();
+}
+
 // Every description that holds text, as "scene 3: text" (item numbers from
 // 1, events by their index).
 QStringList describedItems(const zr733_controller_class& c)
@@ -186,6 +204,8 @@ private slots:
     void writtenLines();
     void emptyConfigurationWritesEmptySections();
     void allDescriptionsRoundTrip();
+    void descriptionLinesReadAsTheDocument_data();
+    void descriptionLinesReadAsTheDocument();
     void descriptionItemsRead_data();
     void descriptionItemsRead();
     void escapesRoundTrip_data();
@@ -297,6 +317,102 @@ void TestConfigTextPart::allDescriptionsRoundTrip()
     QVERIFY(sameTexts(target.inputDesc, source.inputDesc));
     QVERIFY(sameTexts(target.rcKeyDesc, source.rcKeyDesc));
     QVERIFY(sameTexts(target.panelDesc, source.panelDesc));
+}
+
+void TestConfigTextPart::descriptionLinesReadAsTheDocument_data()
+{
+    QTest::addColumn<QString>("text");
+    zr733_controller_class full;
+    fillDescriptions(full);
+    full.eventDesc[evDmxIn + 1] = QStringLiteral("&&gt; typed");
+    QString written;
+    {
+        QTextStream out(&written);
+        writeConfigText(out, full, QDateTime(QDate(2026, 3, 7), QTime(9, 5, 4)), config_text_visual());
+    }
+    QTest::newRow("as the writer writes it") << written;
+    // A line not as the writer writes it anywhere in a full section, or a
+    // sub-section left open, reads as the document does.
+    const qsizetype from = written.indexOf(QStringLiteral("<descriptions>\n"));
+    const qsizetype to = written.indexOf(QStringLiteral("</descriptions>\n"));
+    for (const int percent : { 5, 50, 95 }) {
+        QString t = written;
+        t.insert(t.indexOf(QStringLiteral(" nr=\""), from + (to - from) * percent / 100), u' ');
+        QTest::newRow(qPrintable(QStringLiteral("full, odd item %1% in").arg(percent))) << t;
+    }
+    QTest::newRow("full, sub-section left open") << QString(written).remove(QStringLiteral("</timers>\n"));
+
+    auto project = [](const QString& descriptions, const QString& after = QStringLiteral("<settings>\n</settings>\n")) {
+        return QStringLiteral("\n<project>\n<contents>Light</contents>\n<target>Zr733</target>\n") + descriptions
+            + after + QStringLiteral("</project>\n");
+    };
+    auto block = [](const QString& inner) { return "<descriptions>\n" + inner + "</descriptions>\n"; };
+    const QString scenes
+        = "<scenes>\n<scene nr=\"1\">One</scene>\n<scene nr=\"3\">a &lt;b&gt; &&gt; c</scene>\n</scenes>\n";
+    QTest::newRow("escapes") << project(block(scenes));
+    QTest::newRow("numbers") << project(block("<masks>\n<mask nr=\"256\">last</mask>\n<mask nr=\"257\">past</mask>\n"
+                                              "<mask nr=\"999999999\">far</mask>\n</masks>\n"));
+    QTest::newRow("leading zero") << project(block("<masks>\n<mask nr=\"07\">seven</mask>\n</masks>\n"));
+    QTest::newRow("number zero") << project(block("<masks>\n<mask nr=\"0\">none</mask>\n</masks>\n"));
+    QTest::newRow("ten digits") << project(block("<masks>\n<mask nr=\"1234567890\">big</mask>\n</masks>\n"));
+    QTest::newRow("mode words") << project(
+        block("<events>\n<dmxin>\n<chnl nr=\"1\" mode=\"on\">On</chnl>\n<chnl nr=\"1\" mode=\"off\">Off</chnl>\n"
+              "<chnl nr=\"2\">no word</chnl>\n<chnl nr=\"3\" mode=\"rlsd\">no third</chnl>\n"
+              "<chnl nr=\"4\" mode=\"up\">unknown</chnl>\n</dmxin>\n<RCU>\n<key nr=\"2\" mode=\"rlsd\">released</key>\n"
+              "</RCU>\n<virtual>\n<event nr=\"5\" mode=\"off\">word not looked at</event>\n</virtual>\n</events>\n"));
+    QTest::newRow("item repeated") << project(block("<scenes>\n<scene nr=\"2\">first</scene>\n"
+                                                    "<scene nr=\"2\">second</scene>\n</scenes>\n"));
+    QTest::newRow("empty sections") << project(
+        block("<scenes>\n</scenes>\n<events>\n<timers>\n</timers>\n</events>\n"));
+    QTest::newRow("empty value") << project(block("<scenes>\n<scene nr=\"2\"></scene>\n</scenes>\n"));
+    QTest::newRow("other attribute") << project(block("<scenes>\n<scene nr=\"2\" x=\"1\">x</scene>\n</scenes>\n"));
+    QTest::newRow("unknown section") << project(block("<lamps>\n<lamp nr=\"1\">x</lamp>\n</lamps>\n" + scenes));
+    QTest::newRow("second section later") << project(
+        block(scenes), "<descriptions>\n<scenes>\n<scene nr=\"1\">later</scene>\n</scenes>\n</descriptions>\n");
+    QTest::newRow("second section first")
+        << project("<descriptions>\n<scenes>\n<scene nr=\"1\">earlier</scene>\n</scenes>\n</descriptions>\n<x>1</x>\n"
+               + block(scenes));
+    QTest::newRow("inside another element") << project("<settings>\n" + block(scenes) + "</settings>\n", QString());
+    QTest::newRow("after an unclosed value") << "\n<project>\n<target>Zr733\n" + block(scenes) + "</project>\n";
+    QTest::newRow("outside the project") << "\n" + block(scenes) + "<project>\n<target>Zr733</target>\n</project>\n";
+    QTest::newRow("fault elsewhere") << project(block(scenes), "<settings>\n<a>1</b>\n</settings>\n");
+    QTest::newRow("cut short after") << project(block(scenes), "<settings>\n");
+    QTest::newRow("lines ending in CR LF")
+        << project(block(scenes)).replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    QTest::newRow("section cut short") << project(block("<scenes>\n<scene nr=\"1\">One</scene>\n"));
+    QTest::newRow("spaces around a value")
+        << project(block("<scenes>\n<scene nr=\"1\">  two  </scene>\n"
+                         "<scene nr=\"2\">\tTab\t</scene>\n<scene nr=\"3\"> </scene>\n"
+                         "</scenes>\n"));
+    QTest::newRow("indented lines") << project(block(" <scenes>\n  <scene nr=\"1\">One</scene>\n </scenes>\n"));
+    QTest::newRow("raw < in a value") << project(block("<scenes>\n<scene nr=\"1\">a < b</scene>\n</scenes>\n"));
+}
+
+// The descriptions section written as the writer writes it is read
+// straight from its lines: whatever the text, the descriptions and the
+// status come out as when the section is read as part of the document,
+// which a comment line at its start brings about.
+void TestConfigTextPart::descriptionLinesReadAsTheDocument()
+{
+    QFETCH(QString, text);
+    QString asDocument = text;
+    const QString start = QStringLiteral("<descriptions>\n");
+    const qsizetype at = asDocument.indexOf(start);
+    if (at >= 0)
+        asDocument.insert(at + start.size(), QStringLiteral("<!-- as a document -->\n"));
+
+    zr733_controller_class quick;
+    zr733_controller_class whole;
+    quick.sceneDesc[1] = whole.sceneDesc[1] = QStringLiteral("before");
+    config_text_reader quickReader;
+    config_text_reader wholeReader;
+    QCOMPARE(quickReader.read(text), wholeReader.read(asDocument));
+    quickReader.applyDescriptions(quick);
+    wholeReader.applyDescriptions(whole);
+    QCOMPARE(descriptionsDiffer(quick, whole), QString());
+    for (const char* name : { "settings", "field", "library", "devices", "groups" })
+        QCOMPARE(
+            quickReader.section(QLatin1String(name)) != nullptr, wholeReader.section(QLatin1String(name)) != nullptr);
 }
 
 void TestConfigTextPart::descriptionItemsRead_data()
