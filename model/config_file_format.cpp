@@ -5,6 +5,10 @@
 #include <QByteArrayView>
 #include <array>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace cfgfile {
 
 Format recognise(const QByteArray& bytes)
@@ -56,11 +60,101 @@ unsigned tableCrc(unsigned crc, const u8* d, qint64 size)
     return crc;
 }
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define ZR_FOLDED_CRC 1
+
+// The same CRC with carry-less multiplication, 64 bytes a step, where the
+// processor has it: a file's image is checked in a small part of the time
+// its inflate takes, instead of taking longer than it.
+//
+// The bytes are a polynomial over GF(2), the first byte's lowest bit its
+// highest term; the CRC is that polynomial times x^16 modulo the generator,
+// so any shorter polynomial congruent to it gives the same CRC. Sixteen
+// bytes loaded little-endian hold their terms bit-reversed, and a
+// carry-less product of two such halves is the polynomials' product times
+// x: a constant x^(n-1) mod P then multiplies by x^n. Four lanes of sixteen
+// bytes are each folded 512 bits on, then into one, and its sixteen bytes
+// and the rest go through the table from a zero register.
+
+// x^n modulo x^16 + x^12 + x^5 + 1, as a 64-bit bit-reversed half (the
+// term x^d at bit 63 - d).
+constexpr unsigned long long foldConstant(int n)
+{
+    unsigned r = 1;
+    for (int i = 0; i < n; ++i) {
+        r <<= 1;
+        if (r & 0x10000u)
+            r ^= 0x11021u;
+    }
+    unsigned long long k = 0;
+    for (int d = 0; d < 16; ++d)
+        if (r & (1u << d))
+            k |= 1ull << (63 - d);
+    return k;
+}
+
+// Constants that move a 128-bit block `bits` further on: the low half (the
+// block's higher terms) by bits + 64, the high half by bits.
+struct FoldBy
+{
+    unsigned long long low, high;
+};
+constexpr FoldBy foldBy(int bits) { return { foldConstant(bits + 64 - 1), foldConstant(bits - 1) }; }
+
+__attribute__((target("pclmul,sse4.1"))) __m128i fold(__m128i x, __m128i k, __m128i next)
+{
+    return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x00), _mm_clmulepi64_si128(x, k, 0x11)), next);
+}
+
+__attribute__((target("pclmul,sse4.1"))) __m128i constants(FoldBy f)
+{
+    return _mm_set_epi64x((long long)f.high, (long long)f.low);
+}
+
+__attribute__((target("pclmul,sse4.1"))) unsigned foldedCrc(const u8* d, qint64 size)
+{
+    const auto load = [](const u8* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+    // The preset register is the first two bytes inverted.
+    __m128i x0 = _mm_xor_si128(load(d), _mm_cvtsi32_si128(0xFFFF));
+    __m128i x1 = load(d + 16);
+    __m128i x2 = load(d + 32);
+    __m128i x3 = load(d + 48);
+    d += 64;
+    size -= 64;
+    const __m128i by512 = constants(foldBy(512));
+    for (; size >= 64; size -= 64, d += 64) {
+        x0 = fold(x0, by512, load(d));
+        x1 = fold(x1, by512, load(d + 16));
+        x2 = fold(x2, by512, load(d + 32));
+        x3 = fold(x3, by512, load(d + 48));
+    }
+    const __m128i by128 = constants(foldBy(128));
+    __m128i x = fold(x0, by128, x1);
+    x = fold(x, by128, x2);
+    x = fold(x, by128, x3);
+    for (; size >= 16; size -= 16, d += 16)
+        x = fold(x, by128, load(d));
+    alignas(16) u8 rest[16];
+    _mm_store_si128(reinterpret_cast<__m128i*>(rest), x);
+    return tableCrc(tableCrc(0, rest, 16), d, size);
+}
+
+bool canFold()
+{
+    static const bool can = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    return can;
+}
+#endif
+
 } // namespace
 
 u16 checksum(const char* data, qint64 size)
 {
     const auto* d = reinterpret_cast<const u8*>(data);
+#ifdef ZR_FOLDED_CRC
+    if (size >= 256 && canFold())
+        return u16(~foldedCrc(d, size));
+#endif
     return u16(~tableCrc(0xFFFF, d, size));
 }
 

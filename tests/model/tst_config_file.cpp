@@ -235,9 +235,10 @@ void TestConfigFile::checksumOfLongBlocks_data()
 
 void TestConfigFile::checksumOfLongBlocks()
 {
-    // Long blocks, eight bytes a step: lengths around those steps from
-    // every offset, and the whole block, give the same as the sum taken bit
-    // by bit and as Qt's.
+    // Long blocks are checked sixteen bytes at a time where the processor
+    // can: every length around the steps of that, from every offset, and
+    // the whole block, give the same as the sum taken bit by bit and as
+    // Qt's.
     QFETCH(QByteArray, bytes);
     const auto sameAsBitwise = [&](qsizetype at, qsizetype length) {
         const QByteArrayView part(bytes.constData() + at, length);
