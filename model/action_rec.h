@@ -3,7 +3,6 @@
 // The same 24 bytes in memory, in the image, in files and on the wire; the
 // image copy is read and written field by field in little-endian order.
 
-#include "block_pool.h"
 #include "image_layout.h"
 
 #include <cstddef>
@@ -33,9 +32,6 @@ struct action_rec
     u8 dayEnd = 0xFF;
     u8 stateLimitsA = 0xFF; // two bits per state for states 0..3
     u32 stateLimits[4] = { 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu }; // states 4..67
-
-    // A read makes every action anew: their memory comes from a pool.
-    BLOCK_POOLED(action_rec)
 
     int type() const { return typeOp & 0x0F; }
     int operation() const { return typeOp >> 4; }

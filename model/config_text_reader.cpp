@@ -1,7 +1,6 @@
 #include "config_text_reader.h"
 
 #include "model/config_text_sections.h"
-#include "model/run_beside.h"
 #include "xml/xml_doc.h"
 #include "xml/xml_markers.h"
 #include "xml/xml_reader.h"
@@ -123,13 +122,6 @@ int streamInt(const QString& text)
     return in.status() == QTextStream::Ok ? n : 0;
 }
 
-namespace {
-// A description block of at least this many characters is read beside the
-// rest of the text part (a full show's is about a megabyte, a small show's
-// a few kilobytes).
-constexpr int longDescriptionBlock = 64 * 1024;
-} // namespace
-
 config_text_reader::config_text_reader() = default;
 config_text_reader::~config_text_reader() = default;
 
@@ -146,10 +138,6 @@ config_text_reader::Status config_text_reader::read(const QString& source)
     // that document reads cleanly and the leaf stands right inside the
     // project, the whole text would have read cleanly with the section there
     // and given the same descriptions. Anything else reads the whole text.
-    // Long descriptions are read here while the rest is read on a pool
-    // thread; nothing here touches the document until it has been read.
-    // Short ones are read after the rest, here too: a pool thread takes
-    // longer to start than they take to read.
     description_block block = locateDescriptionBlock(text);
     if (block.from >= 0) {
         QString rest;
@@ -157,13 +145,7 @@ config_text_reader::Status config_text_reader::read(const QString& source)
         rest += QStringView(text).first(block.from);
         rest += QLatin1String("<descriptions></descriptions>");
         rest += QStringView(text).sliced(block.to);
-        Status restStatus = Status::Empty;
-        QSemaphore restRead;
-        runBesideIf(block.to - block.from >= longDescriptionBlock, restRead,
-            [this, &rest, &restStatus] { restStatus = readDocument(rest); });
-        const bool itemsRead = readDescriptionBlock(text, block);
-        restRead.acquire();
-        if (itemsRead && restStatus == Status::Valid && standInAlone()) {
+        if (readDescriptionBlock(text, block) && readDocument(rest) == Status::Valid && standInAlone()) {
             projectNode->removeElement(QStringLiteral("descriptions"));
             quick = true;
             quickItems = std::move(block.items);

@@ -4,8 +4,7 @@
 // visual project sections for whoever takes them. A text part with faults
 // (syntax errors, cut short, or no text of this format at all) is still used where it read cleanly: every
 // description item without a fault, the groups and fixtures without one,
-// and the other sections when they are whole. One thread at a time; any
-// thread may read (an open reads on a pool thread).
+// and the other sections when they are whole. One thread at a time.
 
 #include "model/description_block.h"
 

@@ -1,11 +1,8 @@
 #include "description_block.h"
 
 #include "model/config_text_sections.h"
-#include "model/run_beside.h"
 #include "xml/xml_text_escape.h"
 
-#include <algorithm>
-#include <array>
 #include <iterator>
 
 namespace {
@@ -85,19 +82,19 @@ struct item_line
     int kind; // index into eventSections, or -1
 };
 
-// Reads the item lines [from, to) into `items`; false at the first line
-// that is not an item as the writer writes it.
-bool readItems(
-    QStringView text, const std::vector<item_line>& lines, size_t from, size_t to, std::vector<described_item>& items)
+// Reads the item lines into `items`; false, with no items, at the first
+// line that is not an item as the writer writes it.
+bool readItems(QStringView text, const std::vector<item_line>& lines, std::vector<described_item>& items)
 {
-    items.reserve(to - from);
+    items.reserve(lines.size());
     QString value;
     QStringView mode;
     int n = 0;
-    for (size_t i = from; i < to; ++i) {
-        const item_line& l = lines[i];
-        if (!readItem(text.sliced(l.at, l.size), n, mode, value))
+    for (const item_line& l : lines) {
+        if (!readItem(text.sliced(l.at, l.size), n, mode, value)) {
+            items.clear();
             return false;
+        }
         if (l.section >= 0) {
             const cfgtext::DescriptionSection& s = cfgtext::descriptionSections[l.section];
             if (n <= s.count && !value.isEmpty())
@@ -113,11 +110,6 @@ bool readItems(
     }
     return true;
 }
-
-// Item lines read on one thread at a time: below this many the threads
-// cost more than they save.
-constexpr size_t linesPerPart = 1500;
-constexpr size_t mostParts = 3;
 
 } // namespace
 
@@ -142,7 +134,7 @@ bool readDescriptionBlock(QStringView text, description_block& block)
     const qsizetype closeAt = block.to - closeLine.size();
     // The sub-sections' tags first, each item line noted with the
     // sub-section it stands in; then the items, which cost most of the
-    // time, in parts on several threads when there are many.
+    // time.
     std::vector<item_line> lines;
     lines.reserve(size_t((closeAt - from) / 32));
     int section = -1; // a description section open, by index
@@ -186,26 +178,5 @@ bool readDescriptionBlock(QStringView text, description_block& block)
     if (section >= 0 || kind >= 0 || inEvents)
         return false;
 
-    const size_t parts = std::clamp<size_t>(lines.size() / linesPerPart, 1, mostParts);
-    std::vector<std::vector<described_item>> read(parts);
-    std::array<bool, mostParts> ok {};
-    const auto readPart = [&](size_t k) {
-        ok[k] = readItems(text, lines, lines.size() * k / parts, lines.size() * (k + 1) / parts, read[k]);
-    };
-    QSemaphore done;
-    for (size_t k = 1; k < parts; ++k)
-        runBeside(done, [&readPart, k] { readPart(k); });
-    readPart(0);
-    done.acquire(int(parts - 1));
-    size_t total = 0;
-    for (size_t k = 0; k < parts; ++k) {
-        if (!ok[k])
-            return false;
-        total += read[k].size();
-    }
-
-    block.items.reserve(total);
-    for (std::vector<described_item>& part : read)
-        std::move(part.begin(), part.end(), std::back_inserter(block.items));
-    return true;
+    return readItems(text, lines, block.items);
 }

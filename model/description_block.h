@@ -4,7 +4,7 @@
 // an item ("<scene nr="12">Front wash</scene>") exactly as the writer makes
 // them. The text part's reader takes it in place of the document's reading
 // of the section where the document around it reads cleanly; a section
-// written any other way is left to the document. Any thread.
+// written any other way is left to the document.
 
 #include <QString>
 #include <QStringView>
@@ -33,5 +33,5 @@ description_block locateDescriptionBlock(QStringView text);
 
 // The items of the section that `block` locates in `text`, when every line
 // of it is written as the writer writes it; false, with no items, for any
-// other. Long sections are read in parts on pool threads.
+// other.
 bool readDescriptionBlock(QStringView text, description_block& block);

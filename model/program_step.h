@@ -2,7 +2,6 @@
 // One scene step of a program as the editors hold it: the scene, its fade and
 // duration times, an internal event fired with it. GUI thread only.
 
-#include "model/block_pool.h"
 #include "model/image_layout.h"
 
 #include <QTime>
@@ -16,7 +15,4 @@ public:
     QTime riseTime = QTime(0, 0); // fade-up
     QTime lastTime = QTime(0, 0, 1); // duration
     QTime fallTime = QTime(0, 0); // fade-down; only the last step's reaches the image
-
-    // A read makes every step anew: their memory comes from a pool.
-    BLOCK_POOLED(program_step)
 };

@@ -5,13 +5,11 @@
 #include "clear_flags.h"
 #include "zr733_controller_class.h"
 
-#include "model/run_beside.h"
 #include "seams/prompt.h"
 #include "seams/run_hooks.h"
 #include "visual/project/v_project.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -51,17 +49,11 @@ void eraseAction(u8* d, u32 rec)
     put8(d, rec + 4, 0x40);
 }
 
-// Empties texts[from..to]; the texts they held go to `old`, to be freed
-// where it costs the caller nothing.
-template <size_t N>
-void clearTexts(std::array<QString, N>& texts, std::vector<QString>& old, int from = 0, int to = int(N) - 1)
+// Empties texts[from..to]: an emptied description is an empty string.
+template <size_t N> void clearTexts(std::array<QString, N>& texts, int from = 0, int to = int(N) - 1)
 {
-    for (int i = from; i <= to; ++i) {
-        QString& t = texts[size_t(i)];
-        if (!t.isEmpty())
-            old.push_back(std::move(t));
-        t = QStringLiteral(""); // an emptied description is an empty string
-    }
+    for (int i = from; i <= to; ++i)
+        texts[size_t(i)] = QStringLiteral("");
 }
 
 } // namespace
@@ -219,40 +211,36 @@ void zr733_controller_class::clearBesideImage(u32 flags)
         startedDelays.clear();
     }
 
-    // Descriptions. A full show's are thousands of allocations, freed on a
-    // pool thread.
-    std::vector<QString> old;
+    // Descriptions.
     const bool allTexts = flags & clrDescriptions;
     if (allTexts || (flags & clrSceneDescs))
-        clearTexts(sceneDesc, old);
+        clearTexts(sceneDesc);
     if (allTexts || (flags & clrProgramDescs))
-        clearTexts(programDesc, old);
+        clearTexts(programDesc);
     if (allTexts || (flags & clrMaskDescs))
-        clearTexts(maskDesc, old);
+        clearTexts(maskDesc);
     if (allTexts || (flags & clrInputs)) {
-        clearTexts(inputDesc, old);
-        clearTexts(eventDesc, old, evInput, evCount - 1);
+        clearTexts(inputDesc);
+        clearTexts(eventDesc, evInput, evCount - 1);
     }
     if (allTexts || (flags & clrRcu)) {
-        clearTexts(rcKeyDesc, old);
-        clearTexts(eventDesc, old, evRcu, evInput - 1);
+        clearTexts(rcKeyDesc);
+        clearTexts(eventDesc, evRcu, evInput - 1);
     }
     if (allTexts) {
-        clearTexts(stateDesc, old);
-        clearTexts(panelDesc, old);
+        clearTexts(stateDesc);
+        clearTexts(panelDesc);
     }
     if (allTexts || (flags & clrDmxIn))
-        clearTexts(eventDesc, old, evDmxIn, evVirtual - 1);
+        clearTexts(eventDesc, evDmxIn, evVirtual - 1);
     if (allTexts || (flags & clrVKeys))
-        clearTexts(eventDesc, old, evVirtual, evTimer - 1);
+        clearTexts(eventDesc, evVirtual, evTimer - 1);
     if (allTexts || (flags & clrTimers))
-        clearTexts(eventDesc, old, evTimer, evDmxOut - 1);
+        clearTexts(eventDesc, evTimer, evDmxOut - 1);
     if (allTexts || (flags & clrDmxOut))
-        clearTexts(eventDesc, old, evDmxOut, evDelay - 1);
+        clearTexts(eventDesc, evDmxOut, evDelay - 1);
     if (allTexts || (flags & clrDelays))
-        clearTexts(eventDesc, old, evDelay, evRcu - 1);
-    if (!old.empty())
-        freeBeside(std::move(old));
+        clearTexts(eventDesc, evDelay, evRcu - 1);
 
     // Remote control.
     if (flags & clrRcu) {

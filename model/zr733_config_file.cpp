@@ -11,7 +11,6 @@
 #include "model/config_file_oldstyle.h"
 #include "model/config_text_reader.h"
 #include "model/config_text_writer.h"
-#include "model/run_beside.h"
 #include "seams/pacer.h"
 #include "seams/prompt.h"
 #include "seams/run_hooks.h"
@@ -30,27 +29,11 @@
 #include <QTextStream>
 #include <QThreadPool>
 
-#include <functional>
 #include <memory>
-#include <tuple>
 
 namespace {
 
 const QString boxTitle = QStringLiteral("Orvanta733");
-
-// What a file read reads into, kept from one read to the next on the thread
-// that reads.
-struct ReadBuffers
-{
-    QByteArray bytes;
-    std::unique_ptr<u8[], void (*)(u8*)> image { newImageBlock(), freeImageBlock };
-};
-
-ReadBuffers& readBuffers()
-{
-    thread_local ReadBuffers buffers;
-    return buffers;
-}
 
 } // namespace
 
@@ -123,12 +106,7 @@ bool zr733_controller_class::write_confDataToFile(QString fileName, bool oldstyl
 
 ConfigReadResult zr733_controller_class::read_confDataFromFile(QString fileName)
 {
-    // The file's bytes and its image go into buffers kept from one read to
-    // the next: fresh ones would cost the pages of four megabytes each time.
-    // Neither is used any more once the image is in the configuration.
-    ReadBuffers& buffers = readBuffers();
-    QByteArray& bytes = buffers.bytes;
-    bytes.resize(0);
+    QByteArray bytes;
     QFile file(fileName);
     if (file.open(QIODevice::ReadOnly)) {
         bytes.resize(qsizetype(cfgfile::readLimit));
@@ -164,72 +142,48 @@ ConfigReadResult zr733_controller_class::read_confDataFromFile(QString fileName)
     if (located != cfgfile::Check::Ok)
         return failedRead();
 
+    // The image is checked and uncompressed beside the configuration, which
+    // changes only once the whole file has proved sound.
+    const char* packed = bytes.constData() + checked.record.dataOffset;
+    const qint64 packedSize = checked.record.imageBytes;
+    const std::unique_ptr<u8[], void (*)(u8*)> image { newImageBlock(), freeImageBlock };
+    if (cfgfile::checksum(packed, packedSize) != checked.record.checksum || !image
+        || !cfgfile::uncompressImageInto(packed, packedSize, image.get()))
+        return failedRead();
+
     // The text part comes from the file itself, decoded as a whole: UTF-8,
     // or the 8-bit code page of a show saved elsewhere. The bytes read hold
     // it whole unless the file is longer than a file can be (and far below
-    // the text part's own limit). Held bytes are decoded and read on a pool
-    // thread while the image's checksum is taken on another and the image
-    // uncompressed here: an open then costs little more than the slowest of
-    // the three. Nothing of the file is used before the image proved sound;
-    // a text part held in the bytes cannot refuse a sound image, so the
-    // image is unpacked while the text part may still be being read.
-    auto text = std::make_unique<config_text_reader>();
+    // the text part's own limit); then it is read on from the file, within
+    // the text part's limit. One far larger than any the format holds
+    // refuses the whole file before anything changes.
+    config_text_reader text;
     config_text_reader::Status textStatus = config_text_reader::Status::Empty;
-    const bool textHeld = qint64(checked.record.textOffset) < bytes.size() && bytes.size() < cfgfile::readLimit;
-    const char* packed = bytes.constData() + checked.record.dataOffset;
-    const qint64 packedSize = checked.record.imageBytes;
-    u16 sum = 0;
-    QSemaphore summed;
-    QSemaphore textRead;
-    runBeside(summed, [&sum, packed, packedSize] { sum = cfgfile::checksum(packed, packedSize); });
-    if (textHeld) {
-        const QByteArrayView textBytes = QByteArrayView(bytes).sliced(checked.record.textOffset);
-        runBeside(textRead, [&text, &textStatus, textBytes] { textStatus = text->read(decodeText(textBytes)); });
-    }
-    const bool inflated = buffers.image && cfgfile::uncompressImageInto(packed, packedSize, buffers.image.get());
-    summed.acquire();
-    if (!inflated || sum != checked.record.checksum) {
-        textRead.acquire(textHeld ? 1 : 0);
-        freeBeside(std::move(text));
-        return failedRead();
-    }
-    if (textHeld) {
-        replaceConfiguration(buffers.image.get());
-        unpackImage();
-        textRead.acquire();
-    }
-
-    // A file longer than any this program writes: its text part is read on
-    // from the file, within the text part's limit. One far larger than any
-    // the format holds refuses the whole file before anything changes.
-    if (!textHeld && qint64(checked.record.textOffset) < file.size() && file.seek(checked.record.textOffset)) {
+    if (qint64(checked.record.textOffset) < bytes.size() && bytes.size() < cfgfile::readLimit) {
+        textStatus = text.read(decodeText(QByteArrayView(bytes).sliced(checked.record.textOffset)));
+    } else if (qint64(checked.record.textOffset) < file.size() && file.seek(checked.record.textOffset)) {
         QString decoded;
         if (!readDecodedText(file, config_text_reader::maxBytes, &decoded)) {
             reportOversizedFile(fileName, config_text_reader::maxBytes, runHooks().dialogParent());
             lastReadResult = ConfigReadResult::Refused;
             return lastReadResult;
         }
-        textStatus = text->read(decoded);
+        textStatus = text.read(decoded);
     }
 
     // A sound image loads even when the text part beside it has faults: the
     // report says what was wrong, and what read cleanly is kept.
-    if (!textHeld) {
-        replaceConfiguration(buffers.image.get());
-        unpackImage();
-    }
-    text->applyDescriptions(*this);
+    replaceConfiguration(image.get());
+    unpackImage();
+    text.applyDescriptions(*this);
     if (isPrimary()) {
-        if (xml_node* settings = text->section(QStringLiteral("settings")))
+        if (xml_node* settings = text.section(QStringLiteral("settings")))
             runHooks().readSettings(settings);
-        if (text->project())
-            applyVisualProject(*text);
+        if (text.project())
+            applyVisualProject(text);
     }
     if (textStatus == config_text_reader::Status::Faulty)
-        reportXmlErrors(*text->document(), fileName, runHooks().dialogParent());
-    // What was read is freed on a pool thread: a full show's document takes
-    // longer to free than the rest of the read.
-    freeBeside(std::move(text));
+        reportXmlErrors(*text.document(), fileName, runHooks().dialogParent());
 
     return finishRead(fileName);
 }

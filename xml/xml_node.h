@@ -3,8 +3,7 @@
 // name, attributes, a one-line comment, leaf elements and child nodes, each
 // list owning its entries. Entries are held by pointer, so a reference to a
 // leaf or a child stays valid while others are added or removed (the visual
-// project keeps references into its trees). One thread at a time: a file
-// open reads and frees its document on pool threads.
+// project keeps references into its trees). One thread at a time.
 
 #include "xml/xml_elem.h"
 

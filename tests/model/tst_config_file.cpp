@@ -39,6 +39,19 @@ struct PrimaryGuard
     ~PrimaryGuard() { zr733_controller = nullptr; }
 };
 
+// CRC-16/X-25 a bit at a time, as the controller defines it: preset all
+// ones, polynomial 0x1021 reflected, result inverted.
+u16 bitwiseX25(QByteArrayView bytes)
+{
+    unsigned crc = 0xFFFF;
+    for (char b : bytes) {
+        crc ^= u8(b);
+        for (int i = 0; i < 8; ++i)
+            crc = (crc & 1) ? (crc >> 1) ^ 0x8408u : crc >> 1;
+    }
+    return u16(~crc);
+}
+
 // Scene and mask levels, times, settings and the unused stretches all set to
 // something a cleared image does not hold.
 void fillImage(zr733_controller_class& c, quint32 seed)
@@ -189,15 +202,18 @@ void TestConfigFile::checksumIsX25()
 {
     QCOMPARE(cfgfile::checksum("123456789", 9), u16(0x906E));
     // Every length from empty to past two eight-byte steps, at every offset
-    // from an aligned start: the same as Qt's own.
+    // from an aligned start: the same as the sum taken bit by bit, and as
+    // Qt's own.
     QRandomGenerator rng(9);
     QByteArray bytes(64, Qt::Uninitialized);
     for (char& b : bytes)
         b = char(rng.bounded(256));
     for (int at = 0; at < 8; ++at)
-        for (int length = 0; length <= 40; ++length)
-            QCOMPARE(cfgfile::checksum(bytes.constData() + at, length),
-                qChecksum(QByteArrayView(bytes.constData() + at, length), Qt::ChecksumIso3309));
+        for (int length = 0; length <= 40; ++length) {
+            const QByteArrayView part(bytes.constData() + at, length);
+            QCOMPARE(cfgfile::checksum(part.data(), part.size()), bitwiseX25(part));
+            QCOMPARE(cfgfile::checksum(part.data(), part.size()), qChecksum(part, Qt::ChecksumIso3309));
+        }
 }
 
 void TestConfigFile::checksumOfLongBlocks_data()
@@ -221,18 +237,20 @@ void TestConfigFile::checksumOfLongBlocks()
 {
     // Long blocks are checked sixteen bytes at a time where the processor
     // can: every length around the steps of that, from every offset, and
-    // the whole block, give the same as Qt's byte-wise sum.
+    // the whole block, give the same as the sum taken bit by bit and as
+    // Qt's.
     QFETCH(QByteArray, bytes);
-    const auto sameAsQt = [&](qsizetype at, qsizetype length) {
+    const auto sameAsBitwise = [&](qsizetype at, qsizetype length) {
         const QByteArrayView part(bytes.constData() + at, length);
-        return cfgfile::checksum(part.data(), part.size()) == qChecksum(part, Qt::ChecksumIso3309);
+        const u16 sum = cfgfile::checksum(part.data(), part.size());
+        return sum == bitwiseX25(part) && sum == qChecksum(part, Qt::ChecksumIso3309);
     };
     for (int at = 0; at < 17; ++at)
         for (qsizetype length = 200; length <= 340; ++length)
-            QVERIFY2(sameAsQt(at, length), qPrintable(QStringLiteral("at %1, %2 bytes").arg(at).arg(length)));
+            QVERIFY2(sameAsBitwise(at, length), qPrintable(QStringLiteral("at %1, %2 bytes").arg(at).arg(length)));
     for (qsizetype length : { qsizetype(1023), qsizetype(4096), qsizetype(65537), bytes.size() - 5 })
-        QVERIFY2(sameAsQt(5, length), qPrintable(QStringLiteral("%1 bytes").arg(length)));
-    QVERIFY(sameAsQt(0, bytes.size()));
+        QVERIFY2(sameAsBitwise(5, length), qPrintable(QStringLiteral("%1 bytes").arg(length)));
+    QVERIFY(sameAsBitwise(0, bytes.size()));
 }
 
 void TestConfigFile::headerLayout_data()

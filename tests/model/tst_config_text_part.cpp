@@ -170,6 +170,27 @@ QString descriptionsDiffer(const zr733_controller_class& a, const zr733_controll
     return QString();
 }
 
+// Every description that holds text, as "scene 3: text" (item numbers from
+// 1, events by their index).
+QStringList describedItems(const zr733_controller_class& c)
+{
+    QStringList out;
+    auto list = [&](const auto& texts, const char* what, int first) {
+        for (size_t i = 0; i < texts.size(); ++i)
+            if (!texts[i].isEmpty())
+                out << QStringLiteral("%1 %2: %3").arg(QLatin1String(what)).arg(int(i) + first).arg(texts[i]);
+    };
+    list(c.sceneDesc, "scene", 1);
+    list(c.maskDesc, "mask", 1);
+    list(c.programDesc, "program", 1);
+    list(c.stateDesc, "state", 1);
+    list(c.inputDesc, "input", 1);
+    list(c.rcKeyDesc, "key", 1);
+    list(c.panelDesc, "panel", 1);
+    list(c.eventDesc, "event", 0);
+    return out;
+}
+
 } // namespace
 
 class TestConfigTextPart : public QObject
@@ -185,6 +206,8 @@ private slots:
     void allDescriptionsRoundTrip();
     void descriptionLinesReadAsTheDocument_data();
     void descriptionLinesReadAsTheDocument();
+    void descriptionItemsRead_data();
+    void descriptionItemsRead();
     void escapesRoundTrip_data();
     void escapesRoundTrip();
     void itemsMapToEvents_data();
@@ -308,9 +331,8 @@ void TestConfigTextPart::descriptionLinesReadAsTheDocument_data()
         writeConfigText(out, full, QDateTime(QDate(2026, 3, 7), QTime(9, 5, 4)), config_text_visual());
     }
     QTest::newRow("as the writer writes it") << written;
-    // A full section's items are read in parts on several threads: a line
-    // not as the writer writes it in any part, or a sub-section left open,
-    // reads as the document does.
+    // A line not as the writer writes it anywhere in a full section, or a
+    // sub-section left open, reads as the document does.
     const qsizetype from = written.indexOf(QStringLiteral("<descriptions>\n"));
     const qsizetype to = written.indexOf(QStringLiteral("</descriptions>\n"));
     for (const int percent : { 5, 50, 95 }) {
@@ -391,6 +413,94 @@ void TestConfigTextPart::descriptionLinesReadAsTheDocument()
     for (const char* name : { "settings", "field", "library", "devices", "groups" })
         QCOMPARE(
             quickReader.section(QLatin1String(name)) != nullptr, wholeReader.section(QLatin1String(name)) != nullptr);
+}
+
+void TestConfigTextPart::descriptionItemsRead_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("status"); // config_text_reader::Status
+    QTest::addColumn<QStringList>("items");
+    const int valid = int(config_text_reader::Status::Valid);
+    const int faulty = int(config_text_reader::Status::Faulty);
+    auto project = [](const QString& descriptions, const QString& after = QStringLiteral("<settings>\n</settings>\n")) {
+        return QStringLiteral("\n<project>\n<contents>Light</contents>\n<target>Zr733</target>\n") + descriptions
+            + after + QStringLiteral("</project>\n");
+    };
+    auto block = [](const QString& inner) { return "<descriptions>\n" + inner + "</descriptions>\n"; };
+    const QString scenes
+        = "<scenes>\n<scene nr=\"1\">One</scene>\n<scene nr=\"3\">a &lt;b&gt; &&gt; c</scene>\n</scenes>\n";
+    const QStringList sceneItems { "scene 1: One", "scene 3: a <b> &gt; c", "scene 2: before" };
+    QTest::newRow("escapes") << project(block(scenes)) << valid << sceneItems;
+    QTest::newRow("numbers") << project(block("<masks>\n<mask nr=\"256\">last</mask>\n<mask nr=\"257\">past</mask>\n"
+                                              "<mask nr=\"999999999\">far</mask>\n</masks>\n"))
+                             << valid << QStringList { "scene 2: before", "mask 256: last" };
+    QTest::newRow("leading zero") << project(block("<masks>\n<mask nr=\"010\">eight</mask>\n</masks>\n")) << valid
+                                  << QStringList { "scene 2: before", "mask 8: eight" };
+    QTest::newRow("number zero") << project(block("<masks>\n<mask nr=\"0\">none</mask>\n</masks>\n")) << valid
+                                 << QStringList { "scene 2: before" };
+    QTest::newRow("ten digits") << project(block("<masks>\n<mask nr=\"1234567890\">big</mask>\n</masks>\n"))
+                                << valid << QStringList { "scene 2: before" };
+    QTest::newRow("mode words")
+        << project(
+               block("<events>\n<dmxin>\n<chnl nr=\"1\" mode=\"on\">On</chnl>\n<chnl nr=\"1\" mode=\"off\">Off</chnl>\n"
+                     "<chnl nr=\"2\">no word</chnl>\n<chnl nr=\"3\" mode=\"rlsd\">no third</chnl>\n"
+                     "<chnl nr=\"4\" mode=\"up\">unknown</chnl>\n</dmxin>\n<RCU>\n"
+                     "<key nr=\"2\" mode=\"rlsd\">released</key>\n</RCU>\n<virtual>\n"
+                     "<event nr=\"5\" mode=\"off\">word not looked at</event>\n</virtual>\n</events>\n"))
+        << valid
+        << QStringList { "scene 2: before", QStringLiteral("event %1: On").arg(evDmxIn),
+               QStringLiteral("event %1: Off").arg(evDmxIn + 1),
+               QStringLiteral("event %1: word not looked at").arg(evVirtual + 4),
+               QStringLiteral("event %1: released").arg(evRcu + 5) };
+    QTest::newRow("item repeated") << project(block("<scenes>\n<scene nr=\"2\">first</scene>\n"
+                                                    "<scene nr=\"2\">second</scene>\n</scenes>\n"))
+                                   << valid << QStringList { "scene 2: second" };
+    QTest::newRow("empty value") << project(block("<scenes>\n<scene nr=\"2\"></scene>\n</scenes>\n")) << valid
+                                 << QStringList { "scene 2: before" };
+    QTest::newRow("other attribute") << project(block("<scenes>\n<scene nr=\"2\" x=\"1\">x</scene>\n</scenes>\n"))
+                                     << valid << QStringList { "scene 2: x" };
+    QTest::newRow("unknown section") << project(block("<lamps>\n<lamp nr=\"1\">x</lamp>\n</lamps>\n" + scenes))
+                                     << valid << sceneItems;
+    QTest::newRow("second section later")
+        << project(block(scenes), "<descriptions>\n<scenes>\n<scene nr=\"1\">later</scene>\n</scenes>\n</descriptions>\n")
+        << valid << sceneItems;
+    QTest::newRow("second section first")
+        << project("<descriptions>\n<scenes>\n<scene nr=\"1\">earlier</scene>\n</scenes>\n</descriptions>\n<x>1</x>\n"
+               + block(scenes))
+        << valid << QStringList { "scene 1: earlier", "scene 2: before" };
+    QTest::newRow("inside another element") << project("<settings>\n" + block(scenes) + "</settings>\n", QString())
+                                            << valid << QStringList { "scene 2: before" };
+    QTest::newRow("fault elsewhere") << project(block(scenes), "<settings>\n<a>1</b>\n</settings>\n") << faulty
+                                     << sceneItems;
+    QTest::newRow("lines ending in CR LF")
+        << project(block(scenes)).replace(QStringLiteral("\n"), QStringLiteral("\r\n")) << valid << sceneItems;
+    QTest::newRow("section cut short") << project(block("<scenes>\n<scene nr=\"1\">One</scene>\n")) << faulty
+                                       << QStringList { "scene 1: One", "scene 2: before" };
+    QTest::newRow("spaces around a value")
+        << project(block("<scenes>\n<scene nr=\"1\">  two  </scene>\n"
+                         "<scene nr=\"2\">\tTab\t</scene>\n<scene nr=\"3\"> </scene>\n"
+                         "</scenes>\n"))
+        << valid << QStringList { "scene 1:   two  ", "scene 2: \tTab\t", "scene 3:  " };
+    QTest::newRow("indented lines") << project(block(" <scenes>\n  <scene nr=\"1\">One</scene>\n </scenes>\n"))
+                                    << valid << QStringList { "scene 1: One", "scene 2: before" };
+}
+
+// The descriptions a text part sets, item by item, in the ways a text part
+// may hold them; the one set before the read and not named stays.
+void TestConfigTextPart::descriptionItemsRead()
+{
+    QFETCH(QString, text);
+    QFETCH(int, status);
+    QFETCH(QStringList, items);
+    zr733_controller_class c;
+    c.sceneDesc[1] = QStringLiteral("before");
+    config_text_reader reader;
+    QCOMPARE(int(reader.read(text)), status);
+    reader.applyDescriptions(c);
+    QStringList got = describedItems(c);
+    got.sort();
+    items.sort();
+    QCOMPARE(got, items);
 }
 
 void TestConfigTextPart::escapesRoundTrip_data()

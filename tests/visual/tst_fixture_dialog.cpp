@@ -353,7 +353,7 @@ void TestFixtureDialog::saveWritesTheDevice()
     QCOMPARE(fx->lightWidth, 100);
     QCOMPARE(fx->lightHeight, 20);
     QCOMPARE(mapText(*vis_project), QString("10:1 11:1 13:1 17:1 30:2 100:3 101:3 102:3 103:3"));
-    QVERIFY(fx->description().contains("( 100 - 103 )"));
+    QVERIFY(fx->describeFixture().contains("( 100 - 103 )"));
 }
 
 // Saved while the variant box shows "<choose one>" (the provider was

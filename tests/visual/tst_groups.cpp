@@ -556,7 +556,7 @@ void TestGroups::autoAddress()
         QCOMPARE(fake->titles(), QStringList({ "Invalid project!" }));
         QCOMPARE(fake->texts(), QStringList({ "There are invalid fixture descriptions!" }));
     } else {
-        QVERIFY(fixtureNr(*vis_project, 3)->description().contains("( 10 - 13 )"));
+        QVERIFY(fixtureNr(*vis_project, 3)->describeFixture().contains("( 10 - 13 )"));
     }
 }
 

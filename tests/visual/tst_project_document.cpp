@@ -302,14 +302,14 @@ void TestProjectDocument::descriptions()
     FakePrompt fake;
     v_project p;
     loadProjectText(p, sampleProject);
-    QCOMPARE(fixtureNr(p, 3)->description(), QString("Fixture No. 3 : Par: Acme ( 10 - 13 )"));
-    QCOMPARE(fixtureNr(p, 2)->description(), QString("Fixture No. 2 : Par: Wide: Acme ( 20 - 21 )"));
-    QCOMPARE(fixtureNr(p, 4)->description(), QString("Fixture No. 4 : undefined!"));
+    QCOMPARE(fixtureNr(p, 3)->describeFixture(), QString("Fixture No. 3 : Par: Acme ( 10 - 13 )"));
+    QCOMPARE(fixtureNr(p, 2)->describeFixture(), QString("Fixture No. 2 : Par: Wide: Acme ( 20 - 21 )"));
+    QCOMPARE(fixtureNr(p, 4)->describeFixture(), QString("Fixture No. 4 : undefined!"));
     lightEffect* f1 = fixtureNr(p, 1);
     f1->libItem->findChild("dmx")->removeElement("range");
-    QCOMPARE(f1->description(), QString("Fixture No. 1 : Fountain: Beta ( 1 - ? )"));
+    QCOMPARE(f1->describeFixture(), QString("Fixture No. 1 : Fountain: Beta ( 1 - ? )"));
     f1->deviceNode->removeElement("dmx");
-    QCOMPARE(f1->description(), QString("Fixture No. 1 : Fountain: Beta"));
+    QCOMPARE(f1->describeFixture(), QString("Fixture No. 1 : Fountain: Beta"));
 
     // A language chosen after the project was read: the text follows it.
     class Polish : public QTranslator
@@ -324,7 +324,7 @@ void TestProjectDocument::descriptions()
         bool isEmpty() const override { return false; }
     } polish;
     QCoreApplication::installTranslator(&polish);
-    const QString translated = fixtureNr(p, 3)->description();
+    const QString translated = fixtureNr(p, 3)->describeFixture();
     QCoreApplication::removeTranslator(&polish);
     QCOMPARE(translated, QString("Urz\u0105dzenie nr 3 : Par: Acme ( 10 - 13 )"));
 }

@@ -421,7 +421,7 @@ void TestVProject::refreshedFixturesFollowAtOnce()
         QCOMPARE(fx->fnChannel[1], -1);
         QVERIFY(fx->complete);
     }
-    QCOMPARE(p.fixtures[1]->description(), QString("Fixture No. 2 : Par XL: Acme ( 11 - 14 )"));
+    QCOMPARE(p.fixtures[1]->describeFixture(), QString("Fixture No. 2 : Par XL: Acme ( 11 - 14 )"));
     QCOMPARE(mapText(p), QString("1:1 2:1 4:1 11:2 12:2 14:2"));
 }
 

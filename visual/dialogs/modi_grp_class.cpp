@@ -95,7 +95,7 @@ efGroup* ModiGrp_class::groupAt(int index) const
 QString ModiGrp_class::entryText(const lightEffect& fx)
 {
     const QString* label = fx.deviceNode ? fx.deviceNode->elementValue(QStringLiteral("label")) : nullptr;
-    const QString model = fx.description().section(u':', 1);
+    const QString model = fx.describeFixture().section(u':', 1);
     if (!label || label->trimmed().isEmpty())
         return QStringLiteral("(%1) %2").arg(fx.number).arg(model);
     return QStringLiteral("(%1) %2:%3").arg(fx.number).arg(label->trimmed(), model);

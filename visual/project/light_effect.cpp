@@ -81,7 +81,7 @@ lightEffect::~lightEffect()
     delete cross;
 }
 
-QString lightEffect::description() const
+QString lightEffect::describeFixture() const
 {
     QString description = QCoreApplication::translate("lightEffect", "Fixture No. %1 ").arg(number);
     if (!libItem) {

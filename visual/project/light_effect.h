@@ -26,7 +26,7 @@ public:
     // fixture's library item and device element as they are now, in the
     // language of the moment. Made when asked for: a project read would
     // otherwise spend more on these texts than on the rest of its fixtures.
-    QString description() const;
+    QString describeFixture() const;
     // Writes posX, posY and rotation into the device element's "geometry".
     void storeGeometry();
     // The light's colour from the DMX values the project shows: brightness

@@ -1,6 +1,5 @@
 #include "visual/project/v_project.h"
 
-#include "model/run_beside.h"
 #include "seams/prompt.h"
 #include "seams/run_hooks.h"
 #include "visual/project/fixture_model.h"
@@ -23,19 +22,10 @@ namespace {
 
 QWidget* parentWindow() { return runHooks().dialogParent(); }
 
-// A project's devices and library are thousands of nodes: a read that
-// replaces them would take longer to free the old ones than to read the
-// new, so they are freed on a pool thread.
-void freeNodeBeside(std::unique_ptr<xml_node> node)
-{
-    if (node)
-        freeBeside(std::move(node));
-}
-
 void removeChildrenNamed(xml_node* node, const QString& name)
 {
     while (xml_node* c = node->findChild(name))
-        freeNodeBeside(node->takeChild(c));
+        node->removeChild(c);
 }
 
 } // namespace
@@ -155,7 +145,7 @@ int v_project::firstFreeNumber()
 
 void v_project::buildHierarchy()
 {
-    freeNodeBeside(std::unique_ptr<xml_node>(hierarchy));
+    delete hierarchy;
     hierarchy = nullptr;
     if (!activeLibrary)
         return;
@@ -560,7 +550,7 @@ void v_project::resetProjectDesc()
     }
     if (activeLibrary != extLibrary)
         activeLibrary = nullptr;
-    freeNodeBeside(std::unique_ptr<xml_node>(projectDesc));
+    delete projectDesc;
     projectDesc = new xml_node(0);
 }
 

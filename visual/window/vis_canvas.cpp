@@ -185,7 +185,7 @@ void vis_canvas::mouseMoveEvent(QMouseEvent* event)
 {
     const canvas_hit h = hitAt(event->position().toPoint());
     if (h.kind != hitKind::nothing)
-        showFixtureDescription(this, h.fixture->description());
+        showFixtureDescription(this, h.fixture->describeFixture());
     // The window keeps the coordinates and carries a dragged icon.
     event->ignore();
 }
