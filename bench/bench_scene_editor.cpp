@@ -337,11 +337,25 @@ BENCHMARK(BM_DmxInputSaveScene)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-// Copying and value sheets on the "Copying" tab at their largest: every
-// scene copied one place up (the range overlaps its destination), every
-// scene copied from a configuration read from another file, and all 3072
-// scenes exported to a value sheet, read from it and imported.
+// Copying and value sheets on the shown "Copying" tab at their largest:
+// every scene copied one place up (the range overlaps its destination),
+// every scene copied from a configuration read from another file, and all
+// 3072 scenes exported to a value sheet, read from it and imported; each
+// followed by what the event loop then runs, the paint included.
 namespace {
+
+// Shows the page's window on its "Copying" tab.
+bool showCopyingTab(PageWindow& page, ascene_mask_editor& editor, benchmark::State& state)
+{
+    PaintCount paints;
+    if (!showPainted(&page.window, paints, state))
+        return false;
+    if (!switchTab(editor.sceneTabs, editor.sceneTabs->indexOf(editor.copyPage), paints)) {
+        state.SkipWithError("the tab was not painted");
+        return false;
+    }
+    return true;
+}
 
 // Another show's configuration file with every scene filled.
 QString writeFullShow(const QTemporaryDir& dir)
@@ -358,11 +372,13 @@ void BM_CopyAllScenesWithin(benchmark::State& state)
     FakePrompt fake;
     zr733_controller_class c;
     fillAll(c);
-    QWidget page;
-    ascene_settings_widget editor(&c, &page);
+    PageWindow page;
+    ascene_settings_widget editor(&c, &page.window);
     editor.sceneList->setCurrentCell(1, 0);
     editor.copyFrom->setValue(1);
     editor.copyTo->setValue(img::sceneCount);
+    if (!showCopyingTab(page, editor, state))
+        return;
     int round = 0;
     for (auto _ : state) {
         // Every row's text changes with each copy, as on a first copy.
@@ -370,6 +386,7 @@ void BM_CopyAllScenesWithin(benchmark::State& state)
         c.sceneDesc[0] = QStringLiteral("Round %1").arg(++round);
         state.ResumeTiming();
         editor.copyScene();
+        paintPending();
     }
     zr733_controller = nullptr;
 }
@@ -381,12 +398,14 @@ void BM_CopyAllScenesFromFile(benchmark::State& state)
     QTemporaryDir dir;
     const QString path = writeFullShow(dir);
     zr733_controller_class c;
-    QWidget page;
-    ascene_settings_widget editor(&c, &page);
+    PageWindow page;
+    ascene_settings_widget editor(&c, &page.window);
     editor.altFileEdit->setText(path);
     editor.readFile();
     editor.altCopyFrom->setValue(1);
     editor.altCopyTo->setValue(img::sceneCount);
+    if (!showCopyingTab(page, editor, state))
+        return;
     int round = 0;
     for (auto _ : state) {
         // Every row's text and colour changes with each copy.
@@ -395,8 +414,10 @@ void BM_CopyAllScenesFromFile(benchmark::State& state)
         for (QString& d : c.sceneDesc)
             d = QStringLiteral("Round %1").arg(++round);
         editor.refresh();
+        paintPending();
         state.ResumeTiming();
         editor.copyAltScene();
+        paintPending();
     }
     zr733_controller = nullptr;
 }
@@ -410,11 +431,14 @@ void BM_OpenOtherFile(benchmark::State& state)
     QTemporaryDir dir;
     const QString path = writeFullShow(dir);
     zr733_controller_class c;
-    QWidget page;
-    ascene_settings_widget editor(&c, &page);
+    PageWindow page;
+    ascene_settings_widget editor(&c, &page.window);
     editor.altFileEdit->setText(path);
+    if (!showCopyingTab(page, editor, state))
+        return;
     for (auto _ : state) {
         editor.readFile();
+        paintPending();
         fake.clear();
     }
     if (!editor.tmpDev)
@@ -429,16 +453,19 @@ void BM_ExportSheet3072(benchmark::State& state)
     QTemporaryDir dir;
     zr733_controller_class c;
     fillAll(c);
-    QWidget page;
-    ascene_settings_widget editor(&c, &page);
+    PageWindow page;
+    ascene_settings_widget editor(&c, &page.window);
     editor.exportRadio->click();
     editor.impExpFileEdit->setText(dir.filePath(QStringLiteral("all.dmx")));
     editor.chooseFile();
     editor.impExpFrom->setValue(1);
     editor.impExpTo->setValue(img::sceneCount);
+    if (!showCopyingTab(page, editor, state))
+        return;
     for (auto _ : state) {
         fake.answers << 0; // "Yes!"
         editor.migrate();
+        paintPending();
         fake.clear();
     }
     zr733_controller = nullptr;
@@ -456,12 +483,15 @@ void BM_ChooseAndImportSheet3072(benchmark::State& state)
         dmx_sheet_writer(DmxSheetKind::Scenes, other).save(path, 1, img::sceneCount);
     }
     zr733_controller_class c;
-    QWidget page;
-    ascene_settings_widget editor(&c, &page);
+    PageWindow page;
+    ascene_settings_widget editor(&c, &page.window);
     editor.impExpFileEdit->setText(path);
+    if (!showCopyingTab(page, editor, state))
+        return;
     for (auto _ : state) {
         editor.chooseFile();
         editor.migrate();
+        paintPending();
         fake.clear();
     }
     zr733_controller = nullptr;

@@ -201,25 +201,33 @@ void BM_AsBoundEdit(benchmark::State& state)
 }
 BENCHMARK(BM_AsBoundEdit)->Unit(benchmark::kMillisecond);
 
-// "Apply" with every sector set, over lists it filled before.
+// "Apply" on the shown page with every sector set, over lists it filled
+// before, and what the event loop then runs.
 void BM_AsApply(benchmark::State& state)
 {
     full_active_scenes as;
-    as_conf_widget page(nullptr);
+    PageWindow tab;
+    as_conf_widget page(&tab.window);
+    page.resize(tab.window.size());
     page.setChecked(true);
-    for (auto _ : state)
+    if (!showExposed(&tab.window, state))
+        return;
+    for (auto _ : state) {
         page.applyActiveScenes();
+        paintPending();
+    }
 }
 BENCHMARK(BM_AsApply)->Unit(benchmark::kMillisecond);
 
-void BM_AsCompose(benchmark::State& state)
+// The level sets composed from the scenes, work no page shows by itself.
+void BM_AsCompose_Unshown(benchmark::State& state)
 {
     full_active_scenes as;
     as_conf_widget page(nullptr);
     for (auto _ : state)
         page.composeCompoundScens();
 }
-BENCHMARK(BM_AsCompose)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AsCompose_Unshown)->Unit(benchmark::kMillisecond);
 
 // The compound scenes editor with every sector set: building it, choosing
 // another level set, one level edited, one step of the bank's scroll bar.
