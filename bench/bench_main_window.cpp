@@ -254,7 +254,6 @@ BENCHMARK_CAPTURE(BM_MainWindow, PagesVisitedAfterIdle, true)
     ->Iterations(12)
     ->Unit(benchmark::kMillisecond);
 
-
 void BM_SwitchPage(benchmark::State& state)
 {
     const PageSwitch& page = pages[state.range(0)];

@@ -183,9 +183,12 @@ void BM_CopyFourProgramsOf999Steps(benchmark::State& state)
     p.ed->scenePoolBox->setValue(2001);
     if (!p.show(state))
         return;
+    SlowestAction slowest(state);
     for (auto _ : state) {
+        slowest.start();
         p.ed->copyPgm();
         paintPending();
+        slowest.stop();
     }
     if (p.c.programList.stepCount(13) != 999 || p.c.programList.scene(13, 998) != 2000 + 998)
         state.SkipWithError("the copy did not take place");
@@ -203,9 +206,12 @@ void BM_Copy255Programs(benchmark::State& state)
     p.ed->noScenesBox->setChecked(true);
     if (!p.show(state))
         return;
+    SlowestAction slowest(state);
     for (auto _ : state) {
+        slowest.start();
         p.ed->copyPgm();
         paintPending();
+        slowest.stop();
     }
     if (p.c.programList.stepCount(509) != 16)
         state.SkipWithError("the copy did not take place");
@@ -238,9 +244,12 @@ void BM_CopyEightProgramsFromFile(benchmark::State& state)
     p.ed->scenePoolBox->setValue(1001);
     if (!p.show(state))
         return;
+    SlowestAction slowest(state);
     for (auto _ : state) {
+        slowest.start();
         p.ed->copyAltPgm();
         paintPending();
+        slowest.stop();
     }
     if (p.c.programList.stepCount(107) != 999)
         state.SkipWithError("the copy did not take place");
@@ -295,7 +304,8 @@ struct SequencesPage
 void BM_BuildSequencesPage(benchmark::State& state)
 {
     SequencesPage p;
-    buildShownPages(state, [](QWidget* frame) { return filling(frame, std::make_unique<aseq_settings_widget>(frame)); });
+    buildShownPages(
+        state, [](QWidget* frame) { return filling(frame, std::make_unique<aseq_settings_widget>(frame)); });
 }
 BENCHMARK(BM_BuildSequencesPage)->Unit(benchmark::kMillisecond);
 

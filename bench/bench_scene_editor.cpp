@@ -380,13 +380,16 @@ void BM_CopyAllScenesWithin(benchmark::State& state)
     if (!showCopyingTab(page, editor, state))
         return;
     int round = 0;
+    SlowestAction slowest(state);
     for (auto _ : state) {
         // Every row's text changes with each copy, as on a first copy.
         state.PauseTiming();
         c.sceneDesc[0] = QStringLiteral("Round %1").arg(++round);
         state.ResumeTiming();
+        slowest.start();
         editor.copyScene();
         paintPending();
+        slowest.stop();
     }
     zr733_controller = nullptr;
 }
@@ -407,6 +410,7 @@ void BM_CopyAllScenesFromFile(benchmark::State& state)
     if (!showCopyingTab(page, editor, state))
         return;
     int round = 0;
+    SlowestAction slowest(state);
     for (auto _ : state) {
         // Every row's text and colour changes with each copy.
         state.PauseTiming();
@@ -416,8 +420,10 @@ void BM_CopyAllScenesFromFile(benchmark::State& state)
         editor.refresh();
         paintPending();
         state.ResumeTiming();
+        slowest.start();
         editor.copyAltScene();
         paintPending();
+        slowest.stop();
     }
     zr733_controller = nullptr;
 }
@@ -436,9 +442,12 @@ void BM_OpenOtherFile(benchmark::State& state)
     editor.altFileEdit->setText(path);
     if (!showCopyingTab(page, editor, state))
         return;
+    SlowestAction slowest(state);
     for (auto _ : state) {
+        slowest.start();
         editor.readFile();
         paintPending();
+        slowest.stop();
         fake.clear();
     }
     if (!editor.tmpDev)
@@ -462,10 +471,13 @@ void BM_ExportSheet3072(benchmark::State& state)
     editor.impExpTo->setValue(img::sceneCount);
     if (!showCopyingTab(page, editor, state))
         return;
+    SlowestAction slowest(state);
     for (auto _ : state) {
         fake.answers << 0; // "Yes!"
+        slowest.start();
         editor.migrate();
         paintPending();
+        slowest.stop();
         fake.clear();
     }
     zr733_controller = nullptr;
@@ -488,10 +500,13 @@ void BM_ChooseAndImportSheet3072(benchmark::State& state)
     editor.impExpFileEdit->setText(path);
     if (!showCopyingTab(page, editor, state))
         return;
+    SlowestAction slowest(state);
     for (auto _ : state) {
+        slowest.start();
         editor.chooseFile();
         editor.migrate();
         paintPending();
+        slowest.stop();
         fake.clear();
     }
     zr733_controller = nullptr;

@@ -72,10 +72,14 @@ void BM_RcPageRefresh(benchmark::State& state)
     PageWindow tab;
     asettings_ired_tab page(&tab.window);
     page.resize(tab.window.size());
-    refreshShown(state, &tab.window, [&](int round) {
-        for (int k = 0; k < 64; ++k)
-            rc.c.rcKeyDesc[size_t(k)] = QStringLiteral("Button %1 round %2 ").arg(k).arg(round).repeated(6).left(100);
-    }, [&] { page.refreshPage(); });
+    refreshShown(
+        state, &tab.window,
+        [&](int round) {
+            for (int k = 0; k < 64; ++k)
+                rc.c.rcKeyDesc[size_t(k)]
+                    = QStringLiteral("Button %1 round %2 ").arg(k).arg(round).repeated(6).left(100);
+        },
+        [&] { page.refreshPage(); });
 }
 BENCHMARK(BM_RcPageRefresh)->Unit(benchmark::kMillisecond);
 
@@ -153,12 +157,15 @@ void BM_AsPageRefresh(benchmark::State& state)
     PageWindow tab;
     as_conf_widget page(&tab.window);
     page.resize(tab.window.size());
-    refreshShown(state, &tab.window, [&](int round) {
-        for (int s = 0; s < 24; ++s) {
-            put16(as.c.confData, img::asSector(s), u16(21 * s + round % 2));
-            put16(as.c.confData, img::asSector(s) + 2, u16(21 * s + 20 - round % 2));
-        }
-    }, [&] { page.refresh(); });
+    refreshShown(
+        state, &tab.window,
+        [&](int round) {
+            for (int s = 0; s < 24; ++s) {
+                put16(as.c.confData, img::asSector(s), u16(21 * s + round % 2));
+                put16(as.c.confData, img::asSector(s) + 2, u16(21 * s + 20 - round % 2));
+            }
+        },
+        [&] { page.refresh(); });
 }
 BENCHMARK(BM_AsPageRefresh)->Unit(benchmark::kMillisecond);
 
@@ -212,9 +219,12 @@ void BM_AsApply(benchmark::State& state)
     page.setChecked(true);
     if (!showExposed(&tab.window, state))
         return;
+    SlowestAction slowest(state);
     for (auto _ : state) {
+        slowest.start();
         page.applyActiveScenes();
         paintPending();
+        slowest.stop();
     }
 }
 BENCHMARK(BM_AsApply)->Unit(benchmark::kMillisecond);
@@ -305,7 +315,8 @@ struct Configuration
 void BM_DescriptionsBuild(benchmark::State& state)
 {
     Configuration c;
-    buildShownPages(state, [](QWidget* frame) { return filling(frame, std::make_unique<asettings_descs_widget>(frame)); });
+    buildShownPages(
+        state, [](QWidget* frame) { return filling(frame, std::make_unique<asettings_descs_widget>(frame)); });
 }
 BENCHMARK(BM_DescriptionsBuild)->Unit(benchmark::kMillisecond);
 
@@ -339,10 +350,13 @@ void BM_DescriptionsFillScenes(benchmark::State& state)
     asettings_descs_widget page(&tab.window);
     page.resize(tab.window.size());
     page.categoryCombo->setCurrentIndex(4);
-    refreshShown(state, &tab.window, [&](int round) {
-        for (size_t i = 0; i < c.o.sceneDesc.size(); ++i)
-            c.o.sceneDesc[i] = QStringLiteral("Scene %1, round %2 of the wash").arg(i + 1).arg(round);
-    }, [&] { page.fillTable(); });
+    refreshShown(
+        state, &tab.window,
+        [&](int round) {
+            for (size_t i = 0; i < c.o.sceneDesc.size(); ++i)
+                c.o.sceneDesc[i] = QStringLiteral("Scene %1, round %2 of the wash").arg(i + 1).arg(round);
+        },
+        [&] { page.fillTable(); });
 }
 BENCHMARK(BM_DescriptionsFillScenes)->Unit(benchmark::kMillisecond);
 
@@ -376,7 +390,8 @@ public:
 void BM_DmxInBuild(benchmark::State& state)
 {
     dmx_input in;
-    buildShownPages(state, [](QWidget* frame) { return filling(frame, std::make_unique<asettings_dmx_in_widget>(frame)); });
+    buildShownPages(
+        state, [](QWidget* frame) { return filling(frame, std::make_unique<asettings_dmx_in_widget>(frame)); });
 }
 BENCHMARK(BM_DmxInBuild)->Unit(benchmark::kMillisecond);
 
@@ -388,10 +403,13 @@ void BM_DmxInRefresh(benchmark::State& state)
     PageWindow tab;
     asettings_dmx_in_widget page(&tab.window);
     page.resize(tab.window.size());
-    refreshShown(state, &tab.window, [&](int round) {
-        for (int w = 0; w < 16; ++w)
-            put32(in.c.confData, img::dmxInMask + 4u * u32(w), round % 2 ? 0x55555555u : 0xAAAAAAAAu);
-    }, [&] { page.refreshPage(); });
+    refreshShown(
+        state, &tab.window,
+        [&](int round) {
+            for (int w = 0; w < 16; ++w)
+                put32(in.c.confData, img::dmxInMask + 4u * u32(w), round % 2 ? 0x55555555u : 0xAAAAAAAAu);
+        },
+        [&] { page.refreshPage(); });
 }
 BENCHMARK(BM_DmxInRefresh)->Unit(benchmark::kMillisecond);
 
@@ -470,7 +488,8 @@ struct full_dmx_output
 void BM_DmxOutBuild(benchmark::State& state)
 {
     full_dmx_output d;
-    buildShownPages(state, [](QWidget* frame) { return std::make_unique<asettings_dmx_widget>(frame); }, 850, 650);
+    buildShownPages(
+        state, [](QWidget* frame) { return std::make_unique<asettings_dmx_widget>(frame); }, 850, 650);
 }
 BENCHMARK(BM_DmxOutBuild)->Unit(benchmark::kMillisecond);
 
@@ -480,13 +499,16 @@ void BM_DmxOutRefresh(benchmark::State& state)
 {
     full_dmx_output d;
     asettings_dmx_widget page(&d.holder);
-    refreshShown(state, &d.holder, [&](int round) {
-        for (int ch = 0; ch < 512; ++ch) {
-            u8* r = d.c.confData + img::dmxOutRec(ch);
-            r[0] = u8((ch + round) % 100);
-            r[1] = u8(150 + (ch + round) % 100);
-        }
-    }, [&] { page.refreshPage(); });
+    refreshShown(
+        state, &d.holder,
+        [&](int round) {
+            for (int ch = 0; ch < 512; ++ch) {
+                u8* r = d.c.confData + img::dmxOutRec(ch);
+                r[0] = u8((ch + round) % 100);
+                r[1] = u8(150 + (ch + round) % 100);
+            }
+        },
+        [&] { page.refreshPage(); });
 }
 BENCHMARK(BM_DmxOutRefresh)->Unit(benchmark::kMillisecond);
 

@@ -163,8 +163,7 @@ template <class Page> std::unique_ptr<Page> filling(QWidget* frame, std::unique_
 // the page built by `make` into it, is shown and painted. Each iteration
 // builds one page; the page and its frame go afterwards, untimed. `make`
 // takes the frame and returns what owns the page (deleted before the frame).
-template <class Make>
-void buildShownPages(benchmark::State& state, Make make, int width = 845, int height = 675)
+template <class Make> void buildShownPages(benchmark::State& state, Make make, int width = 845, int height = 675)
 {
     PageWindow host(width, height);
     PaintCount paints;
