@@ -1,7 +1,8 @@
 // The events pages at their largest: every event described and holding
-// actions. Building the pages, and choosing an event (its row list rebuilt
+// actions. Building each page, and choosing an event (its row list rebuilt
 // and its action table filled), which must stay well inside a frame. The
-// pages are shown and every action is followed by its paint.
+// pages are shown and every action is followed by its paint; a page built
+// is built on a window already shown and timed until it is painted.
 
 #include "bench/shown_window.h"
 #include "editors/events/aevents_clock_set_widget.h"
@@ -76,27 +77,14 @@ zr733_controller_class* fullConfiguration()
     return object.get();
 }
 
-void buildEventPages(benchmark::State& state)
-{
-    fullConfiguration();
-    for (auto _ : state) {
-        aevents_inputs_widget inputs(nullptr);
-        aevents_vkeys_widget internal(nullptr);
-        aevents_ired_widget remote(nullptr);
-        aevents_dlyd_widget delays(nullptr);
-        benchmark::DoNotOptimize(remote.eventList->rowCount());
-    }
-}
-BENCHMARK(buildEventPages)->Unit(benchmark::kMillisecond);
-
 template <class Page> void buildPage(benchmark::State& state)
 {
     fullConfiguration();
-    for (auto _ : state) {
-        Page page(nullptr);
-        benchmark::DoNotOptimize(page.eventList->rowCount());
-    }
+    buildShownPages(state, [](QWidget* frame) { return filling(frame, std::make_unique<Page>(frame)); });
 }
+BENCHMARK_TEMPLATE(buildPage, aevents_inputs_widget)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(buildPage, aevents_vkeys_widget)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(buildPage, aevents_ired_widget)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(buildPage, aevents_dmx_widget)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(buildPage, aevents_clock_widget)->Unit(benchmark::kMillisecond);
 
@@ -104,12 +92,12 @@ BENCHMARK_TEMPLATE(buildPage, aevents_clock_widget)->Unit(benchmark::kMillisecon
 void buildDmxOutPage(benchmark::State& state)
 {
     fullConfiguration();
-    for (auto _ : state) {
-        aevents_dmxout_widget page(nullptr);
-        page.setChannels(1, 512);
-        page.refreshPage();
-        benchmark::DoNotOptimize(page.eventList->rowCount());
-    }
+    buildShownPages(state, [](QWidget* frame) {
+        auto page = filling(frame, std::make_unique<aevents_dmxout_widget>(frame));
+        page->setChannels(1, 512);
+        page->refreshPage();
+        return page;
+    });
 }
 BENCHMARK(buildDmxOutPage)->Unit(benchmark::kMillisecond);
 
@@ -219,10 +207,7 @@ BENCHMARK_TEMPLATE(chooseEvent, aevents_dlyd_widget)->Unit(benchmark::kMilliseco
 void buildDelaysPage(benchmark::State& state)
 {
     fullConfiguration();
-    for (auto _ : state) {
-        aevents_dlyd_widget delays(nullptr);
-        benchmark::DoNotOptimize(delays.eventList->rowCount());
-    }
+    buildShownPages(state, [](QWidget* frame) { return filling(frame, std::make_unique<aevents_dlyd_widget>(frame)); });
 }
 BENCHMARK(buildDelaysPage)->Unit(benchmark::kMillisecond);
 

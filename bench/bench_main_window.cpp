@@ -7,11 +7,14 @@
 //   window given the same "-c" (it reads the file and reports it in a box
 //   first, as the program does); needs an X display (xcb, Xvfb will do);
 // - BM_MainWindow: the window over a full show, the reload a file read at
-//   start brings, shown, exposed and painted; the pages of tabs not shown
-//   are built afterwards while the window idles, one per turn of the event
-//   loop: `ready_ms` is the time until every page is built, and
-//   `longest_turn_ms` the longest turn of the event loop meanwhile (what a
-//   click could wait for), both the median of the runs;
+//   start brings, shown, exposed and painted; then every page and tab
+//   reached in turn, each switch waited for until painted: at once
+//   (`PagesVisitedAtOnce`: `all_shown_ms` is the time from the start until
+//   the last page was painted), or once the window finished its idle work
+//   (`PagesVisitedAfterIdle`: `ready_ms` is the time from the start until
+//   it did, and `longest_turn_ms` the longest turn of the event loop
+//   meanwhile, what a click could wait for); both report the slowest single
+//   switch as `slowest_switch_ms`; all are medians of the runs;
 // - BM_SwitchPage: one switch to each page of the shown window over the
 //   full show, its reload and paint (`max_ms` the slowest), the first
 //   switch after the window idled for a user's reaction time (300 ms).
@@ -95,51 +98,6 @@ struct FullShowRig
     zr733_controller_class c;
 };
 
-// A bare main window of the program's size, shown until painted.
-double bareWindowShown(benchmark::State& state)
-{
-    const auto t0 = Clock::now();
-    QMainWindow bare;
-    bare.resize(1028, 752);
-    showExposed(&bare, state);
-    return ms(Clock::now() - t0);
-}
-
-void BM_MainWindow(benchmark::State& state)
-{
-    FullShowRig rig;
-    Turns turns;
-    std::vector<double> ready;
-    std::vector<double> longestTurns;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        auto* w = new gui_class(&rig.c, nullptr);
-        // As after "-c": the pages hear of the file read before the window.
-        emit rig.c.readFileFinished();
-        if (!showExposed(w, state))
-            break;
-        const double built = ms(Clock::now() - t0);
-        state.SetIterationTime(built / 1000);
-        turns.program.push_back(built);
-        // The descriptions page is the last one the idle window builds.
-        double longestTurn = 0;
-        while (!w->descriptionsPage.built() && ms(Clock::now() - t0) < 5000) {
-            const auto turn = Clock::now();
-            QCoreApplication::processEvents();
-            longestTurn = std::max(longestTurn, ms(Clock::now() - turn));
-        }
-        ready.push_back(ms(Clock::now() - t0));
-        longestTurns.push_back(longestTurn);
-        delete w;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        turns.bare.push_back(bareWindowShown(state));
-    }
-    turns.report(state);
-    state.counters["ready_ms"] = median(ready);
-    state.counters["longest_turn_ms"] = median(longestTurns);
-}
-BENCHMARK(BM_MainWindow)->UseManualTime()->Iterations(12)->Unit(benchmark::kMillisecond);
-
 // The pages reached from the Scenes page: main tab and inner tab (-1: none).
 // For an inner tab the window shows its tab widget already, on another of its
 // tabs, and the inner tab is switched; with inner -1 the main tab is.
@@ -189,21 +147,122 @@ QTabWidget* innerTabs(gui_class* w, int mainTab)
     }
 }
 
+// Every tab usable: remote control events by an address, DMX output events
+// by a generation range.
+void everyTabUsable(zr733_controller_class& c)
+{
+    c.rcAddress = 3;
+    put16(c.confData, img::evGenFrom, 0);
+    put16(c.confData, img::evGenTo, 511);
+}
+
+void enableEveryTab(gui_class* w)
+{
+    for (int i = 0; i < w->tabWidget_events->count(); ++i)
+        w->tabWidget_events->setTabEnabled(i, true);
+    w->tabWidget_actives->setTabEnabled(1, true);
+}
+
+// Reaches every page of the shown window in turn, as clicks on the tabs
+// do, each switch waited for until painted; the slowest switch in ms, or -1
+// when a switch painted nothing.
+double visitEveryPage(gui_class* w, const PaintCount& paints)
+{
+    double slowest = 0;
+    const auto timedSwitch = [&](QTabWidget* tabs, int index) {
+        const auto t0 = Clock::now();
+        const bool painted = switchTab(tabs, index, paints);
+        slowest = std::max(slowest, ms(Clock::now() - t0));
+        return painted;
+    };
+    for (const PageSwitch& page : pages) {
+        if (!timedSwitch(w->tabWidget_main, page.mainTab))
+            return -1;
+        if (page.inner >= 0 && !timedSwitch(innerTabs(w, page.mainTab), page.inner))
+            return -1;
+    }
+    return slowest;
+}
+
+// A bare main window of the program's size, shown until painted.
+double bareWindowShown(benchmark::State& state, const PaintCount& paints)
+{
+    const auto t0 = Clock::now();
+    QMainWindow bare;
+    bare.resize(1028, 752);
+    showPainted(&bare, paints, state);
+    return ms(Clock::now() - t0);
+}
+
+void BM_MainWindow(benchmark::State& state, bool idleFirst)
+{
+    FullShowRig rig;
+    everyTabUsable(rig.c);
+    PaintCount paints;
+    Turns turns;
+    std::vector<double> allShown;
+    std::vector<double> slowestSwitches;
+    std::vector<double> longestTurns;
+    std::vector<double> ready;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        auto w = std::make_unique<gui_class>(&rig.c, nullptr);
+        // As after "-c": the pages hear of the file read before the window.
+        emit rig.c.readFileFinished();
+        enableEveryTab(w.get());
+        if (!showPainted(w.get(), paints, state))
+            break;
+        const double shown = ms(Clock::now() - t0);
+        state.SetIterationTime(shown / 1000);
+        turns.program.push_back(shown);
+        if (idleFirst) {
+            double longestTurn = 0;
+            while (!w->idleWorkDone() && ms(Clock::now() - t0) < 5000) {
+                const auto turn = Clock::now();
+                QCoreApplication::processEvents();
+                longestTurn = std::max(longestTurn, ms(Clock::now() - turn));
+            }
+            ready.push_back(ms(Clock::now() - t0));
+            longestTurns.push_back(longestTurn);
+        }
+        const double slowest = visitEveryPage(w.get(), paints);
+        if (slowest < 0) {
+            state.SkipWithError("a page switch painted nothing");
+            break;
+        }
+        slowestSwitches.push_back(slowest);
+        allShown.push_back(ms(Clock::now() - t0));
+        w.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        turns.bare.push_back(bareWindowShown(state, paints));
+    }
+    turns.report(state);
+    state.counters["slowest_switch_ms"] = median(slowestSwitches);
+    if (idleFirst) {
+        state.counters["ready_ms"] = median(ready);
+        state.counters["longest_turn_ms"] = median(longestTurns);
+    } else {
+        state.counters["all_shown_ms"] = median(allShown);
+    }
+}
+BENCHMARK_CAPTURE(BM_MainWindow, PagesVisitedAtOnce, false)
+    ->UseManualTime()
+    ->Iterations(12)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MainWindow, PagesVisitedAfterIdle, true)
+    ->UseManualTime()
+    ->Iterations(12)
+    ->Unit(benchmark::kMillisecond);
+
 void BM_SwitchPage(benchmark::State& state)
 {
     const PageSwitch& page = pages[state.range(0)];
     state.SetLabel(page.name);
     FullShowRig rig;
-    // Every tab usable: remote control events by an address, DMX output
-    // events by a generation range.
-    rig.c.rcAddress = 3;
-    put16(rig.c.confData, img::evGenFrom, 0);
-    put16(rig.c.confData, img::evGenTo, 511);
+    everyTabUsable(rig.c);
     auto w = std::make_unique<gui_class>(&rig.c, nullptr);
     emit rig.c.readFileFinished();
-    for (int i = 0; i < w->tabWidget_events->count(); ++i)
-        w->tabWidget_events->setTabEnabled(i, true);
-    w->tabWidget_actives->setTabEnabled(1, true);
+    enableEveryTab(w.get());
     if (!showExposed(w.get(), state))
         return;
     // A user's reaction time: the window idles before the first switch.
@@ -271,8 +330,13 @@ public:
         for (;;) {
             while (xcb_generic_event_t* e = xcb_poll_for_event(connection)) {
                 xcb_window_t window = 0;
-                if ((e->response_type & 0x7F) == XCB_MAP_NOTIFY)
-                    window = reinterpret_cast<xcb_map_notify_event_t*>(e)->window;
+                // Popups and tooltips (override-redirect) are neither the
+                // main window nor a box that waits for an answer.
+                if ((e->response_type & 0x7F) == XCB_MAP_NOTIFY) {
+                    const auto* mapped = reinterpret_cast<xcb_map_notify_event_t*>(e);
+                    if (!mapped->override_redirect)
+                        window = mapped->window;
+                }
                 free(e);
                 if (window)
                     return window;
@@ -282,8 +346,24 @@ public:
                 return 0;
         }
     }
-    // A main window is at least 800 pixels wide; a message box is not.
-    bool isMainWindow(xcb_window_t window) { return width(window) >= 800; }
+    // A main window is a normal window, a message box a dialog: Qt names
+    // the type before it maps the window. (Not told by its width: with no
+    // window manager the size is the program's, but a screen smaller than
+    // the window makes Qt shrink it.)
+    bool isMainWindow(xcb_window_t window)
+    {
+        const xcb_atom_t normal = atom("_NET_WM_WINDOW_TYPE_NORMAL");
+        xcb_get_property_reply_t* r = xcb_get_property_reply(connection,
+            xcb_get_property(connection, 0, window, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 0, 16), nullptr);
+        bool found = false;
+        if (r && r->format == 32) {
+            const auto* types = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
+            const int n = xcb_get_property_value_length(r) / int(sizeof(xcb_atom_t));
+            found = std::find(types, types + n, normal) != types + n;
+        }
+        free(r);
+        return found;
+    }
     // Asks `window` to close, as a user closing a message box does (its one
     // button answers it).
     void closeWindow(xcb_window_t window)
@@ -307,14 +387,6 @@ private:
         const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
         free(r);
         return a;
-    }
-
-    int width(xcb_window_t window)
-    {
-        xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
-        const int w = g ? g->width : 0;
-        free(g);
-        return w;
     }
 
     xcb_connection_t* connection = nullptr;

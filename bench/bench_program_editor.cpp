@@ -62,14 +62,13 @@ struct Page
     aprogram_conf_widget* table() { return ed->stepTable; }
 };
 
+// The page built on a window already shown, and painted with the first
+// program's 999 steps.
 void BM_BuildProgramEditor(benchmark::State& state)
 {
     Page p;
     p.program(0, 999);
-    for (auto _ : state) {
-        p.build();
-        p.ed.reset();
-    }
+    buildShownPages(state, [&](QWidget* frame) { return std::make_unique<aprogram_settings_widget>(&p.c, frame); });
 }
 BENCHMARK(BM_BuildProgramEditor)->Unit(benchmark::kMillisecond);
 
@@ -182,8 +181,15 @@ void BM_CopyFourProgramsOf999Steps(benchmark::State& state)
     p.ed->programTable->setCurrentCell(10, 0);
     p.ed->copyToBox->setValue(4);
     p.ed->scenePoolBox->setValue(2001);
-    for (auto _ : state)
+    if (!p.show(state))
+        return;
+    SlowestAction slowest(state);
+    for (auto _ : state) {
+        slowest.start();
         p.ed->copyPgm();
+        paintPending();
+        slowest.stop();
+    }
     if (p.c.programList.stepCount(13) != 999 || p.c.programList.scene(13, 998) != 2000 + 998)
         state.SkipWithError("the copy did not take place");
 }
@@ -198,8 +204,15 @@ void BM_Copy255Programs(benchmark::State& state)
     p.ed->programTable->setCurrentCell(255, 0);
     p.ed->copyToBox->setValue(255);
     p.ed->noScenesBox->setChecked(true);
-    for (auto _ : state)
+    if (!p.show(state))
+        return;
+    SlowestAction slowest(state);
+    for (auto _ : state) {
+        slowest.start();
         p.ed->copyPgm();
+        paintPending();
+        slowest.stop();
+    }
     if (p.c.programList.stepCount(509) != 16)
         state.SkipWithError("the copy did not take place");
 }
@@ -229,8 +242,15 @@ void BM_CopyEightProgramsFromFile(benchmark::State& state)
     p.ed->altToBox->setValue(8);
     p.ed->programTable->setCurrentCell(100, 0);
     p.ed->scenePoolBox->setValue(1001);
-    for (auto _ : state)
+    if (!p.show(state))
+        return;
+    SlowestAction slowest(state);
+    for (auto _ : state) {
+        slowest.start();
         p.ed->copyAltPgm();
+        paintPending();
+        slowest.stop();
+    }
     if (p.c.programList.stepCount(107) != 999)
         state.SkipWithError("the copy did not take place");
 }
@@ -279,13 +299,13 @@ struct SequencesPage
     }
 };
 
+// A second page over the same sequences, built on a window already shown
+// and painted.
 void BM_BuildSequencesPage(benchmark::State& state)
 {
     SequencesPage p;
-    for (auto _ : state) {
-        aseq_settings_widget built(nullptr);
-        benchmark::DoNotOptimize(built.stepTable->stepCount());
-    }
+    buildShownPages(
+        state, [](QWidget* frame) { return filling(frame, std::make_unique<aseq_settings_widget>(frame)); });
 }
 BENCHMARK(BM_BuildSequencesPage)->Unit(benchmark::kMillisecond);
 

@@ -3,7 +3,8 @@
 // building the scene page and choosing a scene or mask at full size; one
 // step of the group value over 512 ticked channels in live mode; taking a
 // scene from the DMX input of a simulated controller. The pages are shown
-// and every action is followed by its paint.
+// and every action is followed by its paint; a page built is built on a
+// window already shown and timed until it is painted.
 
 #include "bench/shown_window.h"
 #include "editors/scenes/admx512_sliders_widget.h"
@@ -38,11 +39,7 @@ void BM_BuildSliderBank(benchmark::State& state)
     FakePrompt fake;
     zr733_controller_class c;
     zr733_controller = &c;
-    for (auto _ : state) {
-        QWidget page;
-        admx512_sliders_widget bank(&c, 512, &page, 0);
-        benchmark::DoNotOptimize(bank.scrollBar);
-    }
+    buildShownPages(state, [&](QWidget* frame) { return std::make_unique<admx512_sliders_widget>(&c, 512, frame, 0); });
     zr733_controller = nullptr;
 }
 BENCHMARK(BM_BuildSliderBank)->Unit(benchmark::kMillisecond);
@@ -96,11 +93,7 @@ void BM_BuildScenePage(benchmark::State& state)
     FakePrompt fake;
     zr733_controller_class c;
     fillAll(c);
-    for (auto _ : state) {
-        QWidget page;
-        ascene_settings_widget editor(&c, &page);
-        benchmark::DoNotOptimize(editor.sceneList);
-    }
+    buildShownPages(state, [&](QWidget* frame) { return std::make_unique<ascene_settings_widget>(&c, frame); });
     zr733_controller = nullptr;
 }
 BENCHMARK(BM_BuildScenePage)->Unit(benchmark::kMillisecond);
@@ -244,26 +237,86 @@ struct dmx_input_rig
     std::unique_ptr<ascene_settings_widget> editor;
 };
 
-// Switching the transparency on (request, hidden output window built and
-// read) or off (request, window closed): one of them per iteration, in turns.
-void BM_DmxInputTransparencyOnOff(benchmark::State& state)
+// The output DMX values window of the rig's box, once it is on screen.
+bool outputWindowUp(const dmx_input_rig& r)
+{
+    const pokaz* w = r.m.box->dmxOutWindow;
+    return w && w->windowHandle() && w->windowHandle()->isExposed();
+}
+
+// Checks "Transparently from DMX input" on the shown "Copying" tab and
+// waits for the output window it opens; false when none came up.
+bool transparencyOn(dmx_input_rig& r)
+{
+    r.editor->dmxInputBox->setChecked(true);
+    if (!waitUntil([&] { return outputWindowUp(r); }))
+        return false;
+    paintPending();
+    return true;
+}
+
+// Hides the output window with "Hide monitor window".
+void hideOutputWindow(dmx_input_rig& r)
+{
+    r.editor->hideMonitorBox->setChecked(true);
+    paintPending();
+}
+
+// Unchecks the group and waits for its paint; false unless the hidden
+// window was closed and deleted.
+bool transparencyOff(dmx_input_rig& r, const PaintCount& paints)
+{
+    const int before = paints.count();
+    r.editor->dmxInputBox->setChecked(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return waitPainted(paints, before) && !r.m.box->dmxOutWindow && !r.editor->transparencyActive()
+        && openMonitorWindows() == 0;
+}
+
+// The transparency switched on the shown "Copying" tab, one switch per
+// iteration and the way back untimed: on (the request, the output window
+// built, its first levels read, the window shown, exposed and painted) or
+// off with the window hidden by "Hide monitor window" (the request, the
+// window closed and gone, the group painted unchecked).
+void BM_DmxInputTransparency(benchmark::State& state, bool on)
 {
     dmx_input_rig r;
-    if (!showExposed(&r.page.window, state))
+    PaintCount paints;
+    if (!showPainted(&r.page.window, paints, state)
+        || !switchTab(r.editor->sceneTabs, r.editor->sceneTabs->indexOf(r.editor->copyPage), paints))
         return;
-    r.editor->hideMonitorBox->setChecked(true);
-    r.editor->dmxInputBox->setChecked(true);
-    r.editor->dmxInputBox->setChecked(false);
-    paintPending();
-    bool on = false;
+    SlowestAction slowest(state);
     for (auto _ : state) {
-        r.editor->dmxInputBox->setChecked(on = !on);
-        paintPending();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        bool done = false;
+        if (on) {
+            slowest.start();
+            done = transparencyOn(r);
+            slowest.stop();
+            state.PauseTiming();
+            if (done) {
+                hideOutputWindow(r);
+                done = transparencyOff(r, paints);
+            }
+            state.ResumeTiming();
+        } else {
+            state.PauseTiming();
+            done = transparencyOn(r);
+            hideOutputWindow(r);
+            state.ResumeTiming();
+            if (done) {
+                slowest.start();
+                done = transparencyOff(r, paints);
+                slowest.stop();
+            }
+        }
+        if (!done) {
+            state.SkipWithError("the output window did not come up or did not go");
+            break;
+        }
     }
-    r.editor->dmxInputBox->setChecked(false);
 }
-BENCHMARK(BM_DmxInputTransparencyOnOff)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DmxInputTransparency, On, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DmxInputTransparency, OffHidden, false)->Unit(benchmark::kMillisecond);
 
 // "Save" of the window's 512 levels into scene 3072, bigger level winning.
 void BM_DmxInputSaveScene(benchmark::State& state)
@@ -284,11 +337,25 @@ BENCHMARK(BM_DmxInputSaveScene)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-// Copying and value sheets on the "Copying" tab at their largest: every
-// scene copied one place up (the range overlaps its destination), every
-// scene copied from a configuration read from another file, and all 3072
-// scenes exported to a value sheet, read from it and imported.
+// Copying and value sheets on the shown "Copying" tab at their largest:
+// every scene copied one place up (the range overlaps its destination),
+// every scene copied from a configuration read from another file, and all
+// 3072 scenes exported to a value sheet, read from it and imported; each
+// followed by what the event loop then runs, the paint included.
 namespace {
+
+// Shows the page's window on its "Copying" tab.
+bool showCopyingTab(PageWindow& page, ascene_mask_editor& editor, benchmark::State& state)
+{
+    PaintCount paints;
+    if (!showPainted(&page.window, paints, state))
+        return false;
+    if (!switchTab(editor.sceneTabs, editor.sceneTabs->indexOf(editor.copyPage), paints)) {
+        state.SkipWithError("the tab was not painted");
+        return false;
+    }
+    return true;
+}
 
 // Another show's configuration file with every scene filled.
 QString writeFullShow(const QTemporaryDir& dir)
@@ -305,18 +372,24 @@ void BM_CopyAllScenesWithin(benchmark::State& state)
     FakePrompt fake;
     zr733_controller_class c;
     fillAll(c);
-    QWidget page;
-    ascene_settings_widget editor(&c, &page);
+    PageWindow page;
+    ascene_settings_widget editor(&c, &page.window);
     editor.sceneList->setCurrentCell(1, 0);
     editor.copyFrom->setValue(1);
     editor.copyTo->setValue(img::sceneCount);
+    if (!showCopyingTab(page, editor, state))
+        return;
     int round = 0;
+    SlowestAction slowest(state);
     for (auto _ : state) {
         // Every row's text changes with each copy, as on a first copy.
         state.PauseTiming();
         c.sceneDesc[0] = QStringLiteral("Round %1").arg(++round);
         state.ResumeTiming();
+        slowest.start();
         editor.copyScene();
+        paintPending();
+        slowest.stop();
     }
     zr733_controller = nullptr;
 }
@@ -328,13 +401,16 @@ void BM_CopyAllScenesFromFile(benchmark::State& state)
     QTemporaryDir dir;
     const QString path = writeFullShow(dir);
     zr733_controller_class c;
-    QWidget page;
-    ascene_settings_widget editor(&c, &page);
+    PageWindow page;
+    ascene_settings_widget editor(&c, &page.window);
     editor.altFileEdit->setText(path);
     editor.readFile();
     editor.altCopyFrom->setValue(1);
     editor.altCopyTo->setValue(img::sceneCount);
+    if (!showCopyingTab(page, editor, state))
+        return;
     int round = 0;
+    SlowestAction slowest(state);
     for (auto _ : state) {
         // Every row's text and colour changes with each copy.
         state.PauseTiming();
@@ -342,8 +418,12 @@ void BM_CopyAllScenesFromFile(benchmark::State& state)
         for (QString& d : c.sceneDesc)
             d = QStringLiteral("Round %1").arg(++round);
         editor.refresh();
+        paintPending();
         state.ResumeTiming();
+        slowest.start();
         editor.copyAltScene();
+        paintPending();
+        slowest.stop();
     }
     zr733_controller = nullptr;
 }
@@ -357,11 +437,17 @@ void BM_OpenOtherFile(benchmark::State& state)
     QTemporaryDir dir;
     const QString path = writeFullShow(dir);
     zr733_controller_class c;
-    QWidget page;
-    ascene_settings_widget editor(&c, &page);
+    PageWindow page;
+    ascene_settings_widget editor(&c, &page.window);
     editor.altFileEdit->setText(path);
+    if (!showCopyingTab(page, editor, state))
+        return;
+    SlowestAction slowest(state);
     for (auto _ : state) {
+        slowest.start();
         editor.readFile();
+        paintPending();
+        slowest.stop();
         fake.clear();
     }
     if (!editor.tmpDev)
@@ -376,16 +462,22 @@ void BM_ExportSheet3072(benchmark::State& state)
     QTemporaryDir dir;
     zr733_controller_class c;
     fillAll(c);
-    QWidget page;
-    ascene_settings_widget editor(&c, &page);
+    PageWindow page;
+    ascene_settings_widget editor(&c, &page.window);
     editor.exportRadio->click();
     editor.impExpFileEdit->setText(dir.filePath(QStringLiteral("all.dmx")));
     editor.chooseFile();
     editor.impExpFrom->setValue(1);
     editor.impExpTo->setValue(img::sceneCount);
+    if (!showCopyingTab(page, editor, state))
+        return;
+    SlowestAction slowest(state);
     for (auto _ : state) {
         fake.answers << 0; // "Yes!"
+        slowest.start();
         editor.migrate();
+        paintPending();
+        slowest.stop();
         fake.clear();
     }
     zr733_controller = nullptr;
@@ -403,12 +495,18 @@ void BM_ChooseAndImportSheet3072(benchmark::State& state)
         dmx_sheet_writer(DmxSheetKind::Scenes, other).save(path, 1, img::sceneCount);
     }
     zr733_controller_class c;
-    QWidget page;
-    ascene_settings_widget editor(&c, &page);
+    PageWindow page;
+    ascene_settings_widget editor(&c, &page.window);
     editor.impExpFileEdit->setText(path);
+    if (!showCopyingTab(page, editor, state))
+        return;
+    SlowestAction slowest(state);
     for (auto _ : state) {
+        slowest.start();
         editor.chooseFile();
         editor.migrate();
+        paintPending();
+        slowest.stop();
         fake.clear();
     }
     zr733_controller = nullptr;

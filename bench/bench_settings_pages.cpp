@@ -1,7 +1,9 @@
-// Cost of the controller settings pages at their largest: building each
-// page, its refresh from a full configuration, and its slowest single edit
-// (for the descriptions browser: choosing the 3072 scenes). The edits are
-// made on shown pages, each followed by its paint.
+// Cost of the controller settings pages at their largest, as the user waits
+// for it: each page built and coming into sight on a shown window, its
+// refresh from a changed configuration while it is shown, and its slowest
+// single edit (for the descriptions browser: choosing the 3072 scenes), each
+// followed by its paint. The benchmarks whose names end in "ModelOnly" time
+// the work on the configuration alone, with no page shown.
 
 #include "bench/shown_window.h"
 #include "editors/scenes/admx512_sliders_widget.h"
@@ -58,19 +60,26 @@ public:
 void BM_RcPageBuild(benchmark::State& state)
 {
     full_remote_control rc;
-    for (auto _ : state) {
-        asettings_ired_tab page;
-        benchmark::DoNotOptimize(page.model.get());
-    }
+    buildShownPages(state, [](QWidget* frame) { return filling(frame, std::make_unique<asettings_ired_tab>(frame)); });
 }
 BENCHMARK(BM_RcPageBuild)->Unit(benchmark::kMillisecond);
 
+// Every button's description changed (untimed), then the shown page
+// refreshed and painted, as after a file read.
 void BM_RcPageRefresh(benchmark::State& state)
 {
     full_remote_control rc;
-    asettings_ired_tab page;
-    for (auto _ : state)
-        page.refreshPage();
+    PageWindow tab;
+    asettings_ired_tab page(&tab.window);
+    page.resize(tab.window.size());
+    refreshShown(
+        state, &tab.window,
+        [&](int round) {
+            for (int k = 0; k < 64; ++k)
+                rc.c.rcKeyDesc[size_t(k)]
+                    = QStringLiteral("Button %1 round %2 ").arg(k).arg(round).repeated(6).left(100);
+        },
+        [&] { page.refreshPage(); });
 }
 BENCHMARK(BM_RcPageRefresh)->Unit(benchmark::kMillisecond);
 
@@ -136,69 +145,106 @@ public:
 void BM_AsPageBuild(benchmark::State& state)
 {
     full_active_scenes as;
-    for (auto _ : state) {
-        as_conf_widget page(nullptr);
-        benchmark::DoNotOptimize(page.sectorTable);
-    }
+    buildShownPages(state, [](QWidget* frame) { return filling(frame, std::make_unique<as_conf_widget>(frame)); });
 }
 BENCHMARK(BM_AsPageBuild)->Unit(benchmark::kMillisecond);
 
+// Every sector's bounds moved by one (untimed), then the shown page
+// refreshed and painted.
 void BM_AsPageRefresh(benchmark::State& state)
 {
     full_active_scenes as;
-    as_conf_widget page(nullptr);
-    for (auto _ : state)
-        page.refresh();
+    PageWindow tab;
+    as_conf_widget page(&tab.window);
+    page.resize(tab.window.size());
+    refreshShown(
+        state, &tab.window,
+        [&](int round) {
+            for (int s = 0; s < 24; ++s) {
+                put16(as.c.confData, img::asSector(s), u16(21 * s + round % 2));
+                put16(as.c.confData, img::asSector(s) + 2, u16(21 * s + 20 - round % 2));
+            }
+        },
+        [&] { page.refresh(); });
 }
 BENCHMARK(BM_AsPageRefresh)->Unit(benchmark::kMillisecond);
 
-// One bound typed into the sector table: stored, then the page redrawn.
+// One bound typed into the sector table of the shown page: the cell's
+// editor opened and given the number (untimed), then Enter: the bound
+// stored, the editor closed and the page redrawn.
 void BM_AsBoundEdit(benchmark::State& state)
 {
     full_active_scenes as;
-    as_conf_widget page(nullptr);
+    PageWindow tab;
+    as_conf_widget page(&tab.window);
+    page.resize(tab.window.size());
+    PaintCount paints;
+    if (!showPainted(&tab.window, paints, state))
+        return;
     const QModelIndex index = page.sectorTable->model()->index(23, 2);
-    QStyleOptionViewItem option;
-    std::unique_ptr<QWidget> editor(page.delegate->createEditor(page.sectorTable->viewport(), option, index));
-    auto* box = static_cast<QSpinBox*>(editor.get());
     int v = 0;
+    SlowestAction slowest(state);
     for (auto _ : state) {
+        state.PauseTiming();
+        page.sectorTable->setCurrentIndex(index);
+        page.sectorTable->edit(index);
+        auto* box = page.sectorTable->viewport()->findChild<QSpinBox*>();
+        if (!box) {
+            state.SkipWithError("the cell's editor did not open");
+            break;
+        }
         box->setValue(500 + (v++ % 12));
-        page.delegate->setModelData(box, page.sectorTable->model(), index);
+        paintPending();
+        state.ResumeTiming();
+        slowest.start();
+        const int before = paints.count();
+        QTest::keyClick(box, Qt::Key_Return);
+        if (!waitPainted(paints, before)) {
+            state.SkipWithError("the page was not painted");
+            break;
+        }
+        slowest.stop();
     }
 }
 BENCHMARK(BM_AsBoundEdit)->Unit(benchmark::kMillisecond);
 
-// "Apply" with every sector set, over lists it filled before.
+// "Apply" on the shown page with every sector set, over lists it filled
+// before, and what the event loop then runs.
 void BM_AsApply(benchmark::State& state)
 {
     full_active_scenes as;
-    as_conf_widget page(nullptr);
+    PageWindow tab;
+    as_conf_widget page(&tab.window);
+    page.resize(tab.window.size());
     page.setChecked(true);
-    for (auto _ : state)
+    if (!showExposed(&tab.window, state))
+        return;
+    SlowestAction slowest(state);
+    for (auto _ : state) {
+        slowest.start();
         page.applyActiveScenes();
+        paintPending();
+        slowest.stop();
+    }
 }
 BENCHMARK(BM_AsApply)->Unit(benchmark::kMillisecond);
 
-void BM_AsCompose(benchmark::State& state)
+// The level sets composed from the scenes, work no page shows by itself.
+void BM_AsCompose_Unshown(benchmark::State& state)
 {
     full_active_scenes as;
     as_conf_widget page(nullptr);
     for (auto _ : state)
         page.composeCompoundScens();
 }
-BENCHMARK(BM_AsCompose)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AsCompose_Unshown)->Unit(benchmark::kMillisecond);
 
 // The compound scenes editor with every sector set: building it, choosing
 // another level set, one level edited, one step of the bank's scroll bar.
 void BM_AsEditBuild(benchmark::State& state)
 {
     full_active_scenes as;
-    for (auto _ : state) {
-        QWidget tab;
-        as_edit_widget page(&tab);
-        benchmark::DoNotOptimize(page.sliderBank);
-    }
+    buildShownPages(state, [](QWidget* frame) { return std::make_unique<as_edit_widget>(frame); });
 }
 BENCHMARK(BM_AsEditBuild)->Unit(benchmark::kMillisecond);
 
@@ -269,10 +315,8 @@ struct Configuration
 void BM_DescriptionsBuild(benchmark::State& state)
 {
     Configuration c;
-    for (auto _ : state) {
-        asettings_descs_widget page(nullptr);
-        benchmark::DoNotOptimize(&page);
-    }
+    buildShownPages(
+        state, [](QWidget* frame) { return filling(frame, std::make_unique<asettings_descs_widget>(frame)); });
 }
 BENCHMARK(BM_DescriptionsBuild)->Unit(benchmark::kMillisecond);
 
@@ -297,23 +341,33 @@ void BM_DescriptionsChooseScenes(benchmark::State& state)
 }
 BENCHMARK(BM_DescriptionsChooseScenes)->Unit(benchmark::kMillisecond);
 
+// The 3072 scenes' descriptions changed (untimed), then the shown list
+// filled again and painted.
 void BM_DescriptionsFillScenes(benchmark::State& state)
 {
     Configuration c;
-    asettings_descs_widget page(nullptr);
+    PageWindow tab;
+    asettings_descs_widget page(&tab.window);
+    page.resize(tab.window.size());
     page.categoryCombo->setCurrentIndex(4);
-    for (auto _ : state)
-        page.fillTable();
+    refreshShown(
+        state, &tab.window,
+        [&](int round) {
+            for (size_t i = 0; i < c.o.sceneDesc.size(); ++i)
+                c.o.sceneDesc[i] = QStringLiteral("Scene %1, round %2 of the wash").arg(i + 1).arg(round);
+        },
+        [&] { page.fillTable(); });
 }
 BENCHMARK(BM_DescriptionsFillScenes)->Unit(benchmark::kMillisecond);
 
 void BM_ClockPageBuildAndRefresh(benchmark::State& state)
 {
     Configuration c;
-    for (auto _ : state) {
-        asettings_clock_widget page(nullptr);
-        page.refreshPage();
-    }
+    buildShownPages(state, [](QWidget* frame) {
+        auto page = filling(frame, std::make_unique<asettings_clock_widget>(frame));
+        page->refreshPage();
+        return page;
+    });
 }
 BENCHMARK(BM_ClockPageBuildAndRefresh)->Unit(benchmark::kMillisecond);
 
@@ -336,19 +390,26 @@ public:
 void BM_DmxInBuild(benchmark::State& state)
 {
     dmx_input in;
-    for (auto _ : state) {
-        asettings_dmx_in_widget page(nullptr);
-        benchmark::DoNotOptimize(page.grid);
-    }
+    buildShownPages(
+        state, [](QWidget* frame) { return filling(frame, std::make_unique<asettings_dmx_in_widget>(frame)); });
 }
 BENCHMARK(BM_DmxInBuild)->Unit(benchmark::kMillisecond);
 
+// Every channel's box turned over in the configuration (untimed), then the
+// shown page refreshed and painted.
 void BM_DmxInRefresh(benchmark::State& state)
 {
     dmx_input in;
-    asettings_dmx_in_widget page(nullptr);
-    for (auto _ : state)
-        page.refreshPage();
+    PageWindow tab;
+    asettings_dmx_in_widget page(&tab.window);
+    page.resize(tab.window.size());
+    refreshShown(
+        state, &tab.window,
+        [&](int round) {
+            for (int w = 0; w < 16; ++w)
+                put32(in.c.confData, img::dmxInMask + 4u * u32(w), round % 2 ? 0x55555555u : 0xAAAAAAAAu);
+        },
+        [&] { page.refreshPage(); });
 }
 BENCHMARK(BM_DmxInRefresh)->Unit(benchmark::kMillisecond);
 
@@ -395,10 +456,11 @@ BENCHMARK(BM_DmxInInvertAll)->Unit(benchmark::kMillisecond);
 void BM_InputsBuildAndRefresh(benchmark::State& state)
 {
     dmx_input in;
-    for (auto _ : state) {
-        asettings_inputs_widget page(nullptr);
-        page.refreshPage();
-    }
+    buildShownPages(state, [](QWidget* frame) {
+        auto page = filling(frame, std::make_unique<asettings_inputs_widget>(frame));
+        page->refreshPage();
+        return page;
+    });
 }
 BENCHMARK(BM_InputsBuildAndRefresh)->Unit(benchmark::kMillisecond);
 
@@ -426,20 +488,27 @@ struct full_dmx_output
 void BM_DmxOutBuild(benchmark::State& state)
 {
     full_dmx_output d;
-    for (auto _ : state) {
-        asettings_dmx_widget page(&d.holder);
-        benchmark::DoNotOptimize(page.model.get());
-        delete page.setWidget;
-    }
+    buildShownPages(
+        state, [](QWidget* frame) { return std::make_unique<asettings_dmx_widget>(frame); }, 850, 650);
 }
 BENCHMARK(BM_DmxOutBuild)->Unit(benchmark::kMillisecond);
 
+// Every channel's record changed (untimed), then the shown page refreshed
+// and painted.
 void BM_DmxOutRefresh(benchmark::State& state)
 {
     full_dmx_output d;
     asettings_dmx_widget page(&d.holder);
-    for (auto _ : state)
-        page.refreshPage();
+    refreshShown(
+        state, &d.holder,
+        [&](int round) {
+            for (int ch = 0; ch < 512; ++ch) {
+                u8* r = d.c.confData + img::dmxOutRec(ch);
+                r[0] = u8((ch + round) % 100);
+                r[1] = u8(150 + (ch + round) % 100);
+            }
+        },
+        [&] { page.refreshPage(); });
 }
 BENCHMARK(BM_DmxOutRefresh)->Unit(benchmark::kMillisecond);
 

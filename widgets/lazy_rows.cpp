@@ -78,7 +78,10 @@ void lazy_rows::announceChanged()
     // theirs out when they come into view. Of those, the rows that show
     // something else than before the changes are painted again, and no
     // other; a row that came into view since is painted in any case.
-    const auto [first, last] = rowsInView();
+    // Plain names, not a structured binding: C++17 lets no lambda capture one.
+    const std::pair<int, int> inView = rowsInView();
+    const int first = inView.first;
+    const int last = inView.second;
     const auto changedRuns = [&](const QList<QVariant>& before, int role) {
         int from = -1;
         for (int r = first; r <= last + 1; ++r) {

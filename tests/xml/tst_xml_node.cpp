@@ -238,7 +238,10 @@ void TestXmlNode::copyIntoOwnSubtree()
     c->setElement("x", "1");
     n = *c; // the source lives inside the destination
     QCOMPARE(xmlDump(n), QString("c{x:'1'}"));
-    n = n;
+    // Assigned to itself through a reference, which compilers do not take
+    // for a slip.
+    const xml_node& same = n;
+    n = same;
     QCOMPARE(xmlDump(n), QString("c{x:'1'}"));
 }
 
