@@ -18,6 +18,7 @@ class aevents_page_frame : public QWidget
 {
     Q_OBJECT
 public:
+    ~aevents_page_frame() override;
     // Rebuilds every row, the pane, the title and the description edit.
     virtual void refreshPage();
     // Writes the list's rows now, out of sight, from the configuration as it
@@ -61,7 +62,6 @@ protected:
     };
 
     explicit aevents_page_frame(QWidget* parent);
-    ~aevents_page_frame() override;
     // Builds the widgets and shows the first event; called once by the page's
     // constructor, which is when the page's rules can be asked.
     void build(const page_params& params);
