@@ -10,8 +10,6 @@
 #include <QStyleOption>
 #include <QToolButton>
 
-namespace {
-
 int widestLine(const QFontMetrics& fm, const QString& text)
 {
     int w = 0;
@@ -30,6 +28,8 @@ QString withoutMnemonic(const QString& text)
     }
     return out;
 }
+
+namespace {
 
 int labelRoom(const QLabel* l)
 {

@@ -3,7 +3,14 @@
 // widening that gives it that room where a page was laid out for shorter
 // texts. GUI thread only.
 
+class QFontMetrics;
+class QString;
 class QWidget;
+
+// The widest line of a text in this font.
+int widestLine(const QFontMetrics& fm, const QString& text);
+// A text as a control shows it: mnemonic ampersands taken out.
+QString withoutMnemonic(const QString& text);
 
 // The width a label, push or tool button, check box, radio button or combo
 // box (its widest item, in the closed box) needs to show its whole text;

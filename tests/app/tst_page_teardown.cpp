@@ -10,6 +10,7 @@
 #include "editors/settings/asettings_dmx_in_widget.h"
 #include "model/clear_flags.h"
 #include "model/zr733_controller_class.h"
+#include "tests/fuzz/checks/config_file_check.h"
 #include "tests/support/fake_prompt.h"
 
 #include <QLineEdit>
@@ -26,24 +27,6 @@ struct PageUnderTest
 };
 using MakePage = std::function<PageUnderTest()>;
 
-// Everything a page could write: the image and every description.
-QByteArray snapshot(const zr733_controller_class& c)
-{
-    QByteArray out(reinterpret_cast<const char*>(c.confData), int(img::imageSize));
-    const auto add = [&out](const auto& texts) {
-        for (const QString& t : texts)
-            out += t.toUtf8() + '\0';
-    };
-    add(c.sceneDesc);
-    add(c.maskDesc);
-    add(c.programDesc);
-    add(c.eventDesc);
-    add(c.stateDesc);
-    add(c.inputDesc);
-    add(c.rcKeyDesc);
-    add(c.panelDesc);
-    return out;
-}
 } // namespace
 
 Q_DECLARE_METATYPE(MakePage)
@@ -110,9 +93,9 @@ void TestPageTeardown::typedEditNotWrittenAsThePageGoes()
     QTRY_VERIFY(made.box->hasFocus());
     QTest::keyClick(made.box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(made.box, typed);
-    const QByteArray before = snapshot(*object);
+    const ConfigSnapshot before(*object);
     page.reset();
-    QVERIFY(snapshot(*object) == before);
+    QVERIFY(before.matches(*object));
 }
 
 QTEST_MAIN(TestPageTeardown)

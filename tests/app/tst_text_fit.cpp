@@ -10,6 +10,7 @@
 #include "app/font_substitutes.h"
 #include "app/gui_class.h"
 #include "app/timerescale_dlg.h"
+#include "widgets/text_room.h"
 #include "editors/events/aevents_tableview_widget.h"
 #include "editors/events/dtl_widget.h"
 #include "editors/events/stl_widget.h"
@@ -69,27 +70,6 @@ bool tipHoldsWhole(const QString& tip, QString shown)
     if (shown.endsWith(QChar(0x2026)))
         shown.chop(1);
     return !tip.isEmpty() && tip.startsWith(shown);
-}
-
-// A text as the control shows it: mnemonic ampersands taken out.
-QString shownText(const QString& text)
-{
-    QString out;
-    for (int i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
-            ++i;
-        out += text[i];
-    }
-    return out;
-}
-
-// The widest line of a text.
-int textWidth(const QFontMetrics& fm, const QString& text)
-{
-    int w = 0;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        w = qMax(w, fm.horizontalAdvance(line));
-    return w;
 }
 
 // Where a widget sits: the names of its named ancestors up to its window,
@@ -184,10 +164,10 @@ private:
                 report(l, QStringLiteral("label"), text.simplified(), l->sizeHint().width(), l->width());
             return;
         }
-        const QString shown = l->buddy() ? shownText(text) : text;
+        const QString shown = l->buddy() ? withoutMnemonic(text) : text;
         const QFontMetrics fm(l->font());
         const int indent = l->indent() > 0 ? l->indent() : 0;
-        const int needed = textWidth(fm, shown) + indent;
+        const int needed = widestLine(fm, shown) + indent;
         if (needed > room.width())
             report(l, QStringLiteral("label"), shown, needed, room.width());
         const int lines = int(shown.count(QLatin1Char('\n'))) + 1;
@@ -198,14 +178,14 @@ private:
 
     void pushButton(QPushButton* b)
     {
-        const QString shown = shownText(b->text());
+        const QString shown = withoutMnemonic(b->text());
         if (shown.isEmpty())
             return;
         QStyle* style = b->style();
         const int icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
         const int indicator = b->menu() ? style->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, b) : 0;
         // The style's own margin on both sides, inside the frame.
-        const int needed = textWidth(QFontMetrics(b->font()), shown) + icon + indicator
+        const int needed = widestLine(QFontMetrics(b->font()), shown) + icon + indicator
             + style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b)
             + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
         if (needed > b->width())
@@ -219,7 +199,7 @@ private:
             return;
         const QSize hint = b->sizeHint();
         if (hint.width() > b->width())
-            report(b, QStringLiteral("tool button"), shownText(b->text()), hint.width(), b->width());
+            report(b, QStringLiteral("tool button"), withoutMnemonic(b->text()), hint.width(), b->width());
     }
 
     void checkOrRadio(QAbstractButton* b)
@@ -229,7 +209,7 @@ private:
         const QSize hint = b->sizeHint(); // indicator, spacing and text
         if (hint.width() > b->width())
             report(b, b->inherits("QRadioButton") ? QStringLiteral("radio button") : QStringLiteral("check box"),
-                shownText(b->text()), hint.width(), b->width());
+                withoutMnemonic(b->text()), hint.width(), b->width());
     }
 
     void groupBox(QGroupBox* g)
@@ -248,7 +228,7 @@ private:
         opt.features = g->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
         const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
         if (label.right() >= g->width() || label.left() < 0)
-            report(g, QStringLiteral("group title"), shownText(g->title()),
+            report(g, QStringLiteral("group title"), withoutMnemonic(g->title()),
                 label.width() + label.left(), g->width());
     }
 
@@ -260,7 +240,7 @@ private:
         for (int i = 0; i < t->count(); ++i) {
             if (!t->isTabVisible(i))
                 continue;
-            const QString shown = shownText(t->tabText(i));
+            const QString shown = withoutMnemonic(t->tabText(i));
             const int icon = t->tabIcon(i).isNull() ? 0 : t->iconSize().width() + 4;
             const int needed = fm.horizontalAdvance(shown) + space + icon;
             const QRect r = t->tabRect(i);
@@ -315,7 +295,7 @@ private:
             int indicator = 0;
             if (h->isSortIndicatorShown() && h->sortIndicatorSection() == s)
                 indicator = style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, h) + margin / 2;
-            const int needed = textWidth(fm, text) + margin + indicator;
+            const int needed = widestLine(fm, text) + margin + indicator;
             if (!horizontal) {
                 if (needed > h->width())
                     report(v, QStringLiteral("row header %1").arg(s), text, needed, h->width());
@@ -376,7 +356,7 @@ private:
                 QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, v);
                 // What the view's edge cuts is cut too.
                 textRect.setRight(qMin(textRect.right(), viewport.right()));
-                const int needed = textWidth(opt.fontMetrics, text) + margin;
+                const int needed = widestLine(opt.fontMetrics, text) + margin;
                 if (needed > textRect.width())
                     report(v, QStringLiteral("column %1 cell").arg(c), text, needed, textRect.width(),
                         index.data(Qt::ToolTipRole).toString());
