@@ -191,6 +191,14 @@ QStringList describedItems(const zr733_controller_class& c)
     return out;
 }
 
+// A text part holding these descriptions, then `after`.
+QString project(const QString& descriptions, const QString& after = QStringLiteral("<settings>\n</settings>\n"))
+{
+    return QStringLiteral("\n<project>\n<contents>Light</contents>\n<target>Zr733</target>\n") + descriptions + after
+        + QStringLiteral("</project>\n");
+}
+QString block(const QString& inner) { return "<descriptions>\n" + inner + "</descriptions>\n"; }
+
 } // namespace
 
 class TestConfigTextPart : public QObject
@@ -342,11 +350,6 @@ void TestConfigTextPart::descriptionLinesReadAsTheDocument_data()
     }
     QTest::newRow("full, sub-section left open") << QString(written).remove(QStringLiteral("</timers>\n"));
 
-    auto project = [](const QString& descriptions, const QString& after = QStringLiteral("<settings>\n</settings>\n")) {
-        return QStringLiteral("\n<project>\n<contents>Light</contents>\n<target>Zr733</target>\n") + descriptions
-            + after + QStringLiteral("</project>\n");
-    };
-    auto block = [](const QString& inner) { return "<descriptions>\n" + inner + "</descriptions>\n"; };
     const QString scenes
         = "<scenes>\n<scene nr=\"1\">One</scene>\n<scene nr=\"3\">a &lt;b&gt; &&gt; c</scene>\n</scenes>\n";
     QTest::newRow("escapes") << project(block(scenes));
@@ -422,11 +425,6 @@ void TestConfigTextPart::descriptionItemsRead_data()
     QTest::addColumn<QStringList>("items");
     const int valid = int(config_text_reader::Status::Valid);
     const int faulty = int(config_text_reader::Status::Faulty);
-    auto project = [](const QString& descriptions, const QString& after = QStringLiteral("<settings>\n</settings>\n")) {
-        return QStringLiteral("\n<project>\n<contents>Light</contents>\n<target>Zr733</target>\n") + descriptions
-            + after + QStringLiteral("</project>\n");
-    };
-    auto block = [](const QString& inner) { return "<descriptions>\n" + inner + "</descriptions>\n"; };
     const QString scenes
         = "<scenes>\n<scene nr=\"1\">One</scene>\n<scene nr=\"3\">a &lt;b&gt; &&gt; c</scene>\n</scenes>\n";
     const QStringList sceneItems { "scene 1: One", "scene 3: a <b> &gt; c", "scene 2: before" };
