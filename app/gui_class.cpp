@@ -6,7 +6,6 @@
 #include "app/shown_page.h"
 #include "app/timerescale_dlg.h"
 #include "widgets/guarded_spin_box.h"
-#include "widgets/page_fill.h"
 #include "editors/events/aevents_clock_widget.h"
 #include "editors/events/aevents_dlyd_widget.h"
 #include "editors/events/aevents_dmx_widget.h"
@@ -37,7 +36,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
-#include <optional>
 
 gui_class* mainWindow = nullptr;
 
@@ -57,13 +55,8 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     : QMainWindow(parent)
     , controller(nullptr)
 {
-    // The pages are filled when their tabs are shown: the Scenes page by the
-    // refresh at the end of construction, the others by the refresh of a tab
-    // switch. Only what the window shows at start is built now; the other
-    // pages are built when first needed, or one by one while the window is
-    // idle once it is on screen.
-    std::optional<deferred_page_fill> deferred;
-    deferred.emplace();
+    // Only what the window shows at start is made now; the other pages are
+    // lazy parts (see addLazyParts).
     setupUi(this);
     // Pages reach the window through this while they are being built.
     mainWindow = this;
@@ -86,8 +79,7 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     ctrlMonitor = new ctrl_monitor(tab_settings_other);
     ctrlMonitor->setGeometry(30, 20, 260, 220);
     buildVisualProjectGroups();
-    deferred.reset();
-    deferPages();
+    addLazyParts();
 
     connect(tabWidget_main, &QTabWidget::currentChanged, this, &gui_class::tabChange);
     connect(tabWidget_settings, &QTabWidget::currentChanged, this, &gui_class::tabSettingsChange);
@@ -96,9 +88,9 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     connect(rightPanel, &right_panel_widget::turnOnSceneLive, this, &gui_class::turnOnLiveButton);
     // Reload: after the panel's and the monitoring box's own handlers.
     connect(controller, &zr733_controller_class::setConnectionStatus, this, &gui_class::connectionStatusChange);
-    // A delayed-events page not built yet shows the delays as they are when it is.
+    // A delayed-events page not made yet shows the delays as they are when it is.
     connect(this, &gui_class::refreshDldEvents, this, [this] {
-        if (aevents_dlyd_widget* page = delayedEventsPage.built())
+        if (aevents_dlyd_widget* page = delayedEventsPage.made())
             page->refresh();
     });
     // Controller monitoring: a monitor window closed unchecks its View action,
@@ -115,18 +107,19 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     // Reload: after the event pages' own handlers, whenever those pages are built.
     for (const auto read : { &zr733_controller_class::readFileFinished, &zr733_controller_class::readZr733Finished })
         connect(controller, read, this, [this] {
-            if (aevents_inputs_widget* page = inputEventsPage.built())
+            if (aevents_inputs_widget* page = inputEventsPage.made())
                 page->afterReload();
-            if (aevents_dmx_widget* page = dmxInEventsPage.built())
+            if (aevents_dmx_widget* page = dmxInEventsPage.made())
                 page->afterReload();
         });
     connect(controller, &zr733_controller_class::readZr733Finished, this, &gui_class::deviceRead);
     connect(controller, &zr733_controller_class::readFileFinished, this, &gui_class::fileRead);
 
-    // The pages are built for 512 channels; a window built anew (after a
+    // The editors are made for 512 channels; a window made anew (after a
     // language change, say) brings them to the configuration's count at
     // once rather than at the next change of the DMX output channel limit.
-    setChannelLimit(get16(controller->confData, img::dmxOutCount));
+    // Making the window writes nothing into the configuration.
+    limitEditors(shownChannelLimit());
 
     // The Visual Project page's controls, then the files of the command line.
     buildVisualProjectControls();
@@ -148,7 +141,7 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     // The remote-control settings: new key codes reach the events page, and
     // a system address makes its tab usable.
     connect(tab_settings_ired, &asettings_ired_tab::keyCodesReloaded, this, [this] {
-        if (aevents_ired_widget* page = rcEventsPage.built())
+        if (aevents_ired_widget* page = rcEventsPage.made())
             page->afterReload();
     });
     connect(tab_settings_ired, &asettings_ired_tab::rcEventsEnabled, this,
@@ -156,9 +149,9 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
 
     vis_project->checkComplete();
 
-    // The active scenes' pages are built when first needed (see
-    // deferPages). A file read reaches the settings page last of the
-    // window's handlers, building it if need be: it checks the box when the
+    // The active scenes' pages are lazy (see addLazyParts). A file read
+    // reaches the settings page last of the window's handlers, making it if
+    // need be: it checks the box when the
     // file has a control channel and composes the level sets from the
     // file's scenes. Its level-set tab is usable as the page would say.
     activeScenesStart = as_conf_widget::stateOf(controller->confData);
@@ -185,8 +178,8 @@ gui_class::~gui_class()
     // The editor objects have no Qt parent; they go with their window, and
     // with them any configuration they read for copying.
     delete sceneEditor;
-    delete maskEditor.built();
-    delete programEditor.built();
+    delete maskEditor.made();
+    delete programEditor.made();
     visHost.reset();
     if (mainWindow == this)
         mainWindow = nullptr;
@@ -197,8 +190,6 @@ gui_class::~gui_class()
 void gui_class::wireDmxOutSettings(asettings_dmx_widget* page)
 {
     asettings_dmx_set_widget* form = page->setWidget;
-    // The box comes at 512 channels; the page follows the count in use.
-    form->spinChnlMax->setValue(channelLimit);
     // Tied to the scene editor, which goes first when the window does.
     connect(form->spinChnlMax, &QSpinBox::valueChanged, sceneEditor, [this](int count) { limitEditors(count); });
     // The page shows the generation as stored: the tab follows.
@@ -208,33 +199,19 @@ void gui_class::wireDmxOutSettings(asettings_dmx_widget* page)
     connect(form, &asettings_dmx_set_widget::eventGenSwitched, this, &gui_class::dmxOutEventsSwitched);
 }
 
-void gui_class::setChannelLimit(int count)
-{
-    if (asettings_dmx_widget* page = dmxOutSettings.built()) {
-        page->setWidget->spinChnlMax->setValue(count);
-        return;
-    }
-    count = qBound(asettings_dmx_set_widget::fewestChannels, count, img::channelCount);
-    if (count == channelLimit)
-        return;
-    // What the page's own handler would do beyond its list.
-    put16(controller->confData, img::dmxOutCount, u16(count));
-    limitEditors(count);
-}
-
 // The scene editor first.
 void gui_class::limitEditors(int count)
 {
-    channelLimit = count;
     sceneEditor->limitChnls(count);
-    if (amask_settings_widget* masks = maskEditor.built())
+    if (amask_settings_widget* masks = maskEditor.made())
         masks->limitChnls(count);
 }
 
 // The events-generation range reaches the DMX output events page.
 void gui_class::dmxOutEventRange(int fromChannel, int toChannel)
 {
-    dmxOutEventsPage.whenBuilt([fromChannel, toChannel](auto* page) { page->setChannels(fromChannel, toChannel); });
+    if (aevents_dmxout_widget* page = dmxOutEventsPage.made())
+        page->setChannels(fromChannel, toChannel);
 }
 
 // Generation switched on makes the DMX output events tab usable and lists
@@ -242,7 +219,7 @@ void gui_class::dmxOutEventRange(int fromChannel, int toChannel)
 void gui_class::dmxOutEventsSwitched(bool on)
 {
     tabWidget_events->setTabEnabled(evpDmxOut, on);
-    if (aevents_dmxout_widget* page = on ? dmxOutEventsPage.built() : nullptr)
+    if (aevents_dmxout_widget* page = on ? dmxOutEventsPage.made() : nullptr)
         page->refreshPage();
 }
 
@@ -323,7 +300,7 @@ void gui_class::ClearExec(u32 flags)
 
 void gui_class::uncheckActiveScenes()
 {
-    if (as_conf_widget* page = activeScenesConf.built()) {
+    if (as_conf_widget* page = activeScenesConf.made()) {
         page->setChecked(false);
         return;
     }

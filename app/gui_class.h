@@ -4,9 +4,8 @@
 // to the configuration object. Reached everywhere through `mainWindow`; its
 // members are public on purpose. GUI thread only.
 
-#include "app/lazy_page.h"
 #include "app/reload_step.h"
-#include "widgets/late_part.h"
+#include "widgets/lazy_part.h"
 #include "editors/settings/as_conf_state.h"
 #include "model/image_layout.h" // u32 of the clear flags
 #include "seams/project_field_values.h"
@@ -68,9 +67,9 @@ public:
     // The project's field as the Visual Project page shows it, for the
     // configuration file writer.
     project_field_values fieldValues() const;
-    // True once the idle window has built every page and given each page
-    // not shown its first showing.
-    bool idleWorkDone() const { return nextIdleBuild >= idleBuilds.size(); }
+    // True once the idle window has made every lazy part and warmed up every
+    // page not shown.
+    bool idleWorkDone() const { return nextIdleWork >= idleWork.size(); }
 
     zr733_controller_class* controller; // not owned
     QTimer* clockTimer = nullptr;
@@ -79,8 +78,7 @@ public:
 
     // Pages, each on its tab (the scene, mask and program editors are
     // parentless editor objects, deleted by this window). Those of tabs not
-    // shown at start are built when first reached or while the window idles
-    // (see lazy_page.h).
+    // shown at start are made lazily (see lazy_part.h).
     ascene_settings_widget* sceneEditor = nullptr;
     lazy_page<amask_settings_widget> maskEditor;
     lazy_page<aprogram_settings_widget> programEditor;
@@ -100,43 +98,42 @@ public:
     lazy_page<as_conf_widget> activeScenesConf;
     lazy_page<as_edit_widget> activeScenesEdit;
     // The active-scenes settings' box and fade times for the page while it
-    // is not built: as at the window's construction, the box unchecked by
+    // is not made: as at the window's construction, the box unchecked by
     // a clear of the active scenes since.
     as_conf_state activeScenesStart;
     ctrl_monitor* ctrlMonitor = nullptr; // the monitoring box on the Other page
-    // The rest of the Other page, made when the page is first shown or
-    // reached, or while the window idles (see makeOtherPage).
-    late_part otherPage{ [this] { makeOtherPage(); } };
-    late_widget<asettings_clock_widget> clockSettings{ otherPage };
+    // The rest of the Other page, made lazily (see makeOtherPage).
+    lazy_part otherPage;
+    lazy_widget<asettings_clock_widget> clockSettings{ otherPage };
 
     // Group boxes of the Other page.
-    late_widget<QGroupBox> dateTimeGroup{ otherPage };
-    late_widget<QGroupBox> sunEventsGroup{ otherPage };
-    late_widget<QGroupBox> delayTimesGroup{ otherPage };
-    late_widget<QGroupBox> miscGroup{ otherPage };
-    late_widget<QGroupBox> eventsGeneratorGroup{ otherPage };
-    late_widget<QGroupBox> timeScaleGroup{ otherPage };
+    lazy_widget<QGroupBox> dateTimeGroup{ otherPage };
+    lazy_widget<QGroupBox> sunEventsGroup{ otherPage };
+    lazy_widget<QGroupBox> delayTimesGroup{ otherPage };
+    lazy_widget<QGroupBox> miscGroup{ otherPage };
+    lazy_widget<QGroupBox> eventsGeneratorGroup{ otherPage };
+    lazy_widget<QGroupBox> timeScaleGroup{ otherPage };
     // Controls of the Other page; each writes its setting into the image at once.
-    late_widget<QCheckBox> extPanelsCheck{ otherPage };
-    late_widget<QLabel> startupLabel{ otherPage }; // "Start-up Time"
-    late_widget<QLabel> shutdownLabel{ otherPage }; // "Shut-down Time"
-    late_widget<MyTimeEdit> startupTimeEdit{ otherPage };
-    late_widget<MyTimeEdit> shutdownTimeEdit{ otherPage };
-    late_widget<QLabel> latitudeLabel{ otherPage }; // "Location latitude:"
-    late_widget<QLabel> longitudeLabel{ otherPage }; // "Location longitude:"
-    late_widget<QLabel> timeZoneLabel{ otherPage }; // "Time zone:"
-    late_widget<QSpinBox> evNumberSpin{ otherPage };
-    late_widget<QSpinBox> latitudeSpin{ otherPage };
-    late_widget<QSpinBox> longitudeSpin{ otherPage };
-    late_widget<QSpinBox> timeZoneSpin{ otherPage };
-    late_widget<QPushButton> generateButton{ otherPage };
-    late_widget<QPushButton> calculateButton{ otherPage };
-    late_widget<QPushButton> readSunButton{ otherPage };
-    late_widget<QPushButton> saveSunButton{ otherPage };
-    late_widget<QPushButton> pbRescale{ otherPage }; // in the hidden "Time scale" group
-    late_widget<QLabel> chooseEventLabel{ otherPage }; // "Choose event:"
-    late_widget<QComboBox> evTypeCombo{ otherPage };
-    late_widget<QComboBox> evModeCombo{ otherPage };
+    lazy_widget<QCheckBox> extPanelsCheck{ otherPage };
+    lazy_widget<QLabel> startupLabel{ otherPage }; // "Start-up Time"
+    lazy_widget<QLabel> shutdownLabel{ otherPage }; // "Shut-down Time"
+    lazy_widget<MyTimeEdit> startupTimeEdit{ otherPage };
+    lazy_widget<MyTimeEdit> shutdownTimeEdit{ otherPage };
+    lazy_widget<QLabel> latitudeLabel{ otherPage }; // "Location latitude:"
+    lazy_widget<QLabel> longitudeLabel{ otherPage }; // "Location longitude:"
+    lazy_widget<QLabel> timeZoneLabel{ otherPage }; // "Time zone:"
+    lazy_widget<QSpinBox> evNumberSpin{ otherPage };
+    lazy_widget<QSpinBox> latitudeSpin{ otherPage };
+    lazy_widget<QSpinBox> longitudeSpin{ otherPage };
+    lazy_widget<QSpinBox> timeZoneSpin{ otherPage };
+    lazy_widget<QPushButton> generateButton{ otherPage };
+    lazy_widget<QPushButton> calculateButton{ otherPage };
+    lazy_widget<QPushButton> readSunButton{ otherPage };
+    lazy_widget<QPushButton> saveSunButton{ otherPage };
+    lazy_widget<QPushButton> pbRescale{ otherPage }; // in the hidden "Time scale" group
+    lazy_widget<QLabel> chooseEventLabel{ otherPage }; // "Choose event:"
+    lazy_widget<QComboBox> evTypeCombo{ otherPage };
+    lazy_widget<QComboBox> evModeCombo{ otherPage };
     // Group boxes of the Visual Project page.
     QGroupBox* libraryGroup = nullptr;
     QGroupBox* projectDetailsGroup = nullptr;
@@ -323,8 +320,7 @@ private slots:
 protected:
     // Every auxiliary window goes before the main window itself.
     void closeEvent(QCloseEvent* event) override;
-    // The first show: once the window is on screen, the pages not built yet
-    // are built while it idles.
+    // The first show: once the window is on screen, it does its idle work.
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -352,18 +348,18 @@ private slots:
     void Wygeneruj();
 
 private:
-    // The pages built when first needed: how each is built and wired, and
-    // the order in which the idle window builds them.
-    void deferPages();
-    // A page made late on `tab`: `make` makes it, `refreshPage` (given the
-    // page) is the refresh it answers, `wire` ties it to the window.
+    // The lazy parts: how each page is made and wired, and the order in
+    // which the idle window makes them.
+    void addLazyParts();
+    // A lazy page on `tab`: `make` makes it, `refreshPage` (given the page)
+    // is the refresh it answers once made, `wire` ties it to the window.
     template <class T, class Make, class Refresh>
-    void deferPage(lazy_page<T>& page, QWidget* tab, Make make, Refresh refreshPage,
+    void addLazyPage(lazy_page<T>& page, QWidget* tab, Make make, Refresh refreshPage,
         std::function<void(typename lazy_page<T>::page_type*)> wire = {});
     // What `refresh` runs while the page on `tab` is shown.
     void onRefresh(QWidget* tab, std::function<void()> refreshPage);
-    // Builds the next page not built yet; stops when none is left.
-    void buildNextPage();
+    // Does the next step of the idle work; stops when none is left.
+    void idleStep();
     void buildMenus();
     void buildLanguageMenu();
     void buildOtherGroups();
@@ -387,30 +383,29 @@ private:
     void showSunLocation(QSpinBox* spin, u32 offset, int fallback);
     // Reload after a read.
     void runReload(reload_source source);
+    // The configuration's output channel count, as the limit box can show
+    // it, reaches both level editors and the DMX output settings page.
     void showChannelLimit();
+    // The configuration's output channel count as the limit box shows it.
+    int shownChannelLimit() const;
     void showEventGeneration();
-    // The DMX output settings page's ties to the rest of the window. Its
-    // channel limit box bounds the scene and mask editors: `channelLimit` is
-    // what the box holds, or would hold while the page is not built, and
-    // `setChannelLimit` sets it as the box's setValue would (a change
-    // reaching the image and the editors). Its events generation decides
-    // the DMX output events tab and page.
+    // The DMX output settings page's ties to the rest of the window: its
+    // channel limit box bounds the scene and mask editors, its events
+    // generation decides the DMX output events tab and page.
     void wireDmxOutSettings(asettings_dmx_widget* page);
-    void setChannelLimit(int count);
     void limitEditors(int count);
     void dmxOutEventRange(int fromChannel, int toChannel);
     void dmxOutEventsSwitched(bool on);
     void showDelayTimes();
 
-    int channelLimit = img::channelCount;
     QHash<QWidget*, std::function<void()>> pageRefreshes; // by tab
     std::unique_ptr<main_window_hooks> hooks;
-    std::vector<std::function<bool()>> idleBuilds; // in the order the idle window builds them
-    // The tabs whose first showing the idle window does once every page is
-    // built (see preShowPage).
-    std::vector<QWidget*> idlePreShows;
-    size_t nextIdleBuild = 0;
-    QTimer* idleBuildTimer = nullptr;
+    // What the window does while it idles, a step a turn of the event loop:
+    // each returns false when it had nothing to do.
+    std::vector<std::function<bool()>> idleWork;
+    std::vector<QWidget*> warmUps; // the pages the idle window warms up
+    size_t nextIdleWork = 0;
+    QTimer* idleTimer = nullptr;
     std::unique_ptr<main_window_vis_host> visHost;
 };
 

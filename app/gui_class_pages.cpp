@@ -1,7 +1,8 @@
-// The pages of tabs not shown at start: built when code first reaches them,
-// when their tab is shown, or one per turn of the event loop once the
-// window is on screen, so that the window comes up quickly and a user's
-// first switch finds the page ready.
+// The lazy parts of the window: the pages of tabs not shown at start and
+// the tabs of pages made lazily, made when code first reaches them, when
+// they are first shown, or one per turn of the event loop once the window
+// is on screen, so that the window comes up quickly and a user's first
+// switch finds the page ready.
 
 #include "app/gui_class.h"
 #include "widgets/guarded_spin_box.h"
@@ -41,49 +42,26 @@ void stopOwnReloadHandlers(QObject* page)
         QObject::disconnect(zr733_controller, nullptr, page, nullptr);
 }
 
-// An idle turn writing the rows of an event page's list ahead, once the
-// page is built (see aevents_page_frame::writeRowsAhead).
-template <class T> std::function<bool()> rowsAhead(const lazy_page<T>& page)
-{
-    return [&page] {
-        T* built = page.built();
-        if (built)
-            built->writeRowsAhead();
-        return built != nullptr;
-    };
-}
 } // namespace
 
 template <class T, class Make, class Refresh>
-void gui_class::deferPage(lazy_page<T>& page, QWidget* tab, Make make, Refresh refreshPage,
+void gui_class::addLazyPage(
+    lazy_page<T>& page, QWidget* tab, Make make, Refresh refreshPage,
     std::function<void(typename lazy_page<T>::page_type*)> wire)
 {
     onRefresh(tab, [&page, refreshPage] { refreshPage(page.get()); });
-    page.setBuilder(
-        [tab, make] {
-            // Filled when its tab is shown, as the pages built with the window.
-            const deferred_page_fill deferred;
-            T* built = make();
-            showNewChildren(tab);
-            return built;
-        },
-        std::move(wire));
-    idleBuilds.push_back([&page] {
-        if (page.built())
-            return false;
-        page.get();
-        return true;
-    });
-    idlePreShows.push_back(tab);
+    page.setMaker(make, tab, std::move(wire));
+    idleWork.push_back([&page] { return page.make(); });
+    warmUps.push_back(tab);
 }
 
-void gui_class::deferPages()
+void gui_class::addLazyParts()
 {
     onRefresh(tab_scenes, [this] { sceneEditor->refresh(); });
     // The Scenes page's other tabs first: the page is on screen.
-    idleBuilds.push_back([this] { return sceneEditor->makeLateTabs(); });
-    idleBuilds.push_back([this] { return sceneEditor->makeLateTabs(); });
-    deferPage(
+    idleWork.push_back([this] { return sceneEditor->groupTab.make(); });
+    idleWork.push_back([this] { return sceneEditor->copyTab.make(); });
+    addLazyPage(
         programEditor, tab_programs, [this] { return new aprogram_settings_widget(controller, tab_programs); },
         [](aprogram_settings_widget* page) { page->refresh(); },
         [this](aprogram_settings_widget* page) {
@@ -92,19 +70,20 @@ void gui_class::deferPages()
             connect(page->editSceneButton, &QPushButton::clicked, this, &gui_class::switchToScene);
         });
     // The program editor's "Groupped Steps" boxes, in a turn of their own.
-    idleBuilds.push_back([this] { return programEditor.built() && programEditor->buildStepBoxes(); });
-    deferPage(
+    idleWork.push_back([this] { return programEditor->stepBoxesPart.make(); });
+    addLazyPage(
         maskEditor, tab_masks, [this] { return new amask_settings_widget(controller, tab_masks); },
         [](amask_settings_widget* page) { page->refresh(); },
         [this](amask_settings_widget* page) {
             // The channels in use, which `limitEditors` keeps it following.
-            page->limitChnls(channelLimit);
+            page->limitChnls(get16(controller->confData, img::dmxOutCount));
         });
-    idleBuilds.push_back([this] { return maskEditor.built() && maskEditor->makeLateTabs(); });
-    deferPage(
+    idleWork.push_back([this] { return maskEditor->groupTab.make(); });
+    idleWork.push_back([this] { return maskEditor->copyTab.make(); });
+    addLazyPage(
         sequenceEditor, tab_seqs, [this] { return new aseq_settings_widget(tab_seqs); },
         [](aseq_settings_widget* page) { page->refresh(); });
-    deferPage(
+    addLazyPage(
         activeScenesConf, tab_as_settngs,
         [this] {
             // Its box and fade times as the window found them, not as the
@@ -121,12 +100,12 @@ void gui_class::deferPages()
             // It keeps the level-set editor's sector flags, opens that tab
             // while everything is set, and has the shown page redrawn after
             // it rebuilt the level sets.
-            page->editPage = activeScenesEdit.built();
+            page->editPage = activeScenesEdit.made();
             connect(page, &as_conf_widget::compoundEditEnabled, this,
                 [this](bool on) { tabWidget_actives->setTabEnabled(1, on); });
             connect(page, &as_conf_widget::levelSetsComposed, this, &gui_class::refresh);
         });
-    deferPage(
+    addLazyPage(
         activeScenesEdit, tab_as_edit,
         [this] {
             auto* page = new as_edit_widget(tab_as_edit);
@@ -136,84 +115,78 @@ void gui_class::deferPages()
         [](as_edit_widget* page) { page->refresh(); },
         [this](as_edit_widget* page) {
             connect(page, &as_edit_widget::startVisMode, this, qOverload<>(&gui_class::startVisMode));
-            if (as_conf_widget* settings = activeScenesConf.built())
+            if (as_conf_widget* settings = activeScenesConf.made())
                 settings->editPage = page;
         });
-    deferPage(
+    addLazyPage(
         inputEventsPage, tab_events_inputs, [this] { return new aevents_inputs_widget(tab_events_inputs); },
         [](aevents_inputs_widget* page) { page->refreshPage(); },
         [](aevents_inputs_widget* page) { stopOwnReloadHandlers(page); });
-    deferPage(
+    addLazyPage(
         dmxInEventsPage, tab_events_dmx, [this] { return new aevents_dmx_widget(tab_events_dmx); },
         [](aevents_dmx_widget* page) { page->refreshPage(); },
         [](aevents_dmx_widget* page) { stopOwnReloadHandlers(page); });
-    deferPage(
+    addLazyPage(
         clockEventsPage, tab_events_clock, [this] { return new aevents_clock_widget(tab_events_clock); },
         [](aevents_clock_widget* page) { page->refreshPage(); });
-    deferPage(
+    addLazyPage(
         internalEventsPage, tab_events_vkeys, [this] { return new aevents_vkeys_widget(tab_events_vkeys); },
         [](aevents_vkeys_widget* page) { page->refreshPage(); });
-    deferPage(
+    addLazyPage(
         delayedEventsPage, tab_events_delays, [this] { return new aevents_dlyd_widget(tab_events_delays); },
         [](aevents_dlyd_widget* page) { page->refresh(nullptr); });
-    deferPage(
+    addLazyPage(
         rcEventsPage, tab_events_ired, [this] { return new aevents_ired_widget(tab_events_ired); },
         [](aevents_ired_widget* page) { page->refreshPage(); });
-    deferPage(
+    addLazyPage(
         dmxOutEventsPage, tab_events_dmxout, [this] { return new aevents_dmxout_widget(tab_events_dmxout); },
         [](aevents_dmxout_widget* page) { page->refreshPage(); });
-    deferPage(
+    addLazyPage(
         inputsSettings, tab_settings_Inputs, [this] { return new asettings_inputs_widget(tab_settings_Inputs); },
         [](asettings_inputs_widget* page) { page->refreshPage(); });
-    deferPage(
+    addLazyPage(
         dmxOutSettings, tab_settings_dmx, [this] { return new asettings_dmx_widget(tab_settings_dmx); },
         [](asettings_dmx_widget* page) { page->refreshPage(); },
         [this](asettings_dmx_widget* page) { wireDmxOutSettings(page); });
-    deferPage(
+    addLazyPage(
         dmxInSettings, tab_settings_dmxin, [this] { return new asettings_dmx_in_widget(tab_settings_dmxin); },
         [](asettings_dmx_in_widget* page) { page->refreshPage(); },
         [this](asettings_dmx_in_widget* page) {
             // The control channel is one of the DMX input channels in use:
             // a new limit may move it at once, so the active scenes'
-            // settings page is built for it if need be.
+            // settings page is made for it if need be.
             connect(page, &asettings_dmx_in_widget::inputLimitChanged, this,
                 [this](int limit) { activeScenesConf->setControlChannelMax(limit); });
         });
     onRefresh(tab_settings_ired, [this] { tab_settings_ired->refreshPage(); });
-    idleBuilds.push_back([this] { return tab_settings_ired->buildPage(); });
+    idleWork.push_back([this] { return tab_settings_ired->controls.make(); });
     onRefresh(tab_settings_other, [this] { refreshOtherPage(); });
-    idleBuilds.push_back([this] { return otherPage.make(); });
+    otherPage.setMaker([this] { makeOtherPage(); }, tab_settings_other);
+    idleWork.push_back([this] { return otherPage.make(); });
     // The Scenes page's "Coupled Scenes" tab.
-    idleBuilds.push_back([this] { return sceneEditor->groupsWidget->buildPage(); });
-    deferPage(
+    idleWork.push_back([this] { return sceneEditor->groupsWidget->controls.make(); });
+    addLazyPage(
         descriptionsPage, tab_settings_descs, [this] { return new asettings_descs_widget(tab_settings_descs); },
         [](asettings_descs_widget* page) { page->fillTable(); });
-    // The long event lists' rows, written out of sight (the clock page's
-    // list is short, the DMX output page's waits for its range).
-    idleBuilds.push_back(rowsAhead(inputEventsPage));
-    idleBuilds.push_back(rowsAhead(dmxInEventsPage));
-    idleBuilds.push_back(rowsAhead(internalEventsPage));
-    idleBuilds.push_back(rowsAhead(delayedEventsPage));
-    idleBuilds.push_back(rowsAhead(rcEventsPage));
-    // Then the first showing of every page not shown, those built with the
-    // window too, after the builds: a page not built costs a user more.
+    // Then the first showing of every page not shown, those made with the
+    // window too, after the lazy parts: a page not made costs a user more.
     for (QWidget* tab : { static_cast<QWidget*>(tab_settings_ired), tab_settings_other, tab_settings_visual })
-        idlePreShows.push_back(tab);
-    for (QWidget* tab : idlePreShows)
-        idleBuilds.push_back([tab] { return preShowPage(tab); });
+        warmUps.push_back(tab);
+    for (QWidget* tab : warmUps)
+        idleWork.push_back([tab] { return preShowPage(tab); });
     // Then a first paint of each, unseen, a page a turn.
-    for (QWidget* tab : idlePreShows)
-        idleBuilds.push_back([tab] { return paintPageUnseen(tab); });
+    for (QWidget* tab : warmUps)
+        idleWork.push_back([tab] { return paintPageUnseen(tab); });
 }
 
 void gui_class::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    // The pages are built after the window's first paint, not before it.
-    if (!idleBuildTimer && windowHandle()) {
-        idleBuildTimer = new QTimer(this);
-        idleBuildTimer->setInterval(0);
-        connect(idleBuildTimer, &QTimer::timeout, this, &gui_class::buildNextPage);
+    // The idle work starts after the window's first paint, not before it.
+    if (!idleTimer && windowHandle()) {
+        idleTimer = new QTimer(this);
+        idleTimer->setInterval(0);
+        connect(idleTimer, &QTimer::timeout, this, &gui_class::idleStep);
         windowHandle()->installEventFilter(this);
     }
 }
@@ -223,15 +196,15 @@ bool gui_class::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
         windowHandle()->removeEventFilter(this);
         // Posted: the exposed window paints first.
-        idleBuildTimer->start();
+        idleTimer->start();
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void gui_class::buildNextPage()
+void gui_class::idleStep()
 {
-    while (nextIdleBuild < idleBuilds.size())
-        if (idleBuilds[nextIdleBuild++]())
+    while (nextIdleWork < idleWork.size())
+        if (idleWork[nextIdleWork++]())
             return;
-    idleBuildTimer->stop();
+    idleTimer->stop();
 }

@@ -65,7 +65,7 @@ void gui_class::fileRead() { runReload(reload_source::file); }
 
 void gui_class::deviceRead() { runReload(reload_source::controller); }
 
-// A page not built yet does its part of the reload once it is built.
+// A lazy page not made yet reads all this when it is made.
 void gui_class::runReload(reload_source source)
 {
     for (const reload_step step : reloadSteps(source)) {
@@ -75,15 +75,16 @@ void gui_class::runReload(reload_source source)
             // The source lines of both "Copying" tabs name items that may
             // have changed.
             sceneEditor->showCopySource();
-            maskEditor.whenBuilt([](amask_settings_widget* page) { page->showCopySource(); });
+            if (amask_settings_widget* page = maskEditor.made())
+                page->showCopySource();
             break;
-        case reload_step::programCount: {
-            const int count = 512 - int(controller->extraEntries.size());
-            programEditor.whenBuilt([count](aprogram_settings_widget* page) { page->programCount = count; });
+        case reload_step::programCount:
+            if (aprogram_settings_widget* page = programEditor.made())
+                page->programCount = 512 - int(controller->extraEntries.size());
             break;
-        }
         case reload_step::relabelPrograms:
-            programEditor.whenBuilt([](aprogram_settings_widget* page) { page->relabel(); });
+            if (aprogram_settings_widget* page = programEditor.made())
+                page->relabel();
             break;
         case reload_step::channelLimit:
             showChannelLimit();
@@ -95,13 +96,14 @@ void gui_class::runReload(reload_source source)
             showEventGeneration();
             break;
         case reload_step::firstSequence:
-            sequenceEditor.whenBuilt([](aseq_settings_widget* page) { page->seqNumberChange(0, 0, 0, 0); });
+            if (aseq_settings_widget* page = sequenceEditor.made())
+                page->seqNumberChange(0, 0, 0, 0);
             break;
         case reload_step::stepGrid:
-            programEditor.whenBuilt([this](aprogram_settings_widget* page) {
+            if (aprogram_settings_widget* page = programEditor.made()) {
                 const int program = qMax(0, page->currentProgram);
                 page->sceneCountChange(qMax(0, controller->programList.stepCount(program)), true);
-            });
+            }
             break;
         case reload_step::refresh:
             refresh();
@@ -110,42 +112,36 @@ void gui_class::runReload(reload_source source)
     }
 }
 
-// A change reaches both level editors. A count the box cannot show is
-// replaced in the image by the one it shows, so that the configuration
-// says what the user sees.
-void gui_class::showChannelLimit()
+// A count the box cannot show is replaced in the image by the one it
+// shows, so that the configuration says what the user sees.
+int gui_class::shownChannelLimit() const
 {
     const int stored = get16(controller->confData, img::dmxOutCount);
-    setChannelLimit(stored);
-    if (channelLimit != stored)
-        put16(controller->confData, img::dmxOutCount, u16(channelLimit));
+    return qBound(asettings_dmx_set_widget::fewestChannels, stored, img::channelCount);
+}
+
+void gui_class::showChannelLimit()
+{
+    const int count = shownChannelLimit();
+    if (count != get16(controller->confData, img::dmxOutCount))
+        put16(controller->confData, img::dmxOutCount, u16(count));
+    limitEditors(count);
+    if (asettings_dmx_widget* page = dmxOutSettings.made())
+        page->showChannelLimit();
 }
 
 // The DMX output events page gets its range first, so that switching
-// generation on lists the right channels. The words are unsigned: an unset
-// 0xFFFF becomes 65536, never 0.
+// generation on lists the right channels. Switched off, the first word is
+// cleared, as the settings form does; the form itself shows the stored
+// generation at its next refresh.
 void gui_class::showEventGeneration()
 {
-    const u16 from = get16(controller->confData, img::evGenFrom);
-    const u16 to = get16(controller->confData, img::evGenTo);
-    dmxOutEventsPage.whenBuilt([from, to](aevents_dmxout_widget* page) {
-        page->fromChannel = int(unsigned(from) + 1u);
-        page->toChannel = int(unsigned(to) + 1u);
-    });
-    if (asettings_dmx_widget* page = dmxOutSettings.built()) {
-        page->setWidget->eventGenEnable(from <= 511);
-        return;
-    }
-    // As the settings form would: switched off, the first word is cleared;
-    // on, the range as its boxes (1 to 512) show the stored one.
-    if (from > 511) {
+    const bool on = get16(controller->confData, img::evGenFrom) <= 511;
+    if (!on)
         put16(controller->confData, img::evGenFrom, 0xFFFF);
-        dmxOutEventRange(img::channelCount + 1, img::channelCount);
-        dmxOutEventsSwitched(false);
-    } else {
-        dmxOutEventRange(from + 1, qBound(1, to + 1, img::channelCount));
-        dmxOutEventsSwitched(true);
-    }
+    if (aevents_dmxout_widget* page = dmxOutEventsPage.made())
+        page->takeStoredRange();
+    dmxOutEventsSwitched(on);
 }
 
 // A change reaches the edits' slots, which store the same tenths again. A

@@ -78,9 +78,9 @@ void gui_class::destTmpDev()
 {
     if (sceneEditor && sceneEditor->tmpDev)
         sceneEditor->destTmpDev();
-    if (maskEditor.built() && maskEditor->tmpDev)
+    if (maskEditor.made() && maskEditor->tmpDev)
         maskEditor->destTmpDev();
-    if (programEditor.built() && programEditor->tmpDev)
+    if (programEditor.made() && programEditor->tmpDev)
         programEditor->destTmpDev();
 }
 

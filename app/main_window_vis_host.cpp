@@ -95,8 +95,8 @@ void main_window_vis_host::refreshEditor(vis_editor editor)
     if (editor == vis_editor::scenes) {
         if (window->sceneEditor)
             window->sceneEditor->refresh();
-    } else if (as_edit_widget* page = window->activeScenesEdit.built()) {
-        // One not built yet shows the level sets as they are when it is.
+    } else if (as_edit_widget* page = window->activeScenesEdit.made()) {
+        // One not made yet shows the level sets as they are when it is.
         page->refresh();
     }
 }

@@ -5,27 +5,6 @@
 #include <QWidget>
 #include <vector>
 
-namespace {
-int depth = 0;
-} // namespace
-
-deferred_page_fill::deferred_page_fill() { ++depth; }
-
-deferred_page_fill::~deferred_page_fill() { --depth; }
-
-bool deferred_page_fill::active() { return depth > 0; }
-
-void showNewChildren(QWidget* page)
-{
-    if (!page->isVisible())
-        return;
-    for (QObject* child : page->children()) {
-        auto* w = qobject_cast<QWidget*>(child);
-        if (w && !w->isWindow() && w->isHidden() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide))
-            w->show();
-    }
-}
-
 bool preShowPage(QWidget* page)
 {
     // The page and the hidden pages it lies on, innermost first.

@@ -1,27 +1,8 @@
 #pragma once
-// While the main window builds its pages, the pages leave their long lists
-// and tables unfilled: the window fills each page when its tab is shown (its
-// refresh of the page shown), so that it comes up without filling pages no
-// one has looked at yet. A page built on its own fills at once. GUI thread
-// only.
-
-class deferred_page_fill
-{
-public:
-    deferred_page_fill();
-    ~deferred_page_fill();
-    deferred_page_fill(const deferred_page_fill&) = delete;
-    deferred_page_fill& operator=(const deferred_page_fill&) = delete;
-
-    // True while a window builds its pages.
-    static bool active();
-};
+// Warm-ups the main window gives its pages while it idles, so that a user's
+// first switch to a page costs what a later one does. GUI thread only.
 
 class QWidget;
-
-// Children made on a page already on screen are not shown with it: shows
-// them as the page's own show would have (all but those hidden on purpose).
-void showNewChildren(QWidget* page);
 
 // Gives a page that is not on screen its first showing while the window
 // idles: shows it (with the hidden pages around it, each at the place its

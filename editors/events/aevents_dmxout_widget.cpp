@@ -10,6 +10,7 @@
 aevents_dmxout_widget::aevents_dmxout_widget(QWidget* parent)
     : aevents_page_frame(parent)
 {
+    takeStoredRange();
     build({ evDmxOut, 1, tr("DMX Channel", "table column"), pane_kind::dmxOut, 520, 150, QString() });
 }
 
@@ -28,6 +29,19 @@ void aevents_dmxout_widget::setChannels(int from, int to)
 {
     fromChannel = from;
     toChannel = to;
+}
+
+// The words are unsigned: an unset 0xFFFF means off, never channel 0.
+void aevents_dmxout_widget::takeStoredRange()
+{
+    if (!zr733_controller)
+        return;
+    const u16 from = get16(zr733_controller->confData, img::evGenFrom);
+    const u16 to = get16(zr733_controller->confData, img::evGenTo);
+    if (from > 511)
+        setChannels(img::channelCount + 1, img::channelCount);
+    else
+        setChannels(from + 1, qBound(1, to + 1, img::channelCount));
 }
 
 void aevents_dmxout_widget::refreshPage()

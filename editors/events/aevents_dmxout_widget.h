@@ -19,6 +19,9 @@ public:
     // DMX output settings: kept as given, bounded only when listed.
     int fromChannel = 512;
     int toChannel = 512;
+    // The range the configuration's events generation gives, none while it
+    // is switched off, shown at the next refresh.
+    void takeStoredRange();
 
 public slots:
     void dmxEventChange(const QModelIndex& current, const QModelIndex& previous);

@@ -2,7 +2,6 @@
 #include "widgets/page_teardown.h"
 
 #include "aevents_conf_widget.h"
-#include "widgets/page_fill.h"
 #include "aevents_tableview_widget.h"
 #include "enabling_source.h"
 #include "event_row_colours.h"
@@ -80,8 +79,7 @@ void aevents_page_frame::build(const page_params& p)
 
     currentEvent = firstEvent;
     actionPane->setEvent(currentEvent);
-    if (!deferred_page_fill::active())
-        refreshPage();
+    refreshPage();
 }
 aevents_page_frame::~aevents_page_frame() { silenceForTeardown(this); }
 

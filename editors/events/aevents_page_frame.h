@@ -21,11 +21,6 @@ public:
     ~aevents_page_frame() override;
     // Rebuilds every row, the pane, the title and the description edit.
     virtual void refreshPage();
-    // Writes the list's rows now, out of sight, from the configuration as it
-    // is: the page's next refresh rewrites only the rows changed since, so
-    // that a first switch to a long list costs what a later one does. Reads
-    // the configuration only.
-    void writeRowsAhead() { refreshRows(); }
 
     int currentEvent = 0;
     QTableWidget* eventList = nullptr;

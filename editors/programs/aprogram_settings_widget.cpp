@@ -9,7 +9,6 @@
 #include "widgets/guarded_spin_box.h"
 #include "widgets/inf_time_class.h"
 #include "widgets/my_time_edit.h"
-#include "widgets/page_fill.h"
 #include "widgets/text_room.h"
 #include "widgets/widget_grid.h"
 #include "aprogram_conf_delegate.h"
@@ -111,8 +110,7 @@ aprogram_settings_widget::aprogram_settings_widget(zr733_controller_class*, QWid
         stepTable->delegate, &aprogram_conf_delegate::changeDesc, this, &aprogram_settings_widget::currentSceneChanged);
     connect(stepTable, &aprogram_conf_widget::changeStepNumber, this, &aprogram_settings_widget::stepCountChanged);
     connect(editorTabs, &QTabWidget::currentChanged, this, &aprogram_settings_widget::tabChanged);
-    if (!deferred_page_fill::active())
-        refresh();
+    refresh();
 }
 
 aprogram_settings_widget::~aprogram_settings_widget()
@@ -207,10 +205,8 @@ void aprogram_settings_widget::buildSingleStepsPage()
 }
 
 // Made unticked: no step could be ticked before. The steps shown are usable.
-bool aprogram_settings_widget::buildStepBoxes()
+void aprogram_settings_widget::makeStepBoxes()
 {
-    if (!stepBoxes.empty())
-        return false;
     stepBoxes.reserve(1000);
     for (int i = 0; i < 1000; ++i) {
         auto* box = new QCheckBox;
@@ -218,7 +214,6 @@ bool aprogram_settings_widget::buildStepBoxes()
         stepGrid->setCellWidget(i / 10, i % 10, box);
         stepBoxes.push_back(box);
     }
-    return true;
 }
 
 void aprogram_settings_widget::buildGroupStepsPage()

@@ -4,6 +4,8 @@
 // editor object it is a widget built without a parent and never shown; what
 // it shows goes on the page given. GUI thread only.
 
+#include "widgets/lazy_part.h"
+
 #include <QBrush>
 #include <QFont>
 #include <QModelIndex>
@@ -122,12 +124,12 @@ public:
     // Check box of step i on "Groupped Steps".
     QCheckBox* stepBox(int i)
     {
-        buildStepBoxes();
+        stepBoxesPart.make();
         return stepBoxes.at(size_t(i));
     }
-    // The thousand check boxes of "Groupped Steps" are made when that tab is
-    // first shown or a box is first needed; true when they were made now.
-    bool buildStepBoxes();
+    // The thousand check boxes of "Groupped Steps", made lazily: when that
+    // tab is first shown or a box is first reached.
+    lazy_part stepBoxesPart{ [this] { makeStepBoxes(); } };
 
     // Packs the programs into the image as the point `rollOver()` returns
     // to. False, after the model's own warning, when not every step fitted:
@@ -197,6 +199,7 @@ public slots:
 private:
     void buildSingleStepsPage();
     void buildGroupStepsPage();
+    void makeStepBoxes();
     void buildCopyingPage();
     void buildEntriesPage();
     void refreshSingleSteps();

@@ -24,7 +24,7 @@ void aprogram_settings_widget::selectSome()
         end = rangeToBox->value();
     }
     const int stride = everyBox->isChecked() ? everyStepBox->value() : 1;
-    buildStepBoxes();
+    stepBoxesPart.make();
     end = qMin(end, int(stepBoxes.size()));
     for (int i = qMax(0, first); i < end; i += stride) {
         QCheckBox* box = stepBoxes[size_t(i)];

@@ -225,7 +225,7 @@ void aprogram_settings_widget::stepCountChanged(int n)
 void aprogram_settings_widget::tabChanged(int index)
 {
     if (index == tabGroupSteps)
-        buildStepBoxes();
+        stepBoxesPart.make();
     refresh();
     // On the other tabs the field shows some other program's description:
     // it looks read-only there and takes no focus, so no typing is dropped.

@@ -2,7 +2,6 @@
 
 #include "model/zr733_controller_class.h"
 #include "seams/prompt.h"
-#include "widgets/page_fill.h"
 
 #include <QApplication>
 #include <QFont>
@@ -33,24 +32,10 @@ ascene_groups_widget::ascene_groups_widget(QTableWidget* sceneListArg, QWidget* 
     : QWidget(parent)
     , sceneList(sceneListArg)
 {
-    if (!deferred_page_fill::active())
-        build();
-}
-
-bool ascene_groups_widget::buildPage()
-{
-    if (groupTable)
-        return false;
-    build();
-    // The refreshes the tab missed.
-    if (zr733_controller)
-        refresh();
-    showNewChildren(this);
-    return true;
 }
 
 // Rectangles here are given by their inclusive corners.
-void ascene_groups_widget::build()
+void ascene_groups_widget::makeControls()
 {
     const QFont font(QStringLiteral("MS Shell Dlg"), 10, QFont::Normal, false);
 
@@ -95,18 +80,20 @@ void ascene_groups_widget::build()
     connect(groupTable, &QTableWidget::itemSelectionChanged, this, &ascene_groups_widget::grpChange);
     connect(addButton, &QPushButton::clicked, this, &ascene_groups_widget::addMember);
     connect(removeButton, &QPushButton::clicked, this, &ascene_groups_widget::removeMember);
+    if (zr733_controller)
+        refresh();
 }
 
 void ascene_groups_widget::showEvent(QShowEvent* event)
 {
-    buildPage();
+    controls.make();
     QWidget::showEvent(event);
 }
 
 void ascene_groups_widget::refresh()
 {
     auto& groups = zr733_controller->sceneGroups;
-    if (!groupTable) {
+    if (!groupTable.made()) {
         // The group a refresh shows is kept in order, as when it is shown:
         // the first one until the controls are made.
         std::sort(groups[0].begin(), groups[0].end());

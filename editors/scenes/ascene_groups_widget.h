@@ -4,6 +4,8 @@
 // `sceneGroups`. The scene to add is the scene list's current row.
 // GUI thread only.
 
+#include "widgets/lazy_part.h"
+
 #include <QWidget>
 
 class QAbstractItemModel;
@@ -17,20 +19,17 @@ class ascene_groups_widget : public QWidget
 public:
     ascene_groups_widget(QTableWidget* sceneList, QWidget* parent);
 
-    // Makes the tab's controls and shows the configuration in them; true
-    // when they were made now. In a window being built they are made only
-    // when the tab is first shown or while the window idles; until then
-    // the members below but sceneList are null.
-    bool buildPage();
-
-    QTableWidget* groupTable = nullptr;
-    QTableWidget* memberTable = nullptr;
+    // The tab's controls, made lazily (when the tab is first shown or a
+    // control is reached), showing the configuration as it is then.
+    lazy_part controls{ [this] { makeControls(); }, this };
+    lazy_widget<QTableWidget> groupTable{ controls };
+    lazy_widget<QTableWidget> memberTable{ controls };
     QTableWidget* sceneList = nullptr; // the scene editor's, not owned
-    QLabel* selectLabel = nullptr;
-    QLabel* membersLabel = nullptr;
-    QAbstractItemModel* groupModel = nullptr;
-    QPushButton* addButton = nullptr;
-    QPushButton* removeButton = nullptr;
+    lazy_widget<QLabel> selectLabel{ controls };
+    lazy_widget<QLabel> membersLabel{ controls };
+    lazy_widget<QAbstractItemModel> groupModel{ controls };
+    lazy_widget<QPushButton> addButton{ controls };
+    lazy_widget<QPushButton> removeButton{ controls };
 
 public slots:
     // Shows the configuration's groups (nothing to show before the controls
@@ -44,5 +43,5 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void build();
+    void makeControls();
 };

@@ -8,7 +8,7 @@
 // GUI thread only.
 
 #include "scene_mask_kind.h"
-#include "widgets/late_part.h"
+#include "widgets/lazy_part.h"
 
 #include <QBrush>
 #include <QModelIndex>
@@ -77,72 +77,70 @@ public:
     QLabel* descLabel = nullptr;
     QLineEdit* descEdit = nullptr;
 
-    // The "Groupped Channels" and "Copying" tabs' widgets are made when
-    // first reached: a window being built makes them once it is on screen.
-    late_part groupTab { [this] { makeGroupTab(); } };
-    late_part copyTab { [this] { makeCopyTab(); } };
-    // Makes both tabs' widgets if they are not made; true when it made any.
-    bool makeLateTabs();
+    // The "Groupped Channels" and "Copying" tabs' widgets, made lazily: when
+    // the tab is first shown or a widget is reached.
+    lazy_part groupTab;
+    lazy_part copyTab;
 
     // "Groupped Channels"
-    late_widget<QTableWidget> channelGrid { groupTab };
-    late_widget<QLabel> gridItemLabel { groupTab };
-    late_widget<QGroupBox> selectionBox { groupTab };
-    late_widget<QRadioButton> selectRadio { groupTab };
-    late_widget<QRadioButton> deselectRadio { groupTab };
-    late_widget<QRadioButton> invertRadio { groupTab };
-    late_widget<QGroupBox> chooseBox { groupTab };
-    late_widget<guardedSpinBox> rangeStart { groupTab };
-    late_widget<guardedSpinBox> rangeEnd { groupTab };
-    late_widget<QLabel> fromLabel { groupTab };
-    late_widget<QLabel> toLabel { groupTab };
-    late_widget<QCheckBox> inRangeBox { groupTab };
-    late_widget<QCheckBox> everyBox { groupTab };
-    late_widget<QSpinBox> everyStep { groupTab };
-    late_widget<QPushButton> executeButton { groupTab };
-    late_widget<QCheckBox> sliderEnableBox { groupTab };
-    late_widget<QLabel> valuesSettingLabel { groupTab };
-    late_widget<QLabel> withSliderLabel { groupTab };
-    late_widget<QCheckBox> copyEnableBox { groupTab };
-    late_widget<QLabel> copyingLabel { groupTab };
-    late_widget<QLabel> relocationLabel { groupTab };
-    late_widget<QSpinBox> groupShift { groupTab };
-    late_widget<QPushButton> groupCopyButton { groupTab };
-    late_widget<admx_slider_widget> groupSlider { groupTab };
+    lazy_widget<QTableWidget> channelGrid { groupTab };
+    lazy_widget<QLabel> gridItemLabel { groupTab };
+    lazy_widget<QGroupBox> selectionBox { groupTab };
+    lazy_widget<QRadioButton> selectRadio { groupTab };
+    lazy_widget<QRadioButton> deselectRadio { groupTab };
+    lazy_widget<QRadioButton> invertRadio { groupTab };
+    lazy_widget<QGroupBox> chooseBox { groupTab };
+    lazy_widget<guardedSpinBox> rangeStart { groupTab };
+    lazy_widget<guardedSpinBox> rangeEnd { groupTab };
+    lazy_widget<QLabel> fromLabel { groupTab };
+    lazy_widget<QLabel> toLabel { groupTab };
+    lazy_widget<QCheckBox> inRangeBox { groupTab };
+    lazy_widget<QCheckBox> everyBox { groupTab };
+    lazy_widget<QSpinBox> everyStep { groupTab };
+    lazy_widget<QPushButton> executeButton { groupTab };
+    lazy_widget<QCheckBox> sliderEnableBox { groupTab };
+    lazy_widget<QLabel> valuesSettingLabel { groupTab };
+    lazy_widget<QLabel> withSliderLabel { groupTab };
+    lazy_widget<QCheckBox> copyEnableBox { groupTab };
+    lazy_widget<QLabel> copyingLabel { groupTab };
+    lazy_widget<QLabel> relocationLabel { groupTab };
+    lazy_widget<QSpinBox> groupShift { groupTab };
+    lazy_widget<QPushButton> groupCopyButton { groupTab };
+    lazy_widget<admx_slider_widget> groupSlider { groupTab };
 
     // "Copying"
-    late_widget<QGroupBox> currentCfgBox { copyTab };
-    late_widget<QLabel> copyFromLabel { copyTab };
-    late_widget<QSpinBox> copyFrom { copyTab };
-    late_widget<QLabel> copyToLabel { copyTab };
-    late_widget<QSpinBox> copyTo { copyTab };
-    late_widget<QPushButton> copyButton { copyTab };
-    late_widget<QLineEdit> sourceDescEdit { copyTab };
-    late_widget<QGroupBox> otherCfgBox { copyTab };
-    late_widget<QLabel> altFileLabel { copyTab };
-    late_widget<QLineEdit> altFileEdit { copyTab };
-    late_widget<QPushButton> altBrowseButton { copyTab };
-    late_widget<QPushButton> altOpenButton { copyTab };
-    late_widget<QPushButton> releaseButton { copyTab };
-    late_widget<QLabel> altCopyFromLabel { copyTab };
-    late_widget<QSpinBox> altCopyFrom { copyTab };
-    late_widget<QLabel> altCopyToLabel { copyTab };
-    late_widget<QSpinBox> altCopyTo { copyTab };
-    late_widget<QPushButton> altCopyButton { copyTab };
-    late_widget<QGroupBox> impExpBox { copyTab };
-    late_widget<QRadioButton> importRadio { copyTab };
-    late_widget<QRadioButton> exportRadio { copyTab };
-    late_widget<QLabel> impExpFileLabel { copyTab };
-    late_widget<QLineEdit> impExpFileEdit { copyTab };
-    late_widget<QPushButton> impExpBrowseButton { copyTab };
-    late_widget<QPushButton> impExpChooseButton { copyTab };
-    late_widget<QLabel> impExpFromLabel { copyTab };
-    late_widget<QSpinBox> impExpFrom { copyTab };
-    late_widget<QLabel> impExpToLabel { copyTab };
-    late_widget<QSpinBox> impExpTo { copyTab };
-    late_widget<QLabel> relocateLabel { copyTab };
-    late_widget<QSpinBox> relocateTo { copyTab };
-    late_widget<QPushButton> migrateButton { copyTab };
+    lazy_widget<QGroupBox> currentCfgBox { copyTab };
+    lazy_widget<QLabel> copyFromLabel { copyTab };
+    lazy_widget<QSpinBox> copyFrom { copyTab };
+    lazy_widget<QLabel> copyToLabel { copyTab };
+    lazy_widget<QSpinBox> copyTo { copyTab };
+    lazy_widget<QPushButton> copyButton { copyTab };
+    lazy_widget<QLineEdit> sourceDescEdit { copyTab };
+    lazy_widget<QGroupBox> otherCfgBox { copyTab };
+    lazy_widget<QLabel> altFileLabel { copyTab };
+    lazy_widget<QLineEdit> altFileEdit { copyTab };
+    lazy_widget<QPushButton> altBrowseButton { copyTab };
+    lazy_widget<QPushButton> altOpenButton { copyTab };
+    lazy_widget<QPushButton> releaseButton { copyTab };
+    lazy_widget<QLabel> altCopyFromLabel { copyTab };
+    lazy_widget<QSpinBox> altCopyFrom { copyTab };
+    lazy_widget<QLabel> altCopyToLabel { copyTab };
+    lazy_widget<QSpinBox> altCopyTo { copyTab };
+    lazy_widget<QPushButton> altCopyButton { copyTab };
+    lazy_widget<QGroupBox> impExpBox { copyTab };
+    lazy_widget<QRadioButton> importRadio { copyTab };
+    lazy_widget<QRadioButton> exportRadio { copyTab };
+    lazy_widget<QLabel> impExpFileLabel { copyTab };
+    lazy_widget<QLineEdit> impExpFileEdit { copyTab };
+    lazy_widget<QPushButton> impExpBrowseButton { copyTab };
+    lazy_widget<QPushButton> impExpChooseButton { copyTab };
+    lazy_widget<QLabel> impExpFromLabel { copyTab };
+    lazy_widget<QSpinBox> impExpFrom { copyTab };
+    lazy_widget<QLabel> impExpToLabel { copyTab };
+    lazy_widget<QSpinBox> impExpTo { copyTab };
+    lazy_widget<QLabel> relocateLabel { copyTab };
+    lazy_widget<QSpinBox> relocateTo { copyTab };
+    lazy_widget<QPushButton> migrateButton { copyTab };
 
 signals:
     // The 0-based current item.
@@ -214,8 +212,6 @@ protected:
 
     QFont shellFont() const;
     QFont narrowFont() const;
-    // The channel grid coming into sight gets its boxes.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Construction by tab (ascene_mask_editor_build.cpp).
@@ -223,14 +219,11 @@ private:
     void buildSinglePage();
     void buildGroupPage();
     void buildChannelGrid();
-    // The grid's check boxes, made when first needed (at once outside a
-    // window building its pages).
-    void buildChannelBoxes();
     void buildCopyPage();
     void connectPage();
     void connectGroupPage();
-    // The late tabs, made with what they would show had they been made
-    // with the page.
+    // The lazy tabs, each showing what the configuration and the page hold
+    // when it is made.
     void makeGroupTab();
     void makeCopyTab();
     void connectSheets();
@@ -269,13 +262,6 @@ private:
     // The list's rows, worked out when shown; owned by the list.
     lazy_rows* rows = nullptr;
     int channelsShown = 512;
-    bool channelBoxesBuilt = false;
-    // What the late tabs are made from: the grid's rows when the page was
-    // built, and what changed since.
-    bool tabsLate = false;
-    int gridRowsAtBuild = 52;
-    bool itemLabelPending = false;
-    bool copySourcePending = false;
     // The records of the last value sheet read; owned here.
     std::unique_ptr<dmx_sheet_reader> sheets;
 

@@ -6,7 +6,6 @@
 #include "widgets/guarded_spin_box.h"
 #include "widgets/my_time_edit.h"
 #include "widgets/lazy_rows.h"
-#include "widgets/page_fill.h"
 #include "widgets/text_room.h"
 #include "widgets/widget_grid.h"
 #include "ascene_mask_editor.h"
@@ -57,21 +56,13 @@ QFont ascene_mask_editor::narrowFont() const { return QFont(QStringLiteral("Aria
 
 void ascene_mask_editor::build(QWidget* page)
 {
-    gridRowsAtBuild = (dmxChannelCount + 9) / 10;
     buildList(page);
     buildSinglePage();
     connectPage();
-    // A window being built shows the first tab only: the others are made
-    // when reached, or while the window idles once it is on screen.
-    tabsLate = deferred_page_fill::active();
-    if (!tabsLate)
-        while (makeLateTabs()) { }
     // A window built anew (after a language change) must not change what a
     // live controller plays.
     building = true;
-    // In a window being built, only the page shown first is filled now.
-    if (!deferred_page_fill::active())
-        refresh();
+    refresh();
     building = false;
 }
 
@@ -106,6 +97,8 @@ void ascene_mask_editor::buildList(QWidget* page)
     sceneTabs->addTab(singlePage, pageText("Single Channels"));
     sceneTabs->addTab(groupPage, pageText("Groupped Channels"));
     sceneTabs->addTab(copyPage, pageText("Copying"));
+    groupTab.setMaker([this] { makeGroupTab(); }, groupPage);
+    copyTab.setMaker([this] { makeCopyTab(); }, copyPage);
     addExtraTabs(page);
 }
 
@@ -195,9 +188,11 @@ void ascene_mask_editor::buildGroupPage()
         groupSlider->slider->setValue(255);
 }
 
+// A row for every channel: those past the count in use have their boxes
+// disabled, so the grid follows the count whenever it was made.
 void ascene_mask_editor::buildChannelGrid()
 {
-    const int rows = gridRowsAtBuild;
+    const int rows = (img::channelCount + 9) / 10;
     channelGrid = place(new widget_grid(rows, 10, groupPage), 10, 20, 276, 602);
     channelGrid->setShowGrid(true);
     channelGrid->setGridStyle(Qt::DotLine);
@@ -211,38 +206,15 @@ void ascene_mask_editor::buildChannelGrid()
         rowLabels << QString::number(10 * r);
     }
     channelGrid->setVerticalHeaderLabels(rowLabels);
-    // The boxes come when the grid is first shown, unless it is on screen.
-    if (deferred_page_fill::active() || (tabsLate && !groupPage->isVisible()))
-        channelGrid->installEventFilter(this);
-    else
-        buildChannelBoxes();
-}
-
-// The boxes of channels past the count in use come disabled, as the count's
-// change left them.
-void ascene_mask_editor::buildChannelBoxes()
-{
-    if (channelBoxesBuilt)
-        return;
-    channelBoxesBuilt = true;
-    channelGrid->removeEventFilter(this);
-    const int channels = channelGrid->rowCount() * 10;
     for (int c = 0; c < 10; ++c)
-        for (int r = 0; r < channelGrid->rowCount(); ++r) {
+        for (int r = 0; r < rows; ++r) {
             const int ch = 10 * r + c;
-            if (ch >= img::channelCount || ch >= channels)
+            if (ch >= img::channelCount)
                 continue;
             auto* box = new QCheckBox(groupPage);
             box->setEnabled(ch < channelsShown);
             channelGrid->setCellWidget(r, c, box);
         }
-}
-
-bool ascene_mask_editor::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == channelGrid.made() && event->type() == QEvent::Show)
-        buildChannelBoxes();
-    return QWidget::eventFilter(watched, event);
 }
 
 void ascene_mask_editor::buildCopyPage()
@@ -336,15 +308,10 @@ void ascene_mask_editor::connectGroupPage()
     connect(groupCopyButton, &QPushButton::clicked, this, &ascene_mask_editor::copyGroup);
 }
 
-bool ascene_mask_editor::makeLateTabs() { return groupTab.make() || copyTab.make(); }
-
 void ascene_mask_editor::makeGroupTab()
 {
     buildGroupPage();
     connectGroupPage();
-    if (itemLabelPending)
-        gridItemLabel->setText(kind.text(kind.itemLabel).arg(currentScene + 1));
-    showNewChildren(groupPage);
 }
 
 void ascene_mask_editor::makeCopyTab()
@@ -353,7 +320,5 @@ void ascene_mask_editor::makeCopyTab()
     connectSheets();
     connectDmxInputGroup();
     connectCopying();
-    if (copySourcePending)
-        showCopySource();
-    showNewChildren(copyPage);
+    showCopySource();
 }

@@ -79,7 +79,6 @@ QCheckBox* ascene_mask_editor::channelBox(int c) const
 {
     if (c < 0 || c >= img::channelCount)
         return nullptr;
-    const_cast<ascene_mask_editor*>(this)->buildChannelBoxes();
     return qobject_cast<QCheckBox*>(channelGrid->cellWidget(c / 10, c % 10));
 }
 
@@ -92,10 +91,7 @@ void ascene_mask_editor::sceneChange(const QModelIndex& current, const QModelInd
         return;
     }
     currentScene = current.row();
-    if (QLabel* label = gridItemLabel.made())
-        label->setText(kind.text(kind.itemLabel).arg(currentScene + 1));
-    else
-        itemLabelPending = true;
+    gridItemLabel->setText(kind.text(kind.itemLabel).arg(currentScene + 1));
     emit sceneChanged(currentScene);
     refresh();
 }
@@ -208,7 +204,7 @@ void ascene_mask_editor::limitChnls(int count)
         end->setRangeToLast(count);
     }
     // Boxes not made yet come as the new count has them.
-    for (int c = 0; channelBoxesBuilt && c < img::channelCount; ++c) {
+    for (int c = 0; channelGrid.made() && c < img::channelCount; ++c) {
         QCheckBox* box = channelBox(c);
         if (!box)
             continue;
@@ -225,10 +221,9 @@ void ascene_mask_editor::limitChnls(int count)
 
 void ascene_mask_editor::showCopySource()
 {
-    if (!sourceDescEdit.made()) {
-        copySourcePending = true;
+    // A tab not made yet shows the source when it is.
+    if (!sourceDescEdit.made())
         return;
-    }
     showDescription(
         sourceDescEdit, kind.description(zr733_controller, qBound(1, copyFrom->value(), kind.itemCount) - 1));
 }

@@ -91,7 +91,7 @@ void ascene_settings_widget::showExtraTab(int index)
 {
     // Made now if it was not (a tab switched to while out of sight shows no
     // event); a made one shows the configuration as it is now.
-    if (index == 3 && !groupsWidget->buildPage())
+    if (index == 3 && !groupsWidget->controls.make())
         groupsWidget->refresh();
 }
 

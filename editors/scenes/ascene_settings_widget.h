@@ -22,16 +22,16 @@ public:
 
     ascene_groups_widget* groupsWidget = nullptr;
     // "Transparently from DMX input", on the "Copying" tab
-    late_widget<QGroupBox> dmxInputBox { copyTab };
-    late_widget<QCheckBox> hideMonitorBox { copyTab };
-    late_widget<QLabel> saveAsLabel { copyTab };
-    late_widget<QRadioButton> saveSceneRadio { copyTab };
-    late_widget<QRadioButton> saveMaskRadio { copyTab };
-    late_widget<QLabel> combineLabel { copyTab };
-    late_widget<QComboBox> combineCombo { copyTab };
-    late_widget<QLabel> saveAsItemLabel { copyTab };
-    late_widget<QSpinBox> saveAsItem { copyTab };
-    late_widget<QPushButton> saveDmxButton { copyTab };
+    lazy_widget<QGroupBox> dmxInputBox { copyTab };
+    lazy_widget<QCheckBox> hideMonitorBox { copyTab };
+    lazy_widget<QLabel> saveAsLabel { copyTab };
+    lazy_widget<QRadioButton> saveSceneRadio { copyTab };
+    lazy_widget<QRadioButton> saveMaskRadio { copyTab };
+    lazy_widget<QLabel> combineLabel { copyTab };
+    lazy_widget<QComboBox> combineCombo { copyTab };
+    lazy_widget<QLabel> saveAsItemLabel { copyTab };
+    lazy_widget<QSpinBox> saveAsItem { copyTab };
+    lazy_widget<QPushButton> saveDmxButton { copyTab };
 
     // The monitoring box whose output DMX values window shows the levels
     // "Save" takes; every output window it opens ends the transparency as

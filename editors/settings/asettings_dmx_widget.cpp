@@ -2,7 +2,6 @@
 
 #include "asettings_dmx_set_widget.h"
 #include "model/zr733_controller_class.h"
-#include "widgets/page_fill.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -47,11 +46,7 @@ asettings_dmx_widget::asettings_dmx_widget(QWidget* parent)
     currentChannel = 0;
     setWidget->selectChannel(0);
     connect(setWidget->spinChnlMax, &QSpinBox::valueChanged, this, &asettings_dmx_widget::limitChnls);
-    // In a window being built the list is written when its tab is shown.
-    if (deferred_page_fill::active())
-        setWidget->refreshForm();
-    else
-        refreshPage();
+    showChannelLimit();
 }
 
 asettings_dmx_widget::~asettings_dmx_widget()
@@ -99,6 +94,16 @@ void asettings_dmx_widget::dmxChannelChange(const QModelIndex& current, const QM
     currentChannel = current.row();
     channelLabel->setText(tr("DMX Channel: %1").arg(currentChannel + 1));
     setWidget->selectChannel(currentChannel);
+}
+
+void asettings_dmx_widget::showChannelLimit()
+{
+    QSpinBox* box = setWidget->spinChnlMax;
+    {
+        const QSignalBlocker quiet(box);
+        box->setValue(zr733_controller ? get16(zr733_controller->confData, img::dmxOutCount) : channels);
+    }
+    limitChnls(box->value());
 }
 
 void asettings_dmx_widget::limitChnls(int n)

@@ -40,6 +40,10 @@ public slots:
     // The current channel's row after the form wrote its record.
     void refreshRow();
     void dmxChannelChange(const QModelIndex& current, const QModelIndex& previous);
-    // The number of output channels in use changed.
+    // The number of output channels in use changed (the limit box's own
+    // handler).
     void limitChnls(int n);
+    // The limit box and the list show the configuration's count, without
+    // the box telling anyone.
+    void showChannelLimit();
 };

@@ -5,7 +5,6 @@
 #include "link/transport/t_thread_device.h"
 #include "model/zr733_controller_class.h"
 #include "seams/prompt.h"
-#include "widgets/page_fill.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -64,14 +63,10 @@ asettings_ired_tab::asettings_ired_tab(QWidget* parent)
     : QTabWidget(parent)
     , model(std::make_unique<QStandardItemModel>(keyCount, 3))
 {
-    if (!deferred_page_fill::active())
-        buildPage();
 }
 
-bool asettings_ired_tab::buildPage()
+void asettings_ired_tab::makeControls()
 {
-    if (table)
-        return false;
     build();
     // A page rebuilt for another language shows the address in use, as the
     // user left it, before its controls are listened to.
@@ -83,15 +78,13 @@ bool asettings_ired_tab::buildPage()
     }
     connectControls();
     refreshPage();
-    showNewChildren(this);
-    return true;
 }
 
 asettings_ired_tab::~asettings_ired_tab()
 {
     silenceForTeardown(this);
     // The view goes first: it must not outlive the model it shows.
-    delete table;
+    delete table.made();
     table = nullptr;
 }
 
@@ -192,8 +185,8 @@ int asettings_ired_tab::currentButton() const
 
 void asettings_ired_tab::refreshPage()
 {
-    if (!table) {
-        buildPage();
+    if (!table.made()) {
+        controls.make();
         return;
     }
     const zr733_controller_class* c = zr733_controller;

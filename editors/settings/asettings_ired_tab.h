@@ -6,6 +6,8 @@
 // (it holds no tabs). Everything it edits lives in the configuration object.
 // GUI thread only.
 
+#include "widgets/lazy_part.h"
+
 #include <QModelIndex>
 #include <QTabWidget>
 #include <memory>
@@ -27,33 +29,30 @@ public:
     explicit asettings_ired_tab(QWidget* parent = nullptr);
     ~asettings_ired_tab() override;
 
-    // Makes the page's controls and shows the configuration in them; true
-    // when they were made now. In a window being built the controls below
-    // are made only when the page is first shown (its refresh) or while the
-    // window idles.
-    bool buildPage();
-
-    QTableView* table = nullptr;
+    // The page's controls, made lazily (by the page's first refresh or when
+    // a control is reached), showing the configuration as it is then.
+    lazy_part controls{ [this] { makeControls(); }, this };
+    lazy_widget<QTableView> table{ controls };
     std::unique_ptr<QStandardItemModel> model; // no Qt parent: kept for the page's life
-    QPushButton* readFileButton = nullptr; // "Read from file"
-    QPushButton* saveFileButton = nullptr; // "Save to file"
-    QPushButton* readDeviceButton = nullptr; // "Read from controller"
-    QPushButton* sendDeviceButton = nullptr; // "Send to controller"
-    QPushButton* clearButton = nullptr; // "Clear settings"
-    QCheckBox* noRcuCheck = nullptr; // "Do not use RCU"
-    QCheckBox* unusedCheck = nullptr; // "Not used"
-    QGroupBox* addressGroup = nullptr; // "System Address"
-    QGroupBox* buttonGroup = nullptr; // "Selected Button"
-    QPushButton* getAddrButton = nullptr; // "Get from RCU"
-    QPushButton* setAddrButton = nullptr;
-    QLabel* currentAddrText = nullptr; // "Current system address:"
-    QLabel* addressLabel = nullptr;
-    QLabel* descText = nullptr; // "Button description"
-    QSpinBox* addressSpin = nullptr;
-    QSpinBox* codeSpin = nullptr;
-    QPushButton* getCodeButton = nullptr; // "Get code from RCU"
-    QPushButton* setCodeButton = nullptr;
-    QLineEdit* descEdit = nullptr;
+    lazy_widget<QPushButton> readFileButton{ controls }; // "Read from file"
+    lazy_widget<QPushButton> saveFileButton{ controls }; // "Save to file"
+    lazy_widget<QPushButton> readDeviceButton{ controls }; // "Read from controller"
+    lazy_widget<QPushButton> sendDeviceButton{ controls }; // "Send to controller"
+    lazy_widget<QPushButton> clearButton{ controls }; // "Clear settings"
+    lazy_widget<QCheckBox> noRcuCheck{ controls }; // "Do not use RCU"
+    lazy_widget<QCheckBox> unusedCheck{ controls }; // "Not used"
+    lazy_widget<QGroupBox> addressGroup{ controls }; // "System Address"
+    lazy_widget<QGroupBox> buttonGroup{ controls }; // "Selected Button"
+    lazy_widget<QPushButton> getAddrButton{ controls }; // "Get from RCU"
+    lazy_widget<QPushButton> setAddrButton{ controls };
+    lazy_widget<QLabel> currentAddrText{ controls }; // "Current system address:"
+    lazy_widget<QLabel> addressLabel{ controls };
+    lazy_widget<QLabel> descText{ controls }; // "Button description"
+    lazy_widget<QSpinBox> addressSpin{ controls };
+    lazy_widget<QSpinBox> codeSpin{ controls };
+    lazy_widget<QPushButton> getCodeButton{ controls }; // "Get code from RCU"
+    lazy_widget<QPushButton> setCodeButton{ controls };
+    lazy_widget<QLineEdit> descEdit{ controls };
     // The last .rcu file written from this page; both file dialogs start there.
     QString lastRcuFile;
 
@@ -87,6 +86,7 @@ public slots:
     void refreshPage();
 
 private:
+    void makeControls();
     void build();
     void connectControls();
     // The current button, or -1 when none is chosen yet.

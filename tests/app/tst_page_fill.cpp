@@ -214,7 +214,7 @@ enum class Made { first, bySwitch, whileIdle };
 // Runs `run(made, afterSteps, shown)` with the part made with the window,
 // then by the switch and while idle: the configuration after the steps and
 // what the part shows come out the same each time.
-template <class Run> void sameMadeLate(Run run)
+template <class Run> void sameMadeLazily(Run run)
 {
     QByteArray firstSteps;
     QStringList first;
@@ -222,13 +222,13 @@ template <class Run> void sameMadeLate(Run run)
     if (QTest::currentTestFailed())
         return;
     for (const Made made : { Made::bySwitch, Made::whileIdle }) {
-        QByteArray lateSteps;
-        QStringList late;
-        run(made, lateSteps, late);
+        QByteArray lazySteps;
+        QStringList lazily;
+        run(made, lazySteps, lazily);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(lateSteps == firstSteps);
-        QCOMPARE(late, first);
+        QVERIFY(lazySteps == firstSteps);
+        QCOMPARE(lazily, first);
     }
 }
 
@@ -281,14 +281,14 @@ private slots:
     void pageShownAfterwards();
     void dmxOutputTiesWithoutThePage_data();
     void dmxOutputTiesWithoutThePage();
-    void activeScenesBuiltLate_data();
-    void activeScenesBuiltLate();
-    void sceneTabsMadeLate_data();
-    void sceneTabsMadeLate();
-    void otherPageMadeLate_data();
-    void otherPageMadeLate();
-    void everyPageSameMadeFirstOrLate_data();
-    void everyPageSameMadeFirstOrLate();
+    void activeScenesMadeLazily_data();
+    void activeScenesMadeLazily();
+    void sceneTabsMadeLazily_data();
+    void sceneTabsMadeLazily();
+    void otherPageMadeLazily_data();
+    void otherPageMadeLazily();
+    void everyPageSameMadeFirstOrLazily_data();
+    void everyPageSameMadeFirstOrLazily();
 
 private:
     // The inner tabs of outer tab `mainTab` (null for a page without).
@@ -301,7 +301,7 @@ private:
     // and visited before the first step (and again after a language
     // change), else no page is made before a step needs it. Then what each
     // page of `places` shows, each switched to in a window of its own when
-    // made late.
+    // made lazily.
     void runUserSteps(const QList<UserStep>& steps, bool madeFirst, const QString& showA, const QString& showB);
     // What the DMX output settings decide outside their page: the editors'
     // channel counts and "from"/"to" bounds, the Events page's DMX output
@@ -387,7 +387,7 @@ void TestPageFill::pageShownAfterwards()
     // The descriptions page is the last one the idle window builds; the
     // first showings out of sight come after it.
     const auto idleDone
-        = [this, idle] { return idle == Idle::built ? w->descriptionsPage.built() != nullptr : w->idleWorkDone(); };
+        = [this, idle] { return idle == Idle::built ? w->descriptionsPage.made() != nullptr : w->idleWorkDone(); };
     zr733_controller_class* c = link->object();
     // Every tab usable: a remote control address, DMX output events generated.
     c->rcAddress = 3;
@@ -655,7 +655,7 @@ void TestPageFill::dmxOutputTiesWithoutThePage()
             store(); // the window is built anew over the changed configuration
         build();
         // Nothing of a start without a file needs the page.
-        QVERIFY(!w->dmxOutSettings.built());
+        QVERIFY(!w->dmxOutSettings.made());
         if (maskFirst)
             w->maskEditor.get();
         if (pageFirst)
@@ -678,7 +678,7 @@ void TestPageFill::dmxOutputTiesWithoutThePage()
         default:
             break;
         }
-        QCOMPARE(w->dmxOutSettings.built() != nullptr, pageFirst);
+        QCOMPARE(w->dmxOutSettings.made() != nullptr, pageFirst);
         // The count the limit box can show, generation as stored (Clear: all
         // channels, generation off).
         const int inUse = source == Source::clear ? img::channelCount : qBound(24, count, img::channelCount);
@@ -708,7 +708,7 @@ void TestPageFill::dmxOutputTiesWithoutThePage()
     }
 }
 
-void TestPageFill::activeScenesBuiltLate_data()
+void TestPageFill::activeScenesMadeLazily_data()
 {
     QTest::addColumn<QList<Step>>("steps");
     QTest::addColumn<bool>("checked"); // the box afterwards
@@ -798,8 +798,8 @@ void TestPageFill::runActiveScenes(bool builtFirst, const QList<Step>& steps, co
         // need the settings page; nothing needs the level-set editor.
         needed = needed || step == Step::cStart || step == Step::fileRead || step == Step::limitDown;
         if (!builtFirst) {
-            QCOMPARE(w->activeScenesConf.built() != nullptr, needed);
-            QVERIFY(!w->activeScenesEdit.built());
+            QCOMPARE(w->activeScenesConf.made() != nullptr, needed);
+            QVERIFY(!w->activeScenesEdit.made());
         }
     }
     afterSteps = configurationBytes(c);
@@ -819,7 +819,7 @@ void TestPageFill::runActiveScenes(bool builtFirst, const QList<Step>& steps, co
     afterShown = configurationBytes(c);
 }
 
-void TestPageFill::activeScenesBuiltLate()
+void TestPageFill::activeScenesMadeLazily()
 {
     QFETCH(QList<Step>, steps);
     QFETCH(bool, checked);
@@ -837,28 +837,28 @@ void TestPageFill::activeScenesBuiltLate()
         QVERIFY(source.write_confDataToFile(file, false));
     }
 
-    QByteArray firstSteps, firstShown, lateSteps, lateShown;
-    QStringList first, late;
+    QByteArray firstSteps, firstShown, lazySteps, lazyShown;
+    QStringList first, lazily;
     runActiveScenes(true, steps, file, firstSteps, firstShown, first);
     if (QTest::currentTestFailed())
         return;
-    runActiveScenes(false, steps, file, lateSteps, lateShown, late);
+    runActiveScenes(false, steps, file, lazySteps, lazyShown, lazily);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(get16(reinterpret_cast<const u8*>(lateSteps.constData()), img::asControlChannel), control);
-    QVERIFY(late.at(1).startsWith(QStringLiteral("checked %1").arg(checked)));
+    QCOMPARE(get16(reinterpret_cast<const u8*>(lazySteps.constData()), img::asControlChannel), control);
+    QVERIFY(lazily.at(1).startsWith(QStringLiteral("checked %1").arg(checked)));
     const auto firstDifference = [](const QByteArray& a, const QByteArray& b) {
         qsizetype i = 0;
         while (i < a.size() && i < b.size() && a[i] == b[i])
             ++i;
         return i;
     };
-    QCOMPARE(firstDifference(lateSteps, firstSteps), firstSteps.size());
-    QCOMPARE(late, first);
-    QCOMPARE(firstDifference(lateShown, firstShown), firstShown.size());
+    QCOMPARE(firstDifference(lazySteps, firstSteps), firstSteps.size());
+    QCOMPARE(lazily, first);
+    QCOMPARE(firstDifference(lazyShown, firstShown), firstShown.size());
 }
 
-void TestPageFill::sceneTabsMadeLate_data()
+void TestPageFill::sceneTabsMadeLazily_data()
 {
     QTest::addColumn<QList<SceneStep>>("steps");
     using S = SceneStep;
@@ -881,8 +881,10 @@ void TestPageFill::runSceneTabs(Made made, const QList<SceneStep>& steps, QByteA
     c->sceneDesc[41] = QStringLiteral("scene chosen");
     const auto buildWindow = [&] {
         build();
-        if (made == Made::first)
-            while (w->sceneEditor->makeLateTabs()) { }
+        if (made == Made::first) {
+            w->sceneEditor->groupTab.make();
+            w->sceneEditor->copyTab.make();
+        }
     };
     const auto limit = [c](int count) { put16(c->confData, img::dmxOutCount, u16(count)); };
     if (steps.first() != SceneStep::cStart)
@@ -922,9 +924,10 @@ void TestPageFill::runSceneTabs(Made made, const QList<SceneStep>& steps, QByteA
         }
     }
     afterSteps = configurationBytes(c);
-    // Nothing of the steps needed the tabs.
+    // Nothing of the steps needed the tabs, but a scene chosen: the label
+    // beside the grid names it, and reaching the label makes its tab.
     if (made != Made::first) {
-        QVERIFY(!w->sceneEditor->channelGrid.made());
+        QCOMPARE(w->sceneEditor->channelGrid.made() != nullptr, steps.contains(SceneStep::chooseScene));
         QVERIFY(!w->sceneEditor->copyFrom.made());
     }
     w->show();
@@ -944,15 +947,15 @@ void TestPageFill::runSceneTabs(Made made, const QList<SceneStep>& steps, QByteA
     QVERIFY(shown.size() > 512);
 }
 
-void TestPageFill::sceneTabsMadeLate()
+void TestPageFill::sceneTabsMadeLazily()
 {
     QFETCH(QList<SceneStep>, steps);
-    sameMadeLate([&](Made made, QByteArray& afterSteps, QStringList& shown) {
+    sameMadeLazily([&](Made made, QByteArray& afterSteps, QStringList& shown) {
         runSceneTabs(made, steps, afterSteps, shown);
     });
 }
 
-void TestPageFill::otherPageMadeLate_data()
+void TestPageFill::otherPageMadeLazily_data()
 {
     QTest::addColumn<QList<OtherStep>>("steps");
     using S = OtherStep;
@@ -1033,10 +1036,10 @@ void TestPageFill::runOtherPage(Made made, const QList<OtherStep>& steps, QByteA
     shown = controlsShown(w->tab_settings_other);
 }
 
-void TestPageFill::otherPageMadeLate()
+void TestPageFill::otherPageMadeLazily()
 {
     QFETCH(QList<OtherStep>, steps);
-    sameMadeLate([&](Made made, QByteArray& afterSteps, QStringList& shown) {
+    sameMadeLazily([&](Made made, QByteArray& afterSteps, QStringList& shown) {
         runOtherPage(made, steps, afterSteps, shown);
     });
 }
@@ -1092,7 +1095,7 @@ QStringList TestPageFill::visit(const PagePlace& place)
     return shown + controlsShown(page) + viewsShown(page);
 }
 
-void TestPageFill::everyPageSameMadeFirstOrLate_data()
+void TestPageFill::everyPageSameMadeFirstOrLazily_data()
 {
     QTest::addColumn<QList<UserStep>>("steps");
     // Lines some pages show either way: "outer,inner:line".
@@ -1186,7 +1189,7 @@ void TestPageFill::runUserSteps(const QList<UserStep>& steps, bool madeFirst, co
 
 // Each page shows the same whether it was made with the window and
 // refreshed since, or made after the user's steps by the switch to it.
-void TestPageFill::everyPageSameMadeFirstOrLate()
+void TestPageFill::everyPageSameMadeFirstOrLazily()
 {
     QFETCH(QList<UserStep>, steps);
     QFETCH(QStringList, shownEitherWay);
@@ -1251,13 +1254,13 @@ void TestPageFill::everyPageSameMadeFirstOrLate()
         runUserSteps(steps, false, showA, showB);
         if (QTest::currentTestFailed())
             return;
-        const QStringList late = visit(places[p]);
-        if (late == first[p])
+        const QStringList lazily = visit(places[p]);
+        if (lazily == first[p])
             continue;
         QString where = QStringLiteral("page %1,%2:").arg(places[p].mainTab).arg(places[p].inner);
-        for (qsizetype i = 0; i < qMax(late.size(), first[p].size()); ++i)
-            if (late.value(i) != first[p].value(i)) {
-                where += QStringLiteral("\n  first: %1\n  late:  %2").arg(first[p].value(i), late.value(i));
+        for (qsizetype i = 0; i < qMax(lazily.size(), first[p].size()); ++i)
+            if (lazily.value(i) != first[p].value(i)) {
+                where += QStringLiteral("\n  first:  %1\n  lazily: %2").arg(first[p].value(i), lazily.value(i));
                 break;
             }
         differing << where;

@@ -256,19 +256,19 @@ void TestPageRows::eventRowsWrittenAheadShownAfterwards()
     QTableWidget* list = nullptr;
     switch (tab) {
     case 0:
-        list = w->inputEventsPage.built()->eventList;
+        list = w->inputEventsPage.made()->eventList;
         break;
     case 1:
-        list = w->dmxInEventsPage.built()->eventList;
+        list = w->dmxInEventsPage.made()->eventList;
         break;
     case 3:
-        list = w->internalEventsPage.built()->eventList;
+        list = w->internalEventsPage.made()->eventList;
         break;
     case 4:
-        list = w->delayedEventsPage.built()->eventList;
+        list = w->delayedEventsPage.made()->eventList;
         break;
     default:
-        list = w->rcEventsPage.built()->eventList;
+        list = w->rcEventsPage.made()->eventList;
         break;
     }
     // Written while the page was never shown.

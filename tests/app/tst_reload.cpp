@@ -710,8 +710,8 @@ void TestReload::eventRowsOnceShown()
     clickTab(w->tabWidget_events, 1);
     clickTab(w->tabWidget_events, 0);
     clickTab(w->tabWidget_main, mtScenes);
-    aevents_inputs_widget* inputs = w->inputEventsPage.built();
-    aevents_dmx_widget* dmx = w->dmxInEventsPage.built();
+    aevents_inputs_widget* inputs = w->inputEventsPage.made();
+    aevents_dmx_widget* dmx = w->dmxInEventsPage.made();
     QVERIFY(inputs && dmx);
     const auto row = [](const aevents_page_frame* page, int r) { return page->eventList->item(r, 0); };
     QCOMPARE(row(inputs, 2)->text(), QStringLiteral("Input 2 (On) - no description"));

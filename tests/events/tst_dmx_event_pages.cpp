@@ -230,7 +230,8 @@ void TestDmxEventPages::outputSelection()
     aevents_dmxout_widget page(nullptr);
     QCOMPARE(page.eventList->horizontalHeaderItem(0)->text(), QStringLiteral("DMX Channel"));
     QCOMPARE(page.actionPane->paneKind, 6);
-    QCOMPARE(page.fromChannel, 512);
+    // Generation switched off gives no range: channel 512 is listed alone.
+    QCOMPARE(page.fromChannel, 513);
     QCOMPARE(page.toChannel, 512);
     QCOMPARE(page.eventList->rowCount(), 2);
     QCOMPARE(page.currentEvent, 4094);

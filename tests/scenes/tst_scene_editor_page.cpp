@@ -353,6 +353,9 @@ void TestSceneEditorPage::textsInThePagesContext()
     ContextMarker marker;
     QVERIFY(QCoreApplication::installTranslator(&marker));
     ScenePage p(scenes);
+    // The lazy tabs too, while the marker translates.
+    p.editor->groupTab.make();
+    p.editor->copyTab.make();
     QCoreApplication::removeTranslator(&marker);
     ascene_mask_editor* e = p.editor.get();
     const QString mark = QLatin1Char('[') + context + QLatin1Char(']');

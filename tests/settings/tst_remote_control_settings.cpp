@@ -131,6 +131,8 @@ void TestRemoteControlSettings::init()
     oldCwd = QDir::currentPath();
     QDir::setCurrent(dir->path());
     page_ = std::make_unique<asettings_ired_tab>();
+    // Its first refresh makes its controls, as when its tab is first shown.
+    page_->refreshPage();
 }
 
 void TestRemoteControlSettings::cleanup()
