@@ -16,8 +16,10 @@
 //   meanwhile, what a click could wait for); both report the slowest single
 //   switch as `slowest_switch_ms`; all are medians of the runs;
 // - BM_SwitchPage: one switch to each page of the shown window over the
-//   full show, its reload and paint (`max_ms` the slowest), the first
-//   switch after the window idled for a user's reaction time (300 ms).
+//   full show, its reload and paint (`max_ms` the slowest, `first_ms` the
+//   first), the first switch after the window idled for a user's reaction
+//   time (300 ms) and finished its idle work; a click during that work is
+//   `PagesVisitedAtOnce`.
 
 #include "app/gui_class.h"
 #include "app/shown_page.h"
@@ -28,6 +30,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMainWindow>
@@ -267,6 +270,10 @@ void BM_SwitchPage(benchmark::State& state)
         return;
     // A user's reaction time: the window idles before the first switch.
     QTest::qWait(300);
+    QElapsedTimer idle;
+    idle.start();
+    while (!w->idleWorkDone() && idle.elapsed() < 5000)
+        QCoreApplication::processEvents();
     QTabWidget* inner = page.inner >= 0 ? innerTabs(w.get(), page.mainTab) : nullptr;
     const int away = page.inner == 0 ? 1 : 0;
     std::vector<double> times;
@@ -290,6 +297,7 @@ void BM_SwitchPage(benchmark::State& state)
         times.push_back(t);
     }
     state.counters["max_ms"] = times.empty() ? 0 : *std::max_element(times.begin(), times.end());
+    state.counters["first_ms"] = times.empty() ? 0 : times.front();
     w.reset();
 }
 BENCHMARK(BM_SwitchPage)
