@@ -70,6 +70,8 @@ public:
     // True once the idle window has made every lazy part and warmed up every
     // page not shown.
     bool idleWorkDone() const { return nextIdleWork >= idleWork.size(); }
+    // True once every lazy part is made (the warm-ups may follow).
+    bool everyPartMade() const { return nextIdleWork >= warmUpsFrom; }
 
     zr733_controller_class* controller; // not owned
     QTimer* clockTimer = nullptr;
@@ -404,6 +406,7 @@ private:
     // each returns false when it had nothing to do.
     std::vector<std::function<bool()>> idleWork;
     std::vector<QWidget*> warmUps; // the pages the idle window warms up
+    size_t warmUpsFrom = 0; // where the warm-ups start in `idleWork`
     size_t nextIdleWork = 0;
     QTimer* idleTimer = nullptr;
     std::unique_ptr<main_window_vis_host> visHost;

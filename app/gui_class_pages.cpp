@@ -60,6 +60,7 @@ void gui_class::addLazyParts()
     onRefresh(tab_scenes, [this] { sceneEditor->refresh(); });
     // The Scenes page's other tabs first: the page is on screen.
     idleWork.push_back([this] { return sceneEditor->groupTab.make(); });
+    idleWork.push_back([this] { return sceneEditor->channelBoxes.make(); });
     idleWork.push_back([this] { return sceneEditor->copyTab.make(); });
     addLazyPage(
         programEditor, tab_programs, [this] { return new aprogram_settings_widget(controller, tab_programs); },
@@ -79,6 +80,7 @@ void gui_class::addLazyParts()
             page->limitChnls(get16(controller->confData, img::dmxOutCount));
         });
     idleWork.push_back([this] { return maskEditor->groupTab.make(); });
+    idleWork.push_back([this] { return maskEditor->channelBoxes.make(); });
     idleWork.push_back([this] { return maskEditor->copyTab.make(); });
     addLazyPage(
         sequenceEditor, tab_seqs, [this] { return new aseq_settings_widget(tab_seqs); },
@@ -172,6 +174,7 @@ void gui_class::addLazyParts()
     // window too, after the lazy parts: a page not made costs a user more.
     for (QWidget* tab : { static_cast<QWidget*>(tab_settings_ired), tab_settings_other, tab_settings_visual })
         warmUps.push_back(tab);
+    warmUpsFrom = idleWork.size();
     for (QWidget* tab : warmUps)
         idleWork.push_back([tab] { return preShowPage(tab); });
     // Then a first paint of each, unseen, a page a turn.

@@ -11,8 +11,8 @@
 //   reached in turn, each switch waited for until painted: at once
 //   (`PagesVisitedAtOnce`: `all_shown_ms` is the time from the start until
 //   the last page was painted), or once the window finished its idle work
-//   (`PagesVisitedAfterIdle`: `ready_ms` is the time from the start until
-//   it did, and `longest_turn_ms` the longest turn of the event loop
+//   (`PagesVisitedAfterIdle`: `made_ms` is the time from the start until
+//   every page was made, `ready_ms` until the idle work was done, and `longest_turn_ms` the longest turn of the event loop
 //   meanwhile, what a click could wait for); both report the slowest single
 //   switch as `slowest_switch_ms`; all are medians of the runs;
 // - BM_SwitchPage: one switch to each page of the shown window over the
@@ -207,6 +207,7 @@ void BM_MainWindow(benchmark::State& state, bool idleFirst)
     std::vector<double> slowestSwitches;
     std::vector<double> longestTurns;
     std::vector<double> ready;
+    std::vector<double> made;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         auto w = std::make_unique<gui_class>(&rig.c, nullptr);
@@ -220,11 +221,15 @@ void BM_MainWindow(benchmark::State& state, bool idleFirst)
         turns.program.push_back(shown);
         if (idleFirst) {
             double longestTurn = 0;
+            double madeAt = -1;
             while (!w->idleWorkDone() && ms(Clock::now() - t0) < 5000) {
                 const auto turn = Clock::now();
                 QCoreApplication::processEvents();
                 longestTurn = std::max(longestTurn, ms(Clock::now() - turn));
+                if (madeAt < 0 && w->everyPartMade())
+                    madeAt = ms(Clock::now() - t0);
             }
+            made.push_back(madeAt);
             ready.push_back(ms(Clock::now() - t0));
             longestTurns.push_back(longestTurn);
         }
@@ -243,6 +248,7 @@ void BM_MainWindow(benchmark::State& state, bool idleFirst)
     state.counters["slowest_switch_ms"] = median(slowestSwitches);
     if (idleFirst) {
         state.counters["ready_ms"] = median(ready);
+        state.counters["made_ms"] = median(made);
         state.counters["longest_turn_ms"] = median(longestTurns);
     } else {
         state.counters["all_shown_ms"] = median(allShown);

@@ -81,6 +81,9 @@ public:
     // the tab is first shown or a widget is reached.
     lazy_part groupTab;
     lazy_part copyTab;
+    // The channel grid's 512 check boxes, a lazy part of their own: made
+    // when the grid is first shown or a box is reached.
+    lazy_part channelBoxes;
 
     // "Groupped Channels"
     lazy_widget<QTableWidget> channelGrid { groupTab };
@@ -219,6 +222,7 @@ private:
     void buildSinglePage();
     void buildGroupPage();
     void buildChannelGrid();
+    void makeChannelBoxes();
     void buildCopyPage();
     void connectPage();
     void connectGroupPage();

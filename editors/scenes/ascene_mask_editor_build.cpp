@@ -98,6 +98,7 @@ void ascene_mask_editor::buildList(QWidget* page)
     sceneTabs->addTab(groupPage, pageText("Groupped Channels"));
     sceneTabs->addTab(copyPage, pageText("Copying"));
     groupTab.setMaker([this] { makeGroupTab(); }, groupPage);
+    channelBoxes.setMaker([this] { makeChannelBoxes(); }, nullptr);
     copyTab.setMaker([this] { makeCopyTab(); }, copyPage);
     addExtraTabs(page);
 }
@@ -206,6 +207,13 @@ void ascene_mask_editor::buildChannelGrid()
         rowLabels << QString::number(10 * r);
     }
     channelGrid->setVerticalHeaderLabels(rowLabels);
+}
+
+// The boxes of channels past the count in use come disabled, as the count's
+// change left them.
+void ascene_mask_editor::makeChannelBoxes()
+{
+    const int rows = channelGrid->rowCount();
     for (int c = 0; c < 10; ++c)
         for (int r = 0; r < rows; ++r) {
             const int ch = 10 * r + c;

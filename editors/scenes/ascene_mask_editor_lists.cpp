@@ -79,6 +79,7 @@ QCheckBox* ascene_mask_editor::channelBox(int c) const
 {
     if (c < 0 || c >= img::channelCount)
         return nullptr;
+    channelBoxes.make();
     return qobject_cast<QCheckBox*>(channelGrid->cellWidget(c / 10, c % 10));
 }
 
@@ -204,7 +205,7 @@ void ascene_mask_editor::limitChnls(int count)
         end->setRangeToLast(count);
     }
     // Boxes not made yet come as the new count has them.
-    for (int c = 0; channelGrid.made() && c < img::channelCount; ++c) {
+    for (int c = 0; channelBoxes.isMade() && c < img::channelCount; ++c) {
         QCheckBox* box = channelBox(c);
         if (!box)
             continue;
@@ -231,7 +232,7 @@ void ascene_mask_editor::showCopySource()
 void ascene_mask_editor::tabChanged(int index)
 {
     if (index == 1)
-        groupTab.make();
+        channelBoxes.make();
     else if (index == 2)
         copyTab.make();
     switch (index) {

@@ -34,8 +34,10 @@ QStringList tabTitles(const QTabWidget* tabs)
     return out;
 }
 
+// The grid's boxes, made if they were not (a lazy part of the page).
 int gridBoxes(const ascene_mask_editor* e)
 {
+    e->channelBoxes.make();
     int n = 0;
     for (int r = 0; r < e->channelGrid->rowCount(); ++r)
         for (int c = 0; c < 10; ++c)
