@@ -154,10 +154,10 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     // need be: it checks the box when the
     // file has a control channel and composes the level sets from the
     // file's scenes. Its level-set tab is usable as the page would say.
-    activeScenesStart = as_conf_widget::stateOf(controller->confData);
+    activeScenesChecked = as_conf_widget::stateOf(controller->confData).checked;
     connect(controller, &zr733_controller_class::readFileFinished, this, [this] { activeScenesConf->configRead(); });
     tabWidget_actives->setTabEnabled(
-        1, as_conf_widget::compoundEditable(controller->confData, activeScenesStart.checked));
+        1, as_conf_widget::compoundEditable(controller->confData, activeScenesChecked));
     connect(tabWidget_actives, &QTabWidget::currentChanged, this, &gui_class::tabAScenesChange);
 
     refresh();
@@ -305,8 +305,8 @@ void gui_class::uncheckActiveScenes()
         return;
     }
     // As the page's own box would: unchecking it closes the level-set tab.
-    if (activeScenesStart.checked) {
-        activeScenesStart.checked = false;
+    if (activeScenesChecked) {
+        activeScenesChecked = false;
         tabWidget_actives->setTabEnabled(1, false);
     }
 }

@@ -6,7 +6,6 @@
 
 #include "app/reload_step.h"
 #include "widgets/lazy_part.h"
-#include "editors/settings/as_conf_state.h"
 #include "model/image_layout.h" // u32 of the clear flags
 #include "seams/project_field_values.h"
 #include "ui_mainwindow.h"
@@ -99,10 +98,11 @@ public:
     lazy_page<asettings_descs_widget> descriptionsPage;
     lazy_page<as_conf_widget> activeScenesConf;
     lazy_page<as_edit_widget> activeScenesEdit;
-    // The active-scenes settings' box and fade times for the page while it
-    // is not made: as at the window's construction, the box unchecked by
-    // a clear of the active scenes since.
-    as_conf_state activeScenesStart;
+    // The active-scenes settings' box for the page while it is not made: the
+    // image does not hold it. Checked as the window found the image, and
+    // unchecked by a clear of the active scenes since, as the page's box
+    // would be; what else the page shows it reads when it is made.
+    bool activeScenesChecked = false;
     ctrl_monitor* ctrlMonitor = nullptr; // the monitoring box on the Other page
     // The rest of the Other page, made lazily (see makeOtherPage).
     lazy_part otherPage;

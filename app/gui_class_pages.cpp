@@ -88,9 +88,7 @@ void gui_class::addLazyParts()
     addLazyPage(
         activeScenesConf, tab_as_settngs,
         [this] {
-            // Its box and fade times as the window found them, not as the
-            // image has them now.
-            auto* page = new as_conf_widget(tab_as_settngs, activeScenesStart);
+            auto* page = new as_conf_widget(tab_as_settngs, activeScenesChecked);
             page->setGeometry(10, 20, 821, 611);
             return page;
         },

@@ -1,8 +1,6 @@
 #pragma once
-// What the active-scenes settings page shows that the image does not hold:
-// whether its box is checked, and the fade times it loaded last. The main
-// window keeps it for a page it has not made yet, so that the page, once
-// made, shows what it would have shown had it been made with the window.
+// What the active-scenes settings page shows beside the image when it is
+// made: whether its box is checked, and the fade times it loads.
 
 #include "model/image_layout.h"
 

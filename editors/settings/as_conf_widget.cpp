@@ -58,7 +58,7 @@ MyTimeEdit* makeFadeEdit(QWidget* parent, const QRect& geometry)
 int shown(u16 stored) { return int((unsigned(stored) + 1u) % 65536u); }
 } // namespace
 
-as_conf_widget::as_conf_widget(QWidget* parent, const std::optional<as_conf_state>& state)
+as_conf_widget::as_conf_widget(QWidget* parent, std::optional<bool> checked)
     : QGroupBox(parent)
 {
     build();
@@ -85,7 +85,9 @@ as_conf_widget::as_conf_widget(QWidget* parent, const std::optional<as_conf_stat
     // the page it replaces did; over a cleared one nothing is set and the
     // box starts unchecked.
     const u8* d = zr733_controller ? zr733_controller->confData : nullptr;
-    const as_conf_state start = state ? *state : stateOf(d);
+    as_conf_state start = stateOf(d);
+    if (checked)
+        start.checked = *checked;
     refreshView(false);
     {
         const QSignalBlocker quiet(this);

@@ -25,9 +25,9 @@ class as_conf_widget : public QGroupBox
 {
     Q_OBJECT
 public:
-    // Built with the box and the fade times of `state`; without one, as
-    // the image stands now (`stateOf`).
-    explicit as_conf_widget(QWidget* parent, const std::optional<as_conf_state>& state = std::nullopt);
+    // Made with its box checked as given; without that, as the image stands
+    // now (`stateOf`).
+    explicit as_conf_widget(QWidget* parent, std::optional<bool> checked = std::nullopt);
     ~as_conf_widget() override;
 
     // What a page built now over `image` (none: no configuration) would
