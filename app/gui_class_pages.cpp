@@ -41,7 +41,6 @@ void stopOwnReloadHandlers(QObject* page)
     if (zr733_controller)
         QObject::disconnect(zr733_controller, nullptr, page, nullptr);
 }
-
 } // namespace
 
 template <class T, class Make, class Refresh>
