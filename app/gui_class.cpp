@@ -242,16 +242,15 @@ void gui_class::buildOtherGroups()
     sunEventsGroup->setGeometry(320, 220, 500, 130);
 }
 
-// The Other page but its monitoring box, made when first needed: the
-// window comes up without it. Its controls are connected only once their
-// values are set, so making it writes nothing into the configuration; the
-// delay times show the configuration's at once, the rest is shown by the
-// page's refresh when it is shown.
+// The Other page but its monitoring box, a lazy part: the window comes up
+// without it. Its controls are connected only once their values are set, so
+// making it writes nothing into the configuration; the delay times show the
+// configuration's at once, the rest is shown by the page's refresh when it
+// is shown.
 void gui_class::makeOtherPage()
 {
     buildOtherGroups();
     buildOtherControls();
-    showNewChildren(tab_settings_other);
 }
 
 void gui_class::buildVisualProjectGroups()
