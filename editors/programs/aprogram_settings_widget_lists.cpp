@@ -28,6 +28,9 @@ const QColor inUse(230, 255, 230);
 
 void aprogram_settings_widget::refresh()
 {
+    // What the user typed into the description and did not yet leave is
+    // theirs: stored before the reload writes the field over.
+    disableDescEdition();
     switch (editorTabs->currentIndex()) {
     case tabSingleSteps:
         refreshSingleSteps();
@@ -162,6 +165,8 @@ void aprogram_settings_widget::setRangeMaxima(int count)
 
 void aprogram_settings_widget::programNumberChange(const QModelIndex& current, const QModelIndex&)
 {
+    // Typing still pending belongs to the program it was typed for.
+    disableDescEdition();
     if (current.row() >= 0)
         currentProgram = current.row();
     stepTable->clearSelection();
@@ -175,22 +180,27 @@ void aprogram_settings_widget::programRunModeChange(int n)
     zr733_controller->programList.setRecurrences(currentProgram, n);
 }
 
-// The field shows another program's description on "Copying" and on the
-// extra-entries page, and editingFinished also comes with a mere change of
-// focus: only the current program's own description, edited by the user,
-// is stored. An untouched field also keeps a description longer than the
-// field takes.
+// Stores what the user typed into the description, into the program it
+// was typed for: on its Enter or focus-out, and first thing wherever the
+// field is about to be written over (a tab, a program or a reload chosen by
+// a click that takes no focus, so the field never finishes by itself).
+// On "Copying" and on the extra-entries page the field is read-only and
+// shows another program's description, which is never stored into the
+// current one; editingFinished also comes with a mere change of focus, so
+// only text the user changed is stored, and an untouched field keeps a
+// description longer than the field takes.
 void aprogram_settings_widget::disableDescEdition()
 {
-    const int tab = editorTabs->currentIndex();
-    if ((tab != tabSingleSteps && tab != tabGroupSteps) || !programDescEdit->isModified())
+    if (programDescEdit->isReadOnly() || !programDescEdit->isModified())
         return;
     programDescEdit->setModified(false);
     const QString text = programDescEdit->text();
     zr733_controller->programDesc[size_t(currentProgram)] = text;
     if (!programTable)
         return;
-    if (QTableWidgetItem* item = programTable->item(programTable->currentRow(), 0))
+    // The program's own row: the list's current row may already be the
+    // next program's.
+    if (QTableWidgetItem* item = programTable->item(currentProgram, 0))
         item->setText(elided(text.isEmpty() ? tr("no description") : text));
 }
 
@@ -224,11 +234,15 @@ void aprogram_settings_widget::stepCountChanged(int n)
 
 void aprogram_settings_widget::tabChanged(int index)
 {
+    // A tab bar takes no focus: typing in the description is still pending
+    // and is stored while the field still holds it, before the new tab
+    // shows another text.
+    disableDescEdition();
     if (index == tabGroupSteps)
         stepBoxesPart.make();
     refresh();
     // On the other tabs the field shows some other program's description:
-    // it looks read-only there and takes no focus, so no typing is dropped.
+    // it is read-only there, looks so and takes no focus.
     const bool readOnly = index != tabSingleSteps && index != tabGroupSteps;
     programDescEdit->setReadOnly(readOnly);
     programDescEdit->setFocusPolicy(readOnly ? Qt::NoFocus : Qt::StrongFocus);

@@ -99,6 +99,9 @@ void aseq_settings_widget::tableSeqRefresh()
 
 void aseq_settings_widget::refresh()
 {
+    // Typing still pending in the description is stored before the field
+    // is written over.
+    disableDescEdition();
     titleLabel->setText(tr("Sequence No. %1").arg(currentSequence + 1));
     tableSeqRefresh();
     stepTable->setSequence(currentSequence);
@@ -116,6 +119,8 @@ void aseq_settings_widget::seqNumberChange(int row, int column, int, int)
 {
     if (row < 0 || row >= img::sequenceCount)
         return;
+    // Typing still pending belongs to the sequence it was typed for.
+    disableDescEdition();
     currentSequence = row;
     if (sequenceList->currentRow() != row)
         sequenceList->setCurrentCell(row, column);
@@ -148,8 +153,15 @@ void aseq_settings_widget::stepCountChanged(int count)
     stepCountBox->setValue(count);
 }
 
+// Stores what the user typed, on Enter or focus-out and before anything
+// writes the field over. editingFinished also comes with a mere change of
+// focus: only text the user changed is stored, so an untouched field keeps
+// a description longer than the field takes.
 void aseq_settings_widget::disableDescEdition()
 {
+    if (!descEdit->isModified())
+        return;
+    descEdit->setModified(false);
     const QString text = descEdit->text();
     zr733_controller->eventDesc[size_t(evSequence + currentSequence)] = text;
     if (QTableWidgetItem* cell = sequenceList->item(currentSequence, 0))

@@ -91,6 +91,8 @@ void ascene_mask_editor::sceneChange(const QModelIndex& current, const QModelInd
         sceneList->setCurrentCell(currentScene, 0);
         return;
     }
+    // Typing still pending belongs to the item it was typed for.
+    disableDescEdition();
     currentScene = current.row();
     gridItemLabel->setText(kind.text(kind.itemLabel).arg(currentScene + 1));
     emit sceneChanged(currentScene);
@@ -99,6 +101,9 @@ void ascene_mask_editor::sceneChange(const QModelIndex& current, const QModelInd
 
 void ascene_mask_editor::refresh()
 {
+    // Typing still pending in the description is stored before the field
+    // is written over.
+    disableDescEdition();
     // Setting the box must not reach lastTimeInfChange; the time edits are
     // not blocked, their slots store what they show.
     {
@@ -140,9 +145,8 @@ void ascene_mask_editor::disableDescEdition()
         return;
     descEdit->setModified(false);
     kind.description(zr733_controller, currentScene) = descEdit->text();
-    const int row = sceneList->currentRow();
-    if (row >= 0 && row < kind.itemCount)
-        sceneModel->setData(sceneModel->index(row, 0), rowText(row, true), Qt::EditRole);
+    // The item's own row: the list's current row may already be the next item's.
+    sceneModel->setData(sceneModel->index(currentScene, 0), rowText(currentScene, true), Qt::EditRole);
 }
 
 void ascene_mask_editor::riseTimeChange(QTime time)

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
@@ -34,6 +35,8 @@ private slots:
     void insertRaisesTheCountOnce();
     void descriptions();
     void otherTabsNeverOverwriteTheDescription();
+    void typedDescriptionOutlivesAClick_data();
+    void typedDescriptionOutlivesAClick();
     void chainCodes_data();
     void chainCodes();
     void chainKindSwitchClamps();
@@ -257,6 +260,81 @@ void TestProgramEditor::otherTabsNeverOverwriteTheDescription()
     ed->editorTabs->setCurrentIndex(aprogram_settings_widget::tabGroupSteps);
     QCOMPARE(ed->programDescEdit->text(), QStringLiteral("Current"));
     QVERIFY(!ed->programDescEdit->isReadOnly());
+}
+
+// Text typed into the description and not yet left is stored for the
+// program it was typed for before anything shows another text in the field,
+// also when a click takes no focus from it (a tab) or nothing is clicked
+// at all (a reload by the main window). A field nobody typed into stores
+// nothing, not even the first 100 characters of a longer description.
+void TestProgramEditor::typedDescriptionOutlivesAClick_data()
+{
+    QTest::addColumn<int>("startTab");
+    QTest::addColumn<QString>("typed"); // empty: the field is only given the focus
+    QTest::addColumn<QString>("click"); // "tab" or "row" (of the program list), or "reload"
+    QTest::addColumn<int>("target"); // the tab or the program
+    QTest::addColumn<QString>("stored"); // description of program 6 afterwards; empty: as it was
+    QTest::addColumn<QString>("shown"); // the field afterwards
+
+    const int single = aprogram_settings_widget::tabSingleSteps;
+    const int group = aprogram_settings_widget::tabGroupSteps;
+    const int copying = aprogram_settings_widget::tabCopying;
+    const QString typed = QStringLiteral("Typed");
+    QTest::newRow("Single Steps, then Groupped Steps") << single << typed << "tab" << group << typed << typed;
+    QTest::newRow("Single Steps, then Copying") << single << typed << "tab" << copying << typed << "Source";
+    QTest::newRow("Groupped Steps, then Single Steps") << group << typed << "tab" << single << typed << typed;
+    QTest::newRow("Groupped Steps, then Copying") << group << typed << "tab" << copying << typed << "Source";
+    QTest::newRow("another program") << single << typed << "row" << 7 << typed << "Eighth";
+    QTest::newRow("reload") << group << typed << "reload" << 0 << typed << typed;
+    QTest::newRow("untouched, then Copying") << single << QString() << "tab" << copying << QString() << "Source";
+    QTest::newRow("untouched, then reload") << single << QString() << "reload" << 0 << QString() << QString();
+}
+
+void TestProgramEditor::typedDescriptionOutlivesAClick()
+{
+    QFETCH(int, startTab);
+    QFETCH(QString, typed);
+    QFETCH(QString, click);
+    QFETCH(int, target);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    ProgramEditorFixture f;
+    const QString longText = QString(120, QLatin1Char('x')) + QStringLiteral("end");
+    f.c->programDesc[0] = QStringLiteral("Source"); // the first program of the copy range
+    f.c->programDesc[5] = longText;
+    f.c->programDesc[7] = QStringLiteral("Eighth");
+    auto* ed = f.build();
+    f.page.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f.page));
+    f.choose(5);
+    ed->editorTabs->setCurrentIndex(startTab);
+    ed->programDescEdit->setFocus();
+    QVERIFY(ed->programDescEdit->hasFocus());
+    if (!typed.isEmpty()) {
+        ed->programDescEdit->selectAll();
+        QTest::keyClicks(ed->programDescEdit, typed);
+    }
+
+    if (click == QLatin1String("tab")) {
+        QTabBar* tabs = ed->editorTabs->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(target).center());
+        QCOMPARE(ed->editorTabs->currentIndex(), target);
+    } else if (click == QLatin1String("row")) {
+        QTableWidget* list = ed->programTable;
+        QTest::mouseClick(
+            list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(target, 0)).center());
+        QCOMPARE(ed->currentProgram, target);
+    } else {
+        ed->refresh(); // the main window's, with the focus left where it is
+    }
+
+    const QString expected = stored.isEmpty() ? longText : stored;
+    QCOMPARE(f.c->programDesc[5], expected);
+    if (!stored.isEmpty())
+        QCOMPARE(ed->programTable->item(5, 0)->text(), stored);
+    QCOMPARE(f.c->programDesc[7], QStringLiteral("Eighth"));
+    QCOMPARE(f.c->programDesc[0], QStringLiteral("Source"));
+    QCOMPARE(ed->programDescEdit->text(), shown.isEmpty() ? longText.left(100) : shown);
 }
 
 void TestProgramEditor::chainCodes_data()

@@ -101,6 +101,8 @@ private slots:
     void stepTimeEditor();
     void rowsShowTheirEvents();
     void description();
+    void typedDescriptionOutlivesAReload_data();
+    void typedDescriptionOutlivesAReload();
     void chainAfterAFileRead();
     void allocationSkipsChainedDelays();
     void chainOnASequenceDelayCorrectedAtTheRead();
@@ -497,13 +499,65 @@ void TestSequencesEditor::description()
 {
     auto page = pageOn();
     page->descEdit->setText(QStringLiteral("  Finale  "));
+    page->descEdit->setModified(true); // as typed
     emit page->descEdit->editingFinished();
     QCOMPARE(f->object->eventDesc[start], QStringLiteral("  Finale  "));
     QCOMPARE(page->sequenceList->item(seq, 0)->text(), QStringLiteral("  Finale  "));
     page->descEdit->clear();
+    page->descEdit->setModified(true);
     emit page->descEdit->editingFinished();
     QVERIFY(f->object->eventDesc[start].isEmpty());
     QCOMPARE(page->sequenceList->item(seq, 0)->text(), QStringLiteral("no description"));
+}
+
+// Text typed into the description and not yet left is stored for the
+// sequence it was typed for, also when the page is reloaded while the
+// focus stays in the field (a reload by the main window). A field nobody
+// typed into stores nothing, not even the first 100 characters of a longer
+// description.
+void TestSequencesEditor::typedDescriptionOutlivesAReload_data()
+{
+    QTest::addColumn<QString>("typed"); // empty: the field is only given the focus
+    QTest::addColumn<bool>("reload"); // else another sequence's row is clicked
+    QTest::addColumn<QString>("stored"); // empty: as it was
+    QTest::addColumn<QString>("shown");
+
+    const QString typed = QStringLiteral("Typed");
+    QTest::newRow("another sequence") << typed << false << typed << "Fifth";
+    QTest::newRow("reload") << typed << true << typed << typed;
+    QTest::newRow("untouched, then another sequence") << QString() << false << QString() << "Fifth";
+    QTest::newRow("untouched, then reload") << QString() << true << QString() << QString();
+}
+
+void TestSequencesEditor::typedDescriptionOutlivesAReload()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, reload);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    const QString longText = QString(120, QLatin1Char('x')) + QStringLiteral("end");
+    f->object->eventDesc[start] = longText;
+    f->object->eventDesc[evSequence + 4] = QStringLiteral("Fifth");
+    auto page = pageOn();
+    page->show();
+    QVERIFY(QTest::qWaitForWindowActive(page.get()));
+    page->descEdit->setFocus();
+    QVERIFY(page->descEdit->hasFocus());
+    if (!typed.isEmpty()) {
+        page->descEdit->selectAll();
+        QTest::keyClicks(page->descEdit, typed);
+    }
+    if (reload) {
+        page->refresh(); // the main window's, with the focus left where it is
+    } else {
+        QTableWidget* list = page->sequenceList;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(4, 0)).center());
+        QCOMPARE(page->currentSequence, 4);
+    }
+    QCOMPARE(f->object->eventDesc[start], stored.isEmpty() ? longText : stored);
+    QCOMPARE(page->sequenceList->item(seq, 0)->text(), stored.isEmpty() ? longText : stored);
+    QCOMPARE(f->object->eventDesc[evSequence + 4], QStringLiteral("Fifth"));
+    QCOMPARE(page->descEdit->text(), shown.isEmpty() ? longText.left(100) : shown);
 }
 
 // A file with a three-delay chain for sequence 1: after reading it and the

@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
@@ -48,6 +49,8 @@ private slots:
     void descriptions();
     void descriptionTypedThenAnotherRow();
     void longDescriptionSurvives();
+    void typedDescriptionOutlivesAReload_data();
+    void typedDescriptionOutlivesAReload();
     void relabelElides();
     void tabChanges();
     void livePreview();
@@ -338,6 +341,63 @@ void TestSceneEditorLists::longDescriptionSurvives()
     // A new item brings the field back to its usual limit.
     p.choose(7);
     QCOMPARE(e->descEdit->maxLength(), 100);
+}
+
+// Text typed into the description and not yet left is stored for the item
+// it was typed for before the field shows another text: when the page is
+// reloaded while the focus stays in the field (a reload by the main
+// window), and when a tab is clicked and the field's page goes out of
+// sight. A field nobody typed into stores nothing.
+void TestSceneEditorLists::typedDescriptionOutlivesAReload_data()
+{
+    QTest::addColumn<bool>("scenes");
+    QTest::addColumn<QString>("typed"); // empty: the field is only given the focus
+    QTest::addColumn<int>("tab"); // clicked, then "Single Channels"; -1: a reload instead
+    QTest::addColumn<QString>("stored"); // empty: as it was
+
+    const QString typed = QStringLiteral("Typed");
+    for (const bool scenes : { true, false }) {
+        const char* kind = scenes ? "scene" : "mask";
+        QTest::addRow("%s, reload", kind) << scenes << typed << -1 << typed;
+        QTest::addRow("%s, Groupped Channels and back", kind) << scenes << typed << 1 << typed;
+        QTest::addRow("%s, Copying and back", kind) << scenes << typed << 2 << typed;
+        QTest::addRow("%s, untouched, then reload", kind) << scenes << QString() << -1 << QString();
+    }
+}
+
+void TestSceneEditorLists::typedDescriptionOutlivesAReload()
+{
+    QFETCH(bool, scenes);
+    QFETCH(QString, typed);
+    QFETCH(int, tab);
+    QFETCH(QString, stored);
+    ScenePage p(scenes);
+    ascene_mask_editor* e = p.editor.get();
+    const QString before = QStringLiteral("Third");
+    p.kind().description(p.model, 2) = before;
+    p.kind().description(p.model, 0) = QStringLiteral("First"); // the "Copying" tab's source
+    p.page.show();
+    QVERIFY(QTest::qWaitForWindowActive(&p.page));
+    p.choose(2);
+    e->descEdit->setFocus();
+    QVERIFY(e->descEdit->hasFocus());
+    if (!typed.isEmpty()) {
+        e->descEdit->selectAll();
+        QTest::keyClicks(e->descEdit, typed);
+    }
+    if (tab < 0) {
+        e->refresh(); // the main window's, with the focus left where it is
+    } else {
+        QTabBar* tabs = e->sceneTabs->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+        QCOMPARE(e->sceneTabs->currentIndex(), tab);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    }
+    const QString expected = stored.isEmpty() ? before : stored;
+    QCOMPARE(p.kind().description(p.model, 2), expected);
+    QCOMPARE(e->sceneList->item(2, 0)->text(), expected);
+    QCOMPARE(e->descEdit->text(), expected);
+    QCOMPARE(p.kind().description(p.model, 0), QStringLiteral("First"));
 }
 
 void TestSceneEditorLists::relabelElides()
