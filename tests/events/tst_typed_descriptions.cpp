@@ -3,6 +3,7 @@
 // the events pages), the text is stored for the event it was typed for, and
 // the event clicked keeps its own. A field only clicked into stores nothing.
 
+#include "editors/events/action_vocabulary.h"
 #include "editors/events/aevents_clock_widget.h"
 #include "editors/events/aevents_conf_widget.h"
 #include "editors/events/aevents_dlyd_widget.h"
@@ -10,11 +11,13 @@
 #include "editors/events/aevents_dmxout_widget.h"
 #include "editors/events/aevents_inputs_widget.h"
 #include "editors/events/aevents_ired_widget.h"
+#include "editors/events/aevents_tableview_widget.h"
 #include "editors/events/aevents_vkeys_widget.h"
 #include "events_fixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -80,6 +83,8 @@ private slots:
     void typedTextKept();
     void untouchedFieldStoresNothing_data();
     void untouchedFieldStoresNothing();
+    void actionNumberKept_data();
+    void actionNumberKept();
 
 private:
     // The page shown in a tab of its own beside an empty one, the window
@@ -169,6 +174,45 @@ void TestTypedDescriptions::untouchedFieldStoresNothing()
     clickRow(page->eventList, 5);
     QCOMPARE(desc[size_t(shownFor)], QStringLiteral("Changed elsewhere"));
     QVERIFY(desc[size_t(page->currentEvent)].isEmpty());
+}
+
+// The action table's own editors: a scene number typed into the number
+// cell, not confirmed, then another event, another tab or the description
+// field clicked. The number is the edited action's; the event clicked keeps
+// its actions.
+void TestTypedDescriptions::actionNumberKept_data()
+{
+    QTest::addColumn<QString>("click");
+    QTest::newRow("other event") << "row";
+    QTest::newRow("other tab") << "tab";
+    QTest::newRow("description field") << "description";
+}
+
+void TestTypedDescriptions::actionNumberKept()
+{
+    QFETCH(QString, click);
+    f->add(evInput + 2, action_type::scene, 4, 3);
+    f->add(evInput + 4, action_type::scene, 4, 5);
+    showPage(Page::inputs, 2);
+    aevents_tableview_widget* table = page->actionPane->table;
+    const QPoint at = table->visualRect(table->model()->index(0, 1)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+    auto* spin = table->viewport()->findChild<QSpinBox*>();
+    QVERIFY(spin);
+    QTRY_VERIFY(spin->hasFocus());
+    spin->selectAll();
+    QTest::keyClicks(spin, QStringLiteral("9"));
+
+    if (click == QLatin1String("row"))
+        clickRow(page->eventList, 4);
+    else if (click == QLatin1String("tab"))
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    else
+        QTest::mouseClick(page->descEdit, Qt::LeftButton);
+    QTRY_VERIFY(!table->viewport()->findChild<QSpinBox*>() || !spin->isVisible());
+    QCOMPARE(f->actions().number(evInput + 2, 0), 8); // scene 9
+    QCOMPARE(f->actions().number(evInput + 4, 0), 5);
 }
 
 QTEST_MAIN(TestTypedDescriptions)
