@@ -110,6 +110,7 @@ private slots:
     void categories();
     void editsAsTyped();
     void editThenClickElsewhere();
+    void editThenChooseCategory();
     void refill();
 };
 
@@ -284,6 +285,37 @@ void TestDescriptionsPage::editThenClickElsewhere()
     QCOMPARE(t.table->item(3, 1)->text(), QStringLiteral("changed"));
     QCOMPARE(t.table->item(9, 1)->text(), QStringLiteral("state 9"));
     QCOMPARE(t.o.stateDesc[9], QStringLiteral("state 9"));
+}
+
+// A description typed in the table and not confirmed, then another category
+// chosen from the combo box's list: the text is stored for the row it
+// was typed in, in the category it was typed in.
+void TestDescriptionsPage::editThenChooseCategory()
+{
+    DescsPage t;
+    t.host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&t.host));
+    const QPoint cell = t.table->visualItemRect(t.table->item(3, 1)).center();
+    QTest::mouseClick(t.table->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(t.table->viewport(), Qt::LeftButton, {}, cell);
+    auto* editor = t.table->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    QTRY_VERIFY(editor->hasFocus());
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Smoke machine"));
+
+    QComboBox* combo = t.page->categoryCombo;
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QAbstractItemView* popup = combo->view();
+    QTRY_VERIFY(popup->isVisible());
+    QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Return);
+    QTRY_VERIFY(!popup->isVisible());
+    QCOMPARE(combo->currentIndex(), 1);
+
+    QCOMPARE(t.o.stateDesc[3], QStringLiteral("Smoke machine"));
+    QCOMPARE(t.o.panelDesc[3], QStringLiteral("panel 3"));
+    QCOMPARE(t.table->item(3, 1)->text(), QStringLiteral("panel 3"));
 }
 
 // A fill shows changes made elsewhere in the current category.

@@ -5,6 +5,7 @@
 // in part, and refused.
 
 #include "app/gui_class.h"
+#include "editors/events/aevents_inputs_widget.h"
 #include "editors/settings/asettings_ired_tab.h"
 #include "editors/settings/rcu_settings_file.h"
 #include "tests/app/main_window_test.h"
@@ -19,7 +20,9 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QTabBar>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -69,6 +72,8 @@ private slots:
     void forceCode();
     void noCurrentButtonTouchesNothing();
     void longDescription();
+    void typedDescriptionKept_data();
+    void typedDescriptionKept();
 
     // Against the simulated receiver.
     void readFromController_data();
@@ -96,6 +101,8 @@ private slots:
 
     // In the main window.
     void mainWindowTabAndEventsPage();
+    void typedTextKeptInTheMainWindow_data();
+    void typedTextKeptInTheMainWindow();
 
 private:
     asettings_ired_tab* page() { return page_.get(); }
@@ -339,6 +346,60 @@ void TestRemoteControlSettings::longDescription()
     QCOMPARE(obj()->rcKeyDesc[4], QStringLiteral("fog"));
     QCOMPARE(cell(*page(), 4, 2), QStringLiteral("fog"));
     QCOMPARE(obj()->rcKeyDesc[3], text120.left(100));
+}
+
+// A description typed for a button but not yet confirmed is that button's
+// before anything else is done on the page: another button chosen, a code
+// set, key codes read from a file that does not name the button or from the
+// controller. The button chosen keeps its own.
+void TestRemoteControlSettings::typedDescriptionKept_data()
+{
+    QTest::addColumn<QString>("click");
+    QTest::newRow("other button") << "row";
+    QTest::newRow("set code") << "setCode";
+    QTest::newRow("read from file") << "file";
+    QTest::newRow("read from controller") << "controller";
+}
+
+void TestRemoteControlSettings::typedDescriptionKept()
+{
+    QFETCH(QString, click);
+    if (click == QLatin1String("controller"))
+        connectSim();
+    obj()->rcKeyDesc[5] = QStringLiteral("Blue");
+    writeAll(file(QStringLiteral("part.rcu")),
+        lines({ "<sysaddress>2</sysaddress>", "<buttons>", " <button nr=\"8\">", "  <code>44</code>", " </button>",
+            "</buttons>" }));
+    page()->resize(850, 650);
+    page()->show();
+    page()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page()));
+    QTableView* table = page()->table;
+    const auto clickRow = [table](int row) {
+        QTest::mouseClick(
+            table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(row, 0)).center());
+    };
+    clickRow(2);
+    QTest::mouseClick(page()->descEdit, Qt::LeftButton);
+    QTest::keyClicks(page()->descEdit, QStringLiteral("Red"));
+
+    if (click == QLatin1String("row")) {
+        clickRow(5);
+        QCOMPARE(page()->descEdit->text(), QStringLiteral("Blue"));
+    } else if (click == QLatin1String("setCode")) {
+        QTest::mouseClick(page()->setCodeButton, Qt::LeftButton);
+    } else if (click == QLatin1String("file")) {
+        prompts().answers.prepend(file(QStringLiteral("part.rcu")));
+        prompts().pickedFilter = allFilter;
+        QTest::mouseClick(page()->readFileButton, Qt::LeftButton);
+        QCOMPARE(int(obj()->rcKeyCodes[8]), 44);
+    } else {
+        QTest::mouseClick(page()->readDeviceButton, Qt::LeftButton);
+        QCOMPARE(prompts().shown.size(), 1);
+    }
+    QCOMPARE(obj()->rcKeyDesc[2], QStringLiteral("Red"));
+    QCOMPARE(cell(*page(), 2, 2), QStringLiteral("Red"));
+    QCOMPARE(obj()->rcKeyDesc[5], QStringLiteral("Blue"));
 }
 
 void TestRemoteControlSettings::readFromController_data()
@@ -830,6 +891,49 @@ void TestRemoteControlSettings::mainWindowTabAndEventsPage()
     w->tabWidget_settings->setCurrentIndex(3);
     QCOMPARE(p->model->item(0, 1)->text(), QStringLiteral("  21"));
     delete w;
+    delete vis_project;
+    vis_project = nullptr;
+}
+
+// In the main window, a description typed on the inputs events page or on
+// this page and not yet confirmed is stored for its own item when another
+// tab of the events, of the settings or of the window is clicked.
+void TestRemoteControlSettings::typedTextKeptInTheMainWindow_data()
+{
+    QTest::addColumn<int>("mainTab");
+    QTest::addColumn<int>("clickedTab"); // of the events or settings tabs; -1: the window's Scenes tab
+    QTest::newRow("events page, Internal Events tab") << 0 << 3;
+    QTest::newRow("events page, Scenes tab") << 0 << -1;
+    QTest::newRow("remote control settings, Descriptions tab") << 7 << 4;
+    QTest::newRow("remote control settings, Scenes tab") << 7 << -1;
+}
+
+void TestRemoteControlSettings::typedTextKeptInTheMainWindow()
+{
+    QFETCH(int, mainTab);
+    QFETCH(int, clickedTab);
+    page_.reset();
+    vis_project = new v_project;
+    std::unique_ptr<gui_class> w(new gui_class(obj(), nullptr));
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    w->tabWidget_main->setCurrentIndex(mainTab);
+    const bool events = mainTab == 0;
+    QTabWidget* tabs = events ? w->tabWidget_events : w->tabWidget_settings;
+    tabs->setCurrentIndex(events ? 0 : 3);
+    QAbstractItemView* list
+        = events ? static_cast<QAbstractItemView*>(w->inputEventsPage->eventList) : w->tab_settings_ired->table;
+    QLineEdit* edit = events ? w->inputEventsPage->descEdit : w->tab_settings_ired->descEdit.made();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(2, 0)).center());
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QVERIFY(edit->hasFocus());
+    QTest::keyClicks(edit, QStringLiteral("Red"));
+
+    QTabBar* bar = clickedTab < 0 ? w->tabWidget_main->tabBar() : tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(clickedTab < 0 ? 1 : clickedTab).center());
+    QCOMPARE(events ? obj()->eventDesc[evInput + 2] : obj()->rcKeyDesc[2], QStringLiteral("Red"));
+    w.reset();
     delete vis_project;
     vis_project = nullptr;
 }

@@ -15,6 +15,8 @@
 
 #include <QHeaderView>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -138,6 +140,8 @@ private slots:
     void refusedChannels();
     void startMovePullsOffsetsIn();
     void cancelLeavesEverything();
+    void typedFieldsKept_data();
+    void typedFieldsKept();
     void relocationTable_data();
     void relocationTable();
     void relocationDescriptions();
@@ -559,6 +563,65 @@ void TestFixtureDialog::cancelLeavesEverything()
     QCOMPARE(leaf(fx->deviceNode, "label"), QString("Front"));
     QCOMPARE(leaf(fx->deviceNode->findChild("reloc"), "channel"), QString("5"));
     QCOMPARE(mapText(*vis_project), map);
+}
+
+// Label, comment and power typed without Enter, then something else clicked
+// before "OK": a provider chosen from its list, a spin box's arrow,
+// the dial. "OK" saves what was typed.
+void TestFixtureDialog::typedFieldsKept_data()
+{
+    QTest::addColumn<QString>("click");
+    QTest::newRow("provider chosen") << "provider";
+    QTest::newRow("spin box arrow") << "arrow";
+    QTest::newRow("dial") << "dial";
+}
+
+void TestFixtureDialog::typedFieldsKept()
+{
+    QFETCH(QString, click);
+    auto d = dialogFor(1);
+    d->show();
+    d->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(d.get()));
+    QTest::mouseClick(d->leLabel, Qt::LeftButton);
+    d->leLabel->selectAll();
+    QTest::keyClicks(d->leLabel, QStringLiteral("Back"));
+    QTest::mouseClick(d->teComment->viewport(), Qt::LeftButton);
+    QTest::keyClicks(d->teComment->viewport(), QStringLiteral(" wall"));
+    QTest::mouseClick(d->sbPower, Qt::LeftButton);
+    d->sbPower->selectAll();
+    QTest::keyClicks(d->sbPower, QStringLiteral("42"));
+
+    if (click == QLatin1String("provider")) {
+        QTest::mouseClick(d->cbProvider, Qt::LeftButton);
+        QAbstractItemView* popup = d->cbProvider->view();
+        QTRY_VERIFY(popup->isVisible());
+        for (int i = d->cbProvider->currentIndex(); i < d->cbProvider->findText(QStringLiteral("Q")); ++i)
+            QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+        QTRY_VERIFY(!popup->isVisible());
+        QCOMPARE(d->cbProvider->currentText(), QStringLiteral("Q"));
+    } else if (click == QLatin1String("arrow")) {
+        QStyleOptionSpinBox option;
+        option.initFrom(d->sbXPos);
+        option.rect = d->sbXPos->rect();
+        option.subControls
+            = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField;
+        option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+        const QRect up
+            = d->sbXPos->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, d->sbXPos);
+        QTest::mouseClick(d->sbXPos, Qt::LeftButton, {}, up.center());
+        QCOMPARE(d->sbXPos->value(), 301);
+    } else {
+        QTest::mouseClick(d->dial, Qt::LeftButton, {}, QPoint(2, d->dial->height() / 2));
+    }
+    QCOMPARE(d->leLabel->text(), QStringLiteral("Back"));
+    QTest::mouseClick(d->okButton, Qt::LeftButton);
+    QCOMPARE(d->result(), int(QDialog::Accepted));
+    xml_node* device = fixtureNr(*vis_project, 1)->deviceNode;
+    QCOMPARE(leaf(device, "label"), QStringLiteral("Back"));
+    QCOMPARE(leaf(device, "comment"), QStringLiteral("left side wall"));
+    QCOMPARE(leaf(device, "power"), QStringLiteral("42"));
 }
 
 void TestFixtureDialog::relocationTable_data()

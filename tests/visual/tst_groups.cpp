@@ -131,6 +131,8 @@ private slots:
     void enterElsewhereMakesNoGroup();
     void dialogMembers();
     void dialogRemovesGroups();
+    void typedNameKept_data();
+    void typedNameKept();
     void selectGroupMenu();
     void controlGroupsMenu();
     void controlGroupsWithoutLibrary();
@@ -385,6 +387,73 @@ void TestGroups::dialogRemovesGroups()
     QCOMPARE(d.result(), int(QDialog::Rejected));
     // Groups are saved as they now stand: only the selection.
     QCOMPARE(vis_project->writeGroups().count("<group "), 1);
+}
+
+// A name typed for the chosen group but not yet taken (no Enter, no
+// "Rename") is taken for that group before anything shows another name in
+// the field: another group chosen, a new group made, the members rebuilt,
+// the dialog closed. A name of blanks only stays refused.
+void TestGroups::typedNameKept_data()
+{
+    QTest::addColumn<QString>("click");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("field"); // what the name field shows afterwards
+    const QStringList front { "Front", "b" };
+    QTest::newRow("other group chosen") << "cbGroups"
+                                        << "Front" << front << "b";
+    QTest::newRow("create new") << "pbCreate"
+                                << "Front" << QStringList { "Front", "b", "-- no name --" } << "-- no name --";
+    QTest::newRow("add all") << "tbAddAll"
+                             << "Front" << front << "Front";
+    QTest::newRow("remove all") << "tbClear"
+                                << "Front" << front << "Front";
+    QTest::newRow("copy selection") << "tbSelect"
+                                    << "Front" << front << "Front";
+    QTest::newRow("close") << "pbClose"
+                           << "Front" << front << "Front";
+    QTest::newRow("blanks only, other group chosen") << "cbGroups"
+                                                     << "   " << QStringList { "a", "b" } << "b";
+}
+
+void TestGroups::typedNameKept()
+{
+    QFETCH(QString, click);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, names);
+    QFETCH(QString, field);
+    load(project(device(1, 1, 4) + device(2, 2, 4),
+        " <groups>\n" + groupXml("a", { 1 }) + groupXml("b", { 2 }) + " </groups>\n"));
+    ModiGrp_class d(nullptr, window.get());
+    d.show();
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    QTest::mouseClick(d.leGName, Qt::LeftButton);
+    d.leGName->selectAll();
+    QTest::keyClicks(d.leGName, typed);
+
+    if (click == "cbGroups") {
+        // The list of the box opened with the mouse, the next entry taken
+        // with the keyboard.
+        QTest::mouseClick(d.cbGroups, Qt::LeftButton);
+        QAbstractItemView* popup = d.cbGroups->view();
+        QTRY_VERIFY(popup->isVisible());
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+        QTRY_VERIFY(!popup->isVisible());
+        QCOMPARE(d.cbGroups->currentIndex(), 1);
+    } else {
+        auto* button = d.findChild<QAbstractButton*>(click);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    QCOMPARE(groupNames(), names);
+    for (int i = 0; i < names.size(); ++i)
+        QCOMPARE(d.cbGroups->itemText(i), names.at(i));
+    QCOMPARE(d.leGName->text(), field);
+    QCOMPARE(d.isVisible(), click != "pbClose");
+    QCOMPARE(fake->shown.size(), 0);
 }
 
 void TestGroups::selectGroupMenu()

@@ -130,6 +130,7 @@ void ModiGrp_class::fitListsToEntries()
 
 void ModiGrp_class::fillLists(int index)
 {
+    takeTypedName();
     gbFixt->setTitle(membershipTitle(cbGroups->currentText()));
     efGroup* group = groupAt(index);
     currentMembers = group ? &group->members : nullptr;
@@ -162,16 +163,33 @@ void ModiGrp_class::createGroup()
     cbGroups->setCurrentIndex(cbGroups->count() - 1);
 }
 
-void ModiGrp_class::renameGroup()
+void ModiGrp_class::renameGroup() { renameEntry(cbGroups->currentIndex()); }
+
+void ModiGrp_class::renameEntry(int index)
 {
-    const int index = cbGroups->currentIndex();
     efGroup* group = groupAt(index);
     const QString name = leGName->text();
     if (!group || name.trimmed().isEmpty())
         return;
     group->name = name;
+    leGName->setModified(false);
     cbGroups->setItemText(index, name);
-    gbFixt->setTitle(membershipTitle(name));
+    if (index == cbGroups->currentIndex())
+        gbFixt->setTitle(membershipTitle(name));
+}
+
+int ModiGrp_class::shownEntry() const
+{
+    for (int i = 0; currentMembers && i < cbGroups->count(); ++i)
+        if (efGroup* group = groupAt(i); group && &group->members == currentMembers)
+            return i;
+    return -1;
+}
+
+void ModiGrp_class::takeTypedName()
+{
+    if (leGName->isModified())
+        renameEntry(shownEntry());
 }
 
 void ModiGrp_class::removeGroup()
@@ -256,6 +274,7 @@ void ModiGrp_class::copySelected()
 
 void ModiGrp_class::reject()
 {
+    takeTypedName();
     const QString unnamed = tr("-- no name --");
     for (int i = 0; i < cbGroups->count(); ++i) {
         const QString name = cbGroups->itemText(i);

@@ -49,6 +49,14 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    // The entry of the group the lists and the name field show, or -1.
+    int shownEntry() const;
+    // The name field's text becomes the name of the group of `index`,
+    // unless it is blank.
+    void renameEntry(int index);
+    // A name typed and not yet taken goes to the group it was typed for
+    // before the field shows another name or the dialog closes.
+    void takeTypedName();
     // Moves the selected entries of `from` to `to`, adding (or removing)
     // their fixtures to (from) the chosen group, in selection order.
     void moveSelected(QListWidget* from, QListWidget* to, bool add);
