@@ -213,11 +213,14 @@ void asettings_ired_tab::buttonChange(QModelIndex current, QModelIndex)
     showDescription(current.row() >= 0 && current.row() < keyCount ? current.row() : -1);
 }
 
+// Only what the user typed is stored: a mere visit to the field would cut a
+// description longer than the field takes.
 void asettings_ired_tab::disableDescEdition()
 {
     const int button = currentButton();
-    if (button < 0 || !zr733_controller)
+    if (button < 0 || !zr733_controller || !descEdit->isModified())
         return;
+    descEdit->setModified(false);
     zr733_controller->rcKeyDesc[size_t(button)] = descEdit->text();
     model->item(button, 2)->setText(descriptionCell(descEdit->text()));
 }

@@ -313,6 +313,7 @@ void TestRemoteControlSettings::noCurrentButtonTouchesNothing()
     page()->codeSpin->setValue(33);
     page()->setCodeButton->click();
     page()->descEdit->setText(QStringLiteral("typed with no button"));
+    page()->descEdit->setModified(true);
     emit page()->descEdit->editingFinished();
     page()->refreshPage();
     QCOMPARE(snapshot(*obj()), before);
@@ -334,14 +335,19 @@ void TestRemoteControlSettings::longDescription()
     QVERIFY(elided != text120);
     selectRow(3);
     QCOMPARE(page()->descEdit->text(), text120.left(100));
-    // Shown cut, stored whole until the edit finishes.
+    // Shown cut, stored whole while the field is only visited.
     QCOMPARE(obj()->rcKeyDesc[3], text120);
+    emit page()->descEdit->editingFinished();
+    QCOMPARE(obj()->rcKeyDesc[3], text120);
+    // Once edited, only what the field holds remains.
+    page()->descEdit->setModified(true);
     emit page()->descEdit->editingFinished();
     QCOMPARE(obj()->rcKeyDesc[3], text120.left(100));
     // Another button shows its own text; leaving its field empty stores nothing there.
     selectRow(4);
     QVERIFY(page()->descEdit->text().isEmpty());
     page()->descEdit->setText(QStringLiteral("fog"));
+    page()->descEdit->setModified(true);
     emit page()->descEdit->editingFinished();
     QCOMPARE(obj()->rcKeyDesc[4], QStringLiteral("fog"));
     QCOMPARE(cell(*page(), 4, 2), QStringLiteral("fog"));
