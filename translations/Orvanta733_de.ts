@@ -3005,6 +3005,28 @@ Tastenbeschreibungen werden gelöscht. Löschen?</translation>
         <source>Clear</source>
         <translation>Löschen</translation>
     </message>
+    <message>
+        <source>Data error!</source>
+        <translation>Datenfehler!</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>Ignore all</source>
+        <translation>Alle ignorieren</translation>
+    </message>
+    <message>
+        <source>Invalid file!</source>
+        <translation>Ungültige Datei!</translation>
+    </message>
+    <message>
+        <source>This file is not a valid RCU settings file:
+&quot;%1&quot;!</source>
+        <translation>Diese Datei ist keine gültige FB-Einstellungsdatei:
+„%1“!</translation>
+    </message>
 </context>
 <context>
     <name>btn_lbl</name>
@@ -3242,21 +3264,6 @@ Tastenbeschreibungen werden gelöscht. Löschen?</translation>
     <message>
         <source>Active delays</source>
         <translation>Aktive Verzögerungen</translation>
-    </message>
-</context>
-<context>
-    <name>data_questions</name>
-    <message>
-        <source>Data error!</source>
-        <translation>Datenfehler!</translation>
-    </message>
-    <message>
-        <source>Ignore</source>
-        <translation>Ignorieren</translation>
-    </message>
-    <message>
-        <source>Ignore all</source>
-        <translation>Alle ignorieren</translation>
     </message>
 </context>
 <context>
@@ -4351,6 +4358,10 @@ für %1 berechnet.</translation>
     <message>
         <source>none</source>
         <translation>keiner</translation>
+    </message>
+    <message>
+        <source>no description...</source>
+        <translation>keine Beschreibung...</translation>
     </message>
 </context>
 <context>

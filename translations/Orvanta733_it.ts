@@ -3005,6 +3005,28 @@ descrizioni dei tasti saranno cancellati. Cancellarli?</translation>
         <source>Clear</source>
         <translation>Cancella</translation>
     </message>
+    <message>
+        <source>Data error!</source>
+        <translation>Errore nei dati!</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignora</translation>
+    </message>
+    <message>
+        <source>Ignore all</source>
+        <translation>Ignora tutto</translation>
+    </message>
+    <message>
+        <source>Invalid file!</source>
+        <translation>File non valido!</translation>
+    </message>
+    <message>
+        <source>This file is not a valid RCU settings file:
+&quot;%1&quot;!</source>
+        <translation>Questo file non è un file di impostazioni telecomando valido:
+&quot;%1&quot;!</translation>
+    </message>
 </context>
 <context>
     <name>btn_lbl</name>
@@ -3242,21 +3264,6 @@ descrizioni dei tasti saranno cancellati. Cancellarli?</translation>
     <message>
         <source>Active delays</source>
         <translation>Ritardi attivi</translation>
-    </message>
-</context>
-<context>
-    <name>data_questions</name>
-    <message>
-        <source>Data error!</source>
-        <translation>Errore nei dati!</translation>
-    </message>
-    <message>
-        <source>Ignore</source>
-        <translation>Ignora</translation>
-    </message>
-    <message>
-        <source>Ignore all</source>
-        <translation>Ignora tutto</translation>
     </message>
 </context>
 <context>
@@ -4351,6 +4358,10 @@ calcolati per il %1.</translation>
     <message>
         <source>none</source>
         <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>no description...</source>
+        <translation>nessuna descrizione...</translation>
     </message>
 </context>
 <context>

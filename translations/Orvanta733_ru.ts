@@ -3010,6 +3010,28 @@ button descriptions will be cleared. Clear them?</source>
         <source>Clear</source>
         <translation>Очистить</translation>
     </message>
+    <message>
+        <source>Data error!</source>
+        <translation>Ошибка данных!</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Игнорировать</translation>
+    </message>
+    <message>
+        <source>Ignore all</source>
+        <translation>Игнорировать все</translation>
+    </message>
+    <message>
+        <source>Invalid file!</source>
+        <translation>Неверный файл!</translation>
+    </message>
+    <message>
+        <source>This file is not a valid RCU settings file:
+&quot;%1&quot;!</source>
+        <translation>Этот файл не является файлом настроек пульта ДУ:
+«%1»!</translation>
+    </message>
 </context>
 <context>
     <name>btn_lbl</name>
@@ -3247,21 +3269,6 @@ button descriptions will be cleared. Clear them?</source>
     <message>
         <source>Active delays</source>
         <translation>Активные задержки</translation>
-    </message>
-</context>
-<context>
-    <name>data_questions</name>
-    <message>
-        <source>Data error!</source>
-        <translation>Ошибка данных!</translation>
-    </message>
-    <message>
-        <source>Ignore</source>
-        <translation>Игнорировать</translation>
-    </message>
-    <message>
-        <source>Ignore all</source>
-        <translation>Игнорировать все</translation>
     </message>
 </context>
 <context>
@@ -4357,6 +4364,10 @@ calculated for %1.</source>
     <message>
         <source>none</source>
         <translation>нет</translation>
+    </message>
+    <message>
+        <source>no description...</source>
+        <translation>нет описания...</translation>
     </message>
 </context>
 <context>
