@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include <memory>
@@ -17,11 +18,16 @@ void removeQtTranslation()
     if (installed)
         QCoreApplication::removeTranslator(installed.get());
     installed.reset();
+    QLocale::setDefault(QLocale::system());
 }
 
 bool installQtTranslation(const QString& code)
 {
     removeQtTranslation();
+    // Qt names file types in the default locale's language, and the program's
+    // file dialogs write sizes and dates in it: the interface language's.
+    if (!code.isEmpty())
+        QLocale::setDefault(QLocale(code));
     if (code.isEmpty() || code == QLatin1String("en"))
         return true;
     auto translator = std::make_unique<QTranslator>();
