@@ -9,6 +9,17 @@
 
 namespace {
 std::unique_ptr<QTranslator> installed;
+
+// The types Qt's file dialog gives folders and drives: Qt's translations of
+// most languages (Polish among them) hold these words only for the class
+// that named them before, so the program's translations carry them, in the
+// words Qt's translations use there.
+[[maybe_unused]] const char* const driveType = QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Drive");
+[[maybe_unused]] const struct
+{
+    const char* source;
+    const char* comment;
+} folderType = QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Folder", "All other platforms");
 } // namespace
 
 QString qtTranslationsFolder() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }

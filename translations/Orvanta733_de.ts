@@ -302,6 +302,18 @@ Wählen Sie einen niedrigeren Startkanal!</translation>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Verzeichnis</translation>
+    </message>
+</context>
+<context>
     <name>StL_widget</name>
     <message>
         <source>State %1%2</source>

@@ -302,6 +302,18 @@ choisissez un canal de départ plus bas&#xa0;!</translation>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Disque</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Dossier</translation>
+    </message>
+</context>
+<context>
     <name>StL_widget</name>
     <message>
         <source>State %1%2</source>

@@ -302,6 +302,18 @@ scegli un canale iniziale più basso!</translation>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Cartella</translation>
+    </message>
+</context>
+<context>
     <name>StL_widget</name>
     <message>
         <source>State %1%2</source>

@@ -302,6 +302,18 @@ wybierz niższy kanał początkowy!</translation>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Napęd</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Katalog</translation>
+    </message>
+</context>
+<context>
     <name>StL_widget</name>
     <message>
         <source>State %1%2</source>

@@ -220,7 +220,7 @@ QStringList fileDialogFaults(const QString& code, QWidget* parent)
 }
 
 // What the program's file dialog, shown now over `folder` (which holds
-// "sizes.csv" of 5000 bytes), writes otherwise than the language `code`
+// "sizes.csv" of 5000 bytes and the folder "shows"), writes otherwise than the language `code`
 // has it: the default locale, a size and a date formatted as the dialog's
 // rows are, and the file's row itself.
 QStringList localeFaults(const QString& code, QWidget* parent, const QString& folder)
@@ -281,6 +281,13 @@ QStringList localeFaults(const QString& code, QWidget* parent, const QString& fo
     }
     if (shownType != type.comment() || (code != QLatin1String("en") && shownType == english))
         faults << QStringLiteral("%1: column 2 shows \"%2\" (English \"%3\")").arg(code, shownType, english);
+    // A folder's type, which Qt's own translations of most languages lack.
+    QString folderType;
+    for (int r = 0; r < rows->rowCount(details->rootIndex()); ++r)
+        if (rows->index(r, 0, details->rootIndex()).data().toString() == QLatin1String("shows"))
+            folderType = rows->index(r, 2, details->rootIndex()).data().toString();
+    if (folderType.isEmpty() || (code != QLatin1String("en")) == (folderType == QLatin1String("Folder")))
+        faults << QStringLiteral("%1: a folder's type is \"%2\"").arg(code, folderType);
     return faults;
 }
 
@@ -665,7 +672,7 @@ void TestWindowLoop::qtTextsFollowTheLanguage()
 
 // Qt writes file types, sizes and dates in the default locale or, in its
 // file dialog's rows, in the system's: the program's file dialog writes
-// them in the language chosen at start (German here) and at every change,
+// them, and a folder's type, in the language chosen at start (German here) and at every change,
 // to Polish and to English; after the end the system's locale is back.
 void TestWindowLoop::localeFollowsTheLanguage()
 {
@@ -677,6 +684,7 @@ void TestWindowLoop::localeFollowsTheLanguage()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(5000, 'x'));
     }
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("shows")));
     const QString startDir = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
     const auto back = qScopeGuard([&] { QDir::setCurrent(startDir); });
