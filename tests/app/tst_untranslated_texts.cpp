@@ -248,21 +248,29 @@ private:
     void check(const QObject* where, const QString& what, const QString& t)
     {
         ++checked;
-        if (translations.contains(t))
+        if (!isEnglish(t))
             return;
-        bool english = sources.contains(t);
-        for (int i = 0; !english && i < sourcePatterns.size(); ++i)
-            english = sourcePatterns[i].match(t).hasMatch();
-        if (!english)
-            return;
-        for (const QRegularExpression& p : std::as_const(translationPatterns))
-            if (p.match(t).hasMatch())
-                return;
         const QString line = QStringLiteral("%1: %2 %3 \"%4\"").arg(language, pathOf(where), what, t);
         if (!seen.contains(line)) {
             seen.insert(line);
             findings << line;
         }
+    }
+
+    // Whether a text is English the translation has otherwise; each text
+    // is judged once, however many places show it.
+    bool isEnglish(const QString& t)
+    {
+        const auto known = verdicts.constFind(t);
+        if (known != verdicts.constEnd())
+            return *known;
+        bool english = !translations.contains(t) && sources.contains(t);
+        for (int i = 0; !english && !translations.contains(t) && i < sourcePatterns.size(); ++i)
+            english = sourcePatterns[i].match(t).hasMatch();
+        for (int i = 0; english && i < translationPatterns.size(); ++i)
+            english = !translationPatterns[i].match(t).hasMatch();
+        verdicts.insert(t, english);
+        return english;
     }
 
     void itemView(QAbstractItemView* v)
@@ -287,6 +295,7 @@ private:
     QSet<QString> translations;
     QList<QRegularExpression> sourcePatterns;
     QList<QRegularExpression> translationPatterns;
+    QHash<QString, bool> verdicts;
     QSet<QString> seen;
 };
 
