@@ -1,5 +1,7 @@
 #include "prompt.h"
 
+#include "file_dialog_model.h"
+
 #include <QDialog>
 #include <QFileDialog>
 #include <QPushButton>
@@ -16,6 +18,20 @@ QMessageBox::Icon iconOf(Prompt::Kind k)
     case Prompt::Question: return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
+}
+
+// Qt's file dialog over the caption, folder or file and filter given: an
+// empty result means cancelled.
+QString runFileDialog(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                      QString* selectedFilter, bool save)
+{
+    QFileDialog dialog(parent, caption, dir, qtFileFilter(filter));
+    prepareFileDialog(dialog, save, selectedFilter);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    if (selectedFilter)
+        *selectedFilter = dialog.selectedNameFilter();
+    return dialog.selectedFiles().value(0);
 }
 
 // Real dialogs: QMessageBox and QFileDialog.
@@ -50,13 +66,13 @@ public:
     QString openFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
                          QString* selectedFilter) override
     {
-        return QFileDialog::getOpenFileName(parent, caption, dir, qtFileFilter(filter), selectedFilter);
+        return runFileDialog(parent, caption, dir, filter, selectedFilter, false);
     }
 
     QString saveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
                          QString* selectedFilter) override
     {
-        return QFileDialog::getSaveFileName(parent, caption, dir, qtFileFilter(filter), selectedFilter);
+        return runFileDialog(parent, caption, dir, filter, selectedFilter, true);
     }
 
     int exec(QDialog* dialog) override { return dialog->exec(); }

@@ -302,6 +302,18 @@ Wählen Sie einen niedrigeren Startkanal!</translation>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Verzeichnis</translation>
+    </message>
+</context>
+<context>
     <name>StL_widget</name>
     <message>
         <source>State %1%2</source>
@@ -3005,6 +3017,28 @@ Tastenbeschreibungen werden gelöscht. Löschen?</translation>
         <source>Clear</source>
         <translation>Löschen</translation>
     </message>
+    <message>
+        <source>Data error!</source>
+        <translation>Datenfehler!</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>Ignore all</source>
+        <translation>Alle ignorieren</translation>
+    </message>
+    <message>
+        <source>Invalid file!</source>
+        <translation>Ungültige Datei!</translation>
+    </message>
+    <message>
+        <source>This file is not a valid RCU settings file:
+&quot;%1&quot;!</source>
+        <translation>Diese Datei ist keine gültige FB-Einstellungsdatei:
+„%1“!</translation>
+    </message>
 </context>
 <context>
     <name>btn_lbl</name>
@@ -3242,21 +3276,6 @@ Tastenbeschreibungen werden gelöscht. Löschen?</translation>
     <message>
         <source>Active delays</source>
         <translation>Aktive Verzögerungen</translation>
-    </message>
-</context>
-<context>
-    <name>data_questions</name>
-    <message>
-        <source>Data error!</source>
-        <translation>Datenfehler!</translation>
-    </message>
-    <message>
-        <source>Ignore</source>
-        <translation>Ignorieren</translation>
-    </message>
-    <message>
-        <source>Ignore all</source>
-        <translation>Alle ignorieren</translation>
     </message>
 </context>
 <context>
@@ -4351,6 +4370,10 @@ für %1 berechnet.</translation>
     <message>
         <source>none</source>
         <translation>keiner</translation>
+    </message>
+    <message>
+        <source>no description...</source>
+        <translation>keine Beschreibung...</translation>
     </message>
 </context>
 <context>

@@ -302,6 +302,18 @@ choose a lower start channel!</source>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Carpeta</translation>
+    </message>
+</context>
+<context>
     <name>StL_widget</name>
     <message>
         <source>State %1%2</source>
@@ -3005,6 +3017,28 @@ y las descripciones de las teclas. ¿Borrarlos?</translation>
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
+    <message>
+        <source>Data error!</source>
+        <translation>¡Error en los datos!</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Ignore all</source>
+        <translation>Ignorar todo</translation>
+    </message>
+    <message>
+        <source>Invalid file!</source>
+        <translation>¡Archivo no válido!</translation>
+    </message>
+    <message>
+        <source>This file is not a valid RCU settings file:
+&quot;%1&quot;!</source>
+        <translation>¡Este archivo no es un archivo de ajustes del mando válido:
+«%1»!</translation>
+    </message>
 </context>
 <context>
     <name>btn_lbl</name>
@@ -3242,21 +3276,6 @@ y las descripciones de las teclas. ¿Borrarlos?</translation>
     <message>
         <source>Active delays</source>
         <translation>Retardos activos</translation>
-    </message>
-</context>
-<context>
-    <name>data_questions</name>
-    <message>
-        <source>Data error!</source>
-        <translation>¡Error en los datos!</translation>
-    </message>
-    <message>
-        <source>Ignore</source>
-        <translation>Ignorar</translation>
-    </message>
-    <message>
-        <source>Ignore all</source>
-        <translation>Ignorar todo</translation>
     </message>
 </context>
 <context>
@@ -4351,6 +4370,10 @@ calculadas para %1.</translation>
     <message>
         <source>none</source>
         <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>no description...</source>
+        <translation>sin descripción...</translation>
     </message>
 </context>
 <context>

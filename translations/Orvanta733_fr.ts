@@ -302,6 +302,18 @@ choisissez un canal de départ plus bas&#xa0;!</translation>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Disque</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Dossier</translation>
+    </message>
+</context>
+<context>
     <name>StL_widget</name>
     <message>
         <source>State %1%2</source>
@@ -3005,6 +3017,28 @@ descriptions des touches seront effacés. Les effacer&#xa0;?</translation>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
+    <message>
+        <source>Data error!</source>
+        <translation>Erreur de données&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Ignore all</source>
+        <translation>Tout ignorer</translation>
+    </message>
+    <message>
+        <source>Invalid file!</source>
+        <translation>Fichier non valide&#xa0;!</translation>
+    </message>
+    <message>
+        <source>This file is not a valid RCU settings file:
+&quot;%1&quot;!</source>
+        <translation>Ce fichier n&apos;est pas un fichier de réglages télécommande valide&#xa0;:
+«&#xa0;%1&#xa0;»&#xa0;!</translation>
+    </message>
 </context>
 <context>
     <name>btn_lbl</name>
@@ -3242,21 +3276,6 @@ descriptions des touches seront effacés. Les effacer&#xa0;?</translation>
     <message>
         <source>Active delays</source>
         <translation>Temporisations actives</translation>
-    </message>
-</context>
-<context>
-    <name>data_questions</name>
-    <message>
-        <source>Data error!</source>
-        <translation>Erreur de données&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Ignore</source>
-        <translation>Ignorer</translation>
-    </message>
-    <message>
-        <source>Ignore all</source>
-        <translation>Tout ignorer</translation>
     </message>
 </context>
 <context>
@@ -4351,6 +4370,10 @@ calculées pour %1.</translation>
     <message>
         <source>none</source>
         <translation>aucun</translation>
+    </message>
+    <message>
+        <source>no description...</source>
+        <translation>sans description...</translation>
     </message>
 </context>
 <context>

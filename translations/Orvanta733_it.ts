@@ -302,6 +302,18 @@ scegli un canale iniziale più basso!</translation>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Cartella</translation>
+    </message>
+</context>
+<context>
     <name>StL_widget</name>
     <message>
         <source>State %1%2</source>
@@ -3005,6 +3017,28 @@ descrizioni dei tasti saranno cancellati. Cancellarli?</translation>
         <source>Clear</source>
         <translation>Cancella</translation>
     </message>
+    <message>
+        <source>Data error!</source>
+        <translation>Errore nei dati!</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignora</translation>
+    </message>
+    <message>
+        <source>Ignore all</source>
+        <translation>Ignora tutto</translation>
+    </message>
+    <message>
+        <source>Invalid file!</source>
+        <translation>File non valido!</translation>
+    </message>
+    <message>
+        <source>This file is not a valid RCU settings file:
+&quot;%1&quot;!</source>
+        <translation>Questo file non è un file di impostazioni telecomando valido:
+&quot;%1&quot;!</translation>
+    </message>
 </context>
 <context>
     <name>btn_lbl</name>
@@ -3242,21 +3276,6 @@ descrizioni dei tasti saranno cancellati. Cancellarli?</translation>
     <message>
         <source>Active delays</source>
         <translation>Ritardi attivi</translation>
-    </message>
-</context>
-<context>
-    <name>data_questions</name>
-    <message>
-        <source>Data error!</source>
-        <translation>Errore nei dati!</translation>
-    </message>
-    <message>
-        <source>Ignore</source>
-        <translation>Ignora</translation>
-    </message>
-    <message>
-        <source>Ignore all</source>
-        <translation>Ignora tutto</translation>
     </message>
 </context>
 <context>
@@ -4351,6 +4370,10 @@ calcolati per il %1.</translation>
     <message>
         <source>none</source>
         <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>no description...</source>
+        <translation>nessuna descrizione...</translation>
     </message>
 </context>
 <context>

@@ -302,6 +302,18 @@ wybierz niższy kanał początkowy!</translation>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Napęd</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Katalog</translation>
+    </message>
+</context>
+<context>
     <name>StL_widget</name>
     <message>
         <source>State %1%2</source>
@@ -3010,6 +3022,28 @@ opisy przycisków zostaną wyczyszczone. Wyczyścić?</translation>
         <source>Clear</source>
         <translation>Wyczyść</translation>
     </message>
+    <message>
+        <source>Data error!</source>
+        <translation>Błąd danych!</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignoruj</translation>
+    </message>
+    <message>
+        <source>Ignore all</source>
+        <translation>Ignoruj wszystkie</translation>
+    </message>
+    <message>
+        <source>Invalid file!</source>
+        <translation>Nieprawidłowy plik!</translation>
+    </message>
+    <message>
+        <source>This file is not a valid RCU settings file:
+&quot;%1&quot;!</source>
+        <translation>Ten plik nie jest prawidłowym plikiem ustawień pilota:
+„%1”!</translation>
+    </message>
 </context>
 <context>
     <name>btn_lbl</name>
@@ -3247,21 +3281,6 @@ opisy przycisków zostaną wyczyszczone. Wyczyścić?</translation>
     <message>
         <source>Active delays</source>
         <translation>Aktywne opóźnienia</translation>
-    </message>
-</context>
-<context>
-    <name>data_questions</name>
-    <message>
-        <source>Data error!</source>
-        <translation>Błąd danych!</translation>
-    </message>
-    <message>
-        <source>Ignore</source>
-        <translation>Ignoruj</translation>
-    </message>
-    <message>
-        <source>Ignore all</source>
-        <translation>Ignoruj wszystkie</translation>
     </message>
 </context>
 <context>
@@ -4357,6 +4376,10 @@ obliczone dla %1.</translation>
     <message>
         <source>none</source>
         <translation>brak</translation>
+    </message>
+    <message>
+        <source>no description...</source>
+        <translation>brak opisu...</translation>
     </message>
 </context>
 <context>

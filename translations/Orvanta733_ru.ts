@@ -302,6 +302,18 @@ choose a lower start channel!</source>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Диск</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Папка</translation>
+    </message>
+</context>
+<context>
     <name>StL_widget</name>
     <message>
         <source>State %1%2</source>
@@ -3010,6 +3022,28 @@ button descriptions will be cleared. Clear them?</source>
         <source>Clear</source>
         <translation>Очистить</translation>
     </message>
+    <message>
+        <source>Data error!</source>
+        <translation>Ошибка данных!</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Игнорировать</translation>
+    </message>
+    <message>
+        <source>Ignore all</source>
+        <translation>Игнорировать все</translation>
+    </message>
+    <message>
+        <source>Invalid file!</source>
+        <translation>Неверный файл!</translation>
+    </message>
+    <message>
+        <source>This file is not a valid RCU settings file:
+&quot;%1&quot;!</source>
+        <translation>Этот файл не является файлом настроек пульта ДУ:
+«%1»!</translation>
+    </message>
 </context>
 <context>
     <name>btn_lbl</name>
@@ -3247,21 +3281,6 @@ button descriptions will be cleared. Clear them?</source>
     <message>
         <source>Active delays</source>
         <translation>Активные задержки</translation>
-    </message>
-</context>
-<context>
-    <name>data_questions</name>
-    <message>
-        <source>Data error!</source>
-        <translation>Ошибка данных!</translation>
-    </message>
-    <message>
-        <source>Ignore</source>
-        <translation>Игнорировать</translation>
-    </message>
-    <message>
-        <source>Ignore all</source>
-        <translation>Игнорировать все</translation>
     </message>
 </context>
 <context>
@@ -4357,6 +4376,10 @@ calculated for %1.</source>
     <message>
         <source>none</source>
         <translation>нет</translation>
+    </message>
+    <message>
+        <source>no description...</source>
+        <translation>нет описания...</translation>
     </message>
 </context>
 <context>

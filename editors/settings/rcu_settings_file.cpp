@@ -25,12 +25,14 @@ constexpr int maxAddress = 31;
 // it would only keep the user waiting.
 constexpr qint64 maxFileBytes = 1 << 20;
 
-// The page's texts: translators see them with the page.
-QString tr(const char* text) { return QCoreApplication::translate("asettings_ired_tab", text); }
+// The page's texts: translators see them with the page. The texts passed in
+// are marked for the page's context where they are written.
+QString pageText(const char* text) { return QCoreApplication::translate("asettings_ired_tab", text); }
+QString dataErrorTitle() { return QCoreApplication::translate("asettings_ired_tab", "Data error!"); }
 
 void dataWarning(QWidget* parent, const char* text)
 {
-    prompt().box(Prompt::Warning, parent, tr("Data error!"), tr(text), QMessageBox::Ok);
+    prompt().box(Prompt::Warning, parent, dataErrorTitle(), pageText(text), QMessageBox::Ok);
 }
 
 // The two questions of one read share "Ignore all".
@@ -45,8 +47,10 @@ public:
     {
         if (silenced)
             return;
-        const int answer = prompt().choice(
-            Prompt::Warning, parent, tr("Data error!"), tr(text), { tr("Ignore"), tr("Ignore all") }, 0, -1);
+        const int answer = prompt().choice(Prompt::Warning, parent, dataErrorTitle(), pageText(text),
+            { QCoreApplication::translate("asettings_ired_tab", "Ignore"),
+                QCoreApplication::translate("asettings_ired_tab", "Ignore all") },
+            0, -1);
         silenced = answer == 1;
     }
 
@@ -182,8 +186,10 @@ rcu_read_result readRcuFile(const QString& path, rcu_settings& settings, QWidget
     QTextStream in(&text, QIODevice::ReadOnly);
     const QString firstLine = in.readLine();
     const auto refuse = [&] {
-        prompt().box(Prompt::Warning, parent, tr("Invalid file!"),
-            tr("This file is not a valid RCU settings file:\n\"%1\"!").arg(path), QMessageBox::Ok);
+        prompt().box(Prompt::Warning, parent, QCoreApplication::translate("asettings_ired_tab", "Invalid file!"),
+            QCoreApplication::translate("asettings_ired_tab", "This file is not a valid RCU settings file:\n\"%1\"!")
+                .arg(path),
+            QMessageBox::Ok);
         return rcu_read_result::refused;
     };
     // Whatever else a file holds, a settings file starts with an element;

@@ -7,8 +7,6 @@
 #include <algorithm>
 
 namespace {
-QString tr(const char* text) { return QCoreApplication::translate("ctrl_monitor", text); }
-
 constexpr int delayEventBase = 4096;
 constexpr int delayCount = 512;
 
@@ -19,7 +17,7 @@ QString describe(const std::array<QString, N>* table, int number)
     if (table && number >= 0 && number < int(N))
         text = (*table)[size_t(number)];
     if (text.isEmpty())
-        text = tr("no description...");
+        text = internal_states_texts::tr("no description...");
     return text + QLatin1Char('\n');
 }
 
@@ -28,7 +26,7 @@ QString describe(const std::array<QString, N>* table, int number)
 QString joinItems(QStringList items, int prefix)
 {
     if (items.isEmpty())
-        return tr("none");
+        return internal_states_texts::tr("none");
     std::sort(items.begin(), items.end());
     QString out;
     for (QString& item : items) {

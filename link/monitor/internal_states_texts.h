@@ -11,6 +11,7 @@
 
 #include "model/image_layout.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 
@@ -18,6 +19,8 @@ class zr733_controller_class;
 
 class internal_states_texts
 {
+    Q_DECLARE_TR_FUNCTIONS(internal_states_texts)
+
 public:
     enum Row { Row_States, Row_Scenes, Row_Programs, Row_Masks, Row_Delays, RowCount };
     static constexpr int headerWords = 13;

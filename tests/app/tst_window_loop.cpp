@@ -22,6 +22,7 @@
 #include "link/panel/right_panel_widget.h"
 #include "link/protocol/controller_protocol.h"
 #include "model/zr733_controller_class.h"
+#include "seams/file_dialog_model.h"
 #include "tests/app/window_loop_driver.h"
 #include "tests/link/link_fixture.h"
 #include "tests/support/fake_prompt.h"
@@ -31,11 +32,13 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeDatabase>
 #include <QTableWidget>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -56,6 +59,7 @@ private slots:
     void activeScenesOfAFileNamedAtStart();
     void everyLanguageShownTranslated();
     void qtTextsFollowTheLanguage();
+    void localeFollowsTheLanguage();
     void panelFollowsTheLanguage_data();
     void panelFollowsTheLanguage();
 };
@@ -212,6 +216,78 @@ QStringList fileDialogFaults(const QString& code, QWidget* parent)
     }
     if (!english && translated == 0)
         faults << code + QStringLiteral(": every text of the dialog is English");
+    return faults;
+}
+
+// What the program's file dialog, shown now over `folder` (which holds
+// "sizes.csv" of 5000 bytes and the folder "shows"), writes otherwise than the language `code`
+// has it: the default locale, a size and a date formatted as the dialog's
+// rows are, and the file's row itself.
+QStringList localeFaults(const QString& code, QWidget* parent, const QString& folder)
+{
+    QStringList faults;
+    const QLocale language(code);
+    if (QLocale().language() != language.language())
+        faults << QStringLiteral("%1: the default locale is %2").arg(code, QLocale().name());
+    if (QLocale().formattedDataSize(5000) != language.formattedDataSize(5000))
+        faults << QStringLiteral("%1: a size is written \"%2\"").arg(code, QLocale().formattedDataSize(5000));
+    const QString file = QDir(folder).filePath(QStringLiteral("sizes.csv"));
+    const QDateTime modified = QFileInfo(file).lastModified();
+    const QString date = language.toString(modified, QLocale::ShortFormat);
+    if (QLocale().toString(modified, QLocale::ShortFormat) != date)
+        faults << QStringLiteral("%1: a date is written \"%2\"")
+                      .arg(code, QLocale().toString(modified, QLocale::ShortFormat));
+
+    QFileDialog dialog(parent, QStringLiteral("caption"), folder, QStringLiteral("CSV (*.csv)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    prepareFileDialog(dialog, false, nullptr);
+    dialog.show();
+    const QTreeView* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!details)
+        return faults << QStringLiteral("no detail view");
+    const QAbstractItemModel* rows = details->model();
+    QModelIndex row;
+    // The rows are read in a thread of Qt's; a bounded wait for the file's.
+    for (int wait = 0; wait < 500 && !row.isValid(); ++wait) {
+        QTest::qWait(10);
+        for (int r = 0; r < rows->rowCount(details->rootIndex()); ++r)
+            if (rows->index(r, 0, details->rootIndex()).data().toString() == QLatin1String("sizes.csv"))
+                row = rows->index(r, 0, details->rootIndex());
+    }
+    if (!row.isValid())
+        return faults << QStringLiteral("%1: the dialog lists no sizes.csv").arg(code);
+    const struct
+    {
+        int column;
+        QString wanted;
+    } cells[] = { { 1, language.formattedDataSize(5000) }, { 3, date } };
+    for (const auto& c : cells) {
+        const QString shown = row.siblingAtColumn(c.column).data().toString();
+        if (shown != c.wanted)
+            faults << QStringLiteral("%1: column %2 shows \"%3\", not \"%4\"")
+                          .arg(code)
+                          .arg(c.column)
+                          .arg(shown, c.wanted);
+    }
+    // The file type in the language, where it differs from the English name.
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(file);
+    const QString shownType = row.siblingAtColumn(2).data().toString();
+    QString english;
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::English));
+        english = type.comment();
+        QLocale::setDefault(before);
+    }
+    if (shownType != type.comment() || (code != QLatin1String("en") && shownType == english))
+        faults << QStringLiteral("%1: column 2 shows \"%2\" (English \"%3\")").arg(code, shownType, english);
+    // A folder's type, which Qt's own translations of most languages lack.
+    QString folderType;
+    for (int r = 0; r < rows->rowCount(details->rootIndex()); ++r)
+        if (rows->index(r, 0, details->rootIndex()).data().toString() == QLatin1String("shows"))
+            folderType = rows->index(r, 2, details->rootIndex()).data().toString();
+    if (folderType.isEmpty() || (code != QLatin1String("en")) == (folderType == QLatin1String("Folder")))
+        faults << QStringLiteral("%1: a folder's type is \"%2\"").arg(code, folderType);
     return faults;
 }
 
@@ -592,6 +668,50 @@ void TestWindowLoop::qtTextsFollowTheLanguage()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     // Nothing of Qt's translation stays installed after the end.
     QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+}
+
+// Qt writes file types, sizes and dates in the default locale or, in its
+// file dialog's rows, in the system's: the program's file dialog writes
+// them, and a folder's type, in the language chosen at start (German here) and at every change,
+// to Polish and to English; after the end the system's locale is back.
+void TestWindowLoop::localeFollowsTheLanguage()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(copyCompiledTranslations(dir.path()) >= 6);
+    {
+        QFile file(dir.filePath(QStringLiteral("sizes.csv")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(5000, 'x'));
+    }
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("shows")));
+    const QString startDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(startDir); });
+    QVERIFY(writeParametersFile(QStringLiteral("Zr733.zri"), QStringLiteral("de"), QStringLiteral("Deutsch")));
+
+    FakePrompt fake;
+    chooseStartLanguage();
+    // A file named at start is read in the start language's locale already.
+    QCOMPARE(QLocale().language(), QLocale::German);
+    startModel();
+    const QStringList changes { QStringLiteral("pl"), QStringLiteral("en") };
+    QStringList shown;
+    QStringList faults;
+    const int result = driveWindowLoop([&](int pass) {
+        const QString code = languageList[installedLanguage].code;
+        shown << code;
+        faults << localeFaults(code, mainWindow, dir.path());
+        if (pass <= changes.size())
+            languageList[languageIndex(changes[pass - 1])].action->trigger(); // from the Language menu
+        else
+            mainWindow->close();
+    });
+    tearDownModel();
+    QCOMPARE(result, 0);
+    QCOMPARE(shown, (QStringList { "de", "pl", "en" }));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QCOMPARE(QLocale(), QLocale::system());
 }
 
 void TestWindowLoop::panelFollowsTheLanguage_data()
