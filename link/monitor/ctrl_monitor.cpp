@@ -6,6 +6,7 @@
 #include "internal_states_texts.h"
 #include "link/protocol/monitor_kinds.h"
 #include "model/zr733_controller_class.h"
+#include "seams/aux_window_place.h"
 #include "seams/prompt.h"
 
 #include <QHeaderView>
@@ -205,6 +206,7 @@ void ctrl_monitor::showWindow(u16 flag)
     window->table->show();
     if (flag != shStates)
         refreshSh(flag);
+    placeAuxWindow(window, this);
     window->show();
     if (flag == shDmxOut)
         emit dmxOutWindowOpened(window);
