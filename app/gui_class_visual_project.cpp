@@ -3,6 +3,7 @@
 // library and old-style projects.
 
 #include "app/gui_class.h"
+#include "seams/aux_window_place.h"
 #include "seams/prompt.h"
 #include "visual/project/v_project.h"
 #include "visual/window/zr_vgraph_class.h"
@@ -130,6 +131,8 @@ void gui_class::openVisWindow(bool designMode)
         vis_project->visWindow = window;
     }
     window->setupBackground();
+    // On the main window's screen, and whole on it once no longer maximized.
+    placeAuxWindow(window, this);
     if (fresh) {
         window->showMaximized();
     } else {

@@ -4721,7 +4721,7 @@ Instale la regla udev del programa (vea README) y vuelva a conectar el controlad
     </message>
     <message>
         <source>Any</source>
-        <translation>Cualquiera</translation>
+        <translation>Todo</translation>
     </message>
     <message>
         <source>Day of week</source>

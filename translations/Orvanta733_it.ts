@@ -4721,11 +4721,11 @@ Installa la regola udev del programma (vedi README) e ricollega il controller.</
     </message>
     <message>
         <source>Any</source>
-        <translation>Qualsiasi</translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>Day of week</source>
-        <translation>Giorno della settimana</translation>
+        <translation>Giorno sett.</translation>
     </message>
     <message>
         <source>Time</source>

@@ -436,7 +436,7 @@ choose a lower start channel!</source>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Очистить</translation>
+        <translation>Сброс</translation>
     </message>
     <message>
         <source>Timer</source>
@@ -4727,7 +4727,7 @@ Install the program&apos;s udev rule (see README) and plug the controller in aga
     </message>
     <message>
         <source>Any</source>
-        <translation>Любой</translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>Day of week</source>

@@ -7,6 +7,11 @@ class QFontMetrics;
 class QString;
 class QWidget;
 
+// The smallest font a text may be made to fit in, in points: the main
+// window's 10 points less two. Below it a caption is no longer read at a
+// glance; a text that needs less wraps instead, or its place grows.
+constexpr double smallestLegiblePoints = 8.0;
+
 // The widest line of a text in this font.
 int widestLine(const QFontMetrics& fm, const QString& text);
 // A text as a control shows it: mnemonic ampersands taken out.

@@ -1,6 +1,7 @@
 #include "aevents_clock_set_widget.h"
 
 #include "model/zr733_controller_class.h"
+#include "widgets/text_room.h"
 
 #include <QDate>
 #include <QSignalBlocker>
@@ -16,6 +17,11 @@ aevents_clock_set_widget::aevents_clock_set_widget(QWidget* parent)
     setupUi(this);
     comboBoxDw->addItems(
         { tr("Monday"), tr("Tuesday"), tr("Wednesday"), tr("Thursday"), tr("Friday"), tr("Saturday"), tr("Sunday") });
+    // The form was laid out for the shortest words: each "any" box and the
+    // days' list take what their texts need, within their groups.
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             checkBoxHourAny, checkBoxMinAny, checkBoxDwAny, checkBoxDmAny, checkBoxMAny, checkBoxYAny, comboBoxDw })
+        widenToText(w);
 
     // After the form's own connections: a click greys the value out first.
     connect(checkBoxHourAny, &QCheckBox::clicked, this, &aevents_clock_set_widget::hourAnyChange);

@@ -1,5 +1,6 @@
 #include "aevents_clock_widget.h"
 #include "widgets/page_teardown.h"
+#include "widgets/text_room.h"
 
 #include "action_vocabulary.h"
 #include "aevents_clock_set_widget.h"
@@ -52,15 +53,22 @@ aevents_clock_widget::aevents_clock_widget(QWidget* parent)
     const QFont shell(QStringLiteral("MS Shell Dlg"), 10, QFont::Normal, false);
 
     // The page's own widgets first: the frame's closing refresh shows them.
+    // The label holds either sun event's text; a longer translation widens
+    // it and moves the box along, into the room the pattern editor has for
+    // timers.
     sunDelayLabel = new QLabel(tr("Sunrise Event Delay"), this);
     sunDelayLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     sunDelayLabel->setGeometry(240, 30, 150, 22);
     sunDelayLabel->hide();
+    for (const QString& text : { tr("Sunrise Event Delay"), tr("Sunset Event Delay") }) {
+        sunDelayLabel->setText(text);
+        widenToText(sunDelayLabel);
+    }
     sunDelayBox = new QSpinBox(this);
     sunDelayBox->setRange(-240, 240);
     sunDelayBox->setSingleStep(5);
     sunDelayBox->setSuffix(tr(" min."));
-    sunDelayBox->setGeometry(400, 30, 100, 22);
+    sunDelayBox->setGeometry(sunDelayLabel->geometry().right() + 11, 30, 100, 22);
     sunDelayBox->hide();
     clearButton = new QPushButton(tr("Clear"), this);
     clearButton->setFont(shell);

@@ -1,9 +1,10 @@
 #include "aevents_dlyd_delegate.h"
 
 #include "aevents_dlyd_widget.h"
-#include "model/delay_owner.h"
 #include "delay_time_edit.h"
+#include "model/delay_owner.h"
 #include "model/zr733_controller_class.h"
+#include "seams/aux_window_place.h"
 #include "seams/run_hooks.h"
 
 aevents_dlyd_delegate::aevents_dlyd_delegate(QObject* parent)
@@ -35,8 +36,8 @@ void aevents_dlyd_delegate::placePopup(QWidget* editor) const
     const QWidget* host = runHooks().dialogParent();
     if (!host)
         host = editor->parentWidget() ? editor->parentWidget()->window() : editor;
-    editor->move(host->pos() + QPoint(520, 110));
     editor->resize(230, 72);
+    placeAuxWindow(editor, host, host->pos() + QPoint(520, 110));
 }
 
 void aevents_dlyd_delegate::setEditorData(QWidget* w, const QModelIndex& index) const

@@ -2,9 +2,10 @@
 
 #include "action_vocabulary.h"
 #include "aevents_tableview_widget.h"
-#include "model/delay_owner.h"
 #include "dtl_widget.h"
+#include "model/delay_owner.h"
 #include "model/zr733_controller_class.h"
+#include "seams/aux_window_place.h"
 #include "seams/run_hooks.h"
 #include "stl_widget.h"
 
@@ -222,7 +223,7 @@ void aevents_tableview_delegate::setEditorData(QWidget* editor, const QModelInde
             if (!main && table)
                 main = table->window();
             if (main)
-                stl->move(main->mapToGlobal(main->rect().center()) - QPoint(stl->width() / 2, stl->height() / 2));
+                placeAuxWindow(stl, main);
             stl->loadLimits(a->stateLimitsA, a->stateLimits);
         }
         return;

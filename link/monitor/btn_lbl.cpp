@@ -8,7 +8,7 @@ btn_lbl::btn_lbl(QWidget* parent)
     , label(new QLabel(this))
     , descrButton(new QPushButton(tr("Descr."), this))
 {
-    label->setEnabled(false);
+    // Drawn in the normal text colour: a greyed name is hard to read.
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setMargin(3);

@@ -6,6 +6,7 @@
 #include "internal_states_texts.h"
 #include "link/protocol/monitor_kinds.h"
 #include "model/zr733_controller_class.h"
+#include "seams/aux_window_place.h"
 #include "seams/prompt.h"
 
 #include <QHeaderView>
@@ -205,6 +206,7 @@ void ctrl_monitor::showWindow(u16 flag)
     window->table->show();
     if (flag != shStates)
         refreshSh(flag);
+    placeAuxWindow(window, this);
     window->show();
     if (flag == shDmxOut)
         emit dmxOutWindowOpened(window);
@@ -291,7 +293,20 @@ void ctrl_monitor::prepareStates(pokaz* w)
         pane->setAutoFillBackground(true);
         t->setCellWidget(r, 1, pane);
     }
-    w->resize(334, 324);
+    // A row's name wraps at its blanks: its column is made wide enough for
+    // the longest word, and the window wider by as much, so that no word is
+    // cut and the panes keep their width.
+    int nameRoom = 0;
+    for (int r = 0; r < 5; ++r) {
+        const QLabel* name = qobject_cast<btn_lbl*>(t->cellWidget(r, 0))->label;
+        // The name stands 2 pixels short of its cell, inside its margins,
+        // with a pixel of air on either side.
+        for (const QString& word : name->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            nameRoom = qMax(nameRoom, name->fontMetrics().horizontalAdvance(word) + 2 * name->margin() + 2 + 2);
+    }
+    const int extra = qMax(0, nameRoom - t->columnWidth(0));
+    t->setColumnWidth(0, t->columnWidth(0) + extra);
+    w->resize(334 + extra, 324);
 }
 
 void ctrl_monitor::setupDmxTable(pokaz* window)

@@ -42,7 +42,8 @@ void pokaz::resizeEvent(QResizeEvent* event)
     if (table) {
         table->resize(w - 2, h - 22);
         if (kind == shStates) {
-            table->setColumnWidth(1, w - 64);
+            // The names' column keeps its width (widened for a long word).
+            table->setColumnWidth(1, w - 5 - table->columnWidth(0));
             const int rowHeight = (table->height() - 2) / 5;
             for (int r = 0; r < table->rowCount(); ++r)
                 table->setRowHeight(r, rowHeight);

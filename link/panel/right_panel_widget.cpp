@@ -7,6 +7,7 @@
 #include "seams/pacer.h"
 #include "seams/prompt.h"
 #include "seams/run_hooks.h"
+#include "widgets/text_room.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -21,8 +22,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
-
-#include <cmath>
 
 namespace {
 // The panel's widgets sit at fixed pixels, given as inclusive corners.
@@ -60,38 +59,25 @@ int widest(const QFont& font, const QStringList& texts)
 }
 
 // The fixed pixels were laid out for one font; another font or a longer
-// translation may not fit. Such a caption gets its font made smaller in
-// half points until it does (the widget keeps inheriting everything else);
-// a caption that fits keeps the font it inherits.
-void fitCaption(QWidget* w, const QFont& base, const QStringList& texts, int room, bool inherits)
+// translation may not fit. A caption that does not fit gets its font made
+// smaller in half points until it does, but never below the smallest
+// legible size (the widget keeps inheriting everything else); a caption
+// that fits keeps the font it inherits. Returns the size chosen.
+qreal fittedSize(const QFont& base, const QStringList& texts, int room)
 {
-    QFont font = base;
     qreal size = base.pointSizeF();
-    // Every size measured loads a font of its own, which costs far more than
-    // the measuring. Widths shrink nearly in step with the size: the search
-    // goes straight to one step above the size in proportion, unless that
-    // size already fits, and walks down from there.
-    int width = size > 6 ? widest(font, texts) : 0;
-    if (width > room && room > 0) {
-        const int toFloor = int(std::ceil((size - 6) / 0.5));
-        const int steps = qMin(int(std::ceil((size - size * room / width) / 0.5)) - 1, toFloor);
-        if (steps > 1) {
-            QFont jump = font;
-            jump.setPointSizeF(size - steps * 0.5);
-            const int jumped = widest(jump, texts);
-            if (jumped > room) {
-                size -= steps * 0.5;
-                font = jump;
-                width = jumped;
-            }
-        }
-    }
-    // Each size is measured once.
-    while (size > 6 && width > room) {
+    QFont font = base;
+    while (size - 0.5 >= smallestLegiblePoints && widest(font, texts) > room) {
         size -= 0.5;
         font.setPointSizeF(size);
-        width = widest(font, texts);
     }
+    return size;
+}
+
+void setCaptionFont(QWidget* w, const QFont& base, qreal size, bool inherits)
+{
+    QFont font = base;
+    font.setPointSizeF(size);
     if (!inherits) {
         w->setFont(font);
         return;
@@ -102,6 +88,27 @@ void fitCaption(QWidget* w, const QFont& base, const QStringList& texts, int roo
     w->setFont(own);
 }
 
+void fitCaption(QWidget* w, const QFont& base, const QStringList& texts, int room, bool inherits)
+{
+    setCaptionFont(w, base, fittedSize(base, texts, room), inherits);
+}
+
+// The text in two lines, broken at the blank that leaves the wider line
+// narrowest.
+QString twoLines(const QString& text, const QFontMetrics& fm)
+{
+    QString best = text;
+    int bestWidth = fm.horizontalAdvance(text);
+    for (int i = text.indexOf(QLatin1Char(' ')); i >= 0; i = text.indexOf(QLatin1Char(' '), i + 1)) {
+        const int w = qMax(fm.horizontalAdvance(text.left(i)), fm.horizontalAdvance(text.mid(i + 1)));
+        if (w < bestWidth) {
+            bestWidth = w;
+            best = text.left(i) + QLatin1Char('\n') + text.mid(i + 1);
+        }
+    }
+    return best;
+}
+
 // Room for a push button's caption: its contents less a little air.
 int captionRoom(QPushButton* b)
 {
@@ -109,6 +116,30 @@ int captionRoom(QPushButton* b)
     option.initFrom(b);
     option.rect = b->rect();
     return b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b).width() - 4;
+}
+
+// A column of buttons reads as one: its captions share one size, the
+// largest at which every one of them fits, and none is drawn below the
+// smallest legible size. A caption too long even at that size is broken
+// into two lines, and its button grows into the gap below to hold them.
+void fitColumn(const QList<QPushButton*>& column, const QFont& base, int height)
+{
+    qreal size = base.pointSizeF();
+    for (QPushButton* b : column) {
+        b->setText(b->text().replace(QLatin1Char('\n'), QLatin1Char(' '))); // fitted anew
+        size = qMin(size, fittedSize(base, { withoutMnemonic(b->text()) }, captionRoom(b)));
+    }
+    QFont font = base;
+    font.setPointSizeF(size);
+    const QFontMetrics fm(font);
+    for (QPushButton* b : column) {
+        setCaptionFont(b, base, size, true);
+        b->resize(b->width(), height);
+        if (fm.horizontalAdvance(withoutMnemonic(b->text())) <= captionRoom(b))
+            continue;
+        b->setText(twoLines(b->text(), fm));
+        b->resize(b->width(), height + fm.lineSpacing());
+    }
 }
 
 const QString boxTitle = QStringLiteral("Orvanta733");
@@ -129,9 +160,8 @@ right_panel_widget::right_panel_widget(zr733_controller_class* controllerArg, QW
 
 void right_panel_widget::fitCaptions()
 {
-    for (QPushButton* b : { sendConfButton, readConfButton, saveConfButton, readFileButton, clearConfButton,
-             connectButton, disconnectButton, liveButton, normalButton, freezeButton, restartButton })
-        fitCaption(b, font(), { b->text() }, captionRoom(b), true);
+    fitColumn({ sendConfButton, readConfButton, saveConfButton, readFileButton, clearConfButton }, font(), 25);
+    fitColumn({ connectButton, disconnectButton, liveButton, normalButton, freezeButton, restartButton }, font(), 25);
     for (QLabel* l : { configurationLabel, controllerLabel, statusCaptionLabel, modeCaptionLabel })
         fitCaption(l, font(), { l->text() }, visibleRoom(l), true);
     // The labels the main window writes are fitted for the longest texts

@@ -2,6 +2,7 @@
 
 #include "link/transport/t_thread_device.h"
 #include "model/zr733_controller_class.h"
+#include "seams/aux_window_place.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -39,6 +40,8 @@ reconnectDialog::reconnectDialog(QList<QString>* serials, QWidget* parent)
     messageLabel->setGeometry(20, 20, 320, 40);
     messageLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     fitTexts();
+    if (parent)
+        placeAuxWindow(this, parent, pos());
 
     connect(retryButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(changeButton, &QPushButton::clicked, this, &reconnectDialog::reconnect);

@@ -3,17 +3,21 @@
 // dialogs the pages open. Each label, button, check box, radio button, tab,
 // group title, item view header and cell (against its column and the view's
 // edge) and combo item (in the closed box and in its list) is measured in the
-// font the widget really draws with, plus the style's margins. Whatever does
-// not fit is listed with its language, place and widths.
+// font the widget really draws with, plus the style's margins, and that font
+// must be no smaller than the smallest legible size. Whatever does not fit is
+// listed with its language, place and widths. Controls that show only after
+// a choice (a row, a mode, a box checked) are made to show; the monitoring
+// windows are opened from the Views menu against a simulated controller.
 
 #include "app/clearconf_dialog.h"
 #include "app/font_substitutes.h"
 #include "app/gui_class.h"
 #include "app/timerescale_dlg.h"
-#include "widgets/text_room.h"
+#include "editors/events/aevents_clock_widget.h"
 #include "editors/events/aevents_tableview_widget.h"
 #include "editors/events/dtl_widget.h"
 #include "editors/events/stl_widget.h"
+#include "editors/settings/as_conf_widget.h"
 #include "link/monitor/monitor_flags.h"
 #include "link/monitor/pokaz.h"
 #include "link/protocol/reconnect_dialog.h"
@@ -21,6 +25,7 @@
 #include "model/zr733_controller_class.h"
 #include "resources/init_resources.h"
 #include "tests/app/main_window_test.h"
+#include "tests/link/monitor_fixture.h"
 #include "tests/support/fake_prompt.h"
 #include "tests/visual/project_text.h"
 #include "visual/dialogs/ctrl_effects.h"
@@ -29,9 +34,11 @@
 #include "visual/dialogs/modi_grp_class.h"
 #include "visual/dialogs/sc_no_dlg.h"
 #include "visual/window/zr_vgraph_class.h"
+#include "widgets/text_room.h"
 #include "xml/xml_node.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,6 +49,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyle>
@@ -103,6 +111,7 @@ public:
         for (QWidget* w : std::as_const(all)) {
             if (!w->isVisible() || w->window() != top->window())
                 continue;
+            legibleFont(w);
             if (auto* l = qobject_cast<QLabel*>(w))
                 label(l);
             else if (auto* b = qobject_cast<QPushButton*>(w))
@@ -127,6 +136,35 @@ public:
     QStringList mended;
 
 private:
+    // A text drawn smaller than the smallest legible size, however well it fits.
+    void legibleFont(QWidget* w)
+    {
+        QString text;
+        if (auto* l = qobject_cast<QLabel*>(w))
+            text = l->text();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            text = withoutMnemonic(b->text());
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            text = withoutMnemonic(g->title());
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            text = c->currentText();
+        if (text.isEmpty())
+            return;
+        const QFont f = w->font();
+        const qreal points = f.pointSizeF() > 0 ? f.pointSizeF() : QFontInfo(f).pointSizeF();
+        if (points >= smallestLegiblePoints)
+            return;
+        const QString line = QStringLiteral("%1: %2 font of %3 pt, under %4 pt: \"%5\"")
+                                 .arg(language, pathOf(w))
+                                 .arg(points)
+                                 .arg(smallestLegiblePoints)
+                                 .arg(text.simplified());
+        if (!seen.contains(line)) {
+            seen.insert(line);
+            findings << line;
+        }
+    }
+
     void report(const QWidget* w, const QString& what, const QString& text, int needed, int available,
         const QString& tip = QString())
     {
@@ -160,6 +198,13 @@ private:
             const int needed = l->heightForWidth(l->width());
             if (needed > l->height())
                 report(l, QStringLiteral("label height"), text.simplified(), needed, l->height());
+            // A word wider than the label is cut, not wrapped.
+            if (!rich) {
+                const QFontMetrics fm(l->font());
+                for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                    if (fm.horizontalAdvance(word) > room.width())
+                        report(l, QStringLiteral("word"), word, fm.horizontalAdvance(word), room.width());
+            }
             if (rich && !l->wordWrap() && l->sizeHint().width() > l->width())
                 report(l, QStringLiteral("label"), text.simplified(), l->sizeHint().width(), l->width());
             return;
@@ -228,8 +273,8 @@ private:
         opt.features = g->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
         const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
         if (label.right() >= g->width() || label.left() < 0)
-            report(g, QStringLiteral("group title"), withoutMnemonic(g->title()),
-                label.width() + label.left(), g->width());
+            report(g, QStringLiteral("group title"), withoutMnemonic(g->title()), label.width() + label.left(),
+                g->width());
     }
 
     void tabBar(QTabBar* t)
@@ -412,8 +457,8 @@ QString visualProjectText()
         "    <channel nr=\"2\">\n     <function>brightness</function>\n     <color>0,255,0</color>\n    </channel>\n"
         "    <channel nr=\"3\">\n     <function>brightness</function>\n     <color>0,0,255</color>\n    </channel>\n"
         "    <channel nr=\"4\">\n     <function>dimmer</function>\n    </channel>\n   </dmx>\n");
-    const QString geometry
-        = QStringLiteral("   <geometry shape=\"line\">\n    <width>100</width>\n    <height>20</height>\n   </geometry>\n");
+    const QString geometry = QStringLiteral(
+        "   <geometry shape=\"line\">\n    <width>100</width>\n    <height>20</height>\n   </geometry>\n");
     return QStringLiteral("<project>\n <library>\n"
                           "  <item nr=\"1\">\n   <provider>Provider</provider>\n   <model>Bar</model>\n"
                           "   <variant>v4</variant>\n")
@@ -444,6 +489,10 @@ private slots:
     void shellDialogs();
     void visualDialogs_data();
     void visualDialogs();
+    void choices_data();
+    void choices();
+    void monitorWindows_data();
+    void monitorWindows();
 
 private:
     void languages();
@@ -461,8 +510,8 @@ void TestTextFit::initTestCase()
     // The fonts the pages name are drawn in the Liberation fonts.
     QCOMPARE(QFontInfo(QFont(QStringLiteral("MS Shell Dlg"), 10)).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(QFontInfo(QFont(QStringLiteral("Arial Narrow"), 10)).family(), QStringLiteral("Liberation Sans Narrow"));
-    qInfo("default font: %s, %d pt, in %s", qPrintable(QApplication::font().family()),
-        QApplication::font().pointSize(), qPrintable(QFontInfo(QApplication::font()).family()));
+    qInfo("default font: %s, %d pt, in %s", qPrintable(QApplication::font().family()), QApplication::font().pointSize(),
+        qPrintable(QFontInfo(QApplication::font()).family()));
 }
 
 void TestTextFit::init()
@@ -655,6 +704,85 @@ void TestTextFit::visualDialogs()
         ctrlEffects d(window.contextFixture, &window);
         look(&d);
     }
+    verifyFits(check);
+}
+
+void TestTextFit::choices_data() { languages(); }
+
+void TestTextFit::choices()
+{
+    // What a page shows only for a choice: the clock page's Sunrise and
+    // Sunset rows (with sun events on) and its timer rows, and the tabs made
+    // usable by the DMX output events, a remote-control address and the
+    // active scenes' box.
+    QFETCH(QString, language);
+    install();
+    zr733_controller_class* c = link->object();
+    c->confData[img::sunDelays] = 3;
+    c->confData[img::sunDelays + 1] = 0xFE;
+    put16(c->confData, img::evGenFrom, 0);
+    c->rcAddress = 0;
+    gui_class* window = build();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    FitCheck check(language);
+    QSet<QTabWidget*> done;
+    visitTabs(window, check, done); // every page made
+    const auto activeScenes = window->findChildren<as_conf_widget*>();
+    QVERIFY(!activeScenes.isEmpty());
+    for (as_conf_widget* box : activeScenes) {
+        bringForward(box);
+        box->setChecked(true);
+    }
+    done.clear();
+    visitTabs(window, check, done);
+    auto* clock = window->findChild<aevents_clock_widget*>();
+    QVERIFY(clock);
+    bringForward(clock);
+    for (int row : { 0, 1, 2 }) {
+        clock->eventList->setCurrentCell(row, 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(clock->sunDelayLabel->isVisible(), row < 2);
+        QCOMPARE(clock->clearButton->isVisible(), row >= 2);
+        check.widgetTree(window);
+    }
+    verifyFits(check);
+}
+
+void TestTextFit::monitorWindows_data() { languages(); }
+
+void TestTextFit::monitorWindows()
+{
+    // Each monitoring window as the Views menu opens it, with its grid and
+    // cells, against a connected controller.
+    QFETCH(QString, language);
+    install();
+    link->add(serials::a)->setFirmwareVersion(3, 0, 4);
+    TickPacer clock; // the monitoring ticker waits for the test
+    gui_class* window = build();
+    link->object()->setConnection(true);
+    QVERIFY(link->object()->isConnected());
+    FitCheck check(language);
+    for (QAction* view :
+        { window->viewInputsAction, window->viewDmxInAction, window->viewDmxOutAction, window->viewStatesAction }) {
+        view->trigger();
+        QVERIFY2(view->isChecked(), qPrintable(view->text()));
+    }
+    int windows = 0;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* monitor = qobject_cast<pokaz*>(top);
+        if (!monitor || !monitor->isVisible())
+            continue;
+        QVERIFY(QTest::qWaitForWindowExposed(monitor));
+        check.widgetTree(monitor);
+        ++windows;
+    }
+    QCOMPARE(windows, 4);
+    // The ticker ends before its clock goes.
+    clock.release();
+    delete w;
+    w = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     verifyFits(check);
 }
 

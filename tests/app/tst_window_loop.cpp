@@ -14,7 +14,6 @@
 #include "app/parameters_file.h"
 #include "app/program_run.h"
 #include "app/qt_translation.h"
-#include "widgets/my_time_edit.h"
 #include "editors/scenes/amask_settings_widget.h"
 #include "editors/scenes/ascene_settings_widget.h"
 #include "editors/settings/active_scene_generator.h"
@@ -27,6 +26,7 @@
 #include "tests/link/link_fixture.h"
 #include "tests/support/fake_prompt.h"
 #include "visual/project/v_project.h"
+#include "widgets/my_time_edit.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -39,10 +39,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeDatabase>
-#include <QTableWidget>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStyleOptionFrame>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
@@ -113,7 +113,11 @@ QStringList panelView(const right_panel_widget* p)
     view << p->statusLabel->palette().color(QPalette::WindowText).name()
          << p->infoBox->palette().color(QPalette::Window).name() << p->infoBox->palette().color(QPalette::Base).name();
     for (const QPushButton* b : p->findChildren<QPushButton*>())
-        view << QStringLiteral("%1 checked %2 enabled %3").arg(b->text()).arg(b->isChecked()).arg(b->isEnabled());
+        // A caption too long for its button is shown on two lines.
+        view << QStringLiteral("%1 checked %2 enabled %3")
+                    .arg(QString(b->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')))
+                    .arg(b->isChecked())
+                    .arg(b->isEnabled());
     return view;
 }
 
@@ -718,10 +722,14 @@ void TestWindowLoop::panelFollowsTheLanguage_data()
 {
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
-    QTest::newRow("Polish to English") << "pl" << "en";
-    QTest::newRow("English to Polish") << "en" << "pl";
-    QTest::newRow("German to Polish") << "de" << "pl";
-    QTest::newRow("Polish to German") << "pl" << "de";
+    QTest::newRow("Polish to English") << "pl"
+                                       << "en";
+    QTest::newRow("English to Polish") << "en"
+                                       << "pl";
+    QTest::newRow("German to Polish") << "de"
+                                      << "pl";
+    QTest::newRow("Polish to German") << "pl"
+                                      << "de";
 }
 
 // Connected in one language, the user picks another: the rebuilt window's

@@ -13,11 +13,13 @@
 #include "editors/events/set_state_class.h"
 #include "editors/events/stl_widget.h"
 #include "events_fixture.h"
+#include "seams/aux_window_place.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -534,15 +536,22 @@ void TestActionEditors::stateWindowOpensOverTheWindow()
     QVERIFY(w);
     QVERIFY(w->isWindow());
     QCOMPARE(w->parentWidget(), page);
-    QCOMPARE(w->size(), QSize(872, 216));
-    const QPoint centre = page->mapToGlobal(page->rect().center());
-    QVERIFY((w->geometry().center() - centre).manhattanLength() <= 2);
+    // Centred over the page as far as the screen allows: a screen narrower
+    // than the window gets the window as wide as the screen, whole on it.
+    const QRect area = w->screen()->availableGeometry();
+    const QSize frame = page->frameGeometry().size() - page->size(); // as the page's
+    const QSize room = area.size() - frame;
+    QCOMPARE(w->size(), QSize(872, 216).boundedTo(room));
+    QRect centred(QPoint(0, 0), w->size());
+    centred.moveCenter(page->mapToGlobal(page->rect().center()));
+    QVERIFY((w->geometry().center() - insideArea(centred, area).center()).manhattanLength() <= 2);
+    QVERIFY(area.contains(w->frameGeometry()));
     QCOMPARE(choices(*w).left(6), QStringLiteral("iiiisi"));
     // The table scrolling or resizing leaves the window where it is.
     pane->table->resize(300, 200);
     pane->table->horizontalScrollBar()->setValue(100);
     QCoreApplication::processEvents();
-    QCOMPARE(w->size(), QSize(872, 216));
+    QCOMPARE(w->size(), QSize(872, 216).boundedTo(room));
 
     // Cancel, or closing the window, writes nothing.
     QTest::mouseClick(w->pbClear, Qt::LeftButton);

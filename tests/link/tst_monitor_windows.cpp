@@ -9,6 +9,7 @@
 #include "monitor_fixture.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -302,10 +303,21 @@ void TestMonitorWindows::statesWindow()
     pokaz* w = m.box->statesWindow;
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("Internal states"));
-    QCOMPARE(w->size(), QSize(334, 324));
+    // The names' column is widened for its longest word, the window with it.
+    QVERIFY(w->table->columnWidth(0) >= 59);
+    QCOMPARE(w->size(), QSize(334 + w->table->columnWidth(0) - 59, 324));
+    QCOMPARE(w->table->columnWidth(1), 270);
     QCOMPARE(w->minimumSize(), QSize(200, 82));
     QCOMPARE(w->bufferSize(), 2400);
     QCOMPARE(qobject_cast<btn_lbl*>(w->table->cellWidget(1, 0))->label->text(), QStringLiteral("Active scenes"));
+    for (int r = 0; r < 5; ++r) {
+        QLabel* name = qobject_cast<btn_lbl*>(w->table->cellWidget(r, 0))->label;
+        // In the normal text colour, every word whole.
+        QVERIFY(name->isEnabled());
+        for (const QString& word : name->text().split(QLatin1Char(' ')))
+            QVERIFY2(name->fontMetrics().horizontalAdvance(word) <= name->contentsRect().width() - 2 * name->margin(),
+                qPrintable(word));
+    }
     QCOMPARE(paneText(w, 0), QStringLiteral("A1 "));
     QCOMPARE(paneText(w, 1), QStringLiteral("Sc5 Sc12 "));
     QCOMPARE(paneText(w, 2), QStringLiteral("none"));

@@ -9,6 +9,7 @@
 #include "model/image_layout.h"
 #include "seams/run_hooks.h"
 #include "sim/sim_config_memory.h"
+#include "widgets/text_room.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -221,11 +222,10 @@ void TestRightPanel::captionsFit_data()
 {
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("points");
-    QTest::addColumn<bool>("liveShrinks");
     // The window's font as the program maps it on Linux, and a larger one.
-    QTest::newRow("window font") << "MS Shell Dlg" << 10 << false;
-    QTest::newRow("large font") << "DejaVu Sans" << 14 << false;
-    QTest::newRow("huge font") << "DejaVu Sans" << 72 << true;
+    QTest::newRow("window font") << "MS Shell Dlg" << 10;
+    QTest::newRow("large font") << "DejaVu Sans" << 14;
+    QTest::newRow("huge font") << "DejaVu Sans" << 72;
 }
 
 // Whatever font the window gives, no caption runs past its widget; one
@@ -234,24 +234,37 @@ void TestRightPanel::captionsFit()
 {
     QFETCH(QString, family);
     QFETCH(int, points);
-    QFETCH(bool, liveShrinks);
     QFont::insertSubstitutions(QStringLiteral("MS Shell Dlg"), { "Liberation Sans", "Arial" });
     LinkFixture link;
     QWidget window;
     window.setFont(QFont(family, points));
     auto* p = new right_panel_widget(link.object(), &window);
-    for (QPushButton* b : p->findChildren<QPushButton*>()) {
+    auto roomOf = [](QPushButton* b) {
         QStyleOptionButton option;
         option.initFrom(b);
-        const int room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b).width();
-        QVERIFY2(QFontMetrics(b->font()).horizontalAdvance(b->text()) <= room, qPrintable(b->text()));
+        return b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b).width();
+    };
+    for (QPushButton* b : p->findChildren<QPushButton*>()) {
+        QVERIFY2(QFontMetrics(b->font()).horizontalAdvance(b->text()) <= roomOf(b), qPrintable(b->text()));
         QCOMPARE(b->font().family(), window.font().family());
-        // Made no smaller than it must: half a point more would not fit.
-        if (b->font().pointSizeF() < points && b->font().pointSizeF() > 6) {
-            QFont larger = b->font();
-            larger.setPointSizeF(larger.pointSizeF() + 0.5);
-            QVERIFY2(QFontMetrics(larger).horizontalAdvance(b->text()) > room - 4, qPrintable(b->text()));
+        QVERIFY(b->font().pointSizeF() >= smallestLegiblePoints);
+    }
+    // Each column of buttons in one size, made no smaller than it must:
+    // half a point more would not fit one of them.
+    const QList<QList<QPushButton*>> columns {
+        { p->sendConfButton, p->readConfButton, p->saveConfButton, p->readFileButton, p->clearConfButton },
+        { p->connectButton, p->disconnectButton, p->liveButton, p->normalButton, p->freezeButton, p->restartButton },
+    };
+    for (const QList<QPushButton*>& column : columns) {
+        const QFont font = column.first()->font();
+        bool oneTight = font.pointSizeF() >= points;
+        for (QPushButton* b : column) {
+            QCOMPARE(b->font().pointSizeF(), font.pointSizeF());
+            QFont larger = font;
+            larger.setPointSizeF(font.pointSizeF() + 0.5);
+            oneTight = oneTight || QFontMetrics(larger).horizontalAdvance(b->text()) > roomOf(b) - 4;
         }
+        QVERIFY2(oneTight, qPrintable(column.first()->text()));
     }
     // Labels may reach past the frame: only the part inside counts.
     for (QLabel* l : p->findChildren<QLabel*>()) {
@@ -264,14 +277,14 @@ void TestRightPanel::captionsFit()
         <= clockRoom);
     QVERIFY(QFontMetrics(p->serialLabel->font()).horizontalAdvance(QStringLiteral("S/N DD0733-0001"))
         <= p->serialLabel->width());
-    QCOMPARE(p->liveButton->font().pointSize() < points, liveShrinks);
     QVERIFY(p->statusLabel->font().bold());
 
     // A font that reaches the panel later is fitted too.
     window.setFont(QFont(QStringLiteral("DejaVu Sans"), 30));
     QVERIFY(QFontMetrics(p->readConfButton->font()).horizontalAdvance(p->readConfButton->text())
         <= p->readConfButton->width());
-    QCOMPARE(p->liveButton->font().pointSize(), 30);
+    QCOMPARE(p->liveButton->font().family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(p->liveButton->font().pointSizeF(), p->connectButton->font().pointSizeF());
 }
 
 // Clicks: N normal, L live, F freeze; then the buttons' states, the modes

@@ -1,5 +1,7 @@
 #include "visual/dialogs/light_dialog_place.h"
 
+#include "seams/aux_window_place.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -8,12 +10,7 @@ namespace {
 constexpr int gap = 4; // pixels between two dialogs
 constexpr int cascade = 24; // the step when the screen is full
 
-QPoint onScreen(QPoint at, QSize size, const QRect& screen)
-{
-    // Its top left corner first when it is bigger than the screen.
-    return QPoint(qMax(screen.left(), qMin(at.x(), screen.right() - size.width() + 1)),
-        qMax(screen.top(), qMin(at.y(), screen.bottom() - size.height() + 1)));
-}
+QPoint onScreen(QPoint at, QSize size, const QRect& screen) { return insideArea(QRect(at, size), screen).topLeft(); }
 
 // The steps from `from` along one axis: away from the corner first (to
 // smaller numbers), then the other way, as long as the dialog stays within

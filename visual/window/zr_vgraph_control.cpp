@@ -5,13 +5,13 @@
 
 #include "visual/window/zr_vgraph_class.h"
 
+#include "seams/aux_window_place.h"
 #include "visual/dialogs/ctrl_effects.h"
 #include "visual/dialogs/light_dialog_place.h"
 #include "visual/project/ef_group.h"
 #include "visual/project/light_effect.h"
 #include "visual/project/v_project.h"
 
-#include <QScreen>
 #include <QThread>
 
 namespace {
@@ -62,9 +62,7 @@ void zrVGraph_class::showLightDialog(QDialog* dialog, bool noChannels)
             if (other && other != dialog && other->isVisible())
                 open << other->frameGeometry();
         }
-    const QScreen* shownOn = screen();
-    const QRect area = shownOn ? shownOn->availableGeometry() : QRect(QPoint(0, 0), QSize(1 << 20, 1 << 20));
-    dialog->move(lightDialogPlace(corner, open, dialog->frameGeometry().size(), area));
+    placeAuxWindow(dialog, this, lightDialogPlace(corner, open, dialog->frameGeometry().size(), availableArea(this)));
     dialog->show();
     if (noChannels) {
         // Long enough to read "No light control channels!"; nothing else
