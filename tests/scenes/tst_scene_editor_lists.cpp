@@ -166,7 +166,7 @@ void TestSceneEditorLists::noValidRowIsEverUsed()
         QCOMPARE(args.first().toInt(), 3071);
 
     // Coupling the last scene leaves it current.
-    e->sceneTabs->setCurrentIndex(3);
+    e->sceneTabs->setCurrentIndex(ascene_mask_editor::tabCoupledScenes);
     ascene_groups_widget* groups = p.scenes()->groupsWidget;
     QTest::mouseClick(groups->addButton, Qt::LeftButton);
     QCOMPARE(p.model->sceneGroups[0], (QList<u16> { 3071 }));
@@ -364,20 +364,20 @@ void TestSceneEditorLists::tabChanges()
     ascene_mask_editor* e = p.editor.get();
     p.model->sceneDesc[0] = QStringLiteral("First");
     p.model->sceneDesc[4] = QStringLiteral("Fifth");
-    e->sceneTabs->setCurrentIndex(2);
+    e->sceneTabs->setCurrentIndex(ascene_mask_editor::tabCopying);
     QCOMPARE(e->sourceDescEdit->text(), QStringLiteral("First"));
     e->copyFrom->setValue(5);
-    e->sceneTabs->setCurrentIndex(1);
-    e->sceneTabs->setCurrentIndex(2);
+    e->sceneTabs->setCurrentIndex(ascene_mask_editor::tabGroupChannels);
+    e->sceneTabs->setCurrentIndex(ascene_mask_editor::tabCopying);
     QCOMPARE(e->sourceDescEdit->text(), QStringLiteral("Fifth"));
 
     p.model->sceneGroups[0] = { 4 };
-    e->sceneTabs->setCurrentIndex(3);
+    e->sceneTabs->setCurrentIndex(ascene_mask_editor::tabCoupledScenes);
     QCOMPARE(p.scenes()->groupsWidget->memberTable->item(0, 1)->text(), QStringLiteral("Fifth"));
 
     // Back on the first tab, the page shows what the model holds now.
     p.level(0, 0) = 77;
-    e->sceneTabs->setCurrentIndex(0);
+    e->sceneTabs->setCurrentIndex(ascene_mask_editor::tabSingleChannels);
     QCOMPARE(e->sliderBank->strips[0]->slider->value(), 77);
     QCOMPARE(rowColour(e, 0), setColour);
 }
