@@ -5,6 +5,7 @@
 // in part, and refused.
 
 #include "app/gui_class.h"
+#include "app/shown_page.h"
 #include "editors/settings/asettings_ired_tab.h"
 #include "editors/settings/rcu_settings_file.h"
 #include "tests/app/main_window_test.h"
@@ -807,31 +808,27 @@ void TestRemoteControlSettings::unwritableFile()
 void TestRemoteControlSettings::mainWindowTabAndEventsPage()
 {
     page_.reset();
-    vis_project = new v_project;
-    auto* w = new gui_class(obj(), nullptr);
+    const main_window_guard w(obj());
     asettings_ired_tab* p = w->tab_settings_ired;
     // The page is made when it is first shown.
-    w->tabWidget_main->setCurrentIndex(7);
-    w->tabWidget_settings->setCurrentIndex(3);
-    QVERIFY(!w->tabWidget_events->isTabEnabled(5));
+    w->tabWidget_main->setCurrentIndex(mtSettings);
+    w->tabWidget_settings->setCurrentIndex(stRemote);
+    QVERIFY(!w->tabWidget_events->isTabEnabled(etRemote));
     p->noRcuCheck->setChecked(false);
     p->addressSpin->setValue(17);
     p->setAddrButton->click();
-    QVERIFY(w->tabWidget_events->isTabEnabled(5));
+    QVERIFY(w->tabWidget_events->isTabEnabled(etRemote));
     p->noRcuCheck->setChecked(false); // no change: the tab stays
-    QVERIFY(w->tabWidget_events->isTabEnabled(5));
+    QVERIFY(w->tabWidget_events->isTabEnabled(etRemote));
     prompts().answers.prepend(1);
     p->clearButton->click();
-    QVERIFY(!w->tabWidget_events->isTabEnabled(5));
+    QVERIFY(!w->tabWidget_events->isTabEnabled(etRemote));
     // Showing the page refreshes it from the configuration.
     obj()->rcKeyCodes[0] = 21;
-    w->tabWidget_main->setCurrentIndex(1);
-    w->tabWidget_main->setCurrentIndex(7);
-    w->tabWidget_settings->setCurrentIndex(3);
+    w->tabWidget_main->setCurrentIndex(mtScenes);
+    w->tabWidget_main->setCurrentIndex(mtSettings);
+    w->tabWidget_settings->setCurrentIndex(stRemote);
     QCOMPARE(p->model->item(0, 1)->text(), QStringLiteral("  21"));
-    delete w;
-    delete vis_project;
-    vis_project = nullptr;
 }
 
 QTEST_MAIN(TestRemoteControlSettings)
