@@ -40,9 +40,6 @@
 gui_class* mainWindow = nullptr;
 
 namespace {
-// Indexes of the Events page's tabs (those of the main tabs are `main_tab`).
-enum EventsPage { evpInputs, evpDmxIn, evpClock, evpInternal, evpDelayed, evpRemote, evpDmxOut };
-
 QGroupBox* makeGroup(const QString& title, QWidget* page, const QRect& geometry)
 {
     auto* group = new QGroupBox(title, page);
@@ -134,10 +131,6 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     // (Tied to the action: a window going with this one finds it gone.)
     connect(vis_project, &v_project::detailsState, designModeAction, [this] { showVisTicks(); });
 
-    // The settings pages enable these while the controller's settings use them.
-    tabWidget_events->setTabEnabled(evpDmxOut, get16(controller->confData, img::evGenFrom) < 512);
-    // A window rebuilt for another language finds the address already set.
-    tabWidget_events->setTabEnabled(evpRemote, controller->rcAddress <= 31);
     // The remote-control settings: new key codes reach the events page, and
     // a system address makes its tab usable.
     connect(tab_settings_ired, &asettings_ired_tab::keyCodesReloaded, this, [this] {
@@ -145,19 +138,19 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
             page->afterReload();
     });
     connect(tab_settings_ired, &asettings_ired_tab::rcEventsEnabled, this,
-        [this](bool on) { tabWidget_events->setTabEnabled(evpRemote, on); });
+        [this](bool on) { tabWidget_events->setTabEnabled(etRemote, on); });
 
     vis_project->checkComplete();
 
     // The active scenes' pages are lazy (see addLazyParts). A file read
     // reaches the settings page last of the window's handlers, making it if
-    // need be: it checks the box when the
-    // file has a control channel and composes the level sets from the
-    // file's scenes. Its level-set tab is usable as the page would say.
+    // need be: it checks the box when the file has a control channel and
+    // composes the level sets from the file's scenes.
     activeScenesChecked = as_conf_widget::stateOf(controller->confData).checked;
     connect(controller, &zr733_controller_class::readFileFinished, this, [this] { activeScenesConf->configRead(); });
-    tabWidget_actives->setTabEnabled(
-        1, as_conf_widget::compoundEditable(controller->confData, activeScenesChecked));
+    // A window rebuilt for another language (or over a file named at start)
+    // opens the tabs the configuration's settings open.
+    showSettingsTies();
     connect(tabWidget_actives, &QTabWidget::currentChanged, this, &gui_class::tabAScenesChange);
 
     refresh();
@@ -194,7 +187,7 @@ void gui_class::wireDmxOutSettings(asettings_dmx_widget* page)
     connect(form->spinChnlMax, &QSpinBox::valueChanged, sceneEditor, [this](int count) { limitEditors(count); });
     // The page shows the generation as stored: the tab follows.
     connect(form, &asettings_dmx_set_widget::eventsTabEnabled, this,
-        [this](bool on) { tabWidget_events->setTabEnabled(evpDmxOut, on); });
+        [this](bool on) { tabWidget_events->setTabEnabled(etDmxOut, on); });
     connect(form, &asettings_dmx_set_widget::eventRangeChanged, this, &gui_class::dmxOutEventRange);
     connect(form, &asettings_dmx_set_widget::eventGenSwitched, this, &gui_class::dmxOutEventsSwitched);
 }
@@ -218,7 +211,7 @@ void gui_class::dmxOutEventRange(int fromChannel, int toChannel)
 // the range at once.
 void gui_class::dmxOutEventsSwitched(bool on)
 {
-    tabWidget_events->setTabEnabled(evpDmxOut, on);
+    tabWidget_events->setTabEnabled(etDmxOut, on);
     if (aevents_dmxout_widget* page = on ? dmxOutEventsPage.made() : nullptr)
         page->refreshPage();
 }
@@ -306,7 +299,7 @@ void gui_class::uncheckActiveScenes()
     // As the page's own box would: unchecking it closes the level-set tab.
     if (activeScenesChecked) {
         activeScenesChecked = false;
-        tabWidget_actives->setTabEnabled(1, false);
+        tabWidget_actives->setTabEnabled(atCompound, false);
     }
 }
 

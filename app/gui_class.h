@@ -391,6 +391,14 @@ private:
     // The configuration's output channel count as the limit box shows it.
     int shownChannelLimit() const;
     void showEventGeneration();
+    // What the settings decide on other pages, from the configuration as it
+    // is now, whichever page is shown and whether the deciding page is made
+    // or not: the "Remote Control" events tab (a system address is set), the
+    // "DMX Output" events tab (an events-generation range is set), the
+    // "Compound scenes edition" tab (the active scenes are checked and their
+    // three numbers set) and the control channel's range (the DMX input
+    // channels in use).
+    void showSettingsTies();
     // The DMX output settings page's ties to the rest of the window: its
     // channel limit box bounds the scene and mask editors, its events
     // generation decides the DMX output events tab and page.

@@ -5,6 +5,7 @@
 // switch finds the page ready.
 
 #include "app/gui_class.h"
+#include "app/shown_page.h"
 #include "widgets/guarded_spin_box.h"
 #include "widgets/page_fill.h"
 #include "editors/events/aevents_clock_widget.h"
@@ -101,7 +102,7 @@ void gui_class::addLazyParts()
             // it rebuilt the level sets.
             page->editPage = activeScenesEdit.made();
             connect(page, &as_conf_widget::compoundEditEnabled, this,
-                [this](bool on) { tabWidget_actives->setTabEnabled(1, on); });
+                [this](bool on) { tabWidget_actives->setTabEnabled(atCompound, on); });
             connect(page, &as_conf_widget::levelSetsComposed, this, &gui_class::refresh);
         });
     addLazyPage(

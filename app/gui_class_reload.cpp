@@ -27,6 +27,7 @@
 #include "editors/settings/asettings_inputs_widget.h"
 #include "link/monitor/ctrl_monitor.h"
 #include "link/panel/right_panel_widget.h"
+#include "link/protocol/remote_control_protocol.h"
 #include "model/zr733_controller_class.h"
 
 #include <QCheckBox>
@@ -95,6 +96,9 @@ void gui_class::runReload(reload_source source)
         case reload_step::eventGeneration:
             showEventGeneration();
             break;
+        case reload_step::settingsTies:
+            showSettingsTies();
+            break;
         case reload_step::firstSequence:
             if (aseq_settings_widget* page = sequenceEditor.made())
                 page->seqNumberChange(0, 0, 0, 0);
@@ -142,6 +146,21 @@ void gui_class::showEventGeneration()
     if (aevents_dmxout_widget* page = dmxOutEventsPage.made())
         page->takeStoredRange();
     dmxOutEventsSwitched(on);
+}
+
+// Set here, not by the deciding pages' refreshes: those run only while
+// their page is shown, and a read, a clear or a language change may come
+// while any page is.
+void gui_class::showSettingsTies()
+{
+    const u8* d = controller->confData;
+    tabWidget_events->setTabEnabled(etRemote, controller->rcAddress <= rc::maxAddress);
+    tabWidget_events->setTabEnabled(etDmxOut, get16(d, img::evGenFrom) < img::channelCount);
+    as_conf_widget* activeScenes = activeScenesConf.made();
+    const bool checked = activeScenes ? activeScenes->isChecked() : activeScenesChecked;
+    tabWidget_actives->setTabEnabled(atCompound, as_conf_widget::compoundEditable(d, checked));
+    if (activeScenes)
+        activeScenes->limitControlChannel(get16(d, img::dmxInLimit));
 }
 
 // A change reaches the edits' slots, which store the same tenths again. A

@@ -13,6 +13,7 @@ enum class reload_step {
     channelLimit, // "Output Channels Limit" := dmxOutCount
     delayTimes, // start-up and shut-down time edits := their tenths
     eventGeneration, // DMX output events range, then generation on or off
+    settingsTies, // the tabs and the range the settings decide on other pages
     firstSequence, // the first sequence becomes current
     stepGrid, // the current program's step count, every cell redone
     refresh, // the page shown

@@ -2,9 +2,14 @@
 // A part of the window made lazily: a page, or a tab or a set of controls
 // of one, made when code first reaches it, when its page first needs it, or
 // while the window idles once it is on screen (gui_class's idle work), so
-// that the window comes up without it. Whenever it is made, it reads what it
-// shows from the configuration and the settings as they are then: nothing is
-// kept aside for it while it does not exist. GUI thread only.
+// that the window comes up without it. What holds: a part shows the
+// configuration when it is made (it reads it, and the settings, as they are
+// then; nothing is kept aside for it while it does not exist) or when its
+// page is refreshed, which the window does only for the page shown. So a
+// part decides nothing outside its page: what one page decides on another
+// (a tab usable, a range) the window sets from the configuration itself,
+// after every read, clear and language change, whichever page is shown.
+// GUI thread only.
 
 #include <QWidget>
 #include <functional>

@@ -59,6 +59,8 @@ public:
 
     // Item list and tabs.
     QTableWidget* sceneList = nullptr;
+    // Tabs of `sceneTabs`; the scenes' editor adds the fourth.
+    enum Tab { tabSingleChannels, tabGroupChannels, tabCopying, tabCoupledScenes };
     QTabWidget* sceneTabs = nullptr;
     QWidget* singlePage = nullptr;
     QWidget* groupPage = nullptr;

@@ -88,6 +88,8 @@ as_conf_widget::as_conf_widget(QWidget* parent, std::optional<bool> checked)
     as_conf_state start = stateOf(d);
     if (checked)
         start.checked = *checked;
+    if (d)
+        limitControlChannel(get16(d, img::dmxInLimit));
     refreshView(false);
     {
         const QSignalBlocker quiet(this);
@@ -305,12 +307,21 @@ void as_conf_widget::saveThChnl(int v)
     refresh();
 }
 
+// The channel as stored: the box may already show it limited (see
+// limitControlChannel).
 void as_conf_widget::setControlChannelMax(int limit)
 {
-    const int noted = controlSpin->value();
-    controlSpin->setRange(0, limit >= controlMax ? controlMax : qMax(0, limit));
+    const int noted
+        = zr733_controller ? shown(get16(zr733_controller->confData, img::asControlChannel)) : controlSpin->value();
+    limitControlChannel(limit);
     if (noted > limit)
         saveThChnl(controlSpin->maximum());
+}
+
+void as_conf_widget::limitControlChannel(int limit)
+{
+    const QSignalBlocker quiet(controlSpin);
+    controlSpin->setRange(0, limit >= controlMax ? controlMax : qMax(0, limit));
 }
 
 // A bound editor finished: the other bound of the row follows in the view

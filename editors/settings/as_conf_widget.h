@@ -40,6 +40,10 @@ public:
     // Limits the control channel to the DMX input channels in use; a channel
     // beyond the new limit becomes the highest one allowed.
     void setControlChannelMax(int limit);
+    // Only the control channel box's range, quietly: a stored channel beyond
+    // it is replaced when the page is next refreshed, as any stored value
+    // its box cannot show.
+    void limitControlChannel(int limit);
 
     // A critical box "No enough memory!" on `parent` and true for a negative
     // result; false, and nothing shown, otherwise.

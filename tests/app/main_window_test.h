@@ -11,6 +11,32 @@
 
 #include <QObject>
 
+// A main window over `controller` with a visual project of its own, for a
+// test that builds one in its body: both go with the guard, the window
+// first, so that a check that fails leaves neither to the next test.
+class main_window_guard
+{
+public:
+    explicit main_window_guard(zr733_controller_class* controller)
+    {
+        vis_project = new v_project;
+        window = new gui_class(controller, nullptr);
+    }
+    ~main_window_guard()
+    {
+        delete window;
+        delete vis_project;
+        vis_project = nullptr;
+    }
+    main_window_guard(const main_window_guard&) = delete;
+    main_window_guard& operator=(const main_window_guard&) = delete;
+    gui_class* operator->() const { return window; }
+    gui_class* get() const { return window; }
+
+private:
+    gui_class* window = nullptr;
+};
+
 class MainWindowTest : public QObject
 {
 protected:

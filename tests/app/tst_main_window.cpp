@@ -3,6 +3,7 @@
 // relays it wires and what it leaves behind when destroyed.
 
 #include "app/gui_class.h"
+#include "app/shown_page.h"
 #include "editors/events/aevents_vkeys_widget.h"
 #include "editors/programs/aprogram_settings_widget.h"
 #include "editors/scenes/amask_settings_widget.h"
@@ -98,7 +99,7 @@ void TestMainWindow::openingPages()
     QCOMPARE(w->tabWidget_actives->currentWidget(), w->tab_as_settngs);
     QCOMPARE(w->tabWidget_settings->currentWidget(), w->tab_settings_Inputs);
     for (int i = 0; i < w->tabWidget_events->count(); ++i)
-        QCOMPARE(w->tabWidget_events->isTabEnabled(i), i != 5 && i != 6);
+        QCOMPARE(w->tabWidget_events->isTabEnabled(i), i != etRemote && i != etDmxOut);
 }
 
 void TestMainWindow::pageParents_data()
@@ -212,10 +213,10 @@ void TestMainWindow::liveRelay()
     QSignalSpy spy(w, &gui_class::currentTabChanged);
     emit w->rightPanel->turnOnSceneLive(); // Scenes shown
     QCOMPARE(spy.count(), 1);
-    w->tabWidget_main->setCurrentIndex(2); // Programs
+    w->tabWidget_main->setCurrentIndex(mtPrograms);
     emit w->rightPanel->turnOnSceneLive();
     QCOMPARE(spy.count(), 1);
-    w->tabWidget_main->setCurrentIndex(1);
+    w->tabWidget_main->setCurrentIndex(mtScenes);
     w->turnOnLiveButton();
     QCOMPARE(spy.count(), 2);
 }
@@ -260,11 +261,11 @@ void TestMainWindow::runHooksFollowTheWindow()
 void TestMainWindow::eventPagesFollowTheWindow()
 {
     QCOMPARE(runHooks().shownEventsPage(), -1); // the Scenes page is up
-    w->tabWidget_main->setCurrentIndex(0);
-    QCOMPARE(runHooks().shownEventsPage(), 0);
+    w->tabWidget_main->setCurrentIndex(mtEvents);
+    QCOMPARE(runHooks().shownEventsPage(), etInputs);
     controller->eventDesc[1024 + 4] = QStringLiteral("Curtain");
     w->tabWidget_events->setCurrentWidget(w->tab_events_vkeys);
-    QCOMPARE(runHooks().shownEventsPage(), 3);
+    QCOMPARE(runHooks().shownEventsPage(), etInternal);
     QCOMPARE(w->internalEventsPage->eventList->item(4, 0)->text(), QStringLiteral("Int. ev. 5 - Curtain"));
     controller->eventDesc[1024 + 4] = QStringLiteral("Fire alarm");
     w->fileRead();
@@ -273,7 +274,7 @@ void TestMainWindow::eventPagesFollowTheWindow()
     QSignalSpy delays(w, &gui_class::refreshDldEvents);
     runHooks().actionsEdited();
     QCOMPARE(delays.count(), 1);
-    w->tabWidget_main->setCurrentIndex(2);
+    w->tabWidget_main->setCurrentIndex(mtPrograms);
     QCOMPARE(runHooks().shownEventsPage(), -1);
 }
 

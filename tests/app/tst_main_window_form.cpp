@@ -1,6 +1,7 @@
 // The main window's form: the tab tree that every editor relies on (object
 // names, indexes, titles), the pages it opens on and its fixed sizes.
 
+#include "app/shown_page.h"
 #include "editors/settings/asettings_ired_tab.h"
 #include "ui_mainwindow.h"
 
@@ -133,11 +134,35 @@ void TestMainWindowForm::pageCounts()
     QCOMPARE(ui.tabWidget_settings->count(), 6);
     QVERIFY(qobject_cast<asettings_ired_tab*>(ui.tab_settings_ired));
     QCOMPARE(ui.tab_settings_ired->objectName(), QStringLiteral("tab_settings_ired"));
-    QCOMPARE(ui.tabWidget_settings->widget(3), static_cast<QWidget*>(ui.tab_settings_ired));
-    // The members are the pages found by name.
-    QCOMPARE(ui.tab_scenes, ui.tabWidget_main->widget(1));
-    QCOMPARE(ui.tab_as_settngs, ui.tabWidget_actives->widget(0));
-    QCOMPARE(ui.tab_settings_Inputs, ui.tabWidget_settings->widget(0));
+    // The members are the pages found by name, each where the window's
+    // name for its tab says.
+    const QList<std::tuple<QTabWidget*, int, QWidget*>> places {
+        { ui.tabWidget_main, mtEvents, ui.tab_events },
+        { ui.tabWidget_main, mtScenes, ui.tab_scenes },
+        { ui.tabWidget_main, mtPrograms, ui.tab_programs },
+        { ui.tabWidget_main, mtSequences, ui.tab_seqs },
+        { ui.tabWidget_main, mtMasks, ui.tab_masks },
+        { ui.tabWidget_main, mtVisual, ui.tab_settings_visual },
+        { ui.tabWidget_main, mtActives, ui.tab_actives },
+        { ui.tabWidget_main, mtSettings, ui.tab_settings },
+        { ui.tabWidget_events, etInputs, ui.tab_events_inputs },
+        { ui.tabWidget_events, etDmxIn, ui.tab_events_dmx },
+        { ui.tabWidget_events, etClock, ui.tab_events_clock },
+        { ui.tabWidget_events, etInternal, ui.tab_events_vkeys },
+        { ui.tabWidget_events, etDelayed, ui.tab_events_delays },
+        { ui.tabWidget_events, etRemote, ui.tab_events_ired },
+        { ui.tabWidget_events, etDmxOut, ui.tab_events_dmxout },
+        { ui.tabWidget_actives, atSettings, ui.tab_as_settngs },
+        { ui.tabWidget_actives, atCompound, ui.tab_as_edit },
+        { ui.tabWidget_settings, stInputs, ui.tab_settings_Inputs },
+        { ui.tabWidget_settings, stDmxOut, ui.tab_settings_dmx },
+        { ui.tabWidget_settings, stDmxIn, ui.tab_settings_dmxin },
+        { ui.tabWidget_settings, stRemote, ui.tab_settings_ired },
+        { ui.tabWidget_settings, stDescriptions, ui.tab_settings_descs },
+        { ui.tabWidget_settings, stOther, ui.tab_settings_other },
+    };
+    for (const auto& [tabs, index, page] : places)
+        QCOMPARE(tabs->widget(index), page);
 }
 
 void TestMainWindowForm::window()

@@ -68,7 +68,7 @@ void TestOtherPage::cleanup() { closeBench(); }
 void TestOtherPage::showOtherPage()
 {
     w->tabWidget_main->setCurrentIndex(mtSettings);
-    w->tabWidget_settings->setCurrentIndex(5);
+    w->tabWidget_settings->setCurrentIndex(stOther);
 }
 
 void TestOtherPage::controls_data()

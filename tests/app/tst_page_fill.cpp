@@ -22,7 +22,10 @@
 // any channel limits, reads, Clear or choice of scene in between. So does
 // the Other page (all but its monitoring box), after reads, a controller
 // clock read, Clear or a language change, and making it writes nothing
-// into the configuration.
+// into the configuration. Whichever page and tab are shown when a file or
+// the controller is read, Clear runs or the language changes, every tab of
+// the window is usable as in a window made afterwards, and the control
+// channel has the range the DMX input settings give it.
 
 #include "app/main_window_hooks.h"
 #include "app/shown_page.h"
@@ -63,6 +66,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
@@ -139,8 +143,9 @@ QStringList strips(const as_edit_widget* page)
 QStringList settingsShown(gui_class* w)
 {
     const as_conf_widget* p = w->activeScenesConf;
-    QStringList out {
-        QStringLiteral("checked %1, level-set tab %2").arg(p->isChecked()).arg(w->tabWidget_actives->isTabEnabled(1)),
+    QStringList out { QStringLiteral("checked %1, level-set tab %2")
+                          .arg(p->isChecked())
+                          .arg(w->tabWidget_actives->isTabEnabled(atCompound)),
         QStringLiteral("numbers %1 %2 %3, control up to %4")
             .arg(p->sceneSpin->value())
             .arg(p->eventSpin->value())
@@ -154,8 +159,7 @@ QStringList settingsShown(gui_class* w)
         QStringLiteral("buttons %1 %2 %3")
             .arg(p->groupsButton->isEnabled())
             .arg(p->composeButton->isEnabled())
-            .arg(p->applyButton->isEnabled())
-    };
+            .arg(p->applyButton->isEnabled()) };
     return out + dump(p->sectorTable);
 }
 
@@ -269,6 +273,29 @@ QStringList viewsShown(const QWidget* page)
 
 // What happens to the window before the active scenes' pages are looked at.
 enum class Step { cStart, fileRead, controllerRead, clearActiveScenes, clearScenes, limitDown, languageChange };
+
+// Whether each tab of every tab widget of `window` can be chosen, each tab
+// widget named by the objects it lies in; and the range the DMX input
+// settings give the active scenes' control channel.
+QStringList tabStates(gui_class* window)
+{
+    QStringList out;
+    for (const QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        QStringList path;
+        for (const QObject* o = tabs; o && o != window; o = o->parent())
+            path.prepend(o->objectName().isEmpty() ? QLatin1String(o->metaObject()->className()) : o->objectName());
+        QString enabled;
+        for (int i = 0; i < tabs->count(); ++i)
+            enabled += tabs->isTabEnabled(i) ? QLatin1Char('1') : QLatin1Char('0');
+        out << path.join(QLatin1Char('/')) + QStringLiteral(": ") + enabled;
+    }
+    out.sort();
+    out << QStringLiteral("control channel up to %1").arg(window->activeScenesConf->controlSpin->maximum());
+    return out;
+}
+
+// How the window hears of the change before its tabs are looked at.
+enum class Change { fileRead, controllerRead, clearAll, languageChange };
 } // namespace
 
 class TestPageFill : public MainWindowTest
@@ -289,6 +316,8 @@ private slots:
     void otherPageMadeLazily();
     void everyPageSameMadeFirstOrLazily_data();
     void everyPageSameMadeFirstOrLazily();
+    void tabsSameMadeFirstOrAfter_data();
+    void tabsSameMadeFirstOrAfter();
 
 private:
     // The inner tabs of outer tab `mainTab` (null for a page without).
@@ -320,6 +349,8 @@ private:
     // The same for the Other page: what the configuration holds after the
     // steps, and what the page shows when the user switches to it.
     void runOtherPage(Made made, const QList<OtherStep>& steps, QByteArray& afterSteps, QStringList& shown);
+    // What a window made after a change shows of its tabs, by change.
+    QMap<QString, QStringList> madeAfter;
 };
 
 void TestPageFill::pageShownAfterwards_data()
@@ -339,22 +370,22 @@ void TestPageFill::pageShownAfterwards_data()
         { "masks", mtMasks, -1, -1 },
         { "programs", mtPrograms, -1, -1 },
         { "scenes grid", mtScenes, -1, -1 },
-        { "coupled scenes", mtScenes, 3, -1 },
-        { "input events", mtEvents, 0, evInput + 5 },
-        { "dmx input events", mtEvents, 1, evDmxIn + 5 },
-        { "clock events", mtEvents, 2, -1 },
-        { "internal events", mtEvents, 3, evVirtual + 5 },
-        { "delays", mtEvents, 4, -1 },
-        { "remote control events", mtEvents, 5, evRcu + 5 },
-        { "dmx output events", mtEvents, 6, evDmxOut + 5 },
+        { "coupled scenes", mtScenes, ascene_mask_editor::tabCoupledScenes, -1 },
+        { "input events", mtEvents, etInputs, evInput + 5 },
+        { "dmx input events", mtEvents, etDmxIn, evDmxIn + 5 },
+        { "clock events", mtEvents, etClock, -1 },
+        { "internal events", mtEvents, etInternal, evVirtual + 5 },
+        { "delays", mtEvents, etDelayed, -1 },
+        { "remote control events", mtEvents, etRemote, evRcu + 5 },
+        { "dmx output events", mtEvents, etDmxOut, evDmxOut + 5 },
         { "sequences", mtSequences, -1, evSequence + 5 },
-        { "inputs settings", mtSettings, 0, -1 },
-        { "dmx output settings", mtSettings, 1, -1 },
-        { "dmx input settings", mtSettings, 2, -1 },
-        { "remote control settings", mtSettings, 3, -1 },
-        { "descriptions", mtSettings, 4, -1 },
-        { "active scenes settings", mtActives, 0, -1 },
-        { "compound scenes edition", mtActives, 1, -1 },
+        { "inputs settings", mtSettings, stInputs, -1 },
+        { "dmx output settings", mtSettings, stDmxOut, -1 },
+        { "dmx input settings", mtSettings, stDmxIn, -1 },
+        { "remote control settings", mtSettings, stRemote, -1 },
+        { "descriptions", mtSettings, stDescriptions, -1 },
+        { "active scenes settings", mtActives, atSettings, -1 },
+        { "compound scenes edition", mtActives, atCompound, -1 },
     };
     const struct
     {
@@ -414,7 +445,7 @@ void TestPageFill::pageShownAfterwards()
     c->confData[img::dmxOutRec(5)] = 3; // the sixth channel's range: 3 to 200
     c->confData[img::dmxOutRec(5) + 1] = 200;
     // Fewer output channels: the DMX output settings' list and limit follow.
-    if (mainTab == mtSettings && inner == 1)
+    if (mainTab == mtSettings && inner == stDmxOut)
         put16(c->confData, img::dmxOutCount, 100);
     put16(c->confData, img::dmxInLimit, 100);
     c->programList.setStepCount(0, 25);
@@ -483,7 +514,7 @@ void TestPageFill::pageShownAfterwards()
         QCOMPARE(w->programEditor->stepTable->model()->rowCount(), 25);
         break;
     case mtScenes:
-        if (inner == 3) {
+        if (inner == ascene_mask_editor::tabCoupledScenes) {
             // The first group, its members in order, the description changed
             // out of sight beside its first member.
             ascene_groups_widget* groups = w->sceneEditor->groupsWidget;
@@ -495,10 +526,10 @@ void TestPageFill::pageShownAfterwards()
             QCOMPARE(c->sceneGroups[0], (QList<u16> { 5, 7 }));
             break;
         }
-        w->sceneEditor->sceneTabs->setCurrentIndex(1);
+        w->sceneEditor->sceneTabs->setCurrentIndex(ascene_mask_editor::tabGroupChannels);
         QCOMPARE(boxes(w->sceneEditor->channelGrid), 512);
         w->tabWidget_main->setCurrentIndex(mtMasks);
-        w->maskEditor->sceneTabs->setCurrentIndex(1);
+        w->maskEditor->sceneTabs->setCurrentIndex(ascene_mask_editor::tabGroupChannels);
         QCOMPARE(boxes(w->maskEditor->channelGrid), 512);
         return;
     case mtActives: {
@@ -507,11 +538,11 @@ void TestPageFill::pageShownAfterwards()
         // Clear leave it as the window found it, unchecked.
         const bool checked
             = source == Source::construction || source == Source::fileRead || source == Source::languageChange;
-        if (inner == 0) {
+        if (inner == atSettings) {
             const as_conf_widget* page = w->activeScenesConf;
             view = page->sectorTable;
             QCOMPARE(page->isChecked(), checked);
-            QCOMPARE(w->tabWidget_actives->isTabEnabled(1), checked);
+            QCOMPARE(w->tabWidget_actives->isTabEnabled(atCompound), checked);
             QCOMPARE(page->sceneSpin->value(), 48);
             QCOMPARE(page->controlSpin->value(), 4);
             QCOMPARE(view->model()->index(4, 1).data().toString(), QStringLiteral("6"));
@@ -539,11 +570,11 @@ void TestPageFill::pageShownAfterwards()
         QVERIFY(source == Source::clear || c->eventDesc[size_t(evSequence + 5)] == described);
         break;
     case mtSettings:
-        if (inner == 0) {
+        if (inner == stInputs) {
             view = w->inputsSettings;
             QVERIFY(view->model()->index(5, 1).data().toString().contains(described)
                 || view->model()->index(5, 2).data().toString().contains(described));
-        } else if (inner == 1) {
+        } else if (inner == stDmxOut) {
             view = w->dmxOutSettings->channelList;
             QVERIFY(view->model()->index(5, 1).data().toString().startsWith(QStringLiteral("(3,200)")));
             QCOMPARE(view->model()->rowCount(), 100);
@@ -551,7 +582,7 @@ void TestPageFill::pageShownAfterwards()
             QVERIFY(form->isVisible());
             QCOMPARE(form->spinChnlMax->value(), 100);
             QCOMPARE(w->sceneEditor->shownChannels(), 100);
-        } else if (inner == 2) {
+        } else if (inner == stDmxIn) {
             // The channel limit the page shows, and nothing else changes on a refresh.
             QCOMPARE(w->dmxInSettings->limitSpin->value(), 100);
             QVERIFY(w->dmxInSettings->grid->isVisible());
@@ -559,7 +590,7 @@ void TestPageFill::pageShownAfterwards()
             w->refresh();
             QCOMPARE(dump(w->dmxInSettings->grid), shown);
             return;
-        } else if (inner == 3) {
+        } else if (inner == stRemote) {
             view = w->tab_settings_ired->table;
             // Elided to its column.
             QVERIFY(view->model()->index(5, 2).data().toString().startsWith(QStringLiteral("described")));
@@ -601,7 +632,7 @@ QList<int> TestPageFill::dmxOutputTies() const
     const ascene_mask_editor* editors[] = { w->sceneEditor, w->maskEditor };
     for (const ascene_mask_editor* e : editors)
         ties << e->shownChannels() << e->rangeStart->minimum() << e->rangeStart->maximum() << e->rangeEnd->maximum();
-    ties << dmxChannelCount << w->tabWidget_events->isTabEnabled(6) << w->dmxOutEventsPage->fromChannel
+    ties << dmxChannelCount << w->tabWidget_events->isTabEnabled(etDmxOut) << w->dmxOutEventsPage->fromChannel
          << w->dmxOutEventsPage->toChannel << get16(image, img::dmxOutCount) << get16(image, img::evGenFrom)
          << get16(image, img::evGenTo);
     return ties;
@@ -685,7 +716,7 @@ void TestPageFill::dmxOutputTiesWithoutThePage()
         QCOMPARE(w->sceneEditor->shownChannels(), inUse);
         QCOMPARE(w->maskEditor->rangeEnd->maximum(), inUse);
         QCOMPARE(get16(c->confData, img::dmxOutCount), u16(inUse));
-        QCOMPARE(w->tabWidget_events->isTabEnabled(6), source != Source::clear && from < img::channelCount);
+        QCOMPARE(w->tabWidget_events->isTabEnabled(etDmxOut), source != Source::clear && from < img::channelCount);
         const QList<int> ties = dmxOutputTies();
         if (pageFirst)
             withPage = ties;
@@ -745,7 +776,7 @@ void TestPageFill::runActiveScenes(bool builtFirst, const QList<Step>& steps, co
         build();
         if (builtFirst) {
             // The level-set tab was usable as the page says, before it was built.
-            QCOMPARE(w->tabWidget_actives->isTabEnabled(1), w->activeScenesConf->compoundEditable());
+            QCOMPARE(w->tabWidget_actives->isTabEnabled(atCompound), w->activeScenesConf->compoundEditable());
             w->activeScenesEdit.get();
         }
     };
@@ -804,14 +835,14 @@ void TestPageFill::runActiveScenes(bool builtFirst, const QList<Step>& steps, co
     }
     afterSteps = configurationBytes(c);
     // The level-set tab as the user finds it.
-    shown = QStringList { QStringLiteral("level-set tab %1").arg(w->tabWidget_actives->isTabEnabled(1)) };
+    shown = QStringList { QStringLiteral("level-set tab %1").arg(w->tabWidget_actives->isTabEnabled(atCompound)) };
 
     // The settings page, then the level-set editor, as the user switches to them.
     w->tabWidget_main->setCurrentIndex(mtActives);
-    w->tabWidget_actives->setCurrentIndex(0);
+    w->tabWidget_actives->setCurrentIndex(atSettings);
     shown << settingsShown(w);
-    w->tabWidget_actives->setTabEnabled(1, true);
-    w->tabWidget_actives->setCurrentIndex(1);
+    w->tabWidget_actives->setTabEnabled(atCompound, true);
+    w->tabWidget_actives->setCurrentIndex(atCompound);
     const as_edit_widget* edit = w->activeScenesEdit;
     shown << strips(edit);
     for (const bool set : edit->sectorSet)
@@ -938,10 +969,10 @@ void TestPageFill::runSceneTabs(Made made, const QList<SceneStep>& steps, QByteA
         QVERIFY(w->sceneEditor->copyFrom.made());
     }
     ascene_settings_widget* e = w->sceneEditor;
-    for (const int tab : { 1, 2 }) {
+    for (const int tab : { ascene_mask_editor::tabGroupChannels, ascene_mask_editor::tabCopying }) {
         e->sceneTabs->setCurrentIndex(tab);
         QCoreApplication::processEvents();
-        shown << controlsShown(tab == 1 ? e->groupPage : e->copyPage);
+        shown << controlsShown(tab == ascene_mask_editor::tabGroupChannels ? e->groupPage : e->copyPage);
     }
     QCOMPARE(boxes(e->channelGrid), 512);
     QVERIFY(shown.size() > 512);
@@ -950,9 +981,8 @@ void TestPageFill::runSceneTabs(Made made, const QList<SceneStep>& steps, QByteA
 void TestPageFill::sceneTabsMadeLazily()
 {
     QFETCH(QList<SceneStep>, steps);
-    sameMadeLazily([&](Made made, QByteArray& afterSteps, QStringList& shown) {
-        runSceneTabs(made, steps, afterSteps, shown);
-    });
+    sameMadeLazily(
+        [&](Made made, QByteArray& afterSteps, QStringList& shown) { runSceneTabs(made, steps, afterSteps, shown); });
 }
 
 void TestPageFill::otherPageMadeLazily_data()
@@ -1039,9 +1069,8 @@ void TestPageFill::runOtherPage(Made made, const QList<OtherStep>& steps, QByteA
 void TestPageFill::otherPageMadeLazily()
 {
     QFETCH(QList<OtherStep>, steps);
-    sameMadeLazily([&](Made made, QByteArray& afterSteps, QStringList& shown) {
-        runOtherPage(made, steps, afterSteps, shown);
-    });
+    sameMadeLazily(
+        [&](Made made, QByteArray& afterSteps, QStringList& shown) { runOtherPage(made, steps, afterSteps, shown); });
 }
 
 QTabWidget* TestPageFill::innerTabs(int mainTab) const
@@ -1098,29 +1127,33 @@ QStringList TestPageFill::visit(const PagePlace& place)
 void TestPageFill::everyPageSameMadeFirstOrLazily_data()
 {
     QTest::addColumn<QList<UserStep>>("steps");
-    // Lines some pages show either way: "outer,inner:line".
-    QTest::addColumn<QStringList>("shownEitherWay");
+    // Lines some pages show either way: the page, and the line's start.
+    using Lines = QList<std::pair<PagePlace, QString>>;
+    QTest::addColumn<Lines>("shownEitherWay");
     using S = UserStep;
-    QTest::newRow("-c") << QList<S> { S::cStartA } << QStringList();
-    QTest::newRow("open") << QList<S> { S::openA } << QStringList();
+    QTest::newRow("-c") << QList<S> { S::cStartA } << Lines();
+    QTest::newRow("open") << QList<S> { S::openA } << Lines();
     // The compound scenes' bank scrolls over the 300 channels of show A,
     // and the DMX input page's range tool covers them.
     QTest::newRow("second open before the idle work ends")
         << QList<S> { S::openB, S::threeTurns, S::openA }
-        << QStringList { QStringLiteral("6,1:scroll bar 0 in 0..290"),
-               QStringLiteral("7,2:guardedSpinBox '300 in 1..300' enabled 0 visible 1 at 615,490") };
+        << Lines { { { mtActives, atCompound }, QStringLiteral("scroll bar 0 in 0..290") },
+               { { mtSettings, stDmxIn },
+                   QStringLiteral("guardedSpinBox '300 in 1..300' enabled 0 visible 1 at 615,490") } };
     // Events generation off shows the one channel switching it on gives;
     // the masks' "to" box names the last of the 512 channels again.
     QTest::newRow("open, clear everything")
         << QList<S> { S::openA, S::clearAll }
-        << QStringList { QStringLiteral("7,1:QSpinBox '512 in 1..512' enabled 0 visible 1 at 250,50"),
-               QStringLiteral("4,1:guardedSpinBox '512 in 1..512' enabled 0 visible 1 at 200,110") };
-    QTest::newRow("controller read") << QList<S> { S::controllerRead } << QStringList();
-    QTest::newRow("open, language change, open")
-        << QList<S> { S::openA, S::languageChange, S::openB } << QStringList();
+        << Lines { { { mtSettings, stDmxOut },
+                       QStringLiteral("QSpinBox '512 in 1..512' enabled 0 visible 1 at 250,50") },
+               { { mtMasks, ascene_mask_editor::tabGroupChannels },
+                   QStringLiteral("guardedSpinBox '512 in 1..512' enabled 0 visible 1 at 200,110") } };
+    QTest::newRow("controller read") << QList<S> { S::controllerRead } << Lines();
+    QTest::newRow("open, language change, open") << QList<S> { S::openA, S::languageChange, S::openB } << Lines();
 }
 
-void TestPageFill::runUserSteps(const QList<UserStep>& steps, bool madeFirst, const QString& showA, const QString& showB)
+void TestPageFill::runUserSteps(
+    const QList<UserStep>& steps, bool madeFirst, const QString& showA, const QString& showB)
 {
     zr733_controller_class* c = link->object();
     const auto open = [&](const QString& path) {
@@ -1192,7 +1225,8 @@ void TestPageFill::runUserSteps(const QList<UserStep>& steps, bool madeFirst, co
 void TestPageFill::everyPageSameMadeFirstOrLazily()
 {
     QFETCH(QList<UserStep>, steps);
-    QFETCH(QStringList, shownEitherWay);
+    using Lines = QList<std::pair<PagePlace, QString>>;
+    QFETCH(Lines, shownEitherWay);
     QTemporaryDir dir;
     const QString showA = dir.filePath(QStringLiteral("a.cfg733"));
     const QString showB = dir.filePath(QStringLiteral("b.cfg733"));
@@ -1236,16 +1270,13 @@ void TestPageFill::everyPageSameMadeFirstOrLazily()
     QList<QStringList> first;
     for (const PagePlace& place : places)
         first << visit(place);
-    for (const QString& line : shownEitherWay) {
-        const int colon = int(line.indexOf(QLatin1Char(':')));
-        const QStringList at = line.left(colon).split(QLatin1Char(','));
+    for (const auto& [at, text] : shownEitherWay) {
         qsizetype p = 0;
-        while (p < places.size() && (places[p].mainTab != at[0].toInt() || places[p].inner != at[1].toInt()))
+        while (p < places.size() && (places[p].mainTab != at.mainTab || places[p].inner != at.inner))
             ++p;
-        QVERIFY2(p < places.size(), qPrintable(line));
-        const QString text = line.mid(colon + 1);
+        QVERIFY2(p < places.size(), qPrintable(text));
         QVERIFY2(std::any_of(first[p].cbegin(), first[p].cend(), [&](const QString& l) { return l.startsWith(text); }),
-            qPrintable(line));
+            qPrintable(text));
     }
 
     QStringList differing;
@@ -1266,6 +1297,151 @@ void TestPageFill::everyPageSameMadeFirstOrLazily()
         differing << where;
     }
     QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1Char('\n'))));
+}
+
+void TestPageFill::tabsSameMadeFirstOrAfter_data()
+{
+    QTest::addColumn<PagePlace>("current"); // the page shown when the change comes
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("setBefore"); // the settings that open tabs are set before the change
+    struct Named
+    {
+        const char* name;
+        PagePlace place;
+    };
+    // Every tab of the Events, Active scenes and Settings pages, and two
+    // pages without tabs of the window's.
+    const QList<Named> places { { "Events/Inputs", { mtEvents, etInputs } }, { "Events/DMX In", { mtEvents, etDmxIn } },
+        { "Events/Clock", { mtEvents, etClock } }, { "Events/Internal", { mtEvents, etInternal } },
+        { "Events/Delayed", { mtEvents, etDelayed } }, { "Events/Remote Control", { mtEvents, etRemote } },
+        { "Events/DMX Output", { mtEvents, etDmxOut } }, { "Scenes", { mtScenes, -1 } },
+        { "Visual Project", { mtVisual, -1 } }, { "Active scenes/Settings", { mtActives, atSettings } },
+        { "Active scenes/Compound", { mtActives, atCompound } }, { "Settings/Inputs", { mtSettings, stInputs } },
+        { "Settings/DMX Output", { mtSettings, stDmxOut } }, { "Settings/DMX Input", { mtSettings, stDmxIn } },
+        { "Settings/Remote Control", { mtSettings, stRemote } },
+        { "Settings/Descriptions", { mtSettings, stDescriptions } }, { "Settings/Other", { mtSettings, stOther } } };
+    const QList<std::tuple<const char*, Change, bool>> changes { { "file read, set to cleared", Change::fileRead,
+                                                                     true },
+        { "file read, cleared to set", Change::fileRead, false },
+        { "controller read, set to cleared", Change::controllerRead, true },
+        { "controller read, cleared to set", Change::controllerRead, false }, { "clear all", Change::clearAll, true } };
+    for (const Named& p : places)
+        for (const auto& [name, change, setBefore] : changes) {
+            // Tabs a user cannot choose before the change.
+            const bool closed = (p.place.mainTab == mtEvents && p.place.inner >= etRemote)
+                || (p.place.mainTab == mtActives && p.place.inner == atCompound);
+            if (closed && !setBefore)
+                continue;
+            QTest::addRow("%s, %s", p.name, name) << p.place << change << setBefore;
+        }
+    // The window made anew: the tab shown before is gone with it.
+    QTest::newRow("language change") << PagePlace { mtActives, atCompound } << Change::languageChange << true;
+}
+
+// The tabs one page opens on another (the "Remote Control" and "DMX
+// Output" events tabs, the "Compound scenes edition" tab) and the range one
+// gives another (the control channel's) follow the configuration after a
+// file read, a controller read, Clear or a language change, whichever page
+// and tab are shown then: a window whose pages were all made and shown
+// before shows the same as one built afterwards with every page made then.
+// The settings set: a remote-control address, events generation, the
+// active scenes and a DMX input limit of 200; cleared: none of them.
+void TestPageFill::tabsSameMadeFirstOrAfter()
+{
+    QFETCH(PagePlace, current);
+    QFETCH(Change, change);
+    QFETCH(bool, setBefore);
+    const auto putSettings = [](zr733_controller_class& c) {
+        putActiveScenes(c.confData, 47, 5, 3, 3, 4, 0, 5, 14);
+        put16(c.confData, img::evGenFrom, 0);
+        put16(c.confData, img::evGenTo, 511);
+        put16(c.confData, img::dmxInLimit, 200);
+    };
+    QTemporaryDir dir;
+    const QString after = dir.filePath(QStringLiteral("after.cfg733"));
+    {
+        zr733_controller_class c;
+        if (!setBefore)
+            putSettings(c);
+        QVERIFY(c.write_confDataToFile(after, false));
+    }
+    zr733_controller_class* c = link->object();
+    if (change == Change::controllerRead) {
+        // The controller holds the configuration of after the change.
+        link->add(serials::a);
+        QCOMPARE(c->read_confDataFromFile(after), ConfigReadResult::Loaded);
+        c->setConnection(true);
+        c->send_alldata();
+        c->setConnection(false);
+        c->ClearConfig(clrAll);
+    }
+    if (setBefore) {
+        putSettings(*c);
+        c->rcAddress = 5;
+    }
+    // A window with every page made, those that decide on others looked at once.
+    const auto buildAndLook = [&] {
+        build();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTRY_VERIFY_WITH_TIMEOUT(w->everyPartMade(), 60000);
+        for (const PagePlace& place : { PagePlace { mtActives, atSettings }, PagePlace { mtSettings, stDmxOut },
+                 PagePlace { mtSettings, stDmxIn }, PagePlace { mtSettings, stRemote } })
+            visit(place);
+    };
+    buildAndLook();
+    if (QTest::currentTestFailed())
+        return;
+    w->tabWidget_main->setCurrentIndex(current.mainTab);
+    if (current.inner >= 0) {
+        QVERIFY(innerTabs(current.mainTab)->isTabEnabled(current.inner));
+        innerTabs(current.mainTab)->setCurrentIndex(current.inner);
+    }
+    QCoreApplication::processEvents();
+    switch (change) {
+    case Change::fileRead:
+        QCOMPARE(c->read_confDataFromFile(after), ConfigReadResult::Loaded);
+        break;
+    case Change::controllerRead:
+        c->setConnection(true);
+        c->read_alldata();
+        c->setConnection(false);
+        break;
+    case Change::clearAll:
+        link->prompts.onExec = [](QDialog* d) {
+            d->findChild<QCheckBox*>(QStringLiteral("cbAll"))->click();
+            d->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+        };
+        w->clearAction->trigger();
+        link->prompts.onExec = nullptr;
+        break;
+    case Change::languageChange:
+        w->hide();
+        delete w;
+        buildAndLook();
+        break;
+    }
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList first = tabStates(w);
+    // The box of the active scenes is the page's own, not the
+    // configuration's (a controller read leaves it as it was): the window
+    // made afterwards is given the same.
+    const bool checked = w->activeScenesConf->isChecked();
+
+    // Whichever tab was shown, the configuration after a change is the
+    // same: the window made after it is made once for each change.
+    const QString key = QStringLiteral("%1 %2 %3").arg(int(change)).arg(setBefore).arg(checked);
+    if (!madeAfter.contains(key)) {
+        w->hide();
+        delete w;
+        buildAndLook();
+        if (QTest::currentTestFailed())
+            return;
+        w->activeScenesConf->setChecked(checked);
+        madeAfter.insert(key, tabStates(w));
+    }
+    QCOMPARE(first, madeAfter.value(key));
 }
 
 QTEST_MAIN(TestPageFill)

@@ -165,7 +165,7 @@ void TestPageRows::eventRowsShownAfterwards()
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     w->tabWidget_main->setCurrentIndex(mtEvents);
-    w->tabWidget_events->setCurrentIndex(1);
+    w->tabWidget_events->setCurrentIndex(etDmxIn);
     QCoreApplication::processEvents();
     aevents_dmx_widget* page = w->dmxInEventsPage;
     QTableWidget* list = page->eventList;
@@ -220,11 +220,11 @@ void TestPageRows::eventRowsWrittenAheadShownAfterwards_data()
         int tab;
         int firstEvent;
     } pages[] = {
-        { "inputs", 0, evInput },
-        { "dmx input", 1, evDmxIn },
-        { "internal", 3, evVirtual },
-        { "delays", 4, evDelay },
-        { "remote control", 5, evRcu },
+        { "inputs", etInputs, evInput },
+        { "dmx input", etDmxIn, evDmxIn },
+        { "internal", etInternal, evVirtual },
+        { "delays", etDelayed, evDelay },
+        { "remote control", etRemote, evRcu },
     };
     const struct
     {
@@ -255,16 +255,16 @@ void TestPageRows::eventRowsWrittenAheadShownAfterwards()
     QTRY_VERIFY(w->idleWorkDone());
     QTableWidget* list = nullptr;
     switch (tab) {
-    case 0:
+    case etInputs:
         list = w->inputEventsPage.made()->eventList;
         break;
-    case 1:
+    case etDmxIn:
         list = w->dmxInEventsPage.made()->eventList;
         break;
-    case 3:
+    case etInternal:
         list = w->internalEventsPage.made()->eventList;
         break;
-    case 4:
+    case etDelayed:
         list = w->delayedEventsPage.made()->eventList;
         break;
     default:
@@ -273,7 +273,7 @@ void TestPageRows::eventRowsWrittenAheadShownAfterwards()
     }
     // Written while the page was never shown.
     QVERIFY(!list->isVisible());
-    if (tab != 4)
+    if (tab != etDelayed)
         QVERIFY(list->item(3, 0)->data(Qt::UserRole).toString().contains(QStringLiteral("Fog machine")));
     else
         QCOMPARE(list->item(3, 0)->text(), QStringLiteral("Delay 4"));

@@ -7,6 +7,7 @@
 #include "app/gui_class.h"
 #include "app/language_rec.h"
 #include "app/program_run.h"
+#include "app/shown_page.h"
 #include "model/zr733_controller_class.h"
 #include "tests/support/fake_prompt.h"
 #include "visual/project/v_project.h"
@@ -99,8 +100,8 @@ void TestProgramStart::startsInStoredLanguage()
         QVERIFY(mainWindow->isVisible());
         QCOMPARE(languageList[installedLanguage].code, language);
         QCOMPARE(mainWindow->tabWidget_main->currentWidget(), mainWindow->tab_scenes);
-        QCOMPARE(mainWindow->tabWidget_main->widget(7), mainWindow->tab_settings);
-        QCOMPARE(mainWindow->tabWidget_settings->widget(5), mainWindow->tab_settings_other);
+        QCOMPARE(mainWindow->tabWidget_main->widget(mtSettings), mainWindow->tab_settings);
+        QCOMPARE(mainWindow->tabWidget_settings->widget(stOther), mainWindow->tab_settings_other);
         shownFileMenu = QCoreApplication::translate("gui_class", "&File");
         checked = true;
         mainWindow->close();

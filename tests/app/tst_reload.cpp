@@ -181,31 +181,32 @@ void TestReload::cleanup() { closeBench(); }
 void TestReload::dispatch_data()
 {
     const QMap<QPair<int, int>, QString> inner {
-        { { 0, 0 }, QStringLiteral("tab_events_inputs") },
-        { { 0, 1 }, QStringLiteral("tab_events_dmx") },
-        { { 0, 2 }, QStringLiteral("tab_events_clock") },
-        { { 0, 3 }, QStringLiteral("tab_events_vkeys") },
-        { { 0, 4 }, QStringLiteral("tab_events_delays") },
-        { { 0, 5 }, QStringLiteral("tab_events_ired") },
-        { { 0, 6 }, QStringLiteral("tab_events_dmxout") },
-        { { 6, 0 }, QStringLiteral("tab_as_settngs") },
-        { { 6, 1 }, QStringLiteral("tab_as_edit") },
-        { { 7, 0 }, QStringLiteral("tab_settings_Inputs") },
-        { { 7, 1 }, QStringLiteral("tab_settings_dmx") },
-        { { 7, 2 }, QStringLiteral("tab_settings_dmxin") },
-        { { 7, 3 }, QStringLiteral("tab_settings_ired") },
-        { { 7, 4 }, QStringLiteral("tab_settings_descs") },
-        { { 7, 5 }, QStringLiteral("tab_settings_other") },
+        { { mtEvents, etInputs }, QStringLiteral("tab_events_inputs") },
+        { { mtEvents, etDmxIn }, QStringLiteral("tab_events_dmx") },
+        { { mtEvents, etClock }, QStringLiteral("tab_events_clock") },
+        { { mtEvents, etInternal }, QStringLiteral("tab_events_vkeys") },
+        { { mtEvents, etDelayed }, QStringLiteral("tab_events_delays") },
+        { { mtEvents, etRemote }, QStringLiteral("tab_events_ired") },
+        { { mtEvents, etDmxOut }, QStringLiteral("tab_events_dmxout") },
+        { { mtActives, atSettings }, QStringLiteral("tab_as_settngs") },
+        { { mtActives, atCompound }, QStringLiteral("tab_as_edit") },
+        { { mtSettings, stInputs }, QStringLiteral("tab_settings_Inputs") },
+        { { mtSettings, stDmxOut }, QStringLiteral("tab_settings_dmx") },
+        { { mtSettings, stDmxIn }, QStringLiteral("tab_settings_dmxin") },
+        { { mtSettings, stRemote }, QStringLiteral("tab_settings_ired") },
+        { { mtSettings, stDescriptions }, QStringLiteral("tab_settings_descs") },
+        { { mtSettings, stOther }, QStringLiteral("tab_settings_other") },
     };
     // Pages without inner tabs of the window's, whatever their own tabs
-    // show; the Visual Project page (5) has nothing to reload.
-    const QMap<int, QString> plain { { 1, QStringLiteral("tab_scenes") }, { 2, QStringLiteral("tab_programs") },
-        { 3, QStringLiteral("tab_seqs") }, { 4, QStringLiteral("tab_masks") }, { 5, QString() } };
+    // show; the Visual Project page has nothing to reload.
+    const QMap<int, QString> plain { { mtScenes, QStringLiteral("tab_scenes") },
+        { mtPrograms, QStringLiteral("tab_programs") }, { mtSequences, QStringLiteral("tab_seqs") },
+        { mtMasks, QStringLiteral("tab_masks") }, { mtVisual, QString() } };
 
     QTest::addColumn<int>("outer");
     QTest::addColumn<int>("innerIndex");
     QTest::addColumn<QString>("page");
-    for (int outer = 0; outer <= 7; ++outer) {
+    for (int outer = mtEvents; outer <= mtSettings; ++outer) {
         if (plain.contains(outer)) {
             QTest::addRow("%d", outer) << outer << -1 << plain.value(outer);
             continue;
@@ -231,7 +232,7 @@ void TestReload::dispatch()
     QCOMPARE(w->shownPage() ? w->shownPage()->objectName() : QString(), page);
     // The inner tabs of the Scenes, Programs and Masks pages are the page's own.
     if (outer == mtScenes) {
-        w->sceneEditor->sceneTabs->setCurrentIndex(2);
+        w->sceneEditor->sceneTabs->setCurrentIndex(ascene_mask_editor::tabCopying);
         QCOMPARE(w->shownPage()->objectName(), page);
     }
     w->refresh();
@@ -244,9 +245,9 @@ void TestReload::fileReadDoesMoreThanDeviceRead()
     using s = reload_step;
     QCOMPARE(reloadSteps(reload_source::file),
         (QList<s> { s::relabelScenes, s::programCount, s::relabelPrograms, s::channelLimit, s::delayTimes,
-            s::eventGeneration, s::firstSequence, s::stepGrid, s::refresh }));
+            s::eventGeneration, s::settingsTies, s::firstSequence, s::stepGrid, s::refresh }));
     QCOMPARE(reloadSteps(reload_source::controller),
-        (QList<s> { s::channelLimit, s::delayTimes, s::eventGeneration, s::stepGrid, s::refresh }));
+        (QList<s> { s::channelLimit, s::delayTimes, s::eventGeneration, s::settingsTies, s::stepGrid, s::refresh }));
 
     // The program count is a file's alone.
     zr733_controller_class* c = link->object();
@@ -276,7 +277,7 @@ void TestReload::readsShowTheModel()
     zr733_controller_class* c = link->object();
     build();
     w->tabWidget_main->setCurrentIndex(mtSettings);
-    w->tabWidget_settings->setCurrentIndex(1); // DMX Output: the limit is on the page shown
+    w->tabWidget_settings->setCurrentIndex(stDmxOut); // the limit is on the page shown
     put16(c->confData, img::dmxOutCount, 100);
     put16(c->confData, img::evGenFrom, 9);
     put16(c->confData, img::evGenTo, 19);
@@ -310,7 +311,7 @@ void TestReload::unsetRangeAndClampedLimit()
     w->fileRead();
     QCOMPARE(w->dmxOutEventsPage->fromChannel, 513);
     QCOMPARE(w->dmxOutEventsPage->toChannel, 512);
-    QVERIFY(!w->tabWidget_events->isTabEnabled(6));
+    QVERIFY(!w->tabWidget_events->isTabEnabled(etDmxOut));
     QCOMPARE(channelLimit(w)->value(), 512);
     QCOMPARE(get16(c->confData, img::dmxOutCount), u16(512));
 }
@@ -369,7 +370,7 @@ void TestReload::dmxOutEventsFollowGeneration()
     aevents_dmxout_widget* page = w->dmxOutEventsPage;
     emit settings->eventRangeChanged(5, 7);
     emit settings->eventGenSwitched(true);
-    QVERIFY(w->tabWidget_events->isTabEnabled(6));
+    QVERIFY(w->tabWidget_events->isTabEnabled(etDmxOut));
     QCOMPARE(page->eventList->rowCount(), 6);
     QCOMPARE(page->eventList->item(0, 0)->text(), QStringLiteral("Dmx Ch. 5 (On) - no description"));
 
@@ -377,14 +378,14 @@ void TestReload::dmxOutEventsFollowGeneration()
     QCOMPARE(page->fromChannel, 8);
     QCOMPARE(page->eventList->rowCount(), 6);
     w->tabWidget_main->setCurrentIndex(mtEvents);
-    w->tabWidget_events->setCurrentIndex(6);
+    w->tabWidget_events->setCurrentIndex(etDmxOut);
     QCOMPARE(page->eventList->rowCount(), 4);
     QCOMPARE(page->currentEvent, 3072 + 14);
 
-    w->tabWidget_events->setCurrentIndex(0);
+    w->tabWidget_events->setCurrentIndex(etInputs);
     emit settings->eventRangeChanged(513, 512);
     emit settings->eventGenSwitched(false);
-    QVERIFY(!w->tabWidget_events->isTabEnabled(6));
+    QVERIFY(!w->tabWidget_events->isTabEnabled(etDmxOut));
     QCOMPARE(page->eventList->rowCount(), 4);
 }
 
@@ -527,7 +528,7 @@ void TestReload::sequencesAndDelaysFollowTheModel()
     QCOMPARE(w->sequenceEditor->stepCountBox->value(), 1);
 
     w->tabWidget_main->setCurrentIndex(mtEvents);
-    w->tabWidget_events->setCurrentIndex(4);
+    w->tabWidget_events->setCurrentIndex(etDelayed);
     QTableWidget* delays = w->delayedEventsPage->eventList;
     QCOMPARE(delays->item(4, 1)->text(), QStringLiteral("0h 0m 5.0s"));
     QCOMPARE(delays->item(4, 1)->background(), unusableBrush());
@@ -556,7 +557,7 @@ void TestReload::panesAndLinesAfterAClear()
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     clickTab(w->tabWidget_main, mtEvents);
-    clickTab(w->tabWidget_events, 0);
+    clickTab(w->tabWidget_events, etInputs);
     QCOMPARE(w->inputEventsPage->eventList->currentRow(), 0);
     QVERIFY(!w->inputEventsPage->actionPane->isEnabled());
     w->ClearExec(clrAll);
@@ -564,7 +565,7 @@ void TestReload::panesAndLinesAfterAClear()
 
     c->maskDesc[0] = QStringLiteral("Mask: dim front truss");
     clickTab(w->tabWidget_main, mtMasks);
-    clickTab(w->maskEditor->sceneTabs, 2);
+    clickTab(w->maskEditor->sceneTabs, ascene_mask_editor::tabCopying);
     QCOMPARE(w->maskEditor->sourceDescEdit->text(), QStringLiteral("Mask: dim front truss"));
     w->ClearExec(clrAll);
     QCOMPARE(w->maskEditor->sourceDescEdit->text(), QString());
@@ -578,10 +579,10 @@ void TestReload::rebuiltWindowShowsTheRemoteControl()
     zr733_controller_class* c = link->object();
     c->rcAddress = 5;
     build();
-    QVERIFY(w->tabWidget_events->isTabEnabled(5));
+    QVERIFY(w->tabWidget_events->isTabEnabled(etRemote));
     // The settings page is made when it is first shown.
     w->tabWidget_main->setCurrentIndex(mtSettings);
-    w->tabWidget_settings->setCurrentIndex(3);
+    w->tabWidget_settings->setCurrentIndex(stRemote);
     QVERIFY(!w->tab_settings_ired->noRcuCheck->isChecked());
     QCOMPARE(w->tab_settings_ired->addressSpin->value(), 5);
     QVERIFY(w->tab_settings_ired->addressSpin->isEnabled());
@@ -592,9 +593,9 @@ void TestReload::rebuiltWindowShowsTheRemoteControl()
     delete w;
     c->rcAddress = 0xFF;
     build();
-    QVERIFY(!w->tabWidget_events->isTabEnabled(5));
+    QVERIFY(!w->tabWidget_events->isTabEnabled(etRemote));
     w->tabWidget_main->setCurrentIndex(mtSettings);
-    w->tabWidget_settings->setCurrentIndex(3);
+    w->tabWidget_settings->setCurrentIndex(stRemote);
     QVERIFY(w->tab_settings_ired->noRcuCheck->isChecked());
 }
 
@@ -707,8 +708,8 @@ void TestReload::eventRowsOnceShown()
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     clickTab(w->tabWidget_main, mtEvents);
-    clickTab(w->tabWidget_events, 1);
-    clickTab(w->tabWidget_events, 0);
+    clickTab(w->tabWidget_events, etDmxIn);
+    clickTab(w->tabWidget_events, etInputs);
     clickTab(w->tabWidget_main, mtScenes);
     aevents_inputs_widget* inputs = w->inputEventsPage.made();
     aevents_dmx_widget* dmx = w->dmxInEventsPage.made();
@@ -728,7 +729,7 @@ void TestReload::eventRowsOnceShown()
     QCOMPARE(row(inputs, 2)->text(), QStringLiteral("Input 2 (On) - Door open"));
     QCOMPARE(row(inputs, 2)->background(), inUseBrush());
     QCOMPARE(row(inputs, 3)->text(), QStringLiteral("Input 2 (Off) - no description"));
-    clickTab(w->tabWidget_events, 1);
+    clickTab(w->tabWidget_events, etDmxIn);
     QVERIFY(dmx->isVisible());
     QCOMPARE(row(dmx, 5)->text(), QStringLiteral("Dmx Ch. 3 (Off) - Fader 3 off"));
     QCOMPARE(row(dmx, 5)->background(), inUseBrush());

@@ -14,6 +14,7 @@
 #include "app/parameters_file.h"
 #include "app/program_run.h"
 #include "app/qt_translation.h"
+#include "app/shown_page.h"
 #include "editors/scenes/amask_settings_widget.h"
 #include "editors/scenes/ascene_settings_widget.h"
 #include "editors/settings/active_scene_generator.h"
@@ -533,7 +534,7 @@ void TestWindowLoop::activeScenesOfAFileNamedAtStart()
     auto look = [](View& v) {
         const as_conf_widget* page = mainWindow->activeScenesConf;
         v.checked = page->isChecked();
-        v.levelTabEnabled = mainWindow->tabWidget_actives->isTabEnabled(1);
+        v.levelTabEnabled = mainWindow->tabWidget_actives->isTabEnabled(atCompound);
         v.fadeUp = page->fadeUpEdit->time();
         v.fadeDown = page->fadeDownEdit->time();
         v.level = zr733_controller->activeSceneLevels[2][0][3];

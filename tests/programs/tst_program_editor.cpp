@@ -779,7 +779,7 @@ void TestProgramEditor::entriesTab()
     ed->entriesTabEnable(true);
     ed->entriesTabEnable(true);
     QCOMPARE(ed->editorTabs->count(), 4);
-    QCOMPARE(ed->editorTabs->widget(3), ed->entriesPage);
+    QCOMPARE(ed->editorTabs->widget(aprogram_settings_widget::tabEntries), ed->entriesPage);
     ed->entriesTabEnable(false);
     QCOMPARE(ed->editorTabs->count(), 3);
     QCOMPARE(ed->editorTabs->indexOf(ed->entriesPage), -1);

@@ -142,7 +142,7 @@ void TestChannelSelection::rangeOrdering()
     // the range before it is used.
     p.page.show();
     QVERIFY(QTest::qWaitForWindowActive(&p.page));
-    e->sceneTabs->setCurrentIndex(1);
+    e->sceneTabs->setCurrentIndex(ascene_mask_editor::tabGroupChannels);
     e->selectRadio->setChecked(true);
     e->rangeStart->setFocus();
     e->rangeStart->setValue(45);

@@ -179,7 +179,7 @@ void TestSceneCopying::copyWithin()
     fillItems(*p.model, p.kind(), 0);
     p.editor->limitChnls(channels);
     p.choose(current - 1);
-    p.editor->sceneTabs->setCurrentIndex(2);
+    p.editor->sceneTabs->setCurrentIndex(ascene_mask_editor::tabCopying);
     p.editor->copyFrom->setValue(from);
     p.editor->copyTo->setValue(to);
     const Snapshot before = snapshot(*p.model, p.kind());
@@ -275,7 +275,7 @@ void TestSceneCopying::copyFromFile()
 
     ascene_mask_editor* e = run.editor(scenes);
     e->sceneList->setCurrentCell(current - 1, 0);
-    e->sceneTabs->setCurrentIndex(2);
+    e->sceneTabs->setCurrentIndex(ascene_mask_editor::tabCopying);
     e->altCopyFrom->setValue(from);
     e->altCopyTo->setValue(to);
     const Snapshot before = snapshot(run.controller, k);

@@ -169,7 +169,7 @@ void TestSceneEditorLists::noValidRowIsEverUsed()
         QCOMPARE(args.first().toInt(), 3071);
 
     // Coupling the last scene leaves it current.
-    e->sceneTabs->setCurrentIndex(3);
+    e->sceneTabs->setCurrentIndex(ascene_mask_editor::tabCoupledScenes);
     ascene_groups_widget* groups = p.scenes()->groupsWidget;
     QTest::mouseClick(groups->addButton, Qt::LeftButton);
     QCOMPARE(p.model->sceneGroups[0], (QList<u16> { 3071 }));
@@ -359,8 +359,8 @@ void TestSceneEditorLists::typedDescriptionOutlivesAReload_data()
     for (const bool scenes : { true, false }) {
         const char* kind = scenes ? "scene" : "mask";
         QTest::addRow("%s, reload", kind) << scenes << typed << -1 << typed;
-        QTest::addRow("%s, Groupped Channels and back", kind) << scenes << typed << 1 << typed;
-        QTest::addRow("%s, Copying and back", kind) << scenes << typed << 2 << typed;
+        QTest::addRow("%s, Groupped Channels and back", kind) << scenes << typed << int(ascene_mask_editor::tabGroupChannels) << typed;
+        QTest::addRow("%s, Copying and back", kind) << scenes << typed << int(ascene_mask_editor::tabCopying) << typed;
         QTest::addRow("%s, untouched, then reload", kind) << scenes << QString() << -1 << QString();
     }
 }
@@ -391,7 +391,7 @@ void TestSceneEditorLists::typedDescriptionOutlivesAReload()
         QTabBar* tabs = e->sceneTabs->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
         QCOMPARE(e->sceneTabs->currentIndex(), tab);
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(ascene_mask_editor::tabSingleChannels).center());
     }
     const QString expected = stored.isEmpty() ? before : stored;
     QCOMPARE(p.kind().description(p.model, 2), expected);
@@ -424,20 +424,20 @@ void TestSceneEditorLists::tabChanges()
     ascene_mask_editor* e = p.editor.get();
     p.model->sceneDesc[0] = QStringLiteral("First");
     p.model->sceneDesc[4] = QStringLiteral("Fifth");
-    e->sceneTabs->setCurrentIndex(2);
+    e->sceneTabs->setCurrentIndex(ascene_mask_editor::tabCopying);
     QCOMPARE(e->sourceDescEdit->text(), QStringLiteral("First"));
     e->copyFrom->setValue(5);
-    e->sceneTabs->setCurrentIndex(1);
-    e->sceneTabs->setCurrentIndex(2);
+    e->sceneTabs->setCurrentIndex(ascene_mask_editor::tabGroupChannels);
+    e->sceneTabs->setCurrentIndex(ascene_mask_editor::tabCopying);
     QCOMPARE(e->sourceDescEdit->text(), QStringLiteral("Fifth"));
 
     p.model->sceneGroups[0] = { 4 };
-    e->sceneTabs->setCurrentIndex(3);
+    e->sceneTabs->setCurrentIndex(ascene_mask_editor::tabCoupledScenes);
     QCOMPARE(p.scenes()->groupsWidget->memberTable->item(0, 1)->text(), QStringLiteral("Fifth"));
 
     // Back on the first tab, the page shows what the model holds now.
     p.level(0, 0) = 77;
-    e->sceneTabs->setCurrentIndex(0);
+    e->sceneTabs->setCurrentIndex(ascene_mask_editor::tabSingleChannels);
     QCOMPARE(e->sliderBank->strips[0]->slider->value(), 77);
     QCOMPARE(rowColour(e, 0), setColour);
 }

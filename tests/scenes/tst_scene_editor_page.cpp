@@ -189,7 +189,7 @@ void TestSceneEditorPage::sceneOnlyControls()
     ScenePage p(true);
     ascene_settings_widget* e = p.scenes();
     QVERIFY(e->groupsWidget);
-    QCOMPARE(e->sceneTabs->widget(3), e->groupsWidget);
+    QCOMPARE(e->sceneTabs->widget(ascene_mask_editor::tabCoupledScenes), e->groupsWidget);
     QVERIFY(e->dmxInputBox->isCheckable());
     QVERIFY(!e->dmxInputBox->isChecked());
     QVERIFY(!e->saveDmxButton->isEnabled());

@@ -830,7 +830,7 @@ void TestActiveScenes::fadesAfterClear()
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     w->tabWidget_main->setCurrentIndex(mtActives);
-    w->tabWidget_actives->setCurrentIndex(0);
+    w->tabWidget_actives->setCurrentIndex(atSettings);
     as_conf_widget* p = w->activeScenesConf;
     p->setChecked(true);
     w->activateWindow();
@@ -867,15 +867,15 @@ void TestActiveScenes::mainWindowTab()
     page.reset();
     build();
     as_conf_widget* p = w->activeScenesConf;
-    QVERIFY(!w->tabWidget_actives->isTabEnabled(1));
+    QVERIFY(!w->tabWidget_actives->isTabEnabled(atCompound));
     p->setChecked(true);
     p->sceneSpin->setValue(1);
     p->eventSpin->setValue(2);
-    QVERIFY(!w->tabWidget_actives->isTabEnabled(1));
+    QVERIFY(!w->tabWidget_actives->isTabEnabled(atCompound));
     p->controlSpin->setValue(1);
-    QVERIFY(w->tabWidget_actives->isTabEnabled(1));
+    QVERIFY(w->tabWidget_actives->isTabEnabled(atCompound));
     p->setChecked(false);
-    QVERIFY(!w->tabWidget_actives->isTabEnabled(1));
+    QVERIFY(!w->tabWidget_actives->isTabEnabled(atCompound));
     // The level-set editor, whichever of the two pages was built first.
     as_edit_widget* edit = w->activeScenesEdit;
     QCOMPARE(p->editPage, edit);

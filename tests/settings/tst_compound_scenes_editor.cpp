@@ -6,6 +6,7 @@
 // page after a configuration read.
 
 #include "app/gui_class.h"
+#include "app/shown_page.h"
 #include "editors/scenes/admx512_sliders_widget.h"
 #include "editors/scenes/admx_slider_widget.h"
 #include "editors/settings/as_edit_widget.h"
@@ -279,7 +280,7 @@ void TestCompoundScenesEditor::mainWindowPage()
 {
     build();
     as_edit_widget* e = w->activeScenesEdit;
-    QCOMPARE(e->parentWidget(), w->tabWidget_actives->widget(1));
+    QCOMPARE(e->parentWidget(), w->tabWidget_actives->widget(atCompound));
     QCOMPARE(tint(*e, 0), QString());
 
     zr733_controller_class other;
@@ -291,7 +292,7 @@ void TestCompoundScenesEditor::mainWindowPage()
     QCOMPARE(tints(*e), QStringList(10, QStringLiteral("#FFA799")));
 
     addFixture(*vis_project, true);
-    w->tabWidget_actives->setTabEnabled(1, true);
+    w->tabWidget_actives->setTabEnabled(atCompound, true);
     e->refresh();
     QVERIFY(!vis_project->visWindow);
     e->rangeChanged(1, 1);

@@ -5,6 +5,7 @@
 // channel count that reaches the scene and mask editors and the main window.
 
 #include "app/gui_class.h"
+#include "app/shown_page.h"
 #include "widgets/guarded_spin_box.h"
 #include "editors/events/aevents_dmxout_widget.h"
 #include "editors/scenes/amask_settings_widget.h"
@@ -513,14 +514,14 @@ void TestDmxOutputSettings::mainWindow()
     gui_class* window = build();
     asettings_dmx_set_widget* f = window->dmxOutSettings->setWidget;
     QTabWidget* events = window->tabWidget_events;
-    QVERIFY(!events->isTabEnabled(6));
+    QVERIFY(!events->isTabEnabled(etDmxOut));
 
     // A read with events generation on: the events tab and page follow.
     put16(obj()->confData, img::dmxOutCount, 48);
     put16(obj()->confData, img::evGenFrom, 3);
     put16(obj()->confData, img::evGenTo, 9);
     emit obj()->readFileFinished();
-    QVERIFY(events->isTabEnabled(6));
+    QVERIFY(events->isTabEnabled(etDmxOut));
     QCOMPARE(window->dmxOutEventsPage->fromChannel, 4);
     QCOMPARE(window->dmxOutEventsPage->toChannel, 10);
     QCOMPARE(f->spinChnlMax->value(), 48);
@@ -538,21 +539,21 @@ void TestDmxOutputSettings::mainWindow()
     // its page's refresh, and checking it makes channel 512 the range.
     put16(obj()->confData, img::evGenFrom, 0xFFFF);
     emit obj()->readFileFinished();
-    QVERIFY(!events->isTabEnabled(6));
+    QVERIFY(!events->isTabEnabled(etDmxOut));
     QCOMPARE(window->dmxOutEventsPage->fromChannel, 513);
     QCOMPARE(window->dmxOutEventsPage->toChannel, 512);
     window->tabWidget_main->setCurrentWidget(window->tab_settings);
-    window->tabWidget_settings->setCurrentIndex(1);
+    window->tabWidget_settings->setCurrentIndex(stDmxOut);
     QVERIFY(!f->gbEvGen->isChecked());
     f->gbEvGen->setChecked(true);
-    QVERIFY(events->isTabEnabled(6));
+    QVERIFY(events->isTabEnabled(etDmxOut));
     QCOMPARE(window->dmxOutEventsPage->fromChannel, 512);
     QCOMPARE(get16(obj()->confData, img::evGenFrom), 511);
 
     // The page shows a record as stored when it comes into sight.
     putRecord(obj(), 0, { 200, 250, 220, 240 });
-    window->tabWidget_settings->setCurrentIndex(0);
-    window->tabWidget_settings->setCurrentIndex(1);
+    window->tabWidget_settings->setCurrentIndex(stInputs);
+    window->tabWidget_settings->setCurrentIndex(stDmxOut);
     QCOMPARE(f->spinBoxMin->value(), 200);
     QCOMPARE(f->spinBoxHDown->value(), 220);
     QCOMPARE(recordOf(obj(), 0), (Record { 200, 250, 220, 240 }));
@@ -563,7 +564,7 @@ void TestDmxOutputSettings::mainWindow()
     window = build();
     QCOMPARE(window->dmxOutSettings->model->rowCount(), 48);
     QCOMPARE(window->sceneEditor->shownChannels(), 48);
-    QVERIFY(window->tabWidget_events->isTabEnabled(6));
+    QVERIFY(window->tabWidget_events->isTabEnabled(etDmxOut));
 }
 
 QTEST_MAIN(TestDmxOutputSettings)

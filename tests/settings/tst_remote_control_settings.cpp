@@ -5,6 +5,7 @@
 // in part, and refused.
 
 #include "app/gui_class.h"
+#include "app/shown_page.h"
 #include "editors/events/aevents_inputs_widget.h"
 #include "editors/settings/asettings_ired_tab.h"
 #include "editors/settings/rcu_settings_file.h"
@@ -874,31 +875,27 @@ void TestRemoteControlSettings::unwritableFile()
 void TestRemoteControlSettings::mainWindowTabAndEventsPage()
 {
     page_.reset();
-    vis_project = new v_project;
-    auto* w = new gui_class(obj(), nullptr);
+    const main_window_guard w(obj());
     asettings_ired_tab* p = w->tab_settings_ired;
     // The page is made when it is first shown.
-    w->tabWidget_main->setCurrentIndex(7);
-    w->tabWidget_settings->setCurrentIndex(3);
-    QVERIFY(!w->tabWidget_events->isTabEnabled(5));
+    w->tabWidget_main->setCurrentIndex(mtSettings);
+    w->tabWidget_settings->setCurrentIndex(stRemote);
+    QVERIFY(!w->tabWidget_events->isTabEnabled(etRemote));
     p->noRcuCheck->setChecked(false);
     p->addressSpin->setValue(17);
     p->setAddrButton->click();
-    QVERIFY(w->tabWidget_events->isTabEnabled(5));
+    QVERIFY(w->tabWidget_events->isTabEnabled(etRemote));
     p->noRcuCheck->setChecked(false); // no change: the tab stays
-    QVERIFY(w->tabWidget_events->isTabEnabled(5));
+    QVERIFY(w->tabWidget_events->isTabEnabled(etRemote));
     prompts().answers.prepend(1);
     p->clearButton->click();
-    QVERIFY(!w->tabWidget_events->isTabEnabled(5));
+    QVERIFY(!w->tabWidget_events->isTabEnabled(etRemote));
     // Showing the page refreshes it from the configuration.
     obj()->rcKeyCodes[0] = 21;
-    w->tabWidget_main->setCurrentIndex(1);
-    w->tabWidget_main->setCurrentIndex(7);
-    w->tabWidget_settings->setCurrentIndex(3);
+    w->tabWidget_main->setCurrentIndex(mtScenes);
+    w->tabWidget_main->setCurrentIndex(mtSettings);
+    w->tabWidget_settings->setCurrentIndex(stRemote);
     QCOMPARE(p->model->item(0, 1)->text(), QStringLiteral("  21"));
-    delete w;
-    delete vis_project;
-    vis_project = nullptr;
 }
 
 // In the main window, a description typed on the inputs events page or on
@@ -908,10 +905,10 @@ void TestRemoteControlSettings::typedTextKeptInTheMainWindow_data()
 {
     QTest::addColumn<int>("mainTab");
     QTest::addColumn<int>("clickedTab"); // of the events or settings tabs; -1: the window's Scenes tab
-    QTest::newRow("events page, Internal Events tab") << 0 << 3;
-    QTest::newRow("events page, Scenes tab") << 0 << -1;
-    QTest::newRow("remote control settings, Descriptions tab") << 7 << 4;
-    QTest::newRow("remote control settings, Scenes tab") << 7 << -1;
+    QTest::newRow("events page, Internal Events tab") << int(mtEvents) << int(etInternal);
+    QTest::newRow("events page, Scenes tab") << int(mtEvents) << -1;
+    QTest::newRow("remote control settings, Descriptions tab") << int(mtSettings) << int(stDescriptions);
+    QTest::newRow("remote control settings, Scenes tab") << int(mtSettings) << -1;
 }
 
 void TestRemoteControlSettings::typedTextKeptInTheMainWindow()
@@ -919,15 +916,14 @@ void TestRemoteControlSettings::typedTextKeptInTheMainWindow()
     QFETCH(int, mainTab);
     QFETCH(int, clickedTab);
     page_.reset();
-    vis_project = new v_project;
-    std::unique_ptr<gui_class> w(new gui_class(obj(), nullptr));
+    const main_window_guard w(obj());
     w->show();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     w->tabWidget_main->setCurrentIndex(mainTab);
-    const bool events = mainTab == 0;
+    const bool events = mainTab == mtEvents;
     QTabWidget* tabs = events ? w->tabWidget_events : w->tabWidget_settings;
-    tabs->setCurrentIndex(events ? 0 : 3);
+    tabs->setCurrentIndex(events ? int(etInputs) : int(stRemote));
     QAbstractItemView* list
         = events ? static_cast<QAbstractItemView*>(w->inputEventsPage->eventList) : w->tab_settings_ired->table;
     QLineEdit* edit = events ? w->inputEventsPage->descEdit : w->tab_settings_ired->descEdit.made();
@@ -937,11 +933,8 @@ void TestRemoteControlSettings::typedTextKeptInTheMainWindow()
     QTest::keyClicks(edit, QStringLiteral("Red"));
 
     QTabBar* bar = clickedTab < 0 ? w->tabWidget_main->tabBar() : tabs->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(clickedTab < 0 ? 1 : clickedTab).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(clickedTab < 0 ? int(mtScenes) : clickedTab).center());
     QCOMPARE(events ? obj()->eventDesc[evInput + 2] : obj()->rcKeyDesc[2], QStringLiteral("Red"));
-    w.reset();
-    delete vis_project;
-    vis_project = nullptr;
 }
 
 QTEST_MAIN(TestRemoteControlSettings)

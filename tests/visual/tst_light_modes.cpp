@@ -557,7 +557,7 @@ void TestLightModes::mainWindowWiring()
     QCOMPARE(w->lightMode, int(lmAllOn));
     w->actOffline->trigger();
     QCOMPARE(w->lightMode, int(lmOffline));
-    main->sceneEditor->sceneTabs->setCurrentIndex(0);
+    main->sceneEditor->sceneTabs->setCurrentIndex(ascene_mask_editor::tabSingleChannels);
     admx512_sliders_widget* bank = main->sceneEditor->sliderBank;
     bank->setSceneNumber(0);
     bank->strips[1]->slider->setValue(200); // fixture 1's green
