@@ -27,7 +27,15 @@ function(zr_area_library name)
 endfunction()
 
 # zr_test_folder(DIR LIBS ...) makes one Qt Test executable of every tst_*.cpp
-# in DIR and registers it with CTest, headless.
+# in DIR and registers it with CTest, headless. The time limit only stops a
+# test that hangs: the sanitizers make the slowest tests several times slower
+# (the page fill takes nearly ten minutes alone), so their build gives five
+# times as long. ctest's --timeout does not override a test's own limit.
+if(ZR_SANITIZE)
+  set(ZR_TEST_TIMEOUT 1500)
+else()
+  set(ZR_TEST_TIMEOUT 300)
+endif()
 function(zr_test_folder dir)
   cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/tst_*.cpp)
@@ -40,6 +48,6 @@ function(zr_test_folder dir)
     add_test(NAME ${exe} COMMAND ${exe})
     set_tests_properties(${exe} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZR_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-      TIMEOUT 300)
+      TIMEOUT ${ZR_TEST_TIMEOUT})
   endforeach()
 endfunction()

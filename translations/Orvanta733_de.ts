@@ -3039,6 +3039,20 @@ Tastenbeschreibungen werden gelöscht. Löschen?</translation>
         <translation>Diese Datei ist keine gültige FB-Einstellungsdatei:
 „%1“!</translation>
     </message>
+    <message>
+        <source>The controller takes key codes 0 to 63 only.
+These buttons will be sent as not used:
+%1
+Send to the controller?</source>
+        <translation>Der Controller nimmt nur Tastencodes von 0 bis 63 an.
+Diese Tasten werden als nicht verwendet gesendet:
+%1
+An den Controller senden?</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
 </context>
 <context>
     <name>btn_lbl</name>

@@ -3039,6 +3039,20 @@ y las descripciones de las teclas. ¿Borrarlos?</translation>
         <translation>¡Este archivo no es un archivo de ajustes del mando válido:
 «%1»!</translation>
     </message>
+    <message>
+        <source>The controller takes key codes 0 to 63 only.
+These buttons will be sent as not used:
+%1
+Send to the controller?</source>
+        <translation>El controlador solo acepta códigos de tecla de 0 a 63.
+Estas teclas se enviarán como sin usar:
+%1
+¿Enviar al controlador?</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
 </context>
 <context>
     <name>btn_lbl</name>

@@ -3039,6 +3039,20 @@ descriptions des touches seront effacés. Les effacer&#xa0;?</translation>
         <translation>Ce fichier n&apos;est pas un fichier de réglages télécommande valide&#xa0;:
 «&#xa0;%1&#xa0;»&#xa0;!</translation>
     </message>
+    <message>
+        <source>The controller takes key codes 0 to 63 only.
+These buttons will be sent as not used:
+%1
+Send to the controller?</source>
+        <translation>Le contrôleur n&apos;accepte que les codes de touche de 0 à 63.
+Ces touches seront envoyées comme inutilisées&#xa0;:
+%1
+Envoyer au contrôleur&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
 </context>
 <context>
     <name>btn_lbl</name>

@@ -3039,6 +3039,20 @@ descrizioni dei tasti saranno cancellati. Cancellarli?</translation>
         <translation>Questo file non è un file di impostazioni telecomando valido:
 &quot;%1&quot;!</translation>
     </message>
+    <message>
+        <source>The controller takes key codes 0 to 63 only.
+These buttons will be sent as not used:
+%1
+Send to the controller?</source>
+        <translation>Il controller accetta solo codici tasto da 0 a 63.
+Questi tasti saranno inviati come non usati:
+%1
+Inviare al controller?</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Invia</translation>
+    </message>
 </context>
 <context>
     <name>btn_lbl</name>

@@ -3044,6 +3044,20 @@ opisy przycisków zostaną wyczyszczone. Wyczyścić?</translation>
         <translation>Ten plik nie jest prawidłowym plikiem ustawień pilota:
 „%1”!</translation>
     </message>
+    <message>
+        <source>The controller takes key codes 0 to 63 only.
+These buttons will be sent as not used:
+%1
+Send to the controller?</source>
+        <translation>Sterownik przyjmuje tylko kody przycisków od 0 do 63.
+Te przyciski zostaną wysłane jako nieużywane:
+%1
+Wysłać do sterownika?</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Wyślij</translation>
+    </message>
 </context>
 <context>
     <name>btn_lbl</name>

@@ -3044,6 +3044,20 @@ button descriptions will be cleared. Clear them?</source>
         <translation>Этот файл не является файлом настроек пульта ДУ:
 «%1»!</translation>
     </message>
+    <message>
+        <source>The controller takes key codes 0 to 63 only.
+These buttons will be sent as not used:
+%1
+Send to the controller?</source>
+        <translation>Контроллер принимает только коды кнопок от 0 до 63.
+Эти кнопки будут переданы как неиспользуемые:
+%1
+Передать в контроллер?</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Передать</translation>
+    </message>
 </context>
 <context>
     <name>btn_lbl</name>

@@ -51,6 +51,23 @@ rcu_settings settingsOf(const zr733_controller_class& c)
     return s;
 }
 
+// The buttons whose codes cannot travel as codes ("Btn %1", as the table
+// names them), eight to a line.
+QString unsendableButtons(const zr733_controller_class& c)
+{
+    QString list;
+    int count = 0;
+    for (int k = 0; k < keyCount; ++k) {
+        if (c.rcKeyCodes[k] <= maxCode || c.rcKeyCodes[k] == none)
+            continue;
+        if (count > 0)
+            list += count % 8 ? QStringLiteral(", ") : QStringLiteral(",\n");
+        list += asettings_ired_tab::tr("Btn %1").arg(k + 1);
+        ++count;
+    }
+    return list;
+}
+
 void storeSettings(const rcu_settings& s, zr733_controller_class& c)
 {
     c.rcAddress = s.address;
@@ -301,7 +318,22 @@ void asettings_ired_tab::readRCUdev()
 
 void asettings_ired_tab::writeRCUdev()
 {
-    if (zr733_controller && zr733_controller->writeRCU())
+    if (!zr733_controller)
+        return;
+    // A code the controller reported beyond 63 stays in the table, but the
+    // controller takes none back: its button goes as not used, and the user
+    // hears which buttons those are before anything is sent.
+    const QString unsendable = unsendableButtons(*zr733_controller);
+    if (!unsendable.isEmpty() && zr733_controller->isConnected()) {
+        const int answer = prompt().choice(Prompt::Question, this, tr("Send to controller"),
+            tr("The controller takes key codes 0 to 63 only.\nThese buttons will be sent as not used:\n%1\n"
+               "Send to the controller?")
+                .arg(unsendable),
+            { tr("Cancel"), tr("Send") }, 0, 0);
+        if (answer != 1)
+            return;
+    }
+    if (zr733_controller->writeRCU())
         prompt().information(this, tr("Remote control:"),
             tr("Key codes and system address\nsent to the controller (%1) and saved there.").arg(linkName()));
 }

@@ -619,8 +619,10 @@ void TestDmxSheet::spreadsheetSaved()
     QFETCH(DmxSheetKind, kind);
     QFETCH(QString, file);
     QFETCH(int, items);
-    const QString path = QFINDTESTDATA(QStringLiteral("spreadsheet_sheets/") + file);
-    QVERIFY2(!path.isEmpty(), qPrintable(file));
+    // From the source folder the build names, whatever path the compiler saw.
+    const QString path
+        = qEnvironmentVariable("ZR_SOURCE_DIR") + QStringLiteral("/tests/model/spreadsheet_sheets/") + file;
+    QVERIFY2(QFileInfo::exists(path), qPrintable(path + QStringLiteral(": missing; is ZR_SOURCE_DIR set?")));
     zr733_controller_class source;
     fillSpreadsheetItems(source);
 

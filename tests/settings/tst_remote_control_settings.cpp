@@ -81,6 +81,8 @@ private slots:
     void readFromController();
     void learnAddressAndKey();
     void sendToController();
+    void sendInvalidCodes_data();
+    void sendInvalidCodes();
 
     // Files.
     void clearedSettingsFile();
@@ -485,8 +487,10 @@ void TestRemoteControlSettings::sendToController()
     for (int k = 0; k < 64; ++k)
         QCOMPARE(sim->remoteControl().savedKeyCode(k), k % 3 ? k : 0xFF);
 
-    // Without a link each request says so and nothing changes here.
+    // Without a link each request says so and nothing changes here; a code
+    // the controller would not take is not asked about either.
     obj()->setConnection(false);
+    obj()->rcKeyCodes[5] = 100;
     prompts().clear();
     const QStringList before = snapshot(*obj());
     page()->readDeviceButton->click();
@@ -494,6 +498,72 @@ void TestRemoteControlSettings::sendToController()
     QCOMPARE(boxes(prompts()),
         QStringList({ "critical|USB Interface|Not connected!", "critical|USB Interface|Not connected!" }));
     QCOMPARE(snapshot(*obj()), before);
+}
+
+void TestRemoteControlSettings::sendInvalidCodes_data()
+{
+    QTest::addColumn<QVariant>("answer");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("Escape") << QVariant(int(Qt::Key_Escape)) << false;
+    QTest::newRow("Enter: the default") << QVariant(int(Qt::Key_Return)) << false;
+    QTest::newRow("Cancel clicked") << QVariant(QStringLiteral("Cancel")) << false;
+    QTest::newRow("Send clicked") << QVariant(QStringLiteral("Send")) << true;
+}
+
+// Codes the controller reported beyond 63 stay in the table, which words them
+// "  - -"; the controller takes no such code back, so "Send to controller"
+// names those buttons first. What the controller then holds is what the
+// table shows; a cancelled send sends nothing.
+void TestRemoteControlSettings::sendInvalidCodes()
+{
+    QFETCH(QVariant, answer);
+    QFETCH(bool, sent);
+    SimController* sim = connectSim();
+    for (int k = 0; k < 64; ++k)
+        sim->remoteControl().setKeyCode(k, k % 5 ? k : 0xFF);
+    sim->remoteControl().setKeyCode(6, 100);
+    sim->remoteControl().setKeyCode(63, 64);
+    sim->remoteControl().setAddress(9);
+    page()->readDeviceButton->click();
+    QCOMPARE(obj()->rcKeyCodes[6], u8(100));
+    QCOMPARE(cell(*page(), 6, 1), QStringLiteral("  - -"));
+    prompts().clear();
+    // What the controller held before: the write must not touch it on Cancel.
+    for (int k = 0; k < 64; ++k)
+        sim->remoteControl().setKeyCode(k, 20);
+    const QStringList before = snapshot(*obj());
+    const qsizetype requestsBefore = sim->requests.size();
+
+    page()->resize(830, 640);
+    page()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page()));
+    BoxKeys keys({ answer, int(Qt::Key_Return) });
+    QTest::mouseClick(page()->sendDeviceButton, Qt::LeftButton);
+
+    QCOMPARE(keys.seen.size(), sent ? 2 : 1);
+    QCOMPARE(keys.seen.at(0).title, QStringLiteral("Send to controller"));
+    QCOMPARE(keys.seen.at(0).text,
+        QStringLiteral("The controller takes key codes 0 to 63 only.\nThese buttons will be sent as not used:\n"
+                       "Btn 7, Btn 64\nSend to the controller?"));
+    QCOMPARE(keys.seen.at(0).buttons, QStringList({ "Cancel", "Send" }));
+    QCOMPARE(keys.seen.at(0).defaultButton, QStringLiteral("Cancel"));
+    QCOMPARE(snapshot(*obj()), before);
+    if (!sent) {
+        QCOMPARE(sim->requests.size(), requestsBefore);
+        QCOMPARE(sim->remoteControl().saves, 0);
+        for (int k = 0; k < 64; ++k)
+            QCOMPARE(sim->remoteControl().keyCode(k), 20);
+        return;
+    }
+    QCOMPARE(keys.seen.at(1).text,
+        QStringLiteral("Key codes and system address\nsent to the controller (USB) and saved there."));
+    QCOMPARE(sim->remoteControl().saves, 1);
+    QCOMPARE(sim->remoteControl().savedAddress(), 9);
+    for (int k = 0; k < 64; ++k) {
+        const int held = sim->remoteControl().savedKeyCode(k);
+        QCOMPARE(asettings_ired_tab::codeText(held), cell(*page(), k, 1));
+        QVERIFY2(held <= 63 || held == 0xFF, qPrintable(QString::number(held)));
+    }
 }
 
 void TestRemoteControlSettings::clearedSettingsFile()
