@@ -9,10 +9,8 @@
 // a choice (a row, a mode, a box checked) are made to show; the monitoring
 // windows are opened from the Views menu against a simulated controller.
 
-#include "app/clearconf_dialog.h"
 #include "app/font_substitutes.h"
 #include "app/gui_class.h"
-#include "app/timerescale_dlg.h"
 #include "editors/events/aevents_clock_widget.h"
 #include "editors/events/aevents_tableview_widget.h"
 #include "editors/events/dtl_widget.h"
@@ -20,20 +18,14 @@
 #include "editors/settings/as_conf_widget.h"
 #include "link/monitor/monitor_flags.h"
 #include "link/monitor/pokaz.h"
-#include "link/protocol/reconnect_dialog.h"
 #include "model/image_layout.h"
 #include "model/zr733_controller_class.h"
 #include "resources/init_resources.h"
 #include "tests/app/main_window_test.h"
+#include "tests/app/window_tour.h"
 #include "tests/link/monitor_fixture.h"
 #include "tests/support/fake_prompt.h"
 #include "tests/visual/project_text.h"
-#include "visual/dialogs/ctrl_effects.h"
-#include "visual/dialogs/dmx_reloc_class.h"
-#include "visual/dialogs/modi_fxt_class.h"
-#include "visual/dialogs/modi_grp_class.h"
-#include "visual/dialogs/sc_no_dlg.h"
-#include "visual/window/zr_vgraph_class.h"
 #include "widgets/text_room.h"
 #include "xml/xml_node.h"
 
@@ -78,21 +70,6 @@ bool tipHoldsWhole(const QString& tip, QString shown)
     if (shown.endsWith(QChar(0x2026)))
         shown.chop(1);
     return !tip.isEmpty() && tip.startsWith(shown);
-}
-
-// Where a widget sits: the names of its named ancestors up to its window,
-// then its own name (or class).
-QString pathOf(const QObject* o)
-{
-    QStringList parts;
-    const QString own = o->objectName();
-    parts << (own.isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : own);
-    while (!(o->isWidgetType() && static_cast<const QWidget*>(o)->isWindow()) && (o = o->parent())) {
-        const QString name = o->objectName();
-        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")))
-            parts.prepend(name);
-    }
-    return parts.join(QLatin1Char('/'));
 }
 
 // Collects what does not fit, once each.
@@ -416,27 +393,6 @@ private:
 // The languages: English and each compiled translation.
 QStringList languageCodes() { return { "en", "pl", "de", "fr", "it", "es", "ru" }; }
 
-// Shows every page of every tab widget under `top`, checking what each shows.
-void visitTabs(QWidget* top, FitCheck& check, QSet<QTabWidget*>& done)
-{
-    check.widgetTree(top->window());
-    for (QTabWidget* tabs : top->findChildren<QTabWidget*>()) {
-        if (done.contains(tabs) || !tabs->isVisible())
-            continue;
-        done.insert(tabs);
-        const int start = tabs->currentIndex();
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (!tabs->isTabEnabled(i))
-                continue;
-            tabs->setCurrentIndex(i);
-            QCoreApplication::processEvents();
-            visitTabs(tabs->widget(i), check, done);
-        }
-        tabs->setCurrentIndex(start);
-        QCoreApplication::processEvents();
-    }
-}
-
 // Brings the tab pages that hold `w` to the front.
 void bringForward(QWidget* w)
 {
@@ -643,19 +599,7 @@ void TestTextFit::shellDialogs()
         QVERIFY(QTest::qWaitForWindowExposed(w));
         check.widgetTree(w);
     };
-    {
-        clearConf_dialog d(nullptr);
-        look(&d);
-    }
-    {
-        timeRescaleDlg d(nullptr);
-        look(&d);
-    }
-    {
-        QList<QString> serials { QStringLiteral("ZR733-0001"), QStringLiteral("ZR733-0002") };
-        reconnectDialog d(&serials, nullptr);
-        look(&d);
-    }
+    showShellDialogs(look);
     for (int kind : { int(shInputs), int(shDmxIn), int(shDmxOut), int(shStates) }) {
         pokaz p(kind, nullptr);
         look(&p);
@@ -684,26 +628,7 @@ void TestTextFit::visualDialogs()
         check.widgetTree(w);
     };
     look(&window);
-    window.contextFixture = fixtureNr(*vis_project, 1);
-    QVERIFY(window.contextFixture);
-    {
-        ModiFxt_class d(&window);
-        look(&d);
-        dmxReloc_class r(&d);
-        look(&r);
-    }
-    {
-        ModiGrp_class d(window.contextFixture, &window);
-        look(&d);
-    }
-    {
-        scNoDlg d(1, &window);
-        look(&d);
-    }
-    {
-        ctrlEffects d(window.contextFixture, &window);
-        look(&d);
-    }
+    showVisualDialogs(window, look);
     verifyFits(check);
 }
 

@@ -10,27 +10,19 @@
 // translates, and must find each class's texts in a class that answers for
 // them, or the sources hold a translation the program never finds.
 
-#include "app/clearconf_dialog.h"
 #include "app/font_substitutes.h"
 #include "app/gui_class.h"
 #include "app/qt_translation.h"
-#include "app/timerescale_dlg.h"
 #include "link/monitor/btn_lbl.h"
 #include "link/panel/right_panel_widget.h"
-#include "link/protocol/reconnect_dialog.h"
 #include "model/zr733_controller_class.h"
 #include "resources/init_resources.h"
 #include "tests/app/main_window_test.h"
+#include "tests/app/window_tour.h"
 #include "tests/link/monitor_fixture.h"
 #include "tests/support/fake_prompt.h"
 #include "tests/translations/ts_file.h"
 #include "tests/visual/light_bench.h"
-#include "visual/dialogs/ctrl_effects.h"
-#include "visual/dialogs/dmx_reloc_class.h"
-#include "visual/dialogs/modi_fxt_class.h"
-#include "visual/dialogs/modi_grp_class.h"
-#include "visual/dialogs/sc_no_dlg.h"
-#include "visual/window/zr_vgraph_class.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -106,21 +98,6 @@ QRegularExpression patternOf(const QString& text)
     pattern += QRegularExpression::escape(text.mid(from));
     return QRegularExpression(
         QRegularExpression::anchoredPattern(pattern), QRegularExpression::DotMatchesEverythingOption);
-}
-
-// Where a widget sits: the names of its named ancestors up to its window,
-// then its own name (or class).
-QString pathOf(const QObject* o)
-{
-    QStringList parts;
-    const QString own = o->objectName();
-    parts << (own.isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : own);
-    while (!(o->isWidgetType() && static_cast<const QWidget*>(o)->isWindow()) && (o = o->parent())) {
-        const QString name = o->objectName();
-        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")))
-            parts.prepend(name);
-    }
-    return parts.join(QLatin1Char('/'));
 }
 
 // Collects the texts shown in English that the translation source has in
@@ -299,28 +276,6 @@ private:
     QSet<QString> seen;
 };
 
-// Shows every page of every tab widget under `top`, each made, and checks
-// the window at each.
-void visitTabs(QWidget* top, UntranslatedCheck& check, QSet<QTabWidget*>& done)
-{
-    check.widgetTree(top->window());
-    for (QTabWidget* tabs : top->findChildren<QTabWidget*>()) {
-        if (done.contains(tabs) || !tabs->isVisible())
-            continue;
-        done.insert(tabs);
-        const int start = tabs->currentIndex();
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (!tabs->isTabEnabled(i))
-                continue;
-            tabs->setCurrentIndex(i);
-            QCoreApplication::processEvents();
-            visitTabs(tabs->widget(i), check, done);
-        }
-        tabs->setCurrentIndex(start);
-        QCoreApplication::processEvents();
-    }
-}
-
 void verifyNone(const UntranslatedCheck& check)
 {
     qInfo("%d texts looked at", check.checked);
@@ -449,19 +404,7 @@ void TestUntranslatedTexts::shellDialogs()
         QVERIFY(QTest::qWaitForWindowExposed(w));
         check.widgetTree(w);
     };
-    {
-        clearConf_dialog d(nullptr);
-        look(&d);
-    }
-    {
-        timeRescaleDlg d(nullptr);
-        look(&d);
-    }
-    {
-        QList<QString> serials { QStringLiteral("ZR733-0001"), QStringLiteral("ZR733-0002") };
-        reconnectDialog d(&serials, nullptr);
-        look(&d);
-    }
+    showShellDialogs(look);
     verifyNone(check);
 }
 
@@ -481,26 +424,7 @@ void TestUntranslatedTexts::visualWindow()
     };
     look(&window);
     check.actions(&window, window.findChildren<QAction*>());
-    window.contextFixture = fixtureNr(*vis_project, 1);
-    QVERIFY(window.contextFixture);
-    {
-        ModiFxt_class d(&window);
-        look(&d);
-        dmxReloc_class r(&d);
-        look(&r);
-    }
-    {
-        ModiGrp_class d(window.contextFixture, &window);
-        look(&d);
-    }
-    {
-        scNoDlg d(1, &window);
-        look(&d);
-    }
-    {
-        ctrlEffects d(window.contextFixture, &window);
-        look(&d);
-    }
+    showVisualDialogs(window, look);
     verifyNone(check);
 }
 
