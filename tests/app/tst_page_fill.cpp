@@ -326,6 +326,10 @@ private:
     QList<PagePlace> everyPlace() const;
     // Switches to `place` as a user would, and says what the page shows.
     QStringList visit(const PagePlace& place);
+    // File, Clear with "All" ticked in its dialog; a read of the simulated
+    // controller's configuration.
+    void clearAllByDialog();
+    void readController();
     // Does `steps` over a new window; with `madeFirst` every page is made
     // and visited before the first step (and again after a language
     // change), else no page is made before a step needs it. Then what each
@@ -1124,6 +1128,24 @@ QStringList TestPageFill::visit(const PagePlace& place)
     return shown + controlsShown(page) + viewsShown(page);
 }
 
+void TestPageFill::clearAllByDialog()
+{
+    link->prompts.onExec = [](QDialog* d) {
+        d->findChild<QCheckBox*>(QStringLiteral("cbAll"))->click();
+        d->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    };
+    w->clearAction->trigger();
+    link->prompts.onExec = nullptr;
+}
+
+void TestPageFill::readController()
+{
+    zr733_controller_class* c = link->object();
+    c->setConnection(true);
+    c->read_alldata();
+    c->setConnection(false);
+}
+
 void TestPageFill::everyPageSameMadeFirstOrLazily_data()
 {
     QTest::addColumn<QList<UserStep>>("steps");
@@ -1194,17 +1216,10 @@ void TestPageFill::runUserSteps(
                 QCoreApplication::processEvents(QEventLoop::AllEvents);
             break;
         case UserStep::clearAll:
-            link->prompts.onExec = [](QDialog* d) {
-                d->findChild<QCheckBox*>(QStringLiteral("cbAll"))->click();
-                d->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
-            };
-            w->clearAction->trigger();
-            link->prompts.onExec = nullptr;
+            clearAllByDialog();
             break;
         case UserStep::controllerRead:
-            c->setConnection(true);
-            c->read_alldata();
-            c->setConnection(false);
+            readController();
             break;
         case UserStep::languageChange:
             // As the window loop rebuilds it.
@@ -1403,17 +1418,10 @@ void TestPageFill::tabsSameMadeFirstOrAfter()
         QCOMPARE(c->read_confDataFromFile(after), ConfigReadResult::Loaded);
         break;
     case Change::controllerRead:
-        c->setConnection(true);
-        c->read_alldata();
-        c->setConnection(false);
+        readController();
         break;
     case Change::clearAll:
-        link->prompts.onExec = [](QDialog* d) {
-            d->findChild<QCheckBox*>(QStringLiteral("cbAll"))->click();
-            d->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
-        };
-        w->clearAction->trigger();
-        link->prompts.onExec = nullptr;
+        clearAllByDialog();
         break;
     case Change::languageChange:
         w->hide();
