@@ -315,6 +315,23 @@ QList<int> changingRequests(const SimController* s)
         counts << s->count(code);
     return counts;
 }
+// Runs the window loop from the language chosen at start through each of
+// `changes`, made from the Language menu, and closes the last window; each
+// window's faults come from `faultsOf` its language. Gives the loop's
+// result and the languages shown in turn.
+int runThroughLanguages(const QStringList& changes, const std::function<QStringList(const QString&)>& faultsOf,
+    QStringList& shown, QStringList& faults)
+{
+    return driveWindowLoop([&](int pass) {
+        const QString code = languageList[installedLanguage].code;
+        shown << code;
+        faults << faultsOf(code);
+        if (pass <= changes.size())
+            languageList[languageIndex(changes[pass - 1])].action->trigger();
+        else
+            mainWindow->close();
+    });
+}
 } // namespace
 
 void TestWindowLoop::switchesThenClose()
@@ -658,15 +675,8 @@ void TestWindowLoop::qtTextsFollowTheLanguage()
     const QStringList changes { QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("pl") };
     QStringList shown;
     QStringList faults;
-    const int result = driveWindowLoop([&](int pass) {
-        const QString code = languageList[installedLanguage].code;
-        shown << code;
-        faults << fileDialogFaults(code, mainWindow);
-        if (pass <= changes.size())
-            languageList[languageIndex(changes[pass - 1])].action->trigger(); // from the Language menu
-        else
-            mainWindow->close();
-    });
+    const int result = runThroughLanguages(
+        changes, [](const QString& code) { return fileDialogFaults(code, mainWindow); }, shown, faults);
     tearDownModel();
     QCOMPARE(result, 0);
     QCOMPARE(shown, (QStringList { "pl", "en", "de", "pl" }));
@@ -703,15 +713,8 @@ void TestWindowLoop::localeFollowsTheLanguage()
     const QStringList changes { QStringLiteral("pl"), QStringLiteral("en") };
     QStringList shown;
     QStringList faults;
-    const int result = driveWindowLoop([&](int pass) {
-        const QString code = languageList[installedLanguage].code;
-        shown << code;
-        faults << localeFaults(code, mainWindow, dir.path());
-        if (pass <= changes.size())
-            languageList[languageIndex(changes[pass - 1])].action->trigger(); // from the Language menu
-        else
-            mainWindow->close();
-    });
+    const int result = runThroughLanguages(
+        changes, [&](const QString& code) { return localeFaults(code, mainWindow, dir.path()); }, shown, faults);
     tearDownModel();
     QCOMPARE(result, 0);
     QCOMPARE(shown, (QStringList { "de", "pl", "en" }));
