@@ -31,6 +31,8 @@ endfunction()
 # test that hangs: the sanitizers make the slowest tests several times slower
 # (the page fill takes nearly ten minutes alone), so their build gives five
 # times as long. ctest's --timeout does not override a test's own limit.
+# Qt Test stops a single test function after five minutes of its own, so
+# the same limit is given to it (in milliseconds).
 if(ZR_SANITIZE)
   set(ZR_TEST_TIMEOUT 1500)
 else()
@@ -47,7 +49,7 @@ function(zr_test_folder dir)
     target_compile_options(${exe} PRIVATE ${ZR_WARNINGS})
     add_test(NAME ${exe} COMMAND ${exe})
     set_tests_properties(${exe} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZR_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZR_SOURCE_DIR=${CMAKE_SOURCE_DIR};QTEST_FUNCTION_TIMEOUT=${ZR_TEST_TIMEOUT}000"
       TIMEOUT ${ZR_TEST_TIMEOUT})
   endforeach()
 endfunction()
