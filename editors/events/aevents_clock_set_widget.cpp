@@ -30,6 +30,9 @@ aevents_clock_set_widget::aevents_clock_set_widget(QWidget* parent)
     connect(checkBoxDmAny, &QCheckBox::clicked, this, &aevents_clock_set_widget::dOMAnyChange);
     connect(checkBoxMAny, &QCheckBox::clicked, this, &aevents_clock_set_widget::mAnyChange);
     connect(checkBoxYAny, &QCheckBox::clicked, this, &aevents_clock_set_widget::yAnyChange);
+    // The month limits the day: it is taken when finished (Enter, leaving
+    // the box) or stepped, not at the 1 that 12 passes through.
+    spinBoxM->setKeyboardTracking(false);
     connect(spinBoxHour, &QSpinBox::valueChanged, this, &aevents_clock_set_widget::hourChange);
     connect(spinBoxMin, &QSpinBox::valueChanged, this, &aevents_clock_set_widget::minChange);
     connect(spinBoxDm, &QSpinBox::valueChanged, this, &aevents_clock_set_widget::dOMChange);

@@ -68,6 +68,10 @@ aevents_clock_widget::aevents_clock_widget(QWidget* parent)
     sunDelayBox->setRange(-240, 240);
     sunDelayBox->setSingleStep(5);
     sunDelayBox->setSuffix(tr(" min."));
+    // A delay is taken when the number is finished (Enter, leaving the box)
+    // or stepped: "-50" typed would otherwise pass through -5, which may be
+    // refused, and never arrive.
+    sunDelayBox->setKeyboardTracking(false);
     sunDelayBox->setGeometry(sunDelayLabel->geometry().right() + 11, 30, 100, 22);
     sunDelayBox->hide();
     clearButton = new QPushButton(tr("Clear"), this);

@@ -171,6 +171,9 @@ void aprogram_settings_widget::buildSingleStepsPage()
     label(tr("Recurrences number:"), p, QRect(10, 420, 220, 22), dialogFont);
     recurrencesBox = spinBox(p, QRect(235, 420, 80, 22), 0, 100);
     recurrencesBox->setSpecialValueText(tr("infinite"));
+    // The step table is refilled for the recurrences: once, when the
+    // number is finished (Enter, leaving the box) or stepped.
+    recurrencesBox->setKeyboardTracking(false);
     connect(recurrencesBox, &QSpinBox::valueChanged, this, &aprogram_settings_widget::programRunModeChange);
 
     label(tr("Chained event:"), p, QRect(10, 448, 220, 22), dialogFont);
@@ -309,6 +312,8 @@ void aprogram_settings_widget::buildCopyingPage()
     current->setGeometry(10, 76, 630, 100);
     label(tr("Copy from range:"), current, QRect(10, 26, 140, 22), dialogFont, right);
     copyFromBox = spinBox(current, QRect(156, 26, 70, 22), 1, 512);
+    // The first program of a range bounds the last: taken when finished.
+    copyFromBox->setKeyboardTracking(false);
     label(tr("to"), current, QRect(232, 26, 24, 22), dialogFont);
     copyToBox = spinBox(current, QRect(260, 26, 70, 22), 1, 512);
     copyButton = button(tr("Copy"), current, QRect(156, 60, 80, 26), dialogFont);
@@ -328,6 +333,7 @@ void aprogram_settings_widget::buildCopyingPage()
     releaseButton = button(tr("Release"), other, QRect(530, 58, 86, 26), dialogFont);
     label(tr("Copy from range:"), other, QRect(10, 60, 140, 22), dialogFont, right);
     altFromBox = spinBox(other, QRect(156, 60, 70, 22), 1, 512);
+    altFromBox->setKeyboardTracking(false);
     label(tr("to"), other, QRect(232, 60, 24, 22), dialogFont);
     altToBox = spinBox(other, QRect(260, 60, 70, 22), 1, 512);
     altCopyButton = button(tr("Copy"), other, QRect(156, 96, 80, 26), dialogFont);

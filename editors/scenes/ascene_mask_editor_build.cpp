@@ -114,6 +114,14 @@ void ascene_mask_editor::buildSinglePage()
     riseTimeEdit = timeEdit(p, QRect(260, 400, 170, 20), 0xFFFF);
     lastTimeEdit = timeEdit(p, QRect(260, 430, 170, 20), 0xFFFE);
     fallTimeEdit = timeEdit(p, QRect(260, 460, 170, 20), 0xFFFF);
+    // A time that may break the rule of the times is taken when finished
+    // (Enter, leaving the edit) or stepped: 00:00:00 typed on the way to
+    // 00:00:00.5 would otherwise be refused and the duration fixed.
+    lastTimeEdit->setKeyboardTracking(false);
+    if (kind.ruleOnFades) {
+        riseTimeEdit->setKeyboardTracking(false);
+        fallTimeEdit->setKeyboardTracking(false);
+    }
     infiniteBox = place(new QCheckBox(pageText("Infinite"), p), 435, 430, 140, 20);
     clearButton = button(kind.text(kind.clearText), p, QRect(465, 510, 140, 24), shell);
     widenToText(clearButton);
@@ -183,6 +191,9 @@ void ascene_mask_editor::buildGroupPage()
     groupSlider = new admx_slider_widget(0, 480, 330, p);
     groupSlider->slider->setEnabled(false);
     groupSlider->spinBox->setEnabled(false);
+    // The value goes to every ticked channel: a typed one when finished
+    // (Enter, leaving the box), not at each digit on the way.
+    groupSlider->spinBox->setKeyboardTracking(false);
     // A mask's value strip starts at "fully open"; nothing listens yet, so
     // no mask is written.
     if (!kind.scenes)
@@ -237,6 +248,8 @@ void ascene_mask_editor::buildCopyPage()
     const int cx = s ? 0 : 30; // the range row's shift
     copyFromLabel = label(pageText("Copy from range:"), currentCfgBox, QRect(30 + cx, 42, 131, 21), &shell, rightCentred);
     copyFrom = spin(currentCfgBox, QRect(170 + cx, 40, 71, 22), 1, items, 1);
+    // The first item of a range bounds the last: taken when finished.
+    copyFrom->setKeyboardTracking(false);
     copyToLabel = label(pageText("to"), currentCfgBox, QRect(260 + cx, 42, 21, 17), &shell);
     copyTo = spin(currentCfgBox, QRect(300 + cx, 40, 71, 22), 1, items, 1);
     copyButton = button(pageText("Copy"), currentCfgBox, s ? QRect(505, 40, 101, 23) : QRect(200, 80, 101, 23), shell);
@@ -253,6 +266,7 @@ void ascene_mask_editor::buildCopyPage()
     releaseButton = button(pageText("Release"), otherCfgBox, QRect(530, 92, 75, 23), shell);
     altCopyFromLabel = label(pageText("Copy from range:"), otherCfgBox, QRect(30 + cx, 92, 131, 21), &shell, rightCentred);
     altCopyFrom = spin(otherCfgBox, QRect(170 + cx, 90, 71, 22), 1, items, 1);
+    altCopyFrom->setKeyboardTracking(false);
     altCopyToLabel = label(pageText("to"), otherCfgBox, QRect(260 + cx, 92, 21, 17), &shell);
     altCopyTo = spin(otherCfgBox, QRect(300 + cx, 90, 71, 22), 1, items, 1);
     altCopyButton = button(pageText("Copy"), otherCfgBox, s ? QRect(415, 92, 101, 23) : QRect(200, 130, 101, 23), shell);

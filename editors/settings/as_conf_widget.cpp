@@ -179,6 +179,11 @@ void as_conf_widget::build()
     label = new QLabel(tr("Control channel no."), this);
     label->setGeometry(60, 160, 170, 21);
     controlSpin = makeSpin(this, QRect(240, 160, 120, 21), 0, controlMax, tr("not set"));
+    // Each number refreshes the page and decides whether compound scenes
+    // can be edited: taken when finished (Enter, leaving the box) or
+    // stepped. 15 typed as the first event would pass through 1, "not set".
+    for (QSpinBox* spin : { sceneSpin, eventSpin, controlSpin })
+        spin->setKeyboardTracking(false);
     label = new QLabel(tr("Fade Up Time:"), this);
     label->setGeometry(60, 200, 120, 20);
     fadeUpEdit = makeFadeEdit(this, QRect(190, 200, 170, 20));

@@ -27,13 +27,16 @@ asettings_dmx_set_widget::asettings_dmx_set_widget(QWidget* parent)
     connect(radioButtonNonLinear, &QRadioButton::toggled, this, &asettings_dmx_set_widget::setNonLinear);
     connect(radioButtonTriggered, &QRadioButton::toggled, this, &asettings_dmx_set_widget::setTriggered);
     connect(sbMbft, &QSpinBox::valueChanged, this, &asettings_dmx_set_widget::setMbft);
-    for (QSpinBox* s : { sbFromCh, sbToCh, sbFromChT, sbToChT }) {
+    for (QSpinBox* s : { sbFromCh, sbToCh, sbFromChT, sbToChT })
         s->setRange(1, channels);
-        // A range is taken when the number is finished (Enter, leaving the
-        // box) or stepped: "20" typed into "To" would otherwise pass through
-        // 2 and pull "From" down with it.
+    // Each of these numbers reaches beyond its own box (the other bound of
+    // its pair, the channel count of the list and of the editors): it is
+    // taken when finished (Enter, leaving the box) or stepped. "20" typed
+    // into "To" would otherwise pass through 2 and pull "From" down with it,
+    // and 250 typed as the channel count would first cut the channels to 25.
+    for (QSpinBox* s :
+        { spinChnlMax, spinBoxMin, spinBoxMax, spinBoxHUp, spinBoxHDown, sbFromCh, sbToCh, sbFromChT, sbToChT })
         s->setKeyboardTracking(false);
-    }
     connect(sbFromCh, &QSpinBox::valueChanged, this, &asettings_dmx_set_widget::fromChnlChanged);
     connect(sbToCh, &QSpinBox::valueChanged, this, &asettings_dmx_set_widget::toChnlChanged);
     connect(gbEvGen, &QGroupBox::toggled, this, &asettings_dmx_set_widget::eventGenEnable);
