@@ -139,6 +139,8 @@ private slots:
     void twoDmxPartsAndNoGeometry();
     void refusedChannels();
     void startMovePullsOffsetsIn();
+    void startTypedActsWhenWhole_data();
+    void startTypedActsWhenWhole();
     void cancelLeavesEverything();
     void typedFieldsKept_data();
     void typedFieldsKept();
@@ -541,6 +543,43 @@ void TestFixtureDialog::startMovePullsOffsetsIn()
     // Down to 1 nothing is below channel 1.
     d->sbDmx->setValue(1);
     QCOMPARE(tables, 1);
+}
+
+// The start channel typed key by key: the numbers it passes through move
+// no relocated channel and open no table; the whole number, when the box
+// is left, does what it calls for.
+void TestFixtureDialog::startTypedActsWhenWhole_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<std::vector<int>>("reloc");
+    QTest::addColumn<int>("tables");
+    // Channel 3 sits 20 lower: from 5 it would be below channel 1.
+    QTest::newRow("50, passing through 5") << "50" << ints({ 0, 0, -20, 0 }) << 0;
+    QTest::newRow("5") << "5" << ints({ 0, 0, -6, 0 }) << 1;
+}
+
+void TestFixtureDialog::startTypedActsWhenWhole()
+{
+    QFETCH(QString, typed);
+    auto d = dialogFor(1);
+    d->reloc = ints({ 0, 0, -20, 0 });
+    d->show();
+    d->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(d.get()));
+    QTest::mouseClick(d->sbDmx, Qt::LeftButton, {}, QPoint(6, d->sbDmx->height() / 2));
+    QTRY_VERIFY(d->sbDmx->hasFocus());
+    QTest::keyClick(d->sbDmx, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar key : typed) {
+        QTest::keyClicks(d->sbDmx, QString(key));
+        QCOMPARE(d->reloc, ints({ 0, 0, -20, 0 }));
+        QCOMPARE(fake->count(QStringLiteral("exec")), 0);
+    }
+    QTest::keyClick(d->sbDmx, Qt::Key_Tab);
+    QVERIFY(!d->sbDmx->hasFocus());
+    QCOMPARE(d->sbDmx->value(), typed.toInt());
+    QTEST(d->reloc, "reloc");
+    QTEST(fake->count(QStringLiteral("exec")), "tables");
+    QVERIFY(d->isVisible());
 }
 
 void TestFixtureDialog::cancelLeavesEverything()

@@ -34,6 +34,8 @@ private slots:
     void choosingAProgram();
     void choosingAStep();
     void typingASceneDropsTheProgram();
+    void typedNumbersActWhenWhole_data();
+    void typedNumbersActWhenWhole();
     void programWithoutSteps_data();
     void programWithoutSteps();
     void cancelSendsNothing();
@@ -155,6 +157,65 @@ void TestSceneChoiceDialog::typingASceneDropsTheProgram()
     QSignalSpy chosen(&d, &scNoDlg::setScene);
     clickOk(d);
     QCOMPARE(only(chosen), QList<QVariant>({ 99, -1, -1 }));
+}
+
+// A number typed key by key into the scene, program or step box: the
+// numbers it passes through leave the other boxes as they are (program 2
+// would cut the steps to its three, step 1 would show its scene, scene 1
+// would drop the program); the whole number, when the box is left, does.
+void TestSceneChoiceDialog::typedNumbersActWhenWhole_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("whole");
+    QTest::newRow("program 25, passing through 2")
+        << "sbProgram" << "25" << "scene 2510, program 25, step 10 of 1..20";
+    QTest::newRow("step 12, passing through 1") << "sbStep" << "12" << "scene 3012, program 30, step 12 of 1..20";
+    QTest::newRow("scene 100, passing through 1") << "sbScNo" << "100" << "scene 100, program 0, step 0 of 0..0";
+}
+
+void TestSceneChoiceDialog::typedNumbersActWhenWhole()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    LightBench b;
+    // Program p's step s plays scene 100 p + s (numbers as shown, from 1).
+    for (const int p : { 2, 25, 30 }) {
+        QList<int> scenes;
+        for (int s = 1; s <= (p == 2 ? 3 : 20); ++s)
+            scenes << 100 * p + s - 1;
+        makeProgram(b.controller, p - 1, scenes);
+    }
+    b.window()->actOffline->trigger();
+    scNoDlg d(0, b.shown());
+    d.sbProgram->setValue(30);
+    d.sbStep->setValue(10);
+    const auto look = [&d] {
+        return QString("scene %1, program %2, step %3 of %4..%5")
+            .arg(d.sbScNo->value())
+            .arg(d.sbProgram->value())
+            .arg(d.sbStep->value())
+            .arg(d.sbStep->minimum())
+            .arg(d.sbStep->maximum());
+    };
+    const QString before = look();
+    QCOMPARE(before, QString("scene 3010, program 30, step 10 of 1..20"));
+    d.show();
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    auto* target = d.findChild<QSpinBox*>(box);
+    QVERIFY(target);
+    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(6, target->height() / 2));
+    QTRY_VERIFY(target->hasFocus());
+    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar key : typed) {
+        QTest::keyClicks(target, QString(key));
+        QCOMPARE(look(), before);
+    }
+    QTest::keyClick(target, Qt::Key_Tab);
+    QVERIFY(!target->hasFocus());
+    QTEST(look(), "whole");
+    QVERIFY(d.isVisible());
 }
 
 void TestSceneChoiceDialog::programWithoutSteps_data()

@@ -103,6 +103,10 @@ ModiFxt_class::ModiFxt_class(QWidget* parent)
     connect(cbVariant, qOverload<int>(&QComboBox::currentIndexChanged), this,
         qOverload<int>(&ModiFxt_class::relocPossibility));
     connect(pbReloc, &QPushButton::pressed, this, &ModiFxt_class::changeReloc);
+    // The first channel may move the relocated channels and open their
+    // table: taken when finished (Enter, leaving the box) or stepped, not at
+    // the 5 that 50 passes through.
+    sbDmx->setKeyboardTracking(false);
     connect(sbDmx, qOverload<int>(&QSpinBox::valueChanged), this, &ModiFxt_class::fstChnl);
     // The angle shown is the fixture's, not the form's "0".
     rotateValue(dial->value());

@@ -47,6 +47,12 @@ scNoDlg::scNoDlg(int scene, QWidget* parent)
         lbPgmStep->hide();
     }
 
+    // Each box sets the others (a scene drops the program, a program limits
+    // the steps and shows a step's scene): a typed number is taken when
+    // finished (Enter, leaving the box) or stepped.
+    for (QSpinBox* box : { sbScNo, sbProgram, sbStep })
+        box->setKeyboardTracking(false);
+
     if (window)
         connect(this, &scNoDlg::setScene, window, &zrVGraph_class::changeScNo);
     connect(bBox, &QDialogButtonBox::accepted, this, &scNoDlg::koniec);
