@@ -290,6 +290,9 @@ private:
     ConfigReadResult finishRead(const QString& fileName);
     // Configuration send and read (link/protocol/).
     bool sendImageBlocks();
+    // Transfer mode reached and the first run of blocks asked for; false
+    // when the controller or the link does not take either.
+    bool startRead(int previousMode);
     bool readRun(int firstBlock, int blocks, int* done);
     bool storeBlock(const bulk_packet_rec& packet);
     void clampReadSettings();

@@ -23,21 +23,15 @@ void zr733_controller_class::read_alldata()
     if (transferRunning)
         return;
     QScopedValueRollback<bool> running(transferRunning, true);
+    // Every read that does not complete says so, once, whatever stopped it.
+    const auto reportFailure
+        = [] { prompt().critical(runHooks().dialogParent(), boxTitle, tr("Configuration reading\n failed!")); };
 
+    // Nothing has reached the image yet when the read cannot even start.
     const int previous = workingMode;
-    if (previous != wmTransfer && switchWorkingMode(wmTransfer) != wmTransfer) {
+    if (!startRead(previous)) {
         dropIfConnected();
-        return;
-    }
-    if (waitStatusClear(stBusy, proto::busyReads) != 0) {
-        dropIfConnected();
-        return;
-    }
-    lastRequest = reqRead8k;
-    lastValue = cfgblocks::run1Blocks;
-    lastIndex = cfgblocks::run1Start;
-    if (device->controlWrite(lastRequest, swap16(lastValue), swap16(lastIndex), nullptr, 0) < 0) {
-        dropIfConnected();
+        reportFailure();
         return;
     }
 
@@ -73,10 +67,22 @@ void zr733_controller_class::read_alldata()
         // Nothing of the model was rebuilt, so with the image restored the
         // configuration is exactly what it was before the read.
         std::memcpy(confData, before.constData(), img::imageSize);
-        prompt().critical(runHooks().dialogParent(), boxTitle, tr("Configuration reading\n failed!"));
+        reportFailure();
     }
     if (isConnected() && switchWorkingMode(previous) != previous)
         dropIfConnected();
+}
+
+bool zr733_controller_class::startRead(int previousMode)
+{
+    if (previousMode != wmTransfer && switchWorkingMode(wmTransfer) != wmTransfer)
+        return false;
+    if (waitStatusClear(stBusy, proto::busyReads) != 0)
+        return false;
+    lastRequest = reqRead8k;
+    lastValue = cfgblocks::run1Blocks;
+    lastIndex = cfgblocks::run1Start;
+    return device->controlWrite(lastRequest, swap16(lastValue), swap16(lastIndex), nullptr, 0) >= 0;
 }
 
 bool zr733_controller_class::readRun(int firstBlock, int blocks, int* done)

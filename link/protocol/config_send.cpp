@@ -32,18 +32,22 @@ void zr733_controller_class::send_alldata()
     if (transferRunning)
         return;
     QScopedValueRollback<bool> running(transferRunning, true);
+    // Every send that does not complete says so, once, whatever stopped it.
+    const auto reportFailure
+        = [] { prompt().critical(runHooks().dialogParent(), boxTitle, tr("Config and data writing\n     failed!")); };
 
     // The model goes into the image before anything reaches the controller:
     // a model that does not fit (its warning has been shown) is not sent at
     // all, so the controller never holds a cut-down show.
     if (!packModel()) {
-        prompt().critical(runHooks().dialogParent(), boxTitle, tr("Config and data writing\n     failed!"));
+        reportFailure();
         return;
     }
 
     const int previous = workingMode;
     if (previous != wmTransfer && switchWorkingMode(wmTransfer) != wmTransfer) {
         dropIfConnected();
+        reportFailure();
         return;
     }
 
@@ -57,7 +61,7 @@ void zr733_controller_class::send_alldata()
         // before the mode is switched back.
         emit forceReset();
     } else {
-        prompt().critical(runHooks().dialogParent(), boxTitle, tr("Config and data writing\n     failed!"));
+        reportFailure();
     }
     // A link that is gone has nothing to switch back; trying would only
     // announce its loss a second time.

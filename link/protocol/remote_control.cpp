@@ -193,8 +193,11 @@ bool zr733_controller_class::writeRCU()
                 runHooks().dialogParent(), QStringLiteral("info"), QStringLiteral("key no. %1").arg(key));
             return false;
         }
+        // A controller that never finishes storing the code, or a link lost
+        // meanwhile: the code is not written, and the user hears so.
         if (waitStatusClear(stBusy, proto::busyReads) != 0) {
             dropIfConnected();
+            usbFailure(tr("RCU key code writing failed!"));
             return false;
         }
     }
@@ -204,6 +207,7 @@ bool zr733_controller_class::writeRCU()
     }
     if (waitStatusClear(stBusy, proto::busyReads) != 0) {
         dropIfConnected();
+        usbFailure(tr("RCU address writing failed!"));
         return false;
     }
     if (rcRequest(rcSave, 0, answer) < 0) {

@@ -327,8 +327,11 @@ void TestConfigSendRead::readNotStarted()
 
     o->read_alldata();
 
-    // Nothing said, nothing read: the link is dropped and the panel tells.
-    QCOMPARE(f.prompts.shown.size(), 0);
+    // Nothing read, and said so once: the link is dropped and the panel tells.
+    QCOMPARE(f.prompts.shown.size(), 1);
+    QCOMPARE(f.prompts.shown[0].kind, QStringLiteral("critical"));
+    QCOMPARE(f.prompts.shown[0].title, QStringLiteral("Orvanta733"));
+    QCOMPARE(f.prompts.shown[0].text, readFailed);
     QCOMPARE(status.count(), 1);
     QVERIFY(!o->isConnected());
     QCOMPARE(finished.count(), 0);
@@ -416,8 +419,12 @@ void TestConfigSendRead::sendNotStarted()
 
     o->send_alldata();
 
-    // Transfer mode not reached: the link is dropped without a word.
-    QCOMPARE(f.prompts.shown.size(), 0);
+    // Transfer mode not reached: the link is dropped and the send said not
+    // to have happened, once.
+    QCOMPARE(f.prompts.shown.size(), 1);
+    QCOMPARE(f.prompts.shown[0].kind, QStringLiteral("critical"));
+    QCOMPARE(f.prompts.shown[0].title, QStringLiteral("Orvanta733"));
+    QCOMPARE(f.prompts.shown[0].text, sendFailed);
     QCOMPARE(status.count(), 1);
     QVERIFY(!o->isConnected());
     QCOMPARE(s->count(reqWriteBlock), 0);

@@ -483,9 +483,16 @@ void TestRemoteControl::writeFailures_data()
                                      << true;
     QTest::newRow("save refused") << "save" << QStringList { "critical|USB Interface|RCU data saving failed!" }
                                   << 64 + 1 + 10 << true;
-    QTest::newRow("receiver stays busy") << "busy" << QStringList() << 1 << false;
-    QTest::newRow("receiver busy past the polls") << "slow" << QStringList() << 1 << false;
-    QTest::newRow("status unreadable") << "status" << QStringList() << 1 << false;
+    // The link is dropped, and the write said not to have happened.
+    const QStringList keyFailed { "critical|USB Interface|RCU key code writing failed!" };
+    QTest::newRow("receiver stays busy") << "busy" << keyFailed << 1 << false;
+    QTest::newRow("receiver busy past the polls") << "slow" << keyFailed << 1 << false;
+    QTest::newRow("status unreadable") << "status" << keyFailed << 1 << false;
+    // The controller gone with a request answered and the status read after
+    // it unanswered: a key takes its request and two status reads.
+    QTest::newRow("controller gone after key 10") << "gone 31" << keyFailed << 11 << false;
+    QTest::newRow("controller gone after the address")
+        << "gone 193" << QStringList { "critical|USB Interface|RCU address writing failed!" } << 65 << false;
 }
 
 void TestRemoteControl::writeFailures()
@@ -507,6 +514,8 @@ void TestRemoteControl::writeFailures()
         rig.receiver().setWriteBusyMs(-1);
     else if (fault == "slow")
         rig.receiver().setWriteBusyMs(1500);
+    else if (fault.startsWith("gone "))
+        rig.sim->faults().dieAfterRequests(fault.mid(5).toInt());
     else
         rig.sim->faults().failStatusReads(1);
 

@@ -2,6 +2,7 @@
 // controllers: connection and its labels, the mode buttons, freeze, restart
 // and reconnect, files, and the panel's messages.
 
+#include "config_show.h"
 #include "link/panel/config_file_choice.h"
 #include "link/panel/right_panel_widget.h"
 #include "link/protocol/controller_protocol.h"
@@ -9,6 +10,7 @@
 #include "model/image_layout.h"
 #include "seams/run_hooks.h"
 #include "sim/sim_config_memory.h"
+#include "tcp_link_fixture.h"
 #include "widgets/text_room.h"
 
 #include <QGroupBox>
@@ -100,6 +102,8 @@ private slots:
     void sendWhileDisconnectedPacks();
     void readFromController();
     void readWhileDisconnected();
+    void linkDropReported_data();
+    void linkDropReported();
     void saveName_data();
     void saveName();
     void saveAndOpenFile();
@@ -723,6 +727,109 @@ void TestRightPanel::readWhileDisconnected()
     f.panel->readConfButton->click();
     QCOMPARE(f.link.prompts.texts(), QStringList { "Configuration not read!" });
     QCOMPARE(f.link.prompts.shown.first().title, title);
+}
+
+// The controller's requests in a send up to its last block: transfer mode
+// (the request and one status read), then four for each of the 39 blocks
+// (busy check, announcement, readiness, completion).
+constexpr int sendRequests = 2 + 4 * 39;
+// In a read: transfer mode, the busy check and the first run's request, two
+// status reads for each of its 3 blocks, the second run's request and two
+// for each of its 31 blocks; the last block's packet comes after them.
+constexpr int readRequests = 4 + 2 * 3 + 1 + 2 * 31;
+
+void TestRightPanel::linkDropReported_data()
+{
+    QTest::addColumn<bool>("tcp");
+    QTest::addColumn<bool>("send");
+    // The requests the controller answers before it is gone.
+    QTest::addColumn<int>("answered");
+    for (const bool tcp : { false, true }) {
+        const char* transport = tcp ? "TCP" : "USB";
+        for (int n = 0; n < sendRequests; ++n)
+            QTest::addRow("%s, send, gone after %d answers", transport, n) << tcp << true << n;
+        for (int n = 0; n <= readRequests; ++n)
+            QTest::addRow("%s, read, gone after %d answers", transport, n) << tcp << false << n;
+    }
+}
+
+// However early or late in a send or read the controller goes away, the
+// user is told once that it did not happen, the panel shows the link lost,
+// and the configuration is as it was.
+void TestRightPanel::linkDropReported()
+{
+    QFETCH(bool, tcp);
+    QFETCH(bool, send);
+    QFETCH(int, answered);
+    RecordingHooks hooks;
+    std::unique_ptr<LinkFixture> usb;
+    std::unique_ptr<TcpLinkFixture> net;
+    SimController* s = nullptr;
+    zr733_controller_class* o = nullptr;
+    FakePrompt* prompts = nullptr;
+    if (tcp) {
+        net = std::make_unique<TcpLinkFixture>(serials::a);
+        QVERIFY(net->listening());
+        s = net->sim.get();
+        o = net->object();
+        prompts = &net->prompts;
+    } else {
+        usb = std::make_unique<LinkFixture>();
+        s = usb->add(serials::a);
+        o = usb->object();
+        prompts = &usb->prompts;
+    }
+    // The simulator, under the TCP server's lock where there is one.
+    const auto onSim = [&](auto f) { return net ? net->locked(f) : f(); };
+    buildShow(o, 9);
+    o->sceneDesc[3] = QStringLiteral("kept");
+    // Packed as the send packs it, so that "as before" covers every byte.
+    QCOMPARE(o->actionTable.packActions(o->confData), 0);
+    QCOMPARE(o->programList.packPrograms(o->confData), 0);
+    o->packTimers();
+    o->writeCouplingTables();
+    right_panel_widget panel(o, nullptr);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QTest::mouseClick(panel.connectButton, Qt::LeftButton);
+    QTest::mouseClick(panel.normalButton, Qt::LeftButton);
+    QCOMPARE(panel.statusLabel->text(), QStringLiteral("Connected"));
+    QVERIFY(panel.normalButton->isChecked());
+    prompts->clear();
+    const QByteArray before = imageOf(*o);
+    onSim([&] {
+        s->requests.clear();
+        // What the controller holds differs from the program's image.
+        s->configMemory().bytes().fill('\x5A');
+        if (answered == 0)
+            s->unplug();
+        else
+            s->faults().dieAfterRequests(answered);
+    });
+    QSignalSpy status(o, &zr733_controller_class::setConnectionStatus);
+    QSignalSpy finished(o, &zr733_controller_class::readZr733Finished);
+    QSignalSpy reset(o, &zr733_controller_class::forceReset);
+
+    QTest::mouseClick(send ? panel.sendConfButton : panel.readConfButton, Qt::LeftButton);
+
+    // The operation went as far as the controller answered.
+    QCOMPARE(onSim([&] { return int(s->requests.size()); }), answered);
+    QCOMPARE(prompts->shown.size(), 1);
+    QCOMPARE(prompts->shown[0].kind, QStringLiteral("critical"));
+    QCOMPARE(prompts->shown[0].title, title);
+    QCOMPARE(prompts->shown[0].text, send ? sendFailed : readFailed);
+    QCOMPARE(status.count(), 1);
+    QCOMPARE(status.at(0).at(0).toBool(), false);
+    QVERIFY(!o->isConnected());
+    QCOMPARE(panel.statusLabel->text(), QStringLiteral("Disconnected"));
+    QVERIFY(!panel.normalButton->isChecked());
+    QCOMPARE(reset.count(), 0);
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(imageOf(*o) == before);
+    checkShowModel(o, false);
+    QCOMPARE(o->sceneDesc[3], QStringLiteral("kept"));
+    QVERIFY(!FakeProgressWindow::last->visible);
+    QVERIFY(hooks.log.isEmpty());
 }
 
 void TestRightPanel::saveName_data()
