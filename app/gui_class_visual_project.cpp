@@ -131,8 +131,9 @@ void gui_class::openVisWindow(bool designMode)
         vis_project->visWindow = window;
     }
     window->setupBackground();
-    // On the main window's screen, and whole on it once no longer maximized.
-    placeAuxWindow(window, this);
+    // On the main window's screen, and whole on it beside the main window
+    // once no longer maximized.
+    placeAuxWindow(window, this, AuxPlace::beside);
     if (fresh) {
         window->showMaximized();
     } else {

@@ -6,6 +6,7 @@
 #include "app/qt_translation.h"
 #include "link/monitor/ctrl_monitor.h"
 #include "model/zr733_controller_class.h"
+#include "seams/aux_window_place.h"
 #include "visual/project/v_project.h"
 #include "xml/text_decoding.h"
 
@@ -119,6 +120,9 @@ int runWindowLoop()
             mainWindow->fileRead();
         else if (configReadAtStart)
             emit zr733_controller->readFileFinished();
+        // Built at its full size; a smaller screen gets it smaller, whole on
+        // the screen, its form scrolling inside.
+        fitMainWindow(mainWindow);
         mainWindow->show();
         requestedLanguage = -1;
         result = QApplication::exec();

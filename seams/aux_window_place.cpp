@@ -1,19 +1,107 @@
 #include "seams/aux_window_place.h"
 
-#include <QGuiApplication>
-#include <QMargins>
+#include <QApplication>
+#include <QEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
+#include <algorithm>
+#include <optional>
+#include <tuple>
+
 namespace {
-// The frame the window manager draws around `w`, as far as it is known.
-QMargins frameOf(const QWidget* w)
+// The frame the window manager has drawn around `w`; none when it has not.
+QMargins givenFrame(const QWidget* w)
 {
     const QRect frame = w->frameGeometry();
     const QRect inner = w->geometry();
     return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
         frame.bottom() - inner.bottom());
 }
+
+// The share of `b` that a frame at `a` covers, in millionths.
+qint64 covered(const QRect& a, const QRect& b)
+{
+    const QRect both = a.intersected(b);
+    if (both.isEmpty())
+        return 0;
+    return qint64(both.width()) * both.height() * 1000000 / (qint64(b.width()) * b.height());
+}
+
+// The positions along one axis where how much a frame of `length` covers
+// can change (one of its edges meets an edge of a frame in `spans`, or of
+// the area), and where it stands centred on one of those frames, for the
+// nearest place; all kept inside low..high.
+QList<int> breakpoints(int length, const QList<std::pair<int, int>>& spans, int low, int high)
+{
+    QList<int> out { low, high - length + 1 };
+    for (const auto& [first, last] : spans)
+        out << first - length << first << last + 1 << last + 1 - length << (first + last) / 2 - (length - 1) / 2;
+    for (int& v : out)
+        v = std::max(low, std::min(v, high - length + 1));
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+// The frames of the other windows open beside `parentWindow` now: every
+// visible top-level window of the program but those two, menus and tips.
+QList<QRect> openFrames(const QWidget* window, const QWidget* parentWindow)
+{
+    QList<QRect> frames;
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        if (top == window || top == parentWindow || !top->isVisible() || top->isMinimized())
+            continue;
+        const Qt::WindowType type = top->windowType();
+        if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen || type == Qt::Desktop)
+            continue;
+        frames << top->frameGeometry();
+    }
+    return frames;
+}
+
+// Keeps the main window inside the available area once the window manager
+// has given it its frame, which the first fitting could only estimate.
+class FrameWatch : public QObject
+{
+public:
+    FrameWatch(QWidget* window, QSize wanted)
+        : QObject(window)
+        , window(window)
+        , wanted(wanted)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != window || (event->type() != QEvent::Move && event->type() != QEvent::Resize)
+            || !window->isVisible())
+            return false;
+        const QMargins margins = givenFrame(window);
+        if (margins.isNull())
+            return false; // not framed yet (or never: no window manager)
+        // Once only: whatever the user does with the window later is theirs.
+        window->removeEventFilter(this);
+        deleteLater();
+        const QRect area = availableArea(window);
+        if (!window->isMaximized() && !window->isFullScreen()) {
+            const QSize size = sizeInArea(wanted, window->minimumSize(), margins, area);
+            if (size != window->size())
+                window->resize(size);
+            const QRect frame(window->pos(), size.grownBy(margins));
+            if (!area.contains(frame))
+                window->move(insideArea(frame, area).topLeft());
+        }
+        return false;
+    }
+
+private:
+    QWidget* window;
+    QSize wanted; // the size the window was built with
+};
 } // namespace
 
 QRect availableArea(const QWidget* parent)
@@ -37,26 +125,106 @@ QRect insideArea(QRect frame, const QRect& area)
     return frame;
 }
 
-void placeAuxWindow(QWidget* window, const QWidget* parent, std::optional<QPoint> wanted)
+QMargins windowFrame(const QWidget* window)
+{
+    if (window->isVisible() || window->windowFlags().testFlag(Qt::FramelessWindowHint)
+        || window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip)
+        return givenFrame(window);
+    // Not shown yet: a title bar and borders as the style draws them for
+    // a window inside a window, the nearest guess there is.
+    const QStyle* style = window->style();
+    const int title = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
+    return QMargins(border, title + border, border, border);
+}
+
+QSize sizeInArea(QSize size, QSize minimum, const QMargins& margins, const QRect& area)
+{
+    return size.boundedTo(area.size().shrunkBy(margins)).expandedTo(minimum);
+}
+
+QRect besidePlace(QSize size, const QRect& parentFrame, const QList<QRect>& others, const QRect& area)
+{
+    QList<std::pair<int, int>> columns { { parentFrame.left(), parentFrame.right() } };
+    QList<std::pair<int, int>> rows { { parentFrame.top(), parentFrame.bottom() } };
+    for (const QRect& r : others) {
+        columns << std::pair(r.left(), r.right());
+        rows << std::pair(r.top(), r.bottom());
+    }
+    // How much a frame covers changes only where one of its edges meets an
+    // edge of another frame: the least is found at one of those places.
+    const QList<int> xs = breakpoints(size.width(), columns, area.left(), area.right());
+    const QList<int> ys = breakpoints(size.height(), rows, area.top(), area.bottom());
+    QRect best;
+    std::tuple<qint64, qint64, int> bestCost;
+    for (const int y : ys)
+        for (const int x : xs) {
+            const QRect frame(QPoint(x, y), size);
+            qint64 cost = covered(frame, parentFrame);
+            for (const QRect& r : others)
+                cost += covered(frame, r);
+            qint64 distance = (frame.center() - parentFrame.center()).manhattanLength();
+            for (int i = 0; i < others.size(); ++i) {
+                const qint64 d = (frame.center() - others[i].center()).manhattanLength();
+                distance = i == 0 ? d : std::min(distance, d);
+            }
+            // Further right at last: the main window keeps its page on the
+            // left and its operation panel on the right.
+            const std::tuple<qint64, qint64, int> here(cost, distance, -x);
+            if (best.isNull() || here < bestCost) {
+                best = frame;
+                bestCost = here;
+            }
+        }
+    return best;
+}
+
+namespace {
+void place(QWidget* window, const QWidget* parent, AuxPlace how, std::optional<QPoint> wanted)
 {
     const QWidget* parentWindow = parent ? parent->window() : nullptr;
     // Before it is shown a window has no frame yet; the window manager
     // will give it one like its parent's.
-    const QMargins margins = window->isVisible() || !parentWindow ? frameOf(window) : frameOf(parentWindow);
+    const QMargins margins = window->isVisible() || !parentWindow ? windowFrame(window) : windowFrame(parentWindow);
     const QRect area = availableArea(parent);
     // Too large for the screen: as small as the area, or as it may get.
-    const QSize room = area.size().shrunkBy(margins);
-    const QSize size = window->size().boundedTo(room).expandedTo(window->minimumSize());
+    const QSize size = sizeInArea(window->size(), window->minimumSize(), margins, area);
     if (size != window->size())
         window->resize(size);
     QRect frame(QPoint(0, 0), size.grownBy(margins));
     if (wanted)
         frame.moveTopLeft(*wanted);
-    else if (parentWindow)
+    else if (!parentWindow)
+        frame.moveCenter(area.center());
+    else if (how == AuxPlace::over)
         frame.moveCenter(parentWindow->frameGeometry().center());
     else
-        frame.moveCenter(area.center());
+        frame = besidePlace(frame.size(), parentWindow->frameGeometry(), openFrames(window, parentWindow), area);
     frame = insideArea(frame, area);
     // move() places the frame's corner of a window.
     window->move(frame.topLeft());
+}
+} // namespace
+
+void placeAuxWindow(QWidget* window, const QWidget* parent, AuxPlace how) { place(window, parent, how, std::nullopt); }
+
+void placeAuxWindow(QWidget* window, const QWidget* parent, QPoint wanted)
+{
+    place(window, parent, AuxPlace::over, wanted);
+}
+
+void fitMainWindow(QWidget* window)
+{
+    const QSize wanted = window->size();
+    const QRect area = availableArea(window);
+    const QMargins margins = windowFrame(window);
+    const QSize size = sizeInArea(wanted, window->minimumSize(), margins, area);
+    if (size != window->size())
+        window->resize(size);
+    // Where the window manager puts it is its own choice; only a window
+    // that would start out of the area is put inside it.
+    const QRect frame(window->pos(), size.grownBy(margins));
+    if (!area.contains(frame))
+        window->move(insideArea(frame, area).topLeft());
+    new FrameWatch(window, wanted);
 }

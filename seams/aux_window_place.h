@@ -1,11 +1,14 @@
 #pragma once
-// Where an auxiliary window (a monitoring window, the visualisation window,
-// a dialog or pop-up the program places itself) opens: inside the part of
-// the screen that its parent window is on which windows may use. GUI thread.
+// Where a window opens: the main window inside the part of its screen that
+// windows may use, and an auxiliary window (a monitoring window, the
+// visualisation window, a dialog or pop-up the program places itself)
+// inside that part of the screen its parent window is on. GUI thread.
 
+#include <QList>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
-#include <optional>
+#include <QSize>
 
 class QWidget;
 
@@ -17,10 +20,50 @@ QRect availableArea(const QWidget* parent);
 // than the area keeps its top left corner in it.
 QRect insideArea(QRect frame, const QRect& area);
 
-// Moves `window` so that its frame's top left corner is at `wanted` (global
-// coordinates) or, without one, so that it stands centred over `parent`'s
-// window, and then as little as it takes to keep its frame inside
-// availableArea(parent). A window larger than the area is made smaller as
-// far as its minimum size allows. A window not shown yet is given the frame
-// of its parent window.
-void placeAuxWindow(QWidget* window, const QWidget* parent, std::optional<QPoint> wanted = std::nullopt);
+// The frame the window manager draws around `window`: the one it has
+// given, or before that an estimate from the style's title bar.
+QMargins windowFrame(const QWidget* window);
+
+// `size` made as small as it takes for a frame of `margins` around it to
+// fit `area`, and no smaller than `minimum`.
+QSize sizeInArea(QSize size, QSize minimum, const QMargins& margins, const QRect& area);
+
+// The place for a new window's frame of `size` in `area` beside its parent
+// window's frame `parentFrame`: where it covers least of the parent and of
+// the frames `others` of the windows already open, each counted by the
+// share of it that is covered (a corner of a small window weighs as much
+// as the same share of the large main window, and no window is hidden
+// whole where another place would do); where the screen has room, that is
+// beside the parent and clear of the others. Among places that cover as much, the one
+// nearest to one of the others, so that they stand together, or without
+// others the one nearest the parent's centre; then the one further right,
+// over the main window's operation panel rather than its page. Pure
+// geometry, so that it can be checked for any screen.
+QRect besidePlace(QSize size, const QRect& parentFrame, const QList<QRect>& others, const QRect& area);
+
+// How a window without a place of its own opens.
+enum class AuxPlace {
+    // Beside its parent window, clear of the other windows open where the
+    // screen has room (besidePlace): a window kept open beside the work,
+    // such as a monitoring window or the visualisation window.
+    beside,
+    // Centred over its parent window: a pop-up that edits what is shown there.
+    over,
+};
+
+// Moves `window` so that its frame stands as `place` says, and then as
+// little as it takes to keep its frame inside availableArea(parent). A
+// window larger than the area is made smaller as far as its minimum size
+// allows. A window not shown yet is given the frame of its parent window.
+void placeAuxWindow(QWidget* window, const QWidget* parent, AuxPlace place = AuxPlace::beside);
+// The same with its frame's top left corner wanted at `wanted` (global
+// coordinates).
+void placeAuxWindow(QWidget* window, const QWidget* parent, QPoint wanted);
+
+// Makes the main window `window`, about to be shown for the first time, as
+// small as it takes for its frame to fit the available area of its screen
+// (the form scrolls inside it); the window manager places it. Until the
+// window manager has given it a frame an estimate stands in; once it has,
+// the window is fitted again to the frame given, and moved into the area if
+// that frame reaches out of it.
+void fitMainWindow(QWidget* window);

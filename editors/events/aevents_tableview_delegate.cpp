@@ -223,7 +223,7 @@ void aevents_tableview_delegate::setEditorData(QWidget* editor, const QModelInde
             if (!main && table)
                 main = table->window();
             if (main)
-                placeAuxWindow(stl, main);
+                placeAuxWindow(stl, main, AuxPlace::over);
             stl->loadLimits(a->stateLimitsA, a->stateLimits);
         }
         return;

@@ -206,7 +206,9 @@ void ctrl_monitor::showWindow(u16 flag)
     window->table->show();
     if (flag != shStates)
         refreshSh(flag);
-    placeAuxWindow(window, this);
+    // Beside the main window's page and clear of the other windows open,
+    // as far as the screen has room.
+    placeAuxWindow(window, this, AuxPlace::beside);
     window->show();
     if (flag == shDmxOut)
         emit dmxOutWindowOpened(window);

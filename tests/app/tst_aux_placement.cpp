@@ -1,17 +1,28 @@
-// Where the auxiliary windows open: with the main window low and right on
-// its screen, each monitoring window, the visualisation window and the
-// reconnect dialog open with their whole frame inside the part of that
-// screen that windows may use; and the placing itself, which moves a frame
-// as little as it takes.
+// Where the windows open, on a laptop screen: the main window whole inside
+// the part of the screen that windows may use, its form scrolling inside;
+// with the main window low and right on its screen, each monitoring window,
+// the visualisation window and the reconnect dialog whole inside that part
+// of the screen; two monitoring windows opened one after the other clear of
+// each other, the first clear of the page the user watches; where a window
+// goes beside the main window and those open on screens of two sizes; and
+// the placing itself, which moves a frame as little as it takes.
 
+#include "app/language_rec.h"
+#include "app/program_run.h"
 #include "link/protocol/reconnect_dialog.h"
 #include "seams/aux_window_place.h"
+#include "tests/support/fake_prompt.h"
 #include "tests/visual/project_text.h"
 #include "visual/window/zr_vgraph_class.h"
 #include "window_bench.h"
+#include "window_loop_driver.h"
 
 #include <QAction>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -27,16 +38,47 @@ QString rectText(const QRect& r)
 {
     return QStringLiteral("(%1, %2) %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
+
+// The test's screen: offscreen Qt knows no task bar, so the screen is as
+// large as the part of a 1366 x 768 laptop screen that a 28-pixel task bar
+// leaves to windows.
+const QSize laptop(1366, 740);
+
+// `w`'s place on the screen, in global coordinates.
+QRect globalRect(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+// The monitoring window of the View action `index` (in the order of
+// WindowBench::viewActions), opened from the Views menu.
+QWidget* openFromViews(WindowBench& b, int index)
+{
+    QList<QWidget*> before;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (qobject_cast<pokaz*>(top) && top->isVisible())
+            before << top;
+    b.viewActions()[index]->trigger();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (qobject_cast<pokaz*>(top) && top->isVisible() && !before.contains(top))
+            return top;
+    return nullptr;
+}
 } // namespace
 
 class TestAuxPlacement : public QObject
 {
     Q_OBJECT
+public:
+    static void initMain();
+
 private slots:
     void insideArea_data();
     void insideArea();
     void opensOnScreen_data();
     void opensOnScreen();
+    void besidePlace_data();
+    void besidePlace();
+    void monitorsClearOfEachOther_data();
+    void monitorsClearOfEachOther();
+    void mainWindowFitsTheScreen();
 };
 
 void TestAuxPlacement::insideArea_data()
@@ -103,6 +145,152 @@ void TestAuxPlacement::opensOnScreen()
         qPrintable(rectText(opened->frameGeometry()) + QStringLiteral(" outside ") + rectText(area)));
     QCOMPARE(opened->screen(), screen);
     b.w->vCloseAll();
+}
+
+void TestAuxPlacement::besidePlace_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("parent");
+    QTest::addColumn<QList<QRect>>("others");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("placed");
+    // Frames as a window manager draws them, a title bar of 20 pixels and
+    // borders of 1: the main window's, a DMX window's, the inputs' window's.
+    const QRect wide(0, 0, 1920, 1080);
+    const QRect laptop(0, 0, 1366, 768);
+    const QRect mainFrame(0, 0, 1030, 773);
+    const QRect mainFitted(0, 0, 1030, 768);
+    const QSize dmx(454, 588);
+    const QSize inputs(244, 347);
+    QTest::newRow("wide: beside the window, level with its centre")
+        << wide << mainFrame << QList<QRect> {} << dmx << QRect(QPoint(1030, 93), dmx);
+    // Two DMX windows beside the main window want 1938 pixels: the second
+    // covers a corner of the first rather than the page.
+    QTest::newRow("wide: the second beside the first")
+        << wide << mainFrame << QList<QRect> { QRect(QPoint(1030, 93), dmx) } << dmx << QRect(QPoint(1466, 492), dmx);
+    QTest::newRow("wide: beside a window low and right")
+        << wide << QRect(800, 400, 1030, 773) << QList<QRect> {} << dmx << QRect(QPoint(346, 492), dmx);
+    // No room beside: as little of the window as it can, its right edge
+    // (the operation panel).
+    QTest::newRow("laptop: over the window's right edge")
+        << laptop << mainFitted << QList<QRect> {} << dmx << QRect(QPoint(912, 90), dmx);
+    QTest::newRow("laptop: the second beside the first")
+        << laptop << mainFitted << QList<QRect> { QRect(QPoint(912, 90), dmx) } << dmx << QRect(QPoint(458, 90), dmx);
+    QTest::newRow("laptop: the third beside the second")
+        << laptop << mainFitted << QList<QRect> { QRect(QPoint(912, 90), dmx), QRect(QPoint(458, 90), dmx) } << inputs
+        << QRect(QPoint(214, 210), inputs);
+    QTest::newRow("laptop: a small window beside the window")
+        << laptop << mainFitted << QList<QRect> {} << inputs << QRect(QPoint(1030, 210), inputs);
+    // Rather a share of the main window than the whole of a small one.
+    QTest::newRow("laptop: a DMX window beside a small one")
+        << laptop << mainFitted << QList<QRect> { QRect(QPoint(1030, 210), inputs) } << dmx
+        << QRect(QPoint(576, 90), dmx);
+    // The window centred by the window manager: as much room on either
+    // side, the first goes right, over the operation panel.
+    QTest::newRow("laptop: a centred window, the first right")
+        << laptop << QRect(168, 0, 1030, 768) << QList<QRect> {} << dmx << QRect(QPoint(912, 90), dmx);
+    QTest::newRow("laptop: a centred window, the second left")
+        << laptop << QRect(168, 0, 1030, 768) << QList<QRect> { QRect(QPoint(912, 90), dmx) } << dmx
+        << QRect(QPoint(0, 90), dmx);
+    // A screen whose usable part starts below a panel.
+    QTest::newRow("below a top panel, left of the window")
+        << QRect(0, 30, 1366, 738) << QRect(500, 30, 800, 400) << QList<QRect> {} << dmx << QRect(QPoint(46, 30), dmx);
+}
+
+void TestAuxPlacement::besidePlace()
+{
+    QFETCH(QRect, area);
+    QFETCH(QRect, parent);
+    QFETCH(QList<QRect>, others);
+    QFETCH(QSize, size);
+    const QRect placed = ::besidePlace(size, parent, others, area);
+    QVERIFY2(area.contains(placed), qPrintable(rectText(placed)));
+    QTEST(placed, "placed");
+}
+
+void TestAuxPlacement::monitorsClearOfEachOther_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    // Indexes of WindowBench::viewActions.
+    QTest::newRow("output DMX, then input DMX") << 2 << 3;
+    QTest::newRow("input DMX, then output DMX") << 3 << 2;
+    QTest::newRow("inputs, then internal states") << 0 << 1;
+    QTest::newRow("inputs, then output DMX") << 0 << 2;
+}
+
+void TestAuxPlacement::monitorsClearOfEachOther()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    WindowBench b;
+    b.w->move(0, 0);
+    b.w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.w));
+    const QRect area = b.w->screen()->availableGeometry();
+    QCOMPARE(area.size(), laptop);
+
+    QWidget* one = openFromViews(b, first);
+    QVERIFY(one);
+    QVERIFY(QTest::qWaitForWindowExposed(one));
+    QWidget* two = openFromViews(b, second);
+    QVERIFY(two);
+    QVERIFY(QTest::qWaitForWindowExposed(two));
+    const QRect oneFrame = one->frameGeometry();
+    const QRect twoFrame = two->frameGeometry();
+    for (const QRect& frame : { oneFrame, twoFrame })
+        QVERIFY2(area.contains(frame), qPrintable(rectText(frame) + QStringLiteral(" outside ") + rectText(area)));
+    QVERIFY2(
+        !oneFrame.intersects(twoFrame), qPrintable(rectText(oneFrame) + QStringLiteral(" and ") + rectText(twoFrame)));
+    // The page the user watches stays in view beside the first window.
+    const QRect page = globalRect(b.w->tabWidget_main);
+    QVERIFY2(!oneFrame.intersects(page), qPrintable(rectText(oneFrame) + QStringLiteral(" over ") + rectText(page)));
+    b.w->vCloseAll();
+}
+
+void TestAuxPlacement::mainWindowFitsTheScreen()
+{
+    FakePrompt fake;
+    languageList = { language_rec { QStringLiteral("English"), QStringLiteral("en"), nullptr, nullptr } };
+    requestedLanguage = 0;
+    installedLanguage = -1;
+    startModel();
+    const auto tearDown = qScopeGuard([] { tearDownModel(); });
+    int passes = 0;
+    driveWindowLoop([&](int pass) {
+        passes = pass;
+        gui_class* w = mainWindow;
+        const auto close = qScopeGuard([w] { w->close(); });
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QRect area = w->screen()->availableGeometry();
+        QCOMPARE(area.size(), laptop);
+        const QRect frame = w->frameGeometry();
+        QVERIFY2(area.contains(frame), qPrintable(rectText(frame) + QStringLiteral(" outside ") + rectText(area)));
+        // The status bar in sight; the width the screen has room for kept,
+        // the height made smaller, the form scrolling inside.
+        QVERIFY2(area.contains(globalRect(w->statusBar())), qPrintable(rectText(globalRect(w->statusBar()))));
+        QCOMPARE(w->width(), 1028);
+        QVERIFY(w->height() < 752);
+        QVERIFY(w->scrollArea->verticalScrollBar()->maximum() > 0);
+    });
+    QCOMPARE(passes, 1);
+}
+
+void TestAuxPlacement::initMain()
+{
+    // The laptop screen, before the application starts the platform.
+    static QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(config));
+    file.write(QStringLiteral("{ \"screens\": [ { \"name\": \"laptop\", \"x\": 0, \"y\": 0, \"width\": %1, "
+                              "\"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1 } ] }\n")
+                   .arg(laptop.width())
+                   .arg(laptop.height())
+                   .toUtf8());
+    file.close();
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(config));
 }
 
 QTEST_MAIN(TestAuxPlacement)
