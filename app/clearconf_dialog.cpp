@@ -103,5 +103,5 @@ void clearConf_dialog::clearExec()
     if (f == clrAll)
         mainWindow->controller->setFileTitle(QString());
     if (cbAScenes->isChecked())
-        mainWindow->uncheckActiveScenes();
+        mainWindow->setActiveScenesOn(false);
 }

@@ -290,17 +290,21 @@ void gui_class::ClearExec(u32 flags)
     fileRead();
 }
 
-void gui_class::uncheckActiveScenes()
+bool gui_class::activeScenesOn() const
+{
+    const as_conf_widget* page = activeScenesConf.made();
+    return page ? page->isChecked() : activeScenesChecked;
+}
+
+void gui_class::setActiveScenesOn(bool on)
 {
     if (as_conf_widget* page = activeScenesConf.made()) {
-        page->setChecked(false);
+        page->setChecked(on);
         return;
     }
-    // As the page's own box would: unchecking it closes the level-set tab.
-    if (activeScenesChecked) {
-        activeScenesChecked = false;
-        tabWidget_actives->setTabEnabled(atCompound, false);
-    }
+    // As the page's own box would: the level-set tab follows it.
+    activeScenesChecked = on;
+    tabWidget_actives->setTabEnabled(atCompound, as_conf_widget::compoundEditable(controller->confData, on));
 }
 
 void gui_class::prjTimeRescale()

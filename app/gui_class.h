@@ -222,8 +222,11 @@ public slots:
     void ClearConfig(bool checked);
     void ClearConfig();
     void ClearExec(u32 flags);
-    // The active scenes were cleared: their settings' box is unchecked.
-    void uncheckActiveScenes();
+    // The active scenes' box, "Enable active scenes", whether its page is
+    // made or not: a clear of the active scenes unticks it, and a window
+    // rebuilt for another language takes the state of the one it replaces.
+    bool activeScenesOn() const;
+    void setActiveScenesOn(bool on);
     void prjTimeRescale();
 
     // Menus, clock and interface language.

@@ -157,8 +157,7 @@ void gui_class::showSettingsTies()
     tabWidget_events->setTabEnabled(etRemote, controller->rcAddress <= rc::maxAddress);
     tabWidget_events->setTabEnabled(etDmxOut, get16(d, img::evGenFrom) < img::channelCount);
     as_conf_widget* activeScenes = activeScenesConf.made();
-    const bool checked = activeScenes ? activeScenes->isChecked() : activeScenesChecked;
-    tabWidget_actives->setTabEnabled(atCompound, as_conf_widget::compoundEditable(d, checked));
+    tabWidget_actives->setTabEnabled(atCompound, as_conf_widget::compoundEditable(d, activeScenesOn()));
     if (activeScenes)
         activeScenes->limitControlChannel(get16(d, img::dmxInLimit));
 }

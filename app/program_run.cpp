@@ -92,6 +92,9 @@ int runWindowLoop()
     int result = 0;
     while (requestedLanguage >= 0) {
         const bool rebuild = mainWindow != nullptr;
+        // The image does not hold whether the user switched the active
+        // scenes on or off: the new window takes it from the old one.
+        const bool activeScenesOn = rebuild && mainWindow->activeScenesOn();
         if (rebuild) {
             // A language switch: the old window goes while the loop is stopped,
             // out of sight before its monitor windows close, so that the pages
@@ -116,9 +119,10 @@ int runWindowLoop()
         // hear of it as of a file opened from the window (the active scenes'
         // level sets are composed from it then). A rebuilt window only
         // reloads: what the old one composed or edited stays as it is.
-        if (rebuild)
+        if (rebuild) {
+            mainWindow->setActiveScenesOn(activeScenesOn);
             mainWindow->fileRead();
-        else if (configReadAtStart)
+        } else if (configReadAtStart)
             emit zr733_controller->readFileFinished();
         // Built at its full size; a smaller screen gets it smaller, whole on
         // the screen, its form scrolling inside.

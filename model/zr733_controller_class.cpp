@@ -89,6 +89,11 @@ int zr733_controller_class::firmwareVersion() const
     return int(u32(int(fwMajor)) * 0x1000000u + u32(int(fwMinor)) * 0x10000u + u32(int(fwBuild)));
 }
 
+bool zr733_controller_class::firmwareAtLeast(u32 version) const
+{
+    return firmwareRead && u32(firmwareVersion()) >= version;
+}
+
 void zr733_controller_class::trapSlot(QModelIndex, QModelIndex) { qDebug() << "was here! :-)"; }
 
 t_threadDevice* zr733_controller_class::getUsbDev() { return device; }

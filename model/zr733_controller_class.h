@@ -42,6 +42,11 @@ public:
     QString getDescription(int type, int number) const;
     bool firmwareNewerThan(char core) const;
     int firmwareVersion() const;
+    // Whether the controller reported its firmware version on this link and
+    // it is `version` (major << 24 | minor << 16 | build) or later. Decided
+    // from the numbers it sent, never from the text shown in some language;
+    // a version that could not be read counts as older.
+    bool firmwareAtLeast(u32 version) const;
     QString getSerialText() const { return serialText; }
     QString getFirmwareText() const { return firmwareText; }
     int getWorkingMode() const { return workingMode; }

@@ -206,6 +206,9 @@ private:
     void refreshGroupSteps();
     void refreshEntries();
     void refreshProgramTable();
+    // On the "Copying" tab the description line names this configuration's
+    // source program (the first of "Copy from range:").
+    void showCopySource();
     // What the program list shows of program p in the run's configuration:
     // its description (empty for none) and its background.
     static QString programDescription(int p);

@@ -108,8 +108,11 @@ void aprogram_settings_widget::browseFile()
 
 void aprogram_settings_widget::readFile()
 {
-    // A file that does not load leaves nothing to copy from.
-    const bool loaded = readTemporaryConfig(tmpDev, fileEdit->text());
-    altCopyButton->setEnabled(loaded);
+    // A file that does not load leaves nothing to copy from, as Release does.
+    if (!readTemporaryConfig(tmpDev, fileEdit->text())) {
+        destTmpDev();
+        return;
+    }
+    altCopyButton->setEnabled(true);
     lowLimit_2(altFromBox->value());
 }

@@ -40,7 +40,7 @@ void aprogram_settings_widget::refresh()
         break;
     case tabCopying:
         copyProgramLabel->setText(QStringLiteral("Program: %1").arg(currentProgram + 1));
-        programDescEdit->setText(zr733_controller->programDesc[size_t(copyFromBox->value() - 1)]);
+        showCopySource();
         break;
     case tabEntries:
         refreshEntries();
@@ -305,4 +305,13 @@ void aprogram_settings_widget::destTmpDev()
     tmpDev = nullptr;
     if (altCopyButton)
         altCopyButton->setEnabled(false);
+    // Nothing of a file gone stays on the source line: it names this
+    // configuration's source program again, as before any file was read.
+    showCopySource();
+}
+
+void aprogram_settings_widget::showCopySource()
+{
+    if (programDescEdit && editorTabs->currentIndex() == tabCopying)
+        programDescEdit->setText(zr733_controller->programDesc[size_t(copyFromBox->value() - 1)]);
 }

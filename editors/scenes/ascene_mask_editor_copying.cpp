@@ -136,8 +136,12 @@ void ascene_mask_editor::readFile()
 {
     // Copy is offered only from a file that loaded whole: a refused or
     // half-read file would otherwise overwrite good items with its remains.
-    const bool loaded = readTemporaryConfig(tmpDev, altFileEdit->text());
-    altCopyButton->setEnabled(loaded);
+    // It leaves no file, as Release does.
+    if (!readTemporaryConfig(tmpDev, altFileEdit->text())) {
+        destTmpDev();
+        return;
+    }
+    altCopyButton->setEnabled(true);
     lowLimit_2(altCopyFrom->value());
 }
 
@@ -148,6 +152,9 @@ void ascene_mask_editor::destTmpDev()
     // A tab not made yet comes with the button disabled.
     if (QPushButton* button = altCopyButton.made())
         button->setEnabled(false);
+    // Nothing of a file gone stays on the source line: it names this
+    // configuration's source item again, as before any file was read.
+    showCopySource();
 }
 
 void ascene_mask_editor::clrCfg()

@@ -92,7 +92,7 @@ void ascene_settings_widget::switchTransparency(bool on)
         return;
     }
 
-    if (u32(zr733_controller->firmwareVersion()) < transparencyFirmware) {
+    if (!zr733_controller->firmwareAtLeast(transparencyFirmware)) {
         // The user may have made the controller transparent by hand: the
         // group stays usable, only no request goes out.
         prompt().information(messageParent(), tr("Improper firmware!"),

@@ -247,15 +247,17 @@ void as_conf_widget::refreshView(bool normalize)
     }
     refreshing = false;
 
-    const bool allSet = allNumbersSet();
-    emit compoundEditEnabled(compoundEditable());
+    // Unticked, the box has disabled every control in it: a refresh must
+    // not hand the user back a button of the feature switched off.
+    const bool usable = compoundEditable();
+    emit compoundEditEnabled(usable);
     // Asked every time: the project may have changed since. Quietly: this
     // runs at every refresh and read, and opening the show or the
     // visualisation already warns of incomplete fixtures, once.
     const bool projectComplete = vis_project && vis_project->isComplete();
-    groupsButton->setEnabled(projectComplete && isChecked() && allSet);
-    composeButton->setEnabled(allSet);
-    applyButton->setEnabled(allSet);
+    groupsButton->setEnabled(projectComplete && usable);
+    composeButton->setEnabled(usable);
+    applyButton->setEnabled(usable);
     showSectors();
     showStoredFades(false);
 }

@@ -68,7 +68,8 @@ bool as_conf_widget::mayOverwrite()
 
 void as_conf_widget::applyActiveScenes()
 {
-    if (!zr733_controller)
+    // Switched off, the feature writes nothing, whoever asks.
+    if (!zr733_controller || !isChecked())
         return;
     std::array<int, 2> sectors { -1, -1 };
     active_scenes::apply_result result = active_scenes::check(*zr733_controller, &sectors);

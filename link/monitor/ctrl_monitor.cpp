@@ -12,14 +12,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTextEdit>
-
-const char* const ctrl_monitor::severalWindowsFirmware = "F/W ver. 3.00.0003";
-const char* const ctrl_monitor::statesFirmware = "F/W ver. 3.00.0004";
 
 namespace {
 constexpr int dmxChannels = 512;
@@ -103,26 +99,9 @@ QPushButton* ctrl_monitor::buttonFor(u16 flag)
     }
 }
 
-bool ctrl_monitor::firmwareAtLeast(const QString& text, const QString& literal)
+bool ctrl_monitor::firmwareAtLeast(u32 version) const
 {
-    static const QRegularExpression version(QStringLiteral("(\\d+)\\.(\\d+)\\.(\\d+)\\s*$"));
-    const QRegularExpressionMatch a = version.match(text);
-    const QRegularExpressionMatch b = version.match(literal);
-    if (a.hasMatch() && b.hasMatch()) {
-        for (int i = 1; i <= 3; ++i) {
-            const qulonglong x = a.captured(i).toULongLong();
-            const qulonglong y = b.captured(i).toULongLong();
-            if (x != y)
-                return x > y;
-        }
-        return true;
-    }
-    return text.compare(literal) >= 0;
-}
-
-bool ctrl_monitor::firmwareAtLeast(const char* literal) const
-{
-    return zr733_controller && firmwareAtLeast(zr733_controller->getFirmwareText(), QString::fromLatin1(literal));
+    return zr733_controller && zr733_controller->firmwareAtLeast(version);
 }
 
 void ctrl_monitor::changeRefresh(int value) { ticker.interval = quint32(value) * 100; }

@@ -47,14 +47,11 @@ public:
     void refreshSh(u16 flags);
     void setupDmxTable(pokaz* window);
 
-    // Firmware texts that name the versions the windows need.
-    static const char* const severalWindowsFirmware; // "F/W ver. 3.00.0003"
-    static const char* const statesFirmware; // "F/W ver. 3.00.0004"
-    // True when the connected controller's firmware text is not older than
-    // `literal`. Texts of the form "... X.YY.ZZZZ" compare by number (a
-    // version 10 is newer than 3); others ("F/W ----", 2.x with a core
-    // letter) compare as strings.
-    static bool firmwareAtLeast(const QString& text, const QString& literal);
+    // The firmware versions the windows need (as the controller reports
+    // them, major << 24 | minor << 16 | build): several windows at once,
+    // and the internal states.
+    static constexpr u32 severalWindowsFirmware = 0x03000003u; // 3.00.0003
+    static constexpr u32 statesFirmware = 0x03000004u; // 3.00.0004
 
 signals:
     void forceRefresh();
@@ -84,6 +81,6 @@ private:
     void prepareStates(pokaz* w);
     QPointer<pokaz>& windowFor(u16 flag);
     QPushButton* buttonFor(u16 flag);
-    bool firmwareAtLeast(const char* literal) const;
+    bool firmwareAtLeast(u32 version) const;
     bool readDmx(u16 flag);
 };

@@ -7,19 +7,23 @@
 #include "app/language_rec.h"
 #include "app/parameters_file.h"
 #include "app/program_run.h"
+#include "app/shown_page.h"
 #include "editors/programs/aprogram_settings_widget.h"
+#include "editors/settings/as_conf_widget.h"
 #include "model/extra_entry.h"
 #include "model/zr733_controller_class.h"
 #include "tests/app/window_loop_driver.h"
 #include "tests/support/fake_prompt.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/group_box_click.h"
 #include "visual/project/v_project.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTabWidget>
 #include <QTranslator>
 #include <QtTest>
 
@@ -43,6 +47,7 @@ private slots:
     void unwritableFileStillSwitches();
     void auxiliaryWindowsCloseFirst();
     void loopRebuildsTranslatedWindow();
+    void activeScenesStayOff();
     void entriesEnable_data();
     void entriesEnable();
 
@@ -222,6 +227,45 @@ void TestLanguageChange::loopRebuildsTranslatedWindow()
     QCOMPARE(files, (QList<QByteArray> { german, "untouched" }));
     QCOMPARE(zr733_controller, model);
     QCOMPARE(get16(model->confData, img::startupDelay), u16(4321));
+}
+
+// The window rebuilt in another language shows the same configuration: the
+// active scenes the user switched off stay off, every control of their box
+// disabled and the level-set tab closed, though the image has them all set.
+void TestLanguageChange::activeScenesStayOff()
+{
+    writeAll(fileName, "<ini device=\"Zr733\">\n <lang>en</lang>\n <lang_name>English</lang_name>\n</ini>\n");
+    requestedLanguage = 0;
+    installedLanguage = -1;
+    startModel();
+    put16(zr733_controller->confData, img::asFirstScene, 0);
+    put16(zr733_controller->confData, img::asFirstEvent, 5);
+    put16(zr733_controller->confData, img::asControlChannel, 3);
+
+    QList<bool> ticked;
+    QStringList usable;
+    QList<bool> levelSetTab;
+    driveWindowLoop([&](int pass) {
+        mainWindow->tabWidget_main->setCurrentIndex(mtActives);
+        mainWindow->tabWidget_actives->setCurrentIndex(atSettings);
+        as_conf_widget* page = mainWindow->activeScenesConf;
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
+        ticked << page->isChecked();
+        levelSetTab << mainWindow->tabWidget_actives->isTabEnabled(atCompound);
+        if (pass == 1) {
+            QVERIFY(page->applyButton->isEnabled());
+            clickGroupBoxCheck(page);
+            QVERIFY(!page->isChecked());
+            languageList[1].action->trigger(); // to German: a new window comes
+        } else {
+            usable = enabledControls(page);
+            mainWindow->close();
+        }
+    });
+
+    QCOMPARE(ticked, (QList<bool> { true, false }));
+    QCOMPARE(levelSetTab, (QList<bool> { true, false }));
+    QCOMPARE(usable, QStringList());
 }
 
 void TestLanguageChange::entriesEnable_data()

@@ -22,6 +22,7 @@
 #include "editors/programs/aseq_settings_widget.h"
 #include "editors/scenes/amask_settings_widget.h"
 #include "editors/scenes/ascene_settings_widget.h"
+#include "editors/settings/as_conf_widget.h"
 #include "editors/settings/asettings_dmx_set_widget.h"
 #include "editors/settings/asettings_dmx_widget.h"
 #include "editors/settings/asettings_ired_tab.h"
@@ -30,6 +31,7 @@
 #include "seams/run_hooks.h"
 #include "tests/app/main_window_test.h"
 #include "tests/app/window_loop_driver.h"
+#include "tests/support/group_box_click.h"
 #include "visual/project/v_project.h"
 #include "widgets/my_time_edit.h"
 
@@ -169,6 +171,8 @@ private slots:
     void itemListsShowTheModel();
     void eventRowsOnceShown_data();
     void eventRowsOnceShown();
+    void activeScenesSwitchedOff_data();
+    void activeScenesSwitchedOff();
 
 private:
 };
@@ -597,6 +601,68 @@ void TestReload::rebuiltWindowShowsTheRemoteControl()
     w->tabWidget_main->setCurrentIndex(mtSettings);
     w->tabWidget_settings->setCurrentIndex(stRemote);
     QVERIFY(w->tab_settings_ired->noRcuCheck->isChecked());
+}
+
+void TestReload::activeScenesSwitchedOff_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("controller read") << "controller read";
+    QTest::newRow("file read without a control channel") << "file read";
+    QTest::newRow("clear of the scenes") << "clear scenes";
+    QTest::newRow("clear of the active scenes") << "clear active scenes";
+}
+
+// The user unticks "Enable active scenes" on the page shown; whatever the
+// window reloads afterwards, every control in the box stays disabled and
+// the level-set tab closed.
+void TestReload::activeScenesSwitchedOff()
+{
+    QFETCH(QString, change);
+    zr733_controller_class* c = link->object();
+    put16(c->confData, img::asFirstScene, 0);
+    put16(c->confData, img::asFirstEvent, 5);
+    put16(c->confData, img::asControlChannel, 3);
+    put16(c->confData, img::asSector(0), 0);
+    put16(c->confData, img::asSector(0) + 2, 9);
+    link->add(serials::a);
+    c->setConnection(true);
+    c->send_alldata(); // the controller holds these settings
+    c->setConnection(false);
+    build();
+    w->resize(1100, 760);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    clickTab(w->tabWidget_main, mtActives);
+    clickTab(w->tabWidget_actives, atSettings);
+    as_conf_widget* page = w->activeScenesConf;
+    QVERIFY(page->isChecked());
+    QVERIFY(page->applyButton->isEnabled());
+    clickGroupBoxCheck(page);
+    QVERIFY(!page->isChecked());
+    QCOMPARE(enabledControls(page), QStringList());
+
+    link->prompts.clear();
+    if (change == QLatin1String("controller read")) {
+        c->setConnection(true);
+        c->read_alldata();
+        QCOMPARE(get16(c->confData, img::asControlChannel), u16(3));
+    } else if (change == QLatin1String("file read")) {
+        QTemporaryDir dir;
+        zr733_controller_class source;
+        put16(source.confData, img::asFirstScene, 48);
+        put16(source.confData, img::asFirstEvent, 5);
+        const QString path = dir.filePath(QStringLiteral("show.cfg733"));
+        QVERIFY(source.write_confDataToFile(path, false));
+        QCOMPARE(c->read_confDataFromFile(path), ConfigReadResult::Loaded);
+        QCOMPARE(page->sceneSpin->value(), 49);
+    } else if (change == QLatin1String("clear scenes")) {
+        w->ClearExec(clrScenes);
+    } else {
+        w->ClearExec(clrAScenes);
+    }
+    QVERIFY(!page->isChecked());
+    QCOMPARE(enabledControls(page), QStringList());
+    QVERIFY(!w->tabWidget_actives->isTabEnabled(atCompound));
 }
 
 QTEST_MAIN(TestReload)

@@ -6,12 +6,15 @@
 #include "monitor_fixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -71,25 +74,38 @@ void TestCtrlMonitor::construction()
 
 void TestCtrlMonitor::firmwareCompare_data()
 {
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("major");
+    QTest::addColumn<int>("minor");
+    QTest::addColumn<int>("build"); // a 2.x version's core letter
+    QTest::addColumn<bool>("read");
     QTest::addColumn<bool>("atLeast3");
     QTest::addColumn<bool>("atLeast4");
-    QTest::newRow("2.x") << "F/W ver. 2.05c" << false << false;
-    QTest::newRow("unknown") << "F/W ----" << false << false;
-    QTest::newRow("3.00.0002") << "F/W ver. 3.00.0002" << false << false;
-    QTest::newRow("3.00.0003") << "F/W ver. 3.00.0003" << true << false;
-    QTest::newRow("3.00.0004") << "F/W ver. 3.00.0004" << true << true;
-    QTest::newRow("3.01.0000") << "F/W ver. 3.01.0000" << true << true;
-    QTest::newRow("10.00.0000 is newer") << "F/W ver. 10.00.0000" << true << true;
+    QTest::newRow("2.x") << 2 << 5 << int('c') << true << false << false;
+    QTest::newRow("2.00Z") << 2 << 0 << int('Z') << true << false << false;
+    // What an earlier link read stays in the numbers; this link read none.
+    QTest::newRow("unknown") << 3 << 1 << 0 << false << false << false;
+    QTest::newRow("3.00.0002") << 3 << 0 << 2 << true << false << false;
+    QTest::newRow("3.00.0003") << 3 << 0 << 3 << true << true << false;
+    QTest::newRow("3.00.0004") << 3 << 0 << 4 << true << true << true;
+    QTest::newRow("3.01.0000") << 3 << 1 << 0 << true << true << true;
+    QTest::newRow("10.00.0000 is newer") << 10 << 0 << 0 << true << true << true;
 }
 
 void TestCtrlMonitor::firmwareCompare()
 {
-    QFETCH(QString, text);
+    QFETCH(int, major);
+    QFETCH(int, minor);
+    QFETCH(int, build);
+    QFETCH(bool, read);
     QFETCH(bool, atLeast3);
     QFETCH(bool, atLeast4);
-    QCOMPARE(ctrl_monitor::firmwareAtLeast(text, QString::fromLatin1(ctrl_monitor::severalWindowsFirmware)), atLeast3);
-    QCOMPARE(ctrl_monitor::firmwareAtLeast(text, QString::fromLatin1(ctrl_monitor::statesFirmware)), atLeast4);
+    zr733_controller_class c;
+    c.fwMajor = i8(major);
+    c.fwMinor = i8(minor);
+    c.fwBuild = i16(build);
+    c.firmwareRead = read;
+    QCOMPARE(c.firmwareAtLeast(ctrl_monitor::severalWindowsFirmware), atLeast3);
+    QCOMPARE(c.firmwareAtLeast(ctrl_monitor::statesFirmware), atLeast4);
 }
 
 void TestCtrlMonitor::notConnected()
@@ -105,34 +121,66 @@ void TestCtrlMonitor::notConnected()
     QCOMPARE(openMonitorWindows(), 0);
 }
 
+// Every language the program offers (the panel shows the firmware in it)
+// with each kind of version the controller may report.
 void TestCtrlMonitor::firmwareGates_data()
 {
+    QTest::addColumn<QString>("language"); // "en": no translation
     QTest::addColumn<int>("major");
-    QTest::addColumn<int>("build");
+    QTest::addColumn<int>("minor");
+    QTest::addColumn<int>("build"); // a 2.x version's core letter
     QTest::addColumn<bool>("versionUnread");
     QTest::addColumn<bool>("several");
     QTest::addColumn<bool>("states");
-    QTest::newRow("3.00.0002") << 3 << 2 << false << false << false;
-    QTest::newRow("F/W ----") << 3 << 4 << true << false << false;
-    QTest::newRow("3.00.0003") << 3 << 3 << false << true << false;
-    QTest::newRow("3.00.0004") << 3 << 4 << false << true << true;
+    struct Version
+    {
+        const char* name;
+        int major, minor, build;
+        bool unread, several, states;
+    };
+    const Version versions[] = {
+        { "2.00Z", 2, 0, 'Z', false, false, false },
+        { "3.00.0002", 3, 0, 2, false, false, false },
+        { "3.00.0003", 3, 0, 3, false, true, false },
+        { "3.00.0004", 3, 0, 4, false, true, true },
+        { "3.01.0000", 3, 1, 0, false, true, true },
+        { "unreadable", 3, 0, 4, true, false, false },
+    };
+    for (const char* language : { "en", "pl", "de", "fr", "it", "es", "ru" })
+        for (const Version& v : versions)
+            QTest::addRow("%s %s", language, v.name)
+                << QString::fromLatin1(language) << v.major << v.minor << v.build << v.unread << v.several << v.states;
 }
 
 void TestCtrlMonitor::firmwareGates()
 {
+    QFETCH(QString, language);
     QFETCH(int, major);
+    QFETCH(int, minor);
     QFETCH(int, build);
     QFETCH(bool, versionUnread);
     QFETCH(bool, several);
     QFETCH(bool, states);
+    QTranslator translator;
+    if (language != QLatin1String("en")) {
+        QVERIFY(translator.load(
+            QDir(QStringLiteral(ZR_QM_DIR)).filePath(QStringLiteral("Orvanta733_%1.qm").arg(language))));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto untranslate = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
     LinkFixture f;
     SimController* sim = f.add(serials::a);
-    sim->setFirmwareVersion(qint8(major), 0, qint16(build));
+    sim->setFirmwareVersion(qint8(major), qint8(minor), qint16(build));
     if (versionUnread)
         sim->faults().refuse(reqFirmwareVersion, 10);
     TickPacer clock;
     f.object()->setConnection(true);
     QVERIFY(f.object()->isConnected());
+    // The panel's text is in the language of the row.
+    const QString shown = f.object()->getFirmwareText();
+    QVERIFY2(shown.startsWith(versionUnread ? QCoreApplication::translate("zr733_controller_class", "F/W ----")
+                                            : QCoreApplication::translate("zr733_controller_class", "F/W ver. ")),
+        qPrintable(shown));
     f.prompts.clear();
     {
         ctrl_monitor box(nullptr);
@@ -164,8 +212,11 @@ void TestCtrlMonitor::firmwareGates()
         box.shStatesClicked();
         QCOMPARE(bool(box.statesWindow), states);
         if (!states) {
-            QCOMPARE(f.prompts.titles(), QStringList { "Improper version" });
-            QCOMPARE(f.prompts.texts(), QStringList { "This feature requests firmware version 3.00.0004 or higher!" });
+            QCOMPARE(
+                f.prompts.titles(), QStringList { QCoreApplication::translate("ctrl_monitor", "Improper version") });
+            QCOMPARE(f.prompts.texts(),
+                QStringList { QCoreApplication::translate(
+                    "ctrl_monitor", "This feature requests firmware version 3.00.0004 or higher!") });
             QCOMPARE(box.shownWindows, u16(several ? 7 : 1)); // nothing else changed
         } else {
             QCOMPARE(f.prompts.shown.size(), 0);

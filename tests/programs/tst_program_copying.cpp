@@ -77,6 +77,8 @@ private slots:
     void cancelRestoresTheProgramsAndSkipsLeaveTheRest();
     void copyFromAnotherFile();
     void browseAndFailedRead();
+    void nothingShownOfAFileGone_data();
+    void nothingShownOfAFileGone();
     void hostileFile();
 };
 
@@ -499,6 +501,69 @@ void TestProgramCopying::browseAndFailedRead()
     QVERIFY(!ed->altCopyButton->isEnabled());
     ed->copyAltPgm();
     QVERIFY(Snapshot(*f.c) == before);
+}
+
+void TestProgramCopying::nothingShownOfAFileGone_data()
+{
+    QTest::addColumn<QString>("way"); // how the file goes
+    QTest::addColumn<QString>("ownSource"); // this configuration's program 1
+    QTest::newRow("a refused file") << QStringLiteral("refused") << QString();
+    QTest::newRow("a refused file, own program described") << QStringLiteral("refused") << QStringLiteral("Opening");
+    QTest::newRow("Release") << QStringLiteral("release") << QStringLiteral("Opening");
+    // Another editor opened a file while the steps were shown: the line is
+    // the current program's own description there, and stays.
+    QTest::newRow("released elsewhere, steps shown") << QStringLiteral("elsewhere") << QStringLiteral("Opening");
+}
+
+// Open a good file, then the file goes: the description line of the
+// "Copying" tab no longer names a program of it, but this configuration's
+// source program, as before any file was read.
+void TestProgramCopying::nothingShownOfAFileGone()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, ownSource);
+    ProgramEditorFixture f;
+    QTemporaryDir dir;
+    const QString good = dir.filePath("good.cfg733");
+    const QString bad = dir.filePath("bad.cfg733");
+    {
+        zr733_controller_class other;
+        otherShow(other);
+        QVERIFY(other.write_confDataToFile(good, false));
+        writeAll(bad, "hello\nworld\n");
+    }
+    f.c->programDesc[0] = ownSource;
+    f.c->programDesc[6] = QStringLiteral("Finale");
+    auto* ed = f.build();
+    f.choose(6);
+    f.page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.page));
+    ed->editorTabs->setCurrentIndex(aprogram_settings_widget::tabCopying);
+    QCOMPARE(ed->programDescEdit->text(), ownSource);
+    ed->altFromBox->setValue(4);
+    f.link.prompts.clear();
+    f.link.prompts.answers << good;
+    QTest::mouseClick(ed->browseButton, Qt::LeftButton);
+    QVERIFY(ed->altCopyButton->isEnabled());
+    QCOMPARE(ed->programDescEdit->text(), QStringLiteral("from the other show"));
+
+    QString expected = ownSource;
+    if (way == QLatin1String("refused")) {
+        f.link.prompts.answers << bad;
+        QTest::mouseClick(ed->browseButton, Qt::LeftButton);
+        QCOMPARE(f.link.prompts.count("critical"), 1);
+    } else if (way == QLatin1String("release")) {
+        QTest::mouseClick(ed->releaseButton, Qt::LeftButton);
+    } else {
+        ed->editorTabs->setCurrentIndex(aprogram_settings_widget::tabSingleSteps);
+        expected = QStringLiteral("Finale");
+        QCOMPARE(ed->programDescEdit->text(), expected);
+        ed->destTmpDev(); // as the main window does for another editor's file
+    }
+    QVERIFY(!ed->tmpDev);
+    QVERIFY(!ed->altCopyButton->isEnabled());
+    QCOMPARE(ed->programDescEdit->text(), expected);
+    QCOMPARE(f.c->programDesc[6], QStringLiteral("Finale"));
 }
 
 // A hostile file: a program whose steps would run past the step area, a

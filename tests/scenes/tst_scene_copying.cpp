@@ -7,6 +7,7 @@
 // page and window title untouched.
 
 #include "app/gui_class.h"
+#include "app/shown_page.h"
 #include "editors/programs/aprogram_settings_widget.h"
 #include "scene_page_fixture.h"
 #include "tests/visual/project_text.h"
@@ -143,6 +144,8 @@ private slots:
     void corruptFileLeavesNone();
     void oneTemporaryAmongEditors();
     void releaseAndClear();
+    void nothingShownOfAFileGone_data();
+    void nothingShownOfAFileGone();
     void browse();
 };
 
@@ -421,11 +424,13 @@ void TestSceneCopying::releaseAndClear()
     QVERIFY(first.isNull());
     QVERIFY(!e->tmpDev);
     QVERIFY(!e->altCopyButton->isEnabled());
-    // The widgets keep what they showed.
+    // The path and the range stay for another Open; the source line names
+    // nothing of the file gone (item 1 of this configuration has no
+    // description).
     QCOMPARE(e->altFileEdit->text(), other);
     QCOMPARE(e->altCopyFrom->value(), 4);
     QCOMPARE(e->altCopyTo->value(), 9);
-    QCOMPARE(e->sourceDescEdit->text(), QStringLiteral("item 4/40"));
+    QCOMPARE(e->sourceDescEdit->text(), QString());
     e->releaseButton->click(); // nothing left: nothing happens
 
     run.open(e, other);
@@ -437,6 +442,69 @@ void TestSceneCopying::releaseAndClear()
     QVERIFY(!e->altCopyButton->isEnabled());
     QVERIFY(e->sourceDescEdit->text().isEmpty());
     QCOMPARE(e->tmpDev->sceneDesc[3], QString());
+}
+
+void TestSceneCopying::nothingShownOfAFileGone_data()
+{
+    QTest::addColumn<bool>("scenes");
+    QTest::addColumn<QString>("way"); // how the file goes
+    QTest::addColumn<QString>("ownSource"); // this configuration's item 1
+    QTest::newRow("scenes, a refused file") << true << QStringLiteral("refused") << QString();
+    QTest::newRow("scenes, a refused file, own item described")
+        << true << QStringLiteral("refused") << QStringLiteral("Front wash");
+    QTest::newRow("scenes, Release") << true << QStringLiteral("release") << QString();
+    QTest::newRow("scenes, the masks open a file")
+        << true << QStringLiteral("other editor") << QStringLiteral("Front wash");
+    QTest::newRow("masks, a refused file") << false << QStringLiteral("refused") << QString();
+    QTest::newRow("masks, Release") << false << QStringLiteral("release") << QStringLiteral("Back light");
+}
+
+// Open a good file, then the file goes: the source line no longer names an
+// item of it, but shows what it showed before any file was read, this
+// configuration's source item.
+void TestSceneCopying::nothingShownOfAFileGone()
+{
+    QFETCH(bool, scenes);
+    QFETCH(QString, way);
+    QFETCH(QString, ownSource);
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("good.cfg733"));
+    writeOtherShow(good, 7);
+    const QString bad = dir.filePath(QStringLiteral("notes.cfg733"));
+    {
+        QFile f(bad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("hello\nworld\n");
+    }
+    Run run;
+    ascene_mask_editor* e = run.editor(scenes);
+    e->kind.description(&run.controller, 0) = ownSource;
+    run.w->resize(1100, 760);
+    run.w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(run.w));
+    run.w->tabWidget_main->setCurrentIndex(scenes ? mtScenes : mtMasks);
+    e->sceneTabs->setCurrentIndex(ascene_mask_editor::tabCopying);
+    QCOMPARE(e->sourceDescEdit->text(), ownSource);
+
+    run.prompts.answers << good;
+    QTest::mouseClick(e->altBrowseButton, Qt::LeftButton);
+    QVERIFY(e->altCopyButton->isEnabled());
+    QCOMPARE(e->sourceDescEdit->text(), QStringLiteral("item 1/7"));
+
+    run.prompts.clear();
+    if (way == QLatin1String("refused")) {
+        run.prompts.answers << bad;
+        QTest::mouseClick(e->altBrowseButton, Qt::LeftButton);
+        QCOMPARE(run.prompts.count("open"), 1);
+        QCOMPARE(run.prompts.shown.size(), 2); // the reader said why
+    } else if (way == QLatin1String("release")) {
+        QTest::mouseClick(e->releaseButton, Qt::LeftButton);
+    } else {
+        run.open(run.editor(!scenes), good);
+    }
+    QVERIFY(!e->tmpDev);
+    QVERIFY(!e->altCopyButton->isEnabled());
+    QCOMPARE(e->sourceDescEdit->text(), ownSource);
 }
 
 // Browse offers the editor's filter without a parent; a cancelled dialog

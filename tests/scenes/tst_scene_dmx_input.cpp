@@ -177,6 +177,8 @@ void TestSceneDmxInput::destinationChoice()
 void TestSceneDmxInput::switchingOn_data()
 {
     QTest::addColumn<int>("minor"); // firmware 3.minor.0
+    // The version cannot be read on a later link: the one read before is stale.
+    QTest::addColumn<bool>("versionUnread");
     QTest::addColumn<bool>("connected");
     QTest::addColumn<int>("refusals");
     QTest::addColumn<QStringList>("messages");
@@ -184,21 +186,26 @@ void TestSceneDmxInput::switchingOn_data()
     QTest::addColumn<bool>("checked");
     QTest::addColumn<bool>("window");
     QTest::addColumn<bool>("transparent");
-    QTest::newRow("success") << 1 << true << 0 << QStringList() << QList<int> { 0x0100 } << true << true << true;
-    QTest::newRow("not connected") << 1 << false << 0 << QStringList { "Controller error|Not connected!" }
+    QTest::newRow("success") << 1 << false << true << 0 << QStringList() << QList<int> { 0x0100 } << true << true
+                             << true;
+    QTest::newRow("not connected") << 1 << false << false << 0 << QStringList { "Controller error|Not connected!" }
                                    << QList<int>() << false << false << false;
-    QTest::newRow("firmware 3.00") << 0 << true << 0 << QStringList { "Improper firmware!|" + improperText }
+    QTest::newRow("firmware 3.00") << 0 << false << true << 0 << QStringList { "Improper firmware!|" + improperText }
                                    << QList<int>() << true << true << false;
-    QTest::newRow("refused") << 1 << true << 10 << QStringList { "Controller error|Action failed!" }
+    QTest::newRow("firmware unreadable") << 1 << true << true << 0
+                                         << QStringList { "Improper firmware!|" + improperText } << QList<int>() << true
+                                         << true << false;
+    QTest::newRow("refused") << 1 << false << true << 10 << QStringList { "Controller error|Action failed!" }
                              << QList<int>(10, 0x0100) << false << false << false;
     // One refusal is taken by the retries.
-    QTest::newRow("refused once") << 1 << true << 1 << QStringList() << QList<int> { 0x0100, 0x0100 } << true << true
-                                  << true;
+    QTest::newRow("refused once") << 1 << false << true << 1 << QStringList() << QList<int> { 0x0100, 0x0100 } << true
+                                  << true << true;
 }
 
 void TestSceneDmxInput::switchingOn()
 {
     QFETCH(int, minor);
+    QFETCH(bool, versionUnread);
     QFETCH(bool, connected);
     QFETCH(int, refusals);
     QFETCH(QStringList, messages);
@@ -208,6 +215,13 @@ void TestSceneDmxInput::switchingOn()
     QFETCH(bool, transparent);
 
     DmxInputRig r(3, qint8(minor), minor ? 0 : 7);
+    if (versionUnread) {
+        r.m.o()->setConnection(false);
+        r.m.sim->faults().refuse(reqFirmwareVersion, 10);
+        r.m.o()->setConnection(true);
+        QVERIFY(r.m.o()->isConnected());
+        r.m.f.prompts.clear();
+    }
     if (!connected) {
         r.m.o()->setConnection(false);
         r.m.f.prompts.clear();

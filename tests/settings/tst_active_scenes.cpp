@@ -6,7 +6,6 @@
 
 #include "app/gui_class.h"
 #include "app/shown_page.h"
-#include "widgets/my_time_edit.h"
 #include "editors/settings/active_scene_generator.h"
 #include "editors/settings/as_conf_delegate.h"
 #include "editors/settings/as_conf_widget.h"
@@ -15,7 +14,9 @@
 #include "tests/app/main_window_test.h"
 #include "tests/support/box_keys.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/group_box_click.h"
 #include "visual/project/light_effect.h"
+#include "widgets/my_time_edit.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -122,6 +123,7 @@ private slots:
     void numbersAsStored();
     void controlChannelLimit();
     void storedBoundBeyondTheChannels();
+    void switchedOffIsOff();
 
     // Apply.
     void overlaps_data();
@@ -340,6 +342,41 @@ void TestActiveScenes::storedBoundBeyondTheChannels()
     QCOMPARE(page->sectorTable->item(0, 2)->text(), QStringLiteral("513"));
     QCOMPARE(page->sectorTable->item(0, 0)->background().color(), QColor(0xF0F0F0));
     QCOMPARE(page->sectorTable->item(1, 1)->text(), QStringLiteral("Not set"));
+}
+
+// Unticked, the feature is off: every control in the box is disabled and
+// stays so through the page's refreshes, Apply writes nothing, and ticking
+// the box gives the user the buttons back.
+void TestActiveScenes::switchedOffIsOff()
+{
+    setNumbers(*obj(), 0);
+    setSpan(*obj(), 0, 0, 9);
+    page->refresh();
+    page->resize(800, 600);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    QVERIFY(page->applyButton->isEnabled());
+    QVERIFY(page->composeButton->isEnabled());
+
+    clickGroupBoxCheck(page.get());
+    QVERIFY(!page->isChecked());
+    QCOMPARE(enabledControls(page.get()), QStringList());
+    page->refresh(); // as the main window refreshes the page it shows
+    QCOMPARE(enabledControls(page.get()), QStringList());
+    const QByteArray before = imageOf(*obj());
+    QSignalSpy composed(page.get(), &as_conf_widget::levelSetsComposed);
+    QTest::mouseClick(page->applyButton, Qt::LeftButton);
+    QTest::mouseClick(page->composeButton, Qt::LeftButton);
+    page->applyActiveScenes(); // the slot alone, as a caller of the page could
+    QCOMPARE(link->prompts.titles(), QStringList());
+    QVERIFY(imageOf(*obj()) == before);
+    QCOMPARE(composed.count(), 0);
+
+    clickGroupBoxCheck(page.get());
+    QVERIFY(page->isChecked());
+    QVERIFY(page->applyButton->isEnabled());
+    QVERIFY(page->composeButton->isEnabled());
+    QVERIFY(page->sceneSpin->isEnabled());
 }
 
 void TestActiveScenes::overlaps_data()
