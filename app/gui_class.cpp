@@ -6,6 +6,7 @@
 #include "app/shown_page.h"
 #include "app/timerescale_dlg.h"
 #include "widgets/guarded_spin_box.h"
+#include "widgets/pending_edit.h"
 #include "editors/events/aevents_clock_widget.h"
 #include "editors/events/aevents_dlyd_widget.h"
 #include "editors/events/aevents_dmx_widget.h"
@@ -59,6 +60,7 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     mainWindow = this;
     controller = controllerArg;
     hooks = std::make_unique<main_window_hooks>(this);
+    pendingEdit = std::make_unique<pending_edit>(this);
     // The file the configuration came from stays named across a rebuild.
     setWindowTitle(controller->windowTitleText());
 
@@ -276,6 +278,9 @@ void gui_class::ClearConfig(bool) { ClearConfig(); }
 
 void gui_class::ClearConfig()
 {
+    // What was typed goes into the configuration first, as the dialog
+    // taking the focus would: a part the dialog leaves keeps it.
+    pendingEdit->finish();
     {
         clearConf_dialog dialog(this);
         prompt().exec(&dialog);
@@ -286,6 +291,7 @@ void gui_class::ClearConfig()
 
 void gui_class::ClearExec(u32 flags)
 {
+    pendingEdit->finish();
     controller->ClearConfig(flags);
     fileRead();
 }

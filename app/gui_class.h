@@ -53,6 +53,7 @@ class as_edit_widget;
 class ctrl_monitor;
 class main_window_hooks;
 class main_window_vis_host;
+class pending_edit;
 class xml_node;
 class zr733_controller_class;
 
@@ -208,7 +209,9 @@ public:
 
 public slots:
     // Refreshes the page shown, and only that one: the refresh its page
-    // answers (see onRefresh).
+    // answers (see onRefresh). The focused field's pending edit is finished
+    // first, as the focus leaving it would, whatever asked for the refresh
+    // (a tab, the link lost, a monitoring window closed, another page).
     void refresh();
     void tabChange(int index);
     void tabSettingsChange(int index);
@@ -413,6 +416,10 @@ private:
 
     QHash<QWidget*, std::function<void()>> pageRefreshes; // by tab
     std::unique_ptr<main_window_hooks> hooks;
+    // What the user typed in the focused field and did not finish: finished
+    // before a page is shown anew, a Clear or a language change, so that
+    // no refresh writes it over (see refresh).
+    std::unique_ptr<pending_edit> pendingEdit;
     // What the window does while it idles, a step a turn of the event loop:
     // each returns false when it had nothing to do.
     std::vector<std::function<bool()>> idleWork;

@@ -4,6 +4,7 @@
 #include "app/gui_class.h"
 #include "app/language_rec.h"
 #include "app/parameters_file.h"
+#include "widgets/pending_edit.h"
 #include "editors/programs/aprogram_settings_widget.h"
 #include "link/monitor/ctrl_monitor.h"
 #include "model/image_layout.h"
@@ -18,6 +19,8 @@ void gui_class::changeUiLanguage(int index)
 {
     if (index == installedLanguage || index < 0 || index >= languageList.size())
         return;
+    // What was typed goes into the configuration, which the next window shows.
+    pendingEdit->finish();
     // This window is taken down for one in the new language: out of sight,
     // the pages that reload after the monitor windows close no longer play
     // their scene on a live controller.

@@ -5,6 +5,7 @@
 #include "app/gui_class.h"
 #include "app/shown_page.h"
 #include "widgets/my_time_edit.h"
+#include "widgets/pending_edit.h"
 #include "editors/events/aevents_clock_widget.h"
 #include "editors/events/aevents_dlyd_widget.h"
 #include "editors/events/aevents_dmx_widget.h"
@@ -41,6 +42,7 @@
 
 void gui_class::refresh()
 {
+    pendingEdit->finish();
     if (QWidget* page = shownPage())
         pageRefreshes.value(page)();
 }
@@ -69,6 +71,10 @@ void gui_class::deviceRead() { runReload(reload_source::controller); }
 // A lazy page not made yet reads all this when it is made.
 void gui_class::runReload(reload_source source)
 {
+    // The configuration was replaced: an edit still pending was typed over
+    // the one before and is not finished into this one. (The button, dialog
+    // or menu a read or a clear is asked with has finished it before.)
+    pendingEdit->drop();
     for (const reload_step step : reloadSteps(source)) {
         switch (step) {
         case reload_step::relabelScenes:

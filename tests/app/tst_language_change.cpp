@@ -1,7 +1,8 @@
 // Changing the interface language: the parameters file written for the next
 // start, the language in use left alone, a file that cannot be written, the
 // auxiliary windows closed first, and the window rebuilt by the loop under a
-// small compiled translation. Also the switch of the extra program entries.
+// small compiled translation; a number typed and not finished goes into the
+// configuration first. Also the switch of the extra program entries.
 
 #include "app/gui_class.h"
 #include "app/language_rec.h"
@@ -21,6 +22,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -48,6 +51,7 @@ private slots:
     void auxiliaryWindowsCloseFirst();
     void loopRebuildsTranslatedWindow();
     void activeScenesStayOff();
+    void typedNumberKept();
     void entriesEnable_data();
     void entriesEnable();
 
@@ -266,6 +270,28 @@ void TestLanguageChange::activeScenesStayOff()
     QCOMPARE(ticked, (QList<bool> { true, false }));
     QCOMPARE(levelSetTab, (QList<bool> { true, false }));
     QCOMPARE(usable, QStringList());
+}
+
+// The chained event's number typed without Enter, then German chosen from
+// the Language menu: the window goes, the number is in the configuration
+// the next window shows.
+void TestLanguageChange::typedNumberKept()
+{
+    startModel();
+    put16(zr733_controller->confData, img::programChain, u16(evVirtual + 2)); // internal event 3
+    new gui_class(zr733_controller, nullptr); // published in mainWindow
+    mainWindow->show();
+    mainWindow->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(mainWindow));
+    QTabBar* tabs = mainWindow->tabWidget_main->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(mtPrograms).center());
+    QSpinBox* box = mainWindow->programEditor->chainNumberBox;
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, QStringLiteral("700"));
+    languageList[1].action->trigger();
+    QCOMPARE(requestedLanguage, 1);
+    QCOMPARE(get16(zr733_controller->confData, img::programChain), u16(evVirtual + 699));
 }
 
 void TestLanguageChange::entriesEnable_data()
