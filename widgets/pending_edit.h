@@ -1,8 +1,8 @@
 #pragma once
-// The edit the focused field of a window holds and has not finished: what
-// the user typed, stepped or chose in a spin box, a time edit, a line edit
-// or a table's cell editor since the field took the focus or since its
-// Enter. The window finishes it before it shows a page anew. GUI thread only.
+// The edit the focused field of a window holds and has not finished: a
+// spin box, a time edit, a line edit or a table's cell editor the user
+// typed, stepped or clicked in since it took the focus or since its Enter.
+// The window finishes it before it shows a page anew. GUI thread only.
 
 #include <QObject>
 #include <QPointer>
