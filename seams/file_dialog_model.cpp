@@ -2,12 +2,34 @@
 
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLocale>
+#include <QTreeView>
 
 namespace {
 // The columns of Qt's file system model.
+constexpr int nameColumn = 0;
 constexpr int sizeColumn = 1;
+constexpr int typeColumn = 2;
 constexpr int dateColumn = 3;
+
+// Qt gives the detail view's columns the widths of English samples, which
+// cut the type and date of most languages: the size, type and date take the
+// width of their contents and the name the rest. The dialog keeps its
+// header in the settings every Qt program shares, so it leaves with plain
+// widths that the user may drag again.
+void fitColumns(QFileDialog& dialog)
+{
+    auto* details = dialog.findChild<QTreeView*>();
+    if (!details)
+        return;
+    QHeaderView* header = details->header();
+    header->setSectionResizeMode(nameColumn, QHeaderView::Stretch);
+    for (int column : { sizeColumn, typeColumn, dateColumn })
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    QObject::connect(
+        &dialog, &QDialog::finished, header, [header] { header->setSectionResizeMode(QHeaderView::Interactive); });
+}
 } // namespace
 
 QVariant file_dialog_model::data(const QModelIndex& index, int role) const
@@ -29,6 +51,7 @@ void prepareFileDialog(QFileDialog& dialog, bool save, const QString* selectedFi
     // A native dialog has no rows of Qt's: it takes no model and speaks
     // the system's language.
     dialog.setProxyModel(new file_dialog_model(&dialog));
+    fitColumns(dialog);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (save)
         dialog.setAcceptMode(QFileDialog::AcceptSave);

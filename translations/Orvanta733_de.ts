@@ -321,7 +321,7 @@ Wählen Sie einen niedrigeren Startkanal!</translation>
     </message>
     <message>
         <source>no description...</source>
-        <translation>keine Beschreibung...</translation>
+        <translation>unbenannt...</translation>
     </message>
 </context>
 <context>
@@ -585,7 +585,7 @@ oder beim Ereignis „gedrückt“ einer Taste (Umschalten).</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>keine Beschreibung</translation>
+        <translation>unbenannt</translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (%2)</source>
@@ -617,7 +617,7 @@ oder beim Ereignis „gedrückt“ einer Taste (Umschalten).</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>keine Beschreibung</translation>
+        <translation>unbenannt</translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (%2)</source>
@@ -652,7 +652,7 @@ oder beim Ereignis „gedrückt“ einer Taste (Umschalten).</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>keine Beschreibung</translation>
+        <translation>unbenannt</translation>
     </message>
     <message>
         <source>Input %1 (Off)</source>
@@ -698,18 +698,6 @@ oder beim Ereignis „gedrückt“ einer Taste (Umschalten).</translation>
         <translation>losg.</translation>
     </message>
     <message>
-        <source>Button No. %1 pressed - </source>
-        <translation>Taste Nr. %1 gedrückt - </translation>
-    </message>
-    <message>
-        <source>Button No. %1 repeated - </source>
-        <translation>Taste Nr. %1 wiederholt - </translation>
-    </message>
-    <message>
-        <source>Button No. %1 released - </source>
-        <translation>Taste Nr. %1 losgelassen - </translation>
-    </message>
-    <message>
         <source>Btn %1 pres. - </source>
         <translation>Taste %1 gedr. - </translation>
     </message>
@@ -734,12 +722,8 @@ oder beim Ereignis „gedrückt“ einer Taste (Umschalten).</translation>
         <translation>Taste %1 %2 - </translation>
     </message>
     <message>
-        <source>Button No. %1 %2 - </source>
-        <translation>Taste Nr. %1 %2 - </translation>
-    </message>
-    <message>
         <source>no description</source>
-        <translation>keine Beschreibung</translation>
+        <translation>unbenannt</translation>
     </message>
     <message>
         <source>Button No. %1</source>
@@ -1097,7 +1081,7 @@ oder beim Ereignis „gedrückt“ einer Taste (Umschalten).</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>keine Beschreibung</translation>
+        <translation>unbenannt</translation>
     </message>
     <message>
         <source>Int. ev. %1 - </source>
@@ -1790,7 +1774,7 @@ Korrigiert!</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>keine Beschreibung</translation>
+        <translation>unbenannt</translation>
     </message>
     <message>
         <source>Warning!</source>
@@ -2059,7 +2043,7 @@ Szenen %1-%2, interne Ereignisse %3-%4.</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>keine Beschreibung</translation>
+        <translation>unbenannt</translation>
     </message>
     <message>
         <source>Nothing to do!</source>
@@ -2937,7 +2921,7 @@ erfolgreich eingestellt!</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>keine Beschreibung</translation>
+        <translation>unbenannt</translation>
     </message>
     <message>
         <source>Btn %1</source>
@@ -3714,7 +3698,7 @@ Importieren, was sie enthält? Der Rest dieser Einträge bleibt unverändert.</t
     </message>
     <message>
         <source>no description...</source>
-        <translation>keine Beschreibung...</translation>
+        <translation>unbenannt...</translation>
     </message>
 </context>
 <context>
@@ -4376,7 +4360,7 @@ für %1 berechnet.</translation>
     </message>
     <message>
         <source>no description...</source>
-        <translation>keine Beschreibung...</translation>
+        <translation>unbenannt...</translation>
     </message>
 </context>
 <context>
@@ -4387,7 +4371,7 @@ für %1 berechnet.</translation>
     </message>
     <message>
         <source>no description...</source>
-        <translation>keine Beschreibung...</translation>
+        <translation>unbenannt...</translation>
     </message>
 </context>
 <context>

@@ -321,7 +321,7 @@ choose a lower start channel!</source>
     </message>
     <message>
         <source>no description...</source>
-        <translation>sin descripción...</translation>
+        <translation>sin título...</translation>
     </message>
 </context>
 <context>
@@ -585,7 +585,7 @@ o en el evento «pulsada» de una tecla (Conmutar).</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>sin descripción</translation>
+        <translation>sin título</translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (%2)</source>
@@ -617,7 +617,7 @@ o en el evento «pulsada» de una tecla (Conmutar).</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>sin descripción</translation>
+        <translation>sin título</translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (%2)</source>
@@ -652,7 +652,7 @@ o en el evento «pulsada» de una tecla (Conmutar).</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>sin descripción</translation>
+        <translation>sin título</translation>
     </message>
     <message>
         <source>Input %1 (Off)</source>
@@ -698,18 +698,6 @@ o en el evento «pulsada» de una tecla (Conmutar).</translation>
         <translation>solt.</translation>
     </message>
     <message>
-        <source>Button No. %1 pressed - </source>
-        <translation>Tecla n.º %1 pulsada - </translation>
-    </message>
-    <message>
-        <source>Button No. %1 repeated - </source>
-        <translation>Tecla n.º %1 repetida - </translation>
-    </message>
-    <message>
-        <source>Button No. %1 released - </source>
-        <translation>Tecla n.º %1 soltada - </translation>
-    </message>
-    <message>
         <source>Btn %1 pres. - </source>
         <translation>Tecla %1 puls. - </translation>
     </message>
@@ -734,12 +722,8 @@ o en el evento «pulsada» de una tecla (Conmutar).</translation>
         <translation>Tecla %1 %2 - </translation>
     </message>
     <message>
-        <source>Button No. %1 %2 - </source>
-        <translation>Tecla n.º %1 %2 - </translation>
-    </message>
-    <message>
         <source>no description</source>
-        <translation>sin descripción</translation>
+        <translation>sin título</translation>
     </message>
     <message>
         <source>Button No. %1</source>
@@ -1097,7 +1081,7 @@ o en el evento «pulsada» de una tecla (Conmutar).</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>sin descripción</translation>
+        <translation>sin título</translation>
     </message>
     <message>
         <source>Int. ev. %1 - </source>
@@ -1320,7 +1304,7 @@ Continue anyway?</source>
     </message>
     <message>
         <source>no description</source>
-        <translation>sin descripción</translation>
+        <translation>sin título</translation>
     </message>
     <message>
         <source>Rule broken!</source>
@@ -1790,7 +1774,7 @@ Corrected!</source>
     </message>
     <message>
         <source>no description</source>
-        <translation>sin descripción</translation>
+        <translation>sin título</translation>
     </message>
     <message>
         <source>Warning!</source>
@@ -2059,7 +2043,7 @@ escenas %1-%2, eventos internos %3-%4.</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>sin descripción</translation>
+        <translation>sin título</translation>
     </message>
     <message>
         <source>Nothing to do!</source>
@@ -2406,7 +2390,7 @@ O ajuste la transparencia a mano mientras programa.</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>sin descripción</translation>
+        <translation>sin título</translation>
     </message>
     <message>
         <source>Rule broken!</source>
@@ -2531,7 +2515,7 @@ paso ant.</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>sin descripción</translation>
+        <translation>sin título</translation>
     </message>
 </context>
 <context>
@@ -2937,7 +2921,7 @@ correcta!</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>sin descripción</translation>
+        <translation>sin título</translation>
     </message>
     <message>
         <source>Btn %1</source>
@@ -3714,7 +3698,7 @@ Import what it holds? The rest of these items stays as it is.</source>
     </message>
     <message>
         <source>no description...</source>
-        <translation>sin descripción...</translation>
+        <translation>sin título...</translation>
     </message>
 </context>
 <context>
@@ -4376,7 +4360,7 @@ calculadas para %1.</translation>
     </message>
     <message>
         <source>no description...</source>
-        <translation>sin descripción...</translation>
+        <translation>sin título...</translation>
     </message>
 </context>
 <context>
@@ -4387,7 +4371,7 @@ calculadas para %1.</translation>
     </message>
     <message>
         <source>no description...</source>
-        <translation>sin descripción...</translation>
+        <translation>sin título...</translation>
     </message>
 </context>
 <context>

@@ -321,7 +321,7 @@ choisissez un canal de départ plus bas&#xa0;!</translation>
     </message>
     <message>
         <source>no description...</source>
-        <translation>sans description...</translation>
+        <translation>sans titre...</translation>
     </message>
 </context>
 <context>
@@ -585,7 +585,7 @@ ou dans l&apos;événement «&#xa0;appuyée&#xa0;» d&apos;une touche (Inverser)
     </message>
     <message>
         <source>no description</source>
-        <translation>sans description</translation>
+        <translation>sans titre</translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (%2)</source>
@@ -617,7 +617,7 @@ ou dans l&apos;événement «&#xa0;appuyée&#xa0;» d&apos;une touche (Inverser)
     </message>
     <message>
         <source>no description</source>
-        <translation>sans description</translation>
+        <translation>sans titre</translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (%2)</source>
@@ -652,7 +652,7 @@ ou dans l&apos;événement «&#xa0;appuyée&#xa0;» d&apos;une touche (Inverser)
     </message>
     <message>
         <source>no description</source>
-        <translation>sans description</translation>
+        <translation>sans titre</translation>
     </message>
     <message>
         <source>Input %1 (Off)</source>
@@ -698,18 +698,6 @@ ou dans l&apos;événement «&#xa0;appuyée&#xa0;» d&apos;une touche (Inverser)
         <translation>rel.</translation>
     </message>
     <message>
-        <source>Button No. %1 pressed - </source>
-        <translation>Touche n° %1 appuyée - </translation>
-    </message>
-    <message>
-        <source>Button No. %1 repeated - </source>
-        <translation>Touche n° %1 répétée - </translation>
-    </message>
-    <message>
-        <source>Button No. %1 released - </source>
-        <translation>Touche n° %1 relâchée - </translation>
-    </message>
-    <message>
         <source>Btn %1 pres. - </source>
         <translation>Tch %1 app. - </translation>
     </message>
@@ -734,12 +722,8 @@ ou dans l&apos;événement «&#xa0;appuyée&#xa0;» d&apos;une touche (Inverser)
         <translation>Tch %1 %2 - </translation>
     </message>
     <message>
-        <source>Button No. %1 %2 - </source>
-        <translation>Touche n° %1 %2 - </translation>
-    </message>
-    <message>
         <source>no description</source>
-        <translation>sans description</translation>
+        <translation>sans titre</translation>
     </message>
     <message>
         <source>Button No. %1</source>
@@ -1097,7 +1081,7 @@ ou dans l&apos;événement «&#xa0;appuyée&#xa0;» d&apos;une touche (Inverser)
     </message>
     <message>
         <source>no description</source>
-        <translation>sans description</translation>
+        <translation>sans titre</translation>
     </message>
     <message>
         <source>Int. ev. %1 - </source>
@@ -1320,7 +1304,7 @@ Continuer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>sans description</translation>
+        <translation>sans titre</translation>
     </message>
     <message>
         <source>Rule broken!</source>
@@ -1790,7 +1774,7 @@ Corrigé&#xa0;!</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>sans description</translation>
+        <translation>sans titre</translation>
     </message>
     <message>
         <source>Warning!</source>
@@ -2059,7 +2043,7 @@ scènes %1-%2, événements internes %3-%4.</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>sans description</translation>
+        <translation>sans titre</translation>
     </message>
     <message>
         <source>Nothing to do!</source>
@@ -2406,7 +2390,7 @@ Ou réglez la transparence à la main pendant la programmation.</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>sans description</translation>
+        <translation>sans titre</translation>
     </message>
     <message>
         <source>Rule broken!</source>
@@ -2531,7 +2515,7 @@ pas préc.</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>sans description</translation>
+        <translation>sans titre</translation>
     </message>
 </context>
 <context>
@@ -2937,7 +2921,7 @@ réussi&#xa0;!</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>sans description</translation>
+        <translation>sans titre</translation>
     </message>
     <message>
         <source>Btn %1</source>
@@ -3714,7 +3698,7 @@ Importer ce qu&apos;elle contient&#xa0;? Le reste de ces éléments reste inchan
     </message>
     <message>
         <source>no description...</source>
-        <translation>sans description...</translation>
+        <translation>sans titre...</translation>
     </message>
 </context>
 <context>
@@ -4376,7 +4360,7 @@ calculées pour %1.</translation>
     </message>
     <message>
         <source>no description...</source>
-        <translation>sans description...</translation>
+        <translation>sans titre...</translation>
     </message>
 </context>
 <context>
@@ -4387,7 +4371,7 @@ calculées pour %1.</translation>
     </message>
     <message>
         <source>no description...</source>
-        <translation>sans description...</translation>
+        <translation>sans titre...</translation>
     </message>
 </context>
 <context>

@@ -321,7 +321,7 @@ scegli un canale iniziale più basso!</translation>
     </message>
     <message>
         <source>no description...</source>
-        <translation>nessuna descrizione...</translation>
+        <translation>senza titolo...</translation>
     </message>
 </context>
 <context>
@@ -585,7 +585,7 @@ o nell&apos;evento &quot;premuto&quot; di un tasto (Commuta).</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descr.</translation>
+        <translation>senza titolo</translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (%2)</source>
@@ -617,7 +617,7 @@ o nell&apos;evento &quot;premuto&quot; di un tasto (Commuta).</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descr.</translation>
+        <translation>senza titolo</translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (%2)</source>
@@ -652,7 +652,7 @@ o nell&apos;evento &quot;premuto&quot; di un tasto (Commuta).</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descr.</translation>
+        <translation>senza titolo</translation>
     </message>
     <message>
         <source>Input %1 (Off)</source>
@@ -698,18 +698,6 @@ o nell&apos;evento &quot;premuto&quot; di un tasto (Commuta).</translation>
         <translation>ril.</translation>
     </message>
     <message>
-        <source>Button No. %1 pressed - </source>
-        <translation>Tasto n. %1 premuto - </translation>
-    </message>
-    <message>
-        <source>Button No. %1 repeated - </source>
-        <translation>Tasto n. %1 ripetuto - </translation>
-    </message>
-    <message>
-        <source>Button No. %1 released - </source>
-        <translation>Tasto n. %1 rilasciato - </translation>
-    </message>
-    <message>
         <source>Btn %1 pres. - </source>
         <translation>Tasto %1 prem. - </translation>
     </message>
@@ -734,12 +722,8 @@ o nell&apos;evento &quot;premuto&quot; di un tasto (Commuta).</translation>
         <translation>Tasto %1 %2 - </translation>
     </message>
     <message>
-        <source>Button No. %1 %2 - </source>
-        <translation>Tasto n. %1 %2 - </translation>
-    </message>
-    <message>
         <source>no description</source>
-        <translation>nessuna descr.</translation>
+        <translation>senza titolo</translation>
     </message>
     <message>
         <source>Button No. %1</source>
@@ -1097,7 +1081,7 @@ o nell&apos;evento &quot;premuto&quot; di un tasto (Commuta).</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descr.</translation>
+        <translation>senza titolo</translation>
     </message>
     <message>
         <source>Int. ev. %1 - </source>
@@ -1320,7 +1304,7 @@ Continuare comunque?</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descr.</translation>
+        <translation>senza titolo</translation>
     </message>
     <message>
         <source>Rule broken!</source>
@@ -1790,7 +1774,7 @@ Corretto!</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descr.</translation>
+        <translation>senza titolo</translation>
     </message>
     <message>
         <source>Warning!</source>
@@ -2059,7 +2043,7 @@ scene %1-%2, eventi interni %3-%4.</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descr.</translation>
+        <translation>senza titolo</translation>
     </message>
     <message>
         <source>Nothing to do!</source>
@@ -2406,7 +2390,7 @@ Oppure imposta la trasparenza a mano durante la programmazione.</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descr.</translation>
+        <translation>senza titolo</translation>
     </message>
     <message>
         <source>Rule broken!</source>
@@ -2531,7 +2515,7 @@ passo prec.</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descr.</translation>
+        <translation>senza titolo</translation>
     </message>
 </context>
 <context>
@@ -2937,7 +2921,7 @@ riuscita!</translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>nessuna descr.</translation>
+        <translation>senza titolo</translation>
     </message>
     <message>
         <source>Btn %1</source>
@@ -3714,7 +3698,7 @@ Importare quanto contiene? Il resto di questi elementi resta invariato.</transla
     </message>
     <message>
         <source>no description...</source>
-        <translation>nessuna descrizione...</translation>
+        <translation>senza titolo...</translation>
     </message>
 </context>
 <context>
@@ -4376,7 +4360,7 @@ calcolati per il %1.</translation>
     </message>
     <message>
         <source>no description...</source>
-        <translation>nessuna descrizione...</translation>
+        <translation>senza titolo...</translation>
     </message>
 </context>
 <context>
@@ -4387,7 +4371,7 @@ calcolati per il %1.</translation>
     </message>
     <message>
         <source>no description...</source>
-        <translation>nessuna descrizione...</translation>
+        <translation>senza titolo...</translation>
     </message>
 </context>
 <context>

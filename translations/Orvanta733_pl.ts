@@ -698,18 +698,6 @@ albo w zdarzeniu „naciśnięty” przycisku (Przełącz).</translation>
         <translation>zwol.</translation>
     </message>
     <message>
-        <source>Button No. %1 pressed - </source>
-        <translation>Przycisk nr %1 naciśnięty - </translation>
-    </message>
-    <message>
-        <source>Button No. %1 repeated - </source>
-        <translation>Przycisk nr %1 powtarzany - </translation>
-    </message>
-    <message>
-        <source>Button No. %1 released - </source>
-        <translation>Przycisk nr %1 zwolniony - </translation>
-    </message>
-    <message>
         <source>Btn %1 pres. - </source>
         <translation>Przyc. %1 nac. - </translation>
     </message>
@@ -732,10 +720,6 @@ albo w zdarzeniu „naciśnięty” przycisku (Przełącz).</translation>
     <message>
         <source>Btn %1 %2 - </source>
         <translation>Przyc. %1 %2 - </translation>
-    </message>
-    <message>
-        <source>Button No. %1 %2 - </source>
-        <translation>Przycisk nr %1 %2 - </translation>
     </message>
     <message>
         <source>no description</source>
@@ -1093,7 +1077,7 @@ albo w zdarzeniu „naciśnięty” przycisku (Przełącz).</translation>
     </message>
     <message>
         <source>Internal Event %1 - </source>
-        <translation>Zdarzenie wewnętrzne %1 - </translation>
+        <translation>Zdarz. wewn. %1 - </translation>
     </message>
     <message>
         <source>no description</source>

@@ -321,7 +321,7 @@ choose a lower start channel!</source>
     </message>
     <message>
         <source>no description...</source>
-        <translation>нет описания...</translation>
+        <translation>без имени...</translation>
     </message>
 </context>
 <context>
@@ -577,15 +577,15 @@ or on a key&apos;s &quot;pressed&quot; event (Toggle).</source>
     </message>
     <message>
         <source>Dmx Ch. %1 (Off) - </source>
-        <translation>Канал DMX %1 (Выкл) - </translation>
+        <translation>Кан. DMX %1 (Выкл) - </translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (On) - </source>
-        <translation>Канал DMX %1 (Вкл) - </translation>
+        <translation>Кан. DMX %1 (Вкл) - </translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>нет описания</translation>
+        <translation>без имени</translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (%2)</source>
@@ -609,15 +609,15 @@ or on a key&apos;s &quot;pressed&quot; event (Toggle).</source>
     </message>
     <message>
         <source>Dmx Ch. %1 (Off) - </source>
-        <translation>Канал DMX %1 (Выкл) - </translation>
+        <translation>Кан. DMX %1 (Выкл) - </translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (On) - </source>
-        <translation>Канал DMX %1 (Вкл) - </translation>
+        <translation>Кан. DMX %1 (Вкл) - </translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>нет описания</translation>
+        <translation>без имени</translation>
     </message>
     <message>
         <source>Dmx Ch. %1 (%2)</source>
@@ -652,7 +652,7 @@ or on a key&apos;s &quot;pressed&quot; event (Toggle).</source>
     </message>
     <message>
         <source>no description</source>
-        <translation>нет описания</translation>
+        <translation>без имени</translation>
     </message>
     <message>
         <source>Input %1 (Off)</source>
@@ -698,18 +698,6 @@ or on a key&apos;s &quot;pressed&quot; event (Toggle).</source>
         <translation>отпущ.</translation>
     </message>
     <message>
-        <source>Button No. %1 pressed - </source>
-        <translation>Кнопка № %1 нажата - </translation>
-    </message>
-    <message>
-        <source>Button No. %1 repeated - </source>
-        <translation>Кнопка № %1 повтор - </translation>
-    </message>
-    <message>
-        <source>Button No. %1 released - </source>
-        <translation>Кнопка № %1 отпущена - </translation>
-    </message>
-    <message>
         <source>Btn %1 pres. - </source>
         <translation>Кн. %1 нажата - </translation>
     </message>
@@ -734,12 +722,8 @@ or on a key&apos;s &quot;pressed&quot; event (Toggle).</source>
         <translation>Кн. %1 %2 - </translation>
     </message>
     <message>
-        <source>Button No. %1 %2 - </source>
-        <translation>Кнопка № %1 %2 - </translation>
-    </message>
-    <message>
         <source>no description</source>
-        <translation>нет описания</translation>
+        <translation>без имени</translation>
     </message>
     <message>
         <source>Button No. %1</source>
@@ -1093,11 +1077,11 @@ or on a key&apos;s &quot;pressed&quot; event (Toggle).</source>
     </message>
     <message>
         <source>Internal Event %1 - </source>
-        <translation>Внутреннее событие %1 - </translation>
+        <translation>Внутр. событие %1 - </translation>
     </message>
     <message>
         <source>no description</source>
-        <translation>нет описания</translation>
+        <translation>без имени</translation>
     </message>
     <message>
         <source>Int. ev. %1 - </source>
@@ -1322,7 +1306,7 @@ Continue anyway?</source>
     </message>
     <message>
         <source>no description</source>
-        <translation>нет описания</translation>
+        <translation>без имени</translation>
     </message>
     <message>
         <source>Rule broken!</source>
@@ -1792,7 +1776,7 @@ Corrected!</source>
     </message>
     <message>
         <source>no description</source>
-        <translation>нет описания</translation>
+        <translation>без имени</translation>
     </message>
     <message>
         <source>Warning!</source>
@@ -2061,7 +2045,7 @@ scenes %1-%2, internal events %3-%4.</source>
     </message>
     <message>
         <source>no description</source>
-        <translation>нет описания</translation>
+        <translation>без имени</translation>
     </message>
     <message>
         <source>Nothing to do!</source>
@@ -2410,7 +2394,7 @@ Or set transparency manually for programming time.</source>
     </message>
     <message>
         <source>no description</source>
-        <translation>нет описания</translation>
+        <translation>без имени</translation>
     </message>
     <message>
         <source>Rule broken!</source>
@@ -2536,7 +2520,7 @@ prev. step</source>
     </message>
     <message>
         <source>no description</source>
-        <translation>нет описания</translation>
+        <translation>без имени</translation>
     </message>
 </context>
 <context>
@@ -2942,7 +2926,7 @@ successful!</source>
     </message>
     <message>
         <source>no description</source>
-        <translation>нет описания</translation>
+        <translation>без имени</translation>
     </message>
     <message>
         <source>Btn %1</source>
@@ -3720,7 +3704,7 @@ Import what it holds? The rest of these items stays as it is.</source>
     </message>
     <message>
         <source>no description...</source>
-        <translation>нет описания...</translation>
+        <translation>без имени...</translation>
     </message>
 </context>
 <context>
@@ -4382,7 +4366,7 @@ calculated for %1.</source>
     </message>
     <message>
         <source>no description...</source>
-        <translation>нет описания...</translation>
+        <translation>без имени...</translation>
     </message>
 </context>
 <context>
@@ -4393,7 +4377,7 @@ calculated for %1.</source>
     </message>
     <message>
         <source>no description...</source>
-        <translation>нет описания...</translation>
+        <translation>без имени...</translation>
     </message>
 </context>
 <context>

@@ -84,12 +84,9 @@ aevents_clock_widget::aevents_clock_widget(QWidget* parent)
     build({ evTimer, img::timerCount, tr("Timer", "column name"), pane_kind::clock, 480, 90, tr("Sunrise"),
         tr("Timer Settings", "column name"), 80, 120 });
 
-    // The page's own arrangement. The settings column takes the narrow font,
-    // and widens where even that does not hold the longest pattern whole.
-    const QFont narrow(QStringLiteral("Arial Narrow"), 10, QFont::Normal, false);
-    for (int r = 0; r < img::timerCount; ++r)
-        eventList->item(r, 1)->setFont(narrow);
-    const int longest = QFontMetrics(narrow).horizontalAdvance(QStringLiteral("00:00 We 00.00.2000")) + 12;
+    // The page's own arrangement. The settings column widens where even the
+    // list's narrow font does not hold the longest pattern whole.
+    const int longest = eventList->fontMetrics().horizontalAdvance(QStringLiteral("00:00 We 00.00.2000")) + 12;
     eventList->setColumnWidth(1, qMax(120, longest));
     eventList->setGeometry(10, 10, 222, 590);
     actionPane->setGeometry(240, 95, 600, 480);

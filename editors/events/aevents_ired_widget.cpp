@@ -18,11 +18,6 @@ constexpr const char* shortNames[3] = {
     QT_TRANSLATE_NOOP("aevents_ired_widget", "rlsd."),
 };
 // The prefixes as whole phrases, for the row of an edited description.
-constexpr const char* longPrefixes[3] = {
-    QT_TRANSLATE_NOOP("aevents_ired_widget", "Button No. %1 pressed - "),
-    QT_TRANSLATE_NOOP("aevents_ired_widget", "Button No. %1 repeated - "),
-    QT_TRANSLATE_NOOP("aevents_ired_widget", "Button No. %1 released - "),
-};
 constexpr const char* shortPrefixes[3] = {
     QT_TRANSLATE_NOOP("aevents_ired_widget", "Btn %1 pres. - "),
     QT_TRANSLATE_NOOP("aevents_ired_widget", "Btn %1 rept. - "),
@@ -47,23 +42,21 @@ QString aevents_ired_widget::shownDescription(int row) const
     return d.isEmpty() ? zr733_controller->rcKeyDesc[size_t(row / 3)] : d;
 }
 
+// Every row in the short form, with a description or without: a key's
+// number, its event's long name and "no description" together are wider
+// than the list, in English already.
 QString aevents_ired_widget::rowText(int row) const
 {
-    const int key = row / 3;
-    const int m = row % 3;
     const QString d = shownDescription(row);
     // The number and name go in before the description, shown as written.
-    if (!d.isEmpty())
-        return tr("Btn %1 %2 - ").arg(key + 1).arg(text(shortNames[m])) + d;
-    return tr("Button No. %1 %2 - ").arg(key + 1).arg(text(longNames[m])) + tr("no description");
+    return tr("Btn %1 %2 - ").arg(row / 3 + 1).arg(text(shortNames[row % 3]))
+        + (d.isEmpty() ? tr("no description") : d);
 }
 
 QString aevents_ired_widget::editedRowText(int row) const
 {
     const QString d = shownDescription(row);
-    if (!d.isEmpty())
-        return text(shortPrefixes[row % 3]).arg(row / 3 + 1) + d;
-    return text(longPrefixes[row % 3]).arg(row / 3 + 1) + tr("no description");
+    return text(shortPrefixes[row % 3]).arg(row / 3 + 1) + (d.isEmpty() ? tr("no description") : d);
 }
 
 QString aevents_ired_widget::titleText(int row) const

@@ -39,6 +39,11 @@ void aevents_page_frame::build(const page_params& p)
     eventList->setColumnCount(columns);
     eventList->setRowCount(p.rows);
     eventList->setGeometry(10, 10, 200, 570);
+    // The rows in the narrow font the descriptions are typed in: so a row
+    // the program writes itself (the number, the event's name, "no
+    // description") stands whole in the column in every language, up to
+    // the last and widest number.
+    eventList->setFont(narrow);
     eventList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     eventList->setHorizontalHeaderItem(0, new QTableWidgetItem(p.header));
     eventList->setColumnWidth(0, p.columnWidth);

@@ -1,12 +1,13 @@
 // Every text whole in its place, in English and in each compiled language:
 // the main window with every page and tab shown, and the windows and
 // dialogs the pages open. Each label, button, check box, radio button, tab,
-// group title, item view header and cell (against its column and the view's
-// edge) and combo item (in the closed box and in its list) is measured in the
-// font the widget really draws with, plus the style's margins, and that font
-// must be no smaller than the smallest legible size. Whatever does not fit is
-// listed with its language, place and widths. Controls that show only after
-// a choice (a row, a mode, a box checked) are made to show; the monitoring
+// group title, item view header and cell (every row, also those scrolled
+// out of sight, whole against its column and the view's edge) and combo
+// item (in the closed box and in its list) is measured in the font the
+// widget really draws with, plus the style's margins, and that font must be
+// no smaller than the smallest legible size. Whatever does not fit is listed
+// with its language, place and widths. Controls that show only after a
+// choice (a row, a mode, a box checked) are made to show; the monitoring
 // windows are opened from the Views menu against a simulated controller.
 
 #include "app/font_substitutes.h"
@@ -21,6 +22,7 @@
 #include "model/image_layout.h"
 #include "model/zr733_controller_class.h"
 #include "resources/init_resources.h"
+#include "tests/app/cell_room.h"
 #include "tests/app/main_window_test.h"
 #include "tests/app/window_tour.h"
 #include "tests/link/monitor_fixture.h"
@@ -57,17 +59,14 @@
 
 namespace {
 
-// The lists of descriptions: each row names its event or program and gives
-// the user's description, up to 100 characters, in a list a fixed 200 pixels
-// wide. A row that does not fit is shown whole in its tooltip instead; each
-// such row is checked to carry its whole text there.
-const QStringList tooltipLists { QStringLiteral("eventList"), QStringLiteral("programTable") };
+// The ellipsis Qt's elidedText ends a cut text with.
+constexpr QChar ellipsis(0x2026);
 
 // Whether `tip` holds the whole of a text shown as `shown` (which the
 // program may have cut with an ellipsis).
 bool tipHoldsWhole(const QString& tip, QString shown)
 {
-    if (shown.endsWith(QChar(0x2026)))
+    if (shown.endsWith(ellipsis))
         shown.chop(1);
     return !tip.isEmpty() && tip.startsWith(shown);
 }
@@ -108,9 +107,7 @@ public:
         }
     }
 
-    // The findings, sorted, with the tooltip-mended ones set apart.
     QStringList findings;
-    QStringList mended;
 
 private:
     // A text drawn smaller than the smallest legible size, however well it fits.
@@ -142,23 +139,19 @@ private:
         }
     }
 
-    void report(const QWidget* w, const QString& what, const QString& text, int needed, int available,
-        const QString& tip = QString())
+    void report(const QWidget* w, const QString& what, const QString& text, int needed, int available)
     {
-        const QString line = QStringLiteral("%1: %2 %3 \"%4\": needs %5 px, has %6 px")
-                                 .arg(language, pathOf(w), what, text)
-                                 .arg(needed)
-                                 .arg(available);
+        note(QStringLiteral("%1: %2 %3 \"%4\": needs %5 px, has %6 px")
+                 .arg(language, pathOf(w), what, text)
+                 .arg(needed)
+                 .arg(available));
+    }
+
+    void note(const QString& line)
+    {
         if (seen.contains(line))
             return;
         seen.insert(line);
-        if (tooltipLists.contains(w->objectName())) {
-            if (tipHoldsWhole(tip, text))
-                mended << line;
-            else
-                findings << line + QStringLiteral(" (and no tooltip with the whole text)");
-            return;
-        }
         findings << line;
     }
 
@@ -332,6 +325,14 @@ private:
         }
     }
 
+    // Every row of a view, also the rows scrolled out of sight (once per
+    // view; the rows in view each time): the program writes them all
+    // (numbers, names, "no description"), and the widest number is often at
+    // the end. Each cell's whole text must stand in the room of its column;
+    // a text the program cut itself is measured whole, as its tooltip holds
+    // it. The test's configurations have no descriptions of the user's, who
+    // may type one longer than a list is wide: those rows are cut as typed,
+    // never the program's own words.
     void itemView(QAbstractItemView* v)
     {
         if (auto* table = qobject_cast<QTableView*>(v)) {
@@ -341,53 +342,50 @@ private:
         QAbstractItemModel* m = v->model();
         if (!m)
             return;
-        QStyle* style = v->style();
-        const int margin = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
         const QRect viewport = v->viewport()->rect();
         const QModelIndex root = v->rootIndex();
+        const bool everyRow = !rowsReached.contains(v);
+        if (everyRow) {
+            rowsReached.insert(v);
+            // A view made later at the same place is another view.
+            QObject::connect(v, &QObject::destroyed, &lifetime, [this, v] { rowsReached.remove(v); });
+        }
         for (int r = 0; r < m->rowCount(root); ++r) {
             for (int c = 0; c < m->columnCount(root); ++c) {
                 const QModelIndex index = m->index(r, c, root);
                 const QRect rect = v->visualRect(index);
-                if (!rect.isValid() || !rect.intersects(viewport) || v->indexWidget(index))
+                // Columns out of sight are met by scrolling sideways.
+                if (!rect.isValid() || rect.right() < viewport.left() || rect.left() > viewport.right()
+                    || v->indexWidget(index))
                     continue;
-                if (rect.top() >= viewport.bottom() && c == 0)
-                    break;
-                const QString text = index.data(Qt::DisplayRole).toString();
-                if (text.isEmpty())
+                if (!everyRow && (rect.bottom() < viewport.top() || rect.top() > viewport.bottom()))
                     continue;
-                QStyleOptionViewItem opt;
-                opt.initFrom(v);
-                opt.rect = rect;
-                const QVariant f = index.data(Qt::FontRole);
-                opt.font = f.isValid() ? f.value<QFont>() : v->font();
-                opt.fontMetrics = QFontMetrics(opt.font);
-                opt.text = text;
-                opt.features = QStyleOptionViewItem::HasDisplay;
-                if (!index.data(Qt::DecorationRole).isNull()) {
-                    opt.features |= QStyleOptionViewItem::HasDecoration;
-                    opt.decorationSize = v->iconSize().isValid()
-                        ? v->iconSize()
-                        : QSize(style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, v),
-                            style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, v));
+                const QString shown = index.data(Qt::DisplayRole).toString();
+                if (shown.isEmpty())
+                    continue;
+                QString text = shown;
+                if (shown.endsWith(ellipsis)) {
+                    const QString tip = index.data(Qt::ToolTipRole).toString();
+                    if (!tipHoldsWhole(tip, shown)) {
+                        note(QStringLiteral("%1: %2 column %3 cell \"%4\": cut by the program, whole nowhere")
+                                 .arg(language, pathOf(v))
+                                 .arg(c)
+                                 .arg(shown));
+                        continue;
+                    }
+                    text = tip;
                 }
-                if (index.data(Qt::CheckStateRole).isValid())
-                    opt.features |= QStyleOptionViewItem::HasCheckIndicator;
-                const QVariant a = index.data(Qt::TextAlignmentRole);
-                opt.displayAlignment = a.isValid() ? Qt::Alignment(a.toInt()) : Qt::AlignLeft | Qt::AlignVCenter;
-                QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, v);
-                // What the view's edge cuts is cut too.
-                textRect.setRight(qMin(textRect.right(), viewport.right()));
-                const int needed = widestLine(opt.fontMetrics, text) + margin;
-                if (needed > textRect.width())
-                    report(v, QStringLiteral("column %1 cell").arg(c), text, needed, textRect.width(),
-                        index.data(Qt::ToolTipRole).toString());
+                const CellRoom room = cellRoom(v, index, text);
+                if (!room.fits())
+                    report(v, QStringLiteral("column %1 cell").arg(c), text, room.needed, room.available);
             }
         }
     }
 
     QString language;
     QSet<QString> seen;
+    QSet<const QObject*> rowsReached;
+    QObject lifetime; // ends the watch on the views with the check
 };
 
 // The languages: English and each compiled translation.
@@ -506,11 +504,12 @@ void TestTextFit::install()
 
 void TestTextFit::verifyFits(FitCheck& check)
 {
-    if (!check.mended.isEmpty())
-        qInfo("%d list rows cut, each shown whole in its tooltip, e.g. %s", int(check.mended.size()),
-            qPrintable(check.mended.first()));
-    for (const QString& line : std::as_const(check.findings))
+    // A list's rows are many: the first findings say enough.
+    constexpr int shown = 60;
+    for (const QString& line : check.findings.mid(0, shown))
         qWarning("cut: %s", qPrintable(line));
+    if (check.findings.size() > shown)
+        qWarning("cut: and %d more", int(check.findings.size() - shown));
     QVERIFY2(check.findings.isEmpty(), qPrintable(QStringLiteral("%1 texts cut").arg(check.findings.size())));
 }
 

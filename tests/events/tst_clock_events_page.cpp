@@ -101,7 +101,7 @@ void TestClockEventsPage::layout()
     QCOMPARE(page.eventList->columnWidth(0), 80);
     // At least its given width, and wide enough for the longest pattern.
     QVERIFY(page.eventList->columnWidth(1) >= 120);
-    const QFontMetrics settingsFont(page.eventList->item(5, 1)->font());
+    const QFontMetrics settingsFont(page.eventList->font());
     QVERIFY(settingsFont.horizontalAdvance(QStringLiteral("23:59 We 28.08.2088")) < page.eventList->columnWidth(1) - 8);
     QCOMPARE(page.actionPane->paneKind, 2);
     QCOMPARE(page.currentEvent, 2048);

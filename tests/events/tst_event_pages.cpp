@@ -497,7 +497,7 @@ void TestEventPages::keyRows_data()
     QTest::addColumn<QString>("edit");
     QTest::newRow("nothing") << ""
                              << ""
-                             << "Button No. 2 repeated - no description"
+                             << "Btn 2 rept. - no description"
                              << "";
     QTest::newRow("key only") << ""
                               << "Vol+"
@@ -522,12 +522,12 @@ void TestEventPages::keyRows()
     page.eventList->setCurrentCell(4, 0);
     QCOMPARE(page.titleLabel->text(), QStringLiteral("Button No. 2 - repeated"));
     QCOMPARE(page.descEdit->text(), edit);
-    QCOMPARE(rowText(page, 191), QStringLiteral("Button No. 64 released - no description"));
+    QCOMPARE(rowText(page, 191), QStringLiteral("Btn 64 rlsd. - no description"));
     // The row after an edit reads as the row rule says, "%1" untouched.
     typeDescription(page, QStringLiteral("Step %1"));
     QCOMPARE(rowText(page, 4), QStringLiteral("Btn 2 rept. - Step %1"));
     typeDescription(page, QString());
-    QCOMPARE(rowText(page, 4), row.startsWith(QStringLiteral("Btn")) ? QStringLiteral("Btn 2 rept. - Vol+") : row);
+    QCOMPARE(rowText(page, 4), keyDesc.isEmpty() ? row : QStringLiteral("Btn 2 rept. - Vol+"));
 }
 
 // Key codes are not in configuration files: keys stay uncoded until the

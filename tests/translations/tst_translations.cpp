@@ -1,7 +1,8 @@
 // The translation sources: every message of every language translated with
 // the source's placeholders, line breaks and menu accelerator; every compiled
 // translation loads; and the sources are fresh: refreshed from the code into
-// copies, they gain no untranslated message and lose none.
+// copies, they gain no untranslated message and lose none; and a language
+// says "no description" with one word, its glossary's, in every list.
 
 #include "tests/translations/ts_file.h"
 
@@ -87,6 +88,8 @@ private slots:
     void compiledTranslationLoads_data();
     void compiledTranslationLoads();
     void sourcesAreFresh();
+    void noDescriptionOneWord_data();
+    void noDescriptionOneWord();
 };
 
 void TestTranslations::everyMessageTranslated_data()
@@ -224,6 +227,41 @@ void TestTranslations::sourcesAreFresh()
         }
     }
     QVERIFY(calls > 0);
+}
+
+void TestTranslations::noDescriptionOneWord_data() { everyMessageTranslated_data(); }
+
+// An item without a description reads alike in every list of a language,
+// the monitoring windows' "no description..." too (the same word and the
+// dots), and the language's glossary names that word for the next
+// translator.
+void TestTranslations::noDescriptionOneWord()
+{
+    QFETCH(QString, path);
+    const TsFile ts = readTs(path);
+    QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
+    QSet<QString> words;
+    QSet<QString> dotted;
+    for (const Message& m : ts.messages) {
+        if (!m.type.isEmpty() || m.forms.isEmpty())
+            continue;
+        if (m.source == QLatin1String("no description"))
+            words.insert(m.forms.first());
+        else if (m.source == QLatin1String("no description..."))
+            dotted.insert(m.forms.first());
+    }
+    QCOMPARE(words.size(), 1);
+    const QString word = *words.begin();
+    QCOMPARE(dotted, QSet<QString> { word + QStringLiteral("...") });
+    const QString code = QFileInfo(path).completeBaseName().section(QLatin1Char('_'), 1);
+    QFile glossary(QFileInfo(path).dir().filePath(QStringLiteral("glossary_%1.md").arg(code)));
+    QVERIFY2(glossary.open(QIODevice::ReadOnly), qPrintable(glossary.fileName()));
+    bool named = false;
+    for (const QString& line : QString::fromUtf8(glossary.readAll()).split(QLatin1Char('\n')))
+        named = named || (line.startsWith(QLatin1String("| no description |")) && line.contains(word));
+    QVERIFY2(named,
+        qPrintable(
+            QStringLiteral("%1 has no row \"| no description |\" naming \"%2\"").arg(glossary.fileName(), word)));
 }
 
 QTEST_MAIN(TestTranslations)
