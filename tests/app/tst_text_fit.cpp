@@ -22,6 +22,7 @@
 #include "model/image_layout.h"
 #include "model/zr733_controller_class.h"
 #include "resources/init_resources.h"
+#include "tests/app/cell_room.h"
 #include "tests/app/main_window_test.h"
 #include "tests/app/window_tour.h"
 #include "tests/link/monitor_fixture.h"
@@ -341,8 +342,6 @@ private:
         QAbstractItemModel* m = v->model();
         if (!m)
             return;
-        QStyle* style = v->style();
-        const int margin = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
         const QRect viewport = v->viewport()->rect();
         const QModelIndex root = v->rootIndex();
         const bool everyRow = !rowsReached.contains(v);
@@ -376,31 +375,9 @@ private:
                     }
                     text = tip;
                 }
-                QStyleOptionViewItem opt;
-                opt.initFrom(v);
-                opt.rect = rect;
-                const QVariant f = index.data(Qt::FontRole);
-                opt.font = f.isValid() ? f.value<QFont>() : v->font();
-                opt.fontMetrics = QFontMetrics(opt.font);
-                opt.text = text;
-                opt.features = QStyleOptionViewItem::HasDisplay;
-                if (!index.data(Qt::DecorationRole).isNull()) {
-                    opt.features |= QStyleOptionViewItem::HasDecoration;
-                    opt.decorationSize = v->iconSize().isValid()
-                        ? v->iconSize()
-                        : QSize(style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, v),
-                            style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, v));
-                }
-                if (index.data(Qt::CheckStateRole).isValid())
-                    opt.features |= QStyleOptionViewItem::HasCheckIndicator;
-                const QVariant a = index.data(Qt::TextAlignmentRole);
-                opt.displayAlignment = a.isValid() ? Qt::Alignment(a.toInt()) : Qt::AlignLeft | Qt::AlignVCenter;
-                QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, v);
-                // What the view's edge cuts is cut too.
-                textRect.setRight(qMin(textRect.right(), viewport.right()));
-                const int needed = widestLine(opt.fontMetrics, text) + margin;
-                if (needed > textRect.width())
-                    report(v, QStringLiteral("column %1 cell").arg(c), text, needed, textRect.width());
+                const CellRoom room = cellRoom(v, index, text);
+                if (!room.fits())
+                    report(v, QStringLiteral("column %1 cell").arg(c), text, room.needed, room.available);
             }
         }
     }

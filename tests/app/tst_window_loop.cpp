@@ -23,6 +23,7 @@
 #include "link/protocol/controller_protocol.h"
 #include "model/zr733_controller_class.h"
 #include "seams/file_dialog_model.h"
+#include "tests/app/cell_room.h"
 #include "tests/app/window_loop_driver.h"
 #include "tests/link/link_fixture.h"
 #include "tests/support/fake_prompt.h"
@@ -227,7 +228,7 @@ QStringList fileDialogFaults(const QString& code, QWidget* parent)
 // What the program's file dialog, shown now over `folder` (which holds
 // "sizes.csv" of 5000 bytes and the folder "shows"), writes otherwise than the language `code`
 // has it: the default locale, a size and a date formatted as the dialog's
-// rows are, and the file's row itself.
+// rows are, the file's row itself, and a text of its rows cut.
 QStringList localeFaults(const QString& code, QWidget* parent, const QString& folder)
 {
     QStringList faults;
@@ -293,6 +294,36 @@ QStringList localeFaults(const QString& code, QWidget* parent, const QString& fo
             folderType = rows->index(r, 2, details->rootIndex()).data().toString();
     if (folderType.isEmpty() || (code != QLatin1String("en")) == (folderType == QLatin1String("Folder")))
         faults << QStringLiteral("%1: a folder's type is \"%2\"").arg(code, folderType);
+    // Every cell of the file's and the folder's rows whole in its column, at
+    // the dialog's own size (the columns settle once the rows are in).
+    const auto cutCells = [&] {
+        QStringList cut;
+        for (int r = 0; r < rows->rowCount(details->rootIndex()); ++r)
+            for (int c = 0; c < rows->columnCount(details->rootIndex()); ++c) {
+                const QModelIndex cell = rows->index(r, c, details->rootIndex());
+                const QString text = cell.data().toString();
+                const CellRoom room = cellRoom(details, cell, text);
+                if (!text.isEmpty() && !room.fits())
+                    cut << QStringLiteral("%1: column %2 cuts \"%3\": needs %4 px, has %5 px")
+                               .arg(code)
+                               .arg(c)
+                               .arg(text)
+                               .arg(room.needed)
+                               .arg(room.available);
+            }
+        return cut;
+    };
+    QStringList cut = cutCells();
+    for (int wait = 0; wait < 100 && !cut.isEmpty(); ++wait) {
+        QTest::qWait(10);
+        cut = cutCells();
+    }
+    faults << cut;
+    // Closed, it leaves plain widths in the settings other Qt programs read.
+    dialog.reject();
+    for (int c = 0; c < details->header()->count(); ++c)
+        if (details->header()->sectionResizeMode(c) != QHeaderView::Interactive)
+            faults << QStringLiteral("%1: column %2 keeps its fitting after the dialog").arg(code).arg(c);
     return faults;
 }
 
@@ -688,7 +719,7 @@ void TestWindowLoop::qtTextsFollowTheLanguage()
 // Qt writes file types, sizes and dates in the default locale or, in its
 // file dialog's rows, in the system's: the program's file dialog writes
 // them, and a folder's type, in the language chosen at start (German here) and at every change,
-// to Polish and to English; after the end the system's locale is back.
+// to Polish and to English, each whole in its column; after the end the system's locale is back.
 void TestWindowLoop::localeFollowsTheLanguage()
 {
     QTemporaryDir dir;
