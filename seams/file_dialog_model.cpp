@@ -8,25 +8,21 @@
 
 namespace {
 // The columns of Qt's file system model.
-constexpr int nameColumn = 0;
 constexpr int sizeColumn = 1;
-constexpr int typeColumn = 2;
 constexpr int dateColumn = 3;
 
 // Qt gives the detail view's columns the widths of English samples, which
-// cut the type and date of most languages: the size, type and date take the
-// width of their contents and the name the rest. The dialog keeps its
-// header in the settings every Qt program shares, so it leaves with plain
-// widths that the user may drag again.
+// cut the type and date of most languages, and long names: each column
+// takes the width of its contents. The dialog keeps its header in the
+// settings every Qt program shares, so it leaves with plain widths that the
+// user may drag again.
 void fitColumns(QFileDialog& dialog)
 {
     auto* details = dialog.findChild<QTreeView*>();
     if (!details)
         return;
     QHeaderView* header = details->header();
-    header->setSectionResizeMode(nameColumn, QHeaderView::Stretch);
-    for (int column : { sizeColumn, typeColumn, dateColumn })
-        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
     QObject::connect(
         &dialog, &QDialog::finished, header, [header] { header->setSectionResizeMode(QHeaderView::Interactive); });
 }
