@@ -61,6 +61,20 @@ QList<QRect> openFrames(const QWidget* window, const QWidget* parentWindow)
     return frames;
 }
 
+// The window at `wanted` or smaller, so that with its frame it fits the
+// available area. Where the window manager puts it is its own choice; only
+// a window that would stand out of the area is put inside it.
+void fitInArea(QWidget* window, QSize wanted, const QMargins& margins)
+{
+    const QRect area = availableArea(window);
+    const QSize size = sizeInArea(wanted, window->minimumSize(), margins, area);
+    if (size != window->size())
+        window->resize(size);
+    const QRect frame(window->pos(), size.grownBy(margins));
+    if (!area.contains(frame))
+        window->move(insideArea(frame, area).topLeft());
+}
+
 // Keeps the main window inside the available area once the window manager
 // has given it its frame, which the first fitting could only estimate.
 class FrameWatch : public QObject
@@ -86,15 +100,8 @@ protected:
         // Once only: whatever the user does with the window later is theirs.
         window->removeEventFilter(this);
         deleteLater();
-        const QRect area = availableArea(window);
-        if (!window->isMaximized() && !window->isFullScreen()) {
-            const QSize size = sizeInArea(wanted, window->minimumSize(), margins, area);
-            if (size != window->size())
-                window->resize(size);
-            const QRect frame(window->pos(), size.grownBy(margins));
-            if (!area.contains(frame))
-                window->move(insideArea(frame, area).topLeft());
-        }
+        if (!window->isMaximized() && !window->isFullScreen())
+            fitInArea(window, wanted, margins);
         return false;
     }
 
@@ -216,15 +223,6 @@ void placeAuxWindow(QWidget* window, const QWidget* parent, QPoint wanted)
 void fitMainWindow(QWidget* window)
 {
     const QSize wanted = window->size();
-    const QRect area = availableArea(window);
-    const QMargins margins = windowFrame(window);
-    const QSize size = sizeInArea(wanted, window->minimumSize(), margins, area);
-    if (size != window->size())
-        window->resize(size);
-    // Where the window manager puts it is its own choice; only a window
-    // that would start out of the area is put inside it.
-    const QRect frame(window->pos(), size.grownBy(margins));
-    if (!area.contains(frame))
-        window->move(insideArea(frame, area).topLeft());
+    fitInArea(window, wanted, windowFrame(window));
     new FrameWatch(window, wanted);
 }
