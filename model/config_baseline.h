@@ -1,0 +1,22 @@
+#pragma once
+// What the configuration was when it was last saved, opened, read from or
+// sent to the controller: its image as a save stores it and its text part
+// (descriptions and visual project) as a save writes it, but for the date.
+// Tells whether the configuration differs from it now. GUI thread only.
+
+#include <QByteArray>
+#include <QString>
+
+class zr733_controller_class;
+
+class config_baseline
+{
+public:
+    void take(const zr733_controller_class& c);
+    // False while none was taken: nothing is known that could be lost.
+    bool differs(const zr733_controller_class& c) const;
+
+private:
+    QByteArray image;
+    QString text;
+};
