@@ -1,10 +1,11 @@
 #pragma once
 // What the configuration was when it was last saved, opened, read from or
-// sent to the controller: its image as a save stores it and its text part
-// (descriptions and visual project) as a save writes it, but for the date.
-// Tells whether the configuration differs from it now. GUI thread only.
+// sent to the controller: its image as a save stores it, its descriptions,
+// and its visual project as a save writes it. Tells whether the
+// configuration differs from it now. GUI thread only.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 class zr733_controller_class;
@@ -18,5 +19,8 @@ public:
 
 private:
     QByteArray image;
-    QString text;
+    // Every description, array after array: the descriptions a save writes
+    // are the ones not empty, each as it stands.
+    QList<QString> descriptions;
+    QString visual;
 };

@@ -237,7 +237,7 @@ void zr733_controller_class::replaceConfiguration(const u8* image)
     std::memcpy(confData, image, img::imageSize);
 }
 
-void zr733_controller_class::writeTextPart(QTextStream& out, const QDateTime& when) const
+config_text_visual zr733_controller_class::textVisual() const
 {
     // The visual project and the page's field belong to the run: only its
     // own configuration carries them.
@@ -251,7 +251,7 @@ void zr733_controller_class::writeTextPart(QTextStream& out, const QDateTime& wh
     }
     if (visual.groups.isEmpty())
         visual.groups = QStringLiteral(" <groups>\n  <group name=\"default\">\n  </group>\n </groups>\n");
-    writeConfigText(out, *this, when, visual);
+    return visual;
 }
 
 bool zr733_controller_class::buildTextPart(QByteArray& bytes, config_text_reader& check)
@@ -259,7 +259,7 @@ bool zr733_controller_class::buildTextPart(QByteArray& bytes, config_text_reader
     QString text;
     {
         QTextStream out(&text, QIODevice::WriteOnly);
-        writeTextPart(out, pacer().currentDateTime());
+        writeConfigText(out, *this, pacer().currentDateTime(), textVisual());
         out.flush();
         if (out.status() != QTextStream::Ok)
             return false;

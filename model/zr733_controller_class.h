@@ -7,6 +7,7 @@
 #include "action_table.h"
 #include "config_baseline.h"
 #include "config_read_result.h"
+#include "config_text_writer.h"
 #include "image_layout.h"
 #include "program_chain.h"
 #include "program_list.h"
@@ -21,8 +22,6 @@
 #include <QStringList>
 #include <array>
 
-class QDateTime;
-class QTextStream;
 class t_threadDevice;
 class config_text_reader;
 class ProgressWindow;
@@ -271,10 +270,10 @@ public:
     // image, as a save or a send does first; false, after a warning, when
     // the actions or program steps do not all fit.
     bool packModel();
-    // The text part of a configuration file as a save writes it with the
-    // date `when`: the descriptions and, for the run's one object, the
-    // Visual Project page's field and the visual project.
-    void writeTextPart(QTextStream& out, const QDateTime& when) const;
+    // What a save writes of the visual project into the text part: for the
+    // run's one object the Visual Project page's field and the visual
+    // project, for others nothing of either.
+    config_text_visual textVisual() const;
 
     // The configuration as it was last saved, opened, read from or sent to
     // the controller: a save, a read and a send that succeed take it anew on
