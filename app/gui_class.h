@@ -259,8 +259,15 @@ public slots:
     void destTmpDev();
     // The "settings" element of a configuration file: nothing in it is used.
     void readSettings(xml_node* settings);
-    // "&Exit": closes every top-level window, this one last of all.
+    // "&Exit": closes this window, which may be refused (closeEvent), then
+    // every other top-level window.
     void slotMenuFileQuit();
+    // Before the configuration is left (the window closed, a file opened or
+    // the controller's configuration read over it): when it differs from
+    // what was last saved, opened, read or sent, asks whether to save it
+    // first. True when the caller may go on: nothing changed, the save
+    // succeeded, or the user let the changes go.
+    bool mayLeaveConfiguration();
 
     // Visual Project page.
     // The project's validity and its fixture and group counts.
@@ -326,7 +333,8 @@ private slots:
     void slotMenuHelpAboutQT();
 
 protected:
-    // Every auxiliary window goes before the main window itself.
+    // A changed configuration is saved or let go first (or the close is
+    // refused); then every auxiliary window goes before the main window.
     void closeEvent(QCloseEvent* event) override;
     // The first show: once the window is on screen, it does its idle work.
     void showEvent(QShowEvent* event) override;

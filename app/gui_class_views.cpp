@@ -1,12 +1,17 @@
 // The main window's auxiliary windows: the Views menu's monitoring windows
 // with their check marks, the close that takes every auxiliary window along,
-// the editors' configurations read for copying, and quitting.
+// the editors' configurations read for copying, and quitting (after the
+// question that keeps a changed configuration from being lost).
 
 #include "app/gui_class.h"
 #include "editors/programs/aprogram_settings_widget.h"
 #include "editors/scenes/amask_settings_widget.h"
 #include "editors/scenes/ascene_settings_widget.h"
 #include "link/monitor/ctrl_monitor.h"
+#include "link/panel/right_panel_widget.h"
+#include "model/zr733_controller_class.h"
+#include "seams/prompt.h"
+#include "widgets/pending_edit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,8 +74,33 @@ void gui_class::vMenuClr(u16 flags)
 
 void gui_class::closeEvent(QCloseEvent* event)
 {
+    if (!mayLeaveConfiguration()) {
+        event->ignore();
+        return;
+    }
     vCloseAll();
     QMainWindow::closeEvent(event);
+}
+
+bool gui_class::mayLeaveConfiguration()
+{
+    // Neither the window's close button nor a command takes the focus: what
+    // is typed in the field with the focus is finished first, so that it
+    // counts as a change.
+    pendingEdit->finish();
+    if (!controller->differsFromBaseline())
+        return true;
+    const QMessageBox::StandardButton answer = prompt().box(Prompt::Question, this, QStringLiteral("Orvanta733"),
+        tr("The configuration has been changed.\nDo you want to save the changes?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel);
+    if (answer == QMessageBox::Discard)
+        return true;
+    if (answer != QMessageBox::Save)
+        return false;
+    // The save dialog cancelled, or a save that failed, leaves the
+    // configuration as it differs: nothing goes on.
+    rightPanel->saveConfToFileClick();
+    return !controller->differsFromBaseline();
 }
 
 // Each configuration read for copying holds a whole image: at most one may live.
@@ -86,5 +116,10 @@ void gui_class::destTmpDev()
 
 void gui_class::readSettings(xml_node*) { }
 
-// This window's own close then closes the auxiliary windows before it goes.
-void gui_class::slotMenuFileQuit() { QApplication::closeAllWindows(); }
+// This window's own close asks first and closes the auxiliary windows; the
+// windows left over go only once it has closed.
+void gui_class::slotMenuFileQuit()
+{
+    if (close())
+        QApplication::closeAllWindows();
+}

@@ -62,6 +62,8 @@ void main_window_hooks::closeMonitorWindows()
 // Monitoring windows and the visualisation window alike.
 void main_window_hooks::closeAuxWindows() { window->vCloseAll(); }
 
+bool main_window_hooks::mayLeaveConfiguration() { return window->mayLeaveConfiguration(); }
+
 int main_window_hooks::shownEventsPage()
 {
     if (window->tabWidget_main->currentIndex() != mtEvents)

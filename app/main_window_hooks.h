@@ -25,6 +25,8 @@ public:
     // auxiliary windows are the monitoring windows and the visualisation.
     void closeMonitorWindows() override;
     void closeAuxWindows() override;
+    // Reading over the configuration: the window's question about changes.
+    bool mayLeaveConfiguration() override;
     // Action editors: the events tab shown, and the delayed-events page's
     // reload after an action edit.
     int shownEventsPage() override;

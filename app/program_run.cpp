@@ -127,6 +127,12 @@ int runWindowLoop()
         // Built at its full size; a smaller screen gets it smaller, whole on
         // the screen, its form scrolling inside.
         fitMainWindow(mainWindow);
+        // What the first window shows (a cleared configuration, or the file
+        // named at start, with the Visual Project page's field as the window
+        // shows it) has nothing to lose; a rebuilt window shows the same
+        // configuration, changed or not, as the old one.
+        if (!rebuild)
+            zr733_controller->takeBaseline();
         mainWindow->show();
         requestedLanguage = -1;
         result = QApplication::exec();

@@ -24,7 +24,9 @@ void applyCommandLine(const QList<command_option>& options);
 // Builds the main window in `requestedLanguage`, shows it and runs the event
 // loop; again and again while a language switch has set `requestedLanguage`.
 // A rebuilt window, and the first one after a "c" option, reload their
-// controls from the configuration before they are shown.
+// controls from the configuration before they are shown. What the first
+// window shows counts as saved: only changes made afterwards are asked
+// about when the window closes.
 // Returns the value of the last event-loop run. The window of the last pass
 // stays (closed) in `mainWindow`.
 int runWindowLoop();

@@ -77,9 +77,14 @@ void writeConfigText(
     out << "<release>0.0.0.1</release>\n<target>Zr733</target>\n";
     writeDescriptions(out, c);
     out << "<settings>\n</settings>\n";
+    writeVisualText(out, visual);
+    out << "</project>\n";
+}
+
+void writeVisualText(QTextStream& out, const config_text_visual& visual)
+{
     writeField(out, visual.field);
     writeSection(out, visual.projectDesc, QStringLiteral("library"));
     writeSection(out, visual.projectDesc, QStringLiteral("devices"));
     out << visual.groups;
-    out << "</project>\n";
 }

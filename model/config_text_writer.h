@@ -21,3 +21,6 @@ struct config_text_visual
 
 void writeConfigText(
     QTextStream& out, const zr733_controller_class& c, const QDateTime& when, const config_text_visual& visual);
+// The part of it the visual project gives: the field, library, devices and
+// groups sections.
+void writeVisualText(QTextStream& out, const config_text_visual& visual);

@@ -34,6 +34,16 @@ u8* newImageBlock()
 
 void freeImageBlock(u8* block) { std::free(block); }
 
+void allowControlChannel(u8* d)
+{
+    using namespace img;
+    const u16 control = get16(d, asControlChannel);
+    if (control >= channelCount)
+        return;
+    const u32 at = dmxInMask + 4u * u32(control / 32);
+    put32(d, at, get32(d, at) & ~(1u << (control % 32)));
+}
+
 void writeFullClearImage(u8* d)
 {
     using namespace img;

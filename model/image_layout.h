@@ -185,6 +185,11 @@ QTime tenthsToTime(unsigned t);
 u8* newImageBlock();
 void freeImageBlock(u8* block);
 
+// The active scenes' control channel always may set scenes' and masks'
+// phases: its bit of the DMX input mask (a set bit: may not) is cleared.
+// Nothing without a control channel.
+void allowControlChannel(u8* d);
+
 // Writes the value every region has after a clear with all flags, except the
 // sun table's 366 days (the built-in table writes those) and the settings the
 // object keeps outside the image.

@@ -239,7 +239,7 @@ int program_list::scene(int p, int i) const
     return s ? s->scene : -1;
 }
 
-int program_list::packPrograms(u8* d)
+int program_list::packPrograms(u8* d, bool warn) const
 {
     using namespace img;
     static const QList<extra_entry*> noExtras;
@@ -291,7 +291,8 @@ int program_list::packPrograms(u8* d)
             // Every program from here on is stored empty rather than left
             // with what the image held before: a partial save or send must
             // not carry stale programs.
-            prompt().critical(runHooks().dialogParent(), tr("Warning!"), tr("Program steps limit exceed!"));
+            if (warn)
+                prompt().critical(runHooks().dialogParent(), tr("Warning!"), tr("Program steps limit exceed!"));
             storeEmptyProgram(d, p);
             stored[size_t(p)] = -1;
             continue;

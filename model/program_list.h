@@ -69,7 +69,8 @@ public:
     // step records did not hold every step: the user has been warned and the
     // programs that did not fit are stored empty, so that no stale program
     // reaches a file or the controller; callers should not report success.
-    int packPrograms(u8* confData);
+    // `warn` false leaves the warning out, for a pack that only compares.
+    int packPrograms(u8* confData, bool warn = true) const;
     // Rebuilds the programs and the owner's extra entries from an image.
     // Invalid tables are passed over, never read outside the step area.
     void unpackPrograms(const u8* confData);

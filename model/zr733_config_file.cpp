@@ -93,6 +93,9 @@ bool zr733_controller_class::write_confDataToFile(QString fileName, bool oldstyl
 
     const QString shortName = QFileInfo(fileName).fileName();
     if (ok) {
+        // Either format: an old-style file loses what the user, asked
+        // above, agreed to lose.
+        takeBaseline();
         prompt().information(runHooks().dialogParent(), boxTitle,
             tr("Data write to file ") + fileName + QLatin1Char('\n') + tr("successful!"));
         setFileTitle(shortName);
@@ -217,6 +220,8 @@ ConfigReadResult zr733_controller_class::finishRead(const QString& fileName)
 {
     lastReadResult = ConfigReadResult::Loaded;
     emit readFileFinished();
+    // After the pages took the file in: whatever they made of it is the file.
+    takeBaseline();
     prompt().information(runHooks().dialogParent(), boxTitle, tr("Data read from file\n    successful!"));
     reportChainCorrections(chainCorrections);
     setFileTitle(QFileInfo(fileName).fileName());
@@ -232,7 +237,7 @@ void zr733_controller_class::replaceConfiguration(const u8* image)
     std::memcpy(confData, image, img::imageSize);
 }
 
-bool zr733_controller_class::buildTextPart(QByteArray& bytes, config_text_reader& check)
+config_text_visual zr733_controller_class::textVisual() const
 {
     // The visual project and the page's field belong to the run: only its
     // own configuration carries them.
@@ -246,11 +251,15 @@ bool zr733_controller_class::buildTextPart(QByteArray& bytes, config_text_reader
     }
     if (visual.groups.isEmpty())
         visual.groups = QStringLiteral(" <groups>\n  <group name=\"default\">\n  </group>\n </groups>\n");
+    return visual;
+}
 
+bool zr733_controller_class::buildTextPart(QByteArray& bytes, config_text_reader& check)
+{
     QString text;
     {
         QTextStream out(&text, QIODevice::WriteOnly);
-        writeConfigText(out, *this, pacer().currentDateTime(), visual);
+        writeConfigText(out, *this, pacer().currentDateTime(), textVisual());
         out.flush();
         if (out.status() != QTextStream::Ok)
             return false;
@@ -301,6 +310,26 @@ void zr733_controller_class::applyVisualProject(config_text_reader& text)
             vis_project->keepField(&plain);
         runHooks().setProjectField(&plain);
     }
+}
+
+void zr733_controller_class::packedImage(u8* image) const
+{
+    std::memcpy(image, confData, img::imageSize);
+    actionTable.packActions(image);
+    programList.packPrograms(image, false);
+    storeTimers(image);
+    storeCouplingTables(image);
+    // The DMX input page allows the control channel whenever it is made,
+    // which may be after the baseline was taken: that is no change of the
+    // user's, who cannot take the control channel's permission away.
+    allowControlChannel(image);
+}
+
+void zr733_controller_class::takeBaseline()
+{
+    // Temporary configurations are never saved or left: they keep none.
+    if (isPrimary())
+        baseline.take(*this);
 }
 
 bool zr733_controller_class::packModel()

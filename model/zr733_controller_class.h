@@ -5,7 +5,9 @@
 // temporary ones to copy from other files. GUI thread only.
 
 #include "action_table.h"
+#include "config_baseline.h"
 #include "config_read_result.h"
+#include "config_text_writer.h"
 #include "image_layout.h"
 #include "program_chain.h"
 #include "program_list.h"
@@ -64,6 +66,12 @@ public:
     void readCouplingTables();
     void packTimers();
     void unpackTimers();
+    // The image as a save or a send stores it: a copy of the image with the
+    // model packed in (and the active scenes' control channel allowed, as
+    // the DMX input page allows it), written to `image` without a warning.
+    // Neither the model nor the image changes (the program editor keeps its
+    // undo point in the image's program tables).
+    void packedImage(u8* image) const;
     void rebuildSequenceLists();
 
     // Configuration send and read (link/protocol/).
@@ -267,6 +275,17 @@ public:
     // image, as a save or a send does first; false, after a warning, when
     // the actions or program steps do not all fit.
     bool packModel();
+    // What a save writes of the visual project into the text part: for the
+    // run's one object the Visual Project page's field and the visual
+    // project, for others nothing of either.
+    config_text_visual textVisual() const;
+
+    // The configuration as it was last saved, opened, read from or sent to
+    // the controller: a save, a read and a send that succeed take it anew on
+    // the run's one object, and the window loop takes it when it shows its
+    // first window. False while none was taken.
+    void takeBaseline();
+    bool differsFromBaseline() const { return baseline.differs(*this); }
 
 private:
     // Clearing: the parts of a clear applied to the model in place.
@@ -304,6 +323,11 @@ private:
     void showProgress(const QString& label, int maximum);
     bool transferRunning = false;
     QString titleFile; // the file named in the window title
+    // The derived structures as a pack stores them, into any image.
+    timer_rec packedTimer(int i) const;
+    void storeTimers(u8* image) const;
+    void storeCouplingTables(u8* image) const;
+    config_baseline baseline;
 };
 
 // The run's one configuration object (null before `main` builds it).

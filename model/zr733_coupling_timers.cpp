@@ -29,9 +29,16 @@ int zr733_controller_class::coupledSceneCount() const
 
 void zr733_controller_class::writeCouplingTables()
 {
+    for (QList<u16>& group : sceneGroups)
+        std::sort(group.begin(), group.end());
+    storeCouplingTables(confData);
+}
+
+void zr733_controller_class::storeCouplingTables(u8* image) const
+{
     QList<coupling_rec> written;
     for (int g = 0; g < groupCount; ++g) {
-        QList<u16>& group = sceneGroups[size_t(g)];
+        QList<u16> group = sceneGroups[size_t(g)];
         std::sort(group.begin(), group.end());
         for (u16 scene : std::as_const(group)) {
             if (written.size() >= img::couplingEntries)
@@ -40,11 +47,11 @@ void zr733_controller_class::writeCouplingTables()
         }
     }
     for (int k = 0; k < img::couplingEntries; ++k)
-        put16(confData, img::couplingByGroup + 2u * u32(k), k < written.size() ? written[k] : u16(0xFFFF));
+        put16(image, img::couplingByGroup + 2u * u32(k), k < written.size() ? written[k] : u16(0xFFFF));
 
     std::stable_sort(written.begin(), written.end(), couplingLess);
     for (int k = 0; k < img::couplingEntries; ++k)
-        put16(confData, img::couplingByScene + 2u * u32(k), k < written.size() ? written[k] : u16(0xFFFF));
+        put16(image, img::couplingByScene + 2u * u32(k), k < written.size() ? written[k] : u16(0xFFFF));
 }
 
 void zr733_controller_class::readCouplingTables()
@@ -94,26 +101,35 @@ void zr733_controller_class::readCouplingTables()
             nullptr, tr("Configuration error:"), tr("Coupling tables are not coherent!\r\nThe first one was taken."));
 }
 
+timer_rec zr733_controller_class::packedTimer(int i) const
+{
+    timer_rec t = timers[size_t(i)];
+    if (actionTable.count(evTimer + i) > 0)
+        t.event = u16(evTimer + i);
+    else if (t.patternEmpty() && t.event >= evTimer)
+        t = timer_rec(); // a timer without actions or pattern is dropped
+    return t;
+}
+
 void zr733_controller_class::packTimers()
 {
-    timers[0].toImage(confData, img::timerRec(0));
-    timers[1].toImage(confData, img::timerRec(1));
+    for (int i = 2; i < img::timerCount; ++i)
+        timers[size_t(i)] = packedTimer(i);
+    storeTimers(confData);
+}
 
-    for (int i = 2; i < img::timerCount; ++i) {
-        timer_rec& t = timers[size_t(i)];
-        if (actionTable.count(evTimer + i) > 0)
-            t.event = u16(evTimer + i);
-        else if (t.patternEmpty() && t.event >= evTimer)
-            t = timer_rec(); // a timer without actions or pattern is dropped
-    }
-
+void zr733_controller_class::storeTimers(u8* image) const
+{
+    timers[0].toImage(image, img::timerRec(0));
+    timers[1].toImage(image, img::timerRec(1));
     int next = 2;
     for (int i = 2; i < img::timerCount; ++i) {
-        if (timers[size_t(i)].event < evDmxOut)
-            timers[size_t(i)].toImage(confData, img::timerRec(next++));
+        const timer_rec t = packedTimer(i);
+        if (t.event < evDmxOut)
+            t.toImage(image, img::timerRec(next++));
     }
     for (; next < img::timerCount; ++next)
-        timer_rec().toImage(confData, img::timerRec(next));
+        timer_rec().toImage(image, img::timerRec(next));
 }
 
 void zr733_controller_class::unpackTimers()

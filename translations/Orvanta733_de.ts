@@ -4343,6 +4343,12 @@ calculated for %1.</source>
         <translation>Sonnenauf- und -untergangszeiten
 für %1 berechnet.</translation>
     </message>
+    <message>
+        <source>The configuration has been changed.
+Do you want to save the changes?</source>
+        <translation>Die Konfiguration wurde geändert.
+Möchten Sie die Änderungen speichern?</translation>
+    </message>
 </context>
 <context>
     <name>inKey_class</name>

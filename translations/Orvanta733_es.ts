@@ -4343,6 +4343,12 @@ calculated for %1.</source>
         <translation>Horas de amanecer y atardecer
 calculadas para %1.</translation>
     </message>
+    <message>
+        <source>The configuration has been changed.
+Do you want to save the changes?</source>
+        <translation>La configuración ha cambiado.
+¿Desea guardar los cambios?</translation>
+    </message>
 </context>
 <context>
     <name>inKey_class</name>

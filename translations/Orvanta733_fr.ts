@@ -4343,6 +4343,12 @@ calculated for %1.</source>
         <translation>Heures de lever et coucher du soleil
 calculées pour %1.</translation>
     </message>
+    <message>
+        <source>The configuration has been changed.
+Do you want to save the changes?</source>
+        <translation>La configuration a été modifiée.
+Voulez-vous enregistrer les modifications&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>inKey_class</name>

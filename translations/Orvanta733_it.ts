@@ -4343,6 +4343,12 @@ calculated for %1.</source>
         <translation>Orari di alba e tramonto
 calcolati per il %1.</translation>
     </message>
+    <message>
+        <source>The configuration has been changed.
+Do you want to save the changes?</source>
+        <translation>La configurazione è stata modificata.
+Salvare le modifiche?</translation>
+    </message>
 </context>
 <context>
     <name>inKey_class</name>

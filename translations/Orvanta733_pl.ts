@@ -4349,6 +4349,12 @@ calculated for %1.</source>
         <translation>Godziny wschodu i zachodu słońca
 obliczone dla %1.</translation>
     </message>
+    <message>
+        <source>The configuration has been changed.
+Do you want to save the changes?</source>
+        <translation>Konfiguracja została zmieniona.
+Czy zapisać zmiany?</translation>
+    </message>
 </context>
 <context>
     <name>inKey_class</name>

@@ -4349,6 +4349,12 @@ calculated for %1.</source>
         <translation>Времена восхода и заката
 рассчитаны на %1 г.</translation>
     </message>
+    <message>
+        <source>The configuration has been changed.
+Do you want to save the changes?</source>
+        <translation>Конфигурация была изменена.
+Сохранить изменения?</translation>
+    </message>
 </context>
 <context>
     <name>inKey_class</name>

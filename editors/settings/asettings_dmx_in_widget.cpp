@@ -171,7 +171,7 @@ void asettings_dmx_in_widget::refreshPage()
             box->setChecked(true);
             box->setBackgroundRole(QPalette::AlternateBase);
             box->setToolTip(tr("Active Scenes control channel"));
-            boxChanged(i);
+            allowControlChannel(zr733_controller->confData);
             continue;
         }
         // Unchanged properties are left alone: each change is an event.

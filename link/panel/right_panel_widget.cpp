@@ -474,10 +474,10 @@ void right_panel_widget::sendConfClick(bool)
 void right_panel_widget::readConfClick(bool)
 {
     emit readConfClicked();
-    if (linkOpen())
-        controller->read_alldata();
-    else
+    if (!linkOpen())
         showError(tr("Configuration not read!"));
+    else if (runHooks().mayLeaveConfiguration())
+        controller->read_alldata();
 }
 
 void right_panel_widget::saveConfToFileClick(bool)
@@ -497,6 +497,8 @@ void right_panel_widget::saveConfToFileClick() { saveConfToFileClick(false); }
 
 void right_panel_widget::readConfFromFileClick(bool)
 {
+    if (!runHooks().mayLeaveConfiguration())
+        return;
     const QString name = prompt().openFileName(nullptr, tr("Choose a project description file for Zr733 controller"),
         dialogStart(), tr("Orvanta 733 project/config files (*.cfg733;*.zrg;*.cfg);;All files (*)"));
     if (name.isEmpty())

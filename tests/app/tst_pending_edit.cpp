@@ -285,8 +285,12 @@ void TestPendingEdit::readTakesNothingTyped()
     QWidget* box = focusField(Field::chainNumber);
     QTest::keyClicks(box, QStringLiteral("700"));
     if (fromFile) {
-        link->prompts.answers.enqueue(path);
+        // Opening a file finishes the number first, as leaving the field
+        // would: the show then differs from the one last saved, and the
+        // user lets it go.
+        link->prompts.answers << int(QMessageBox::Discard) << path;
         w->openAction->trigger();
+        QCOMPARE(link->prompts.count(QStringLiteral("question")), 1);
     } else {
         c->read_alldata();
     }

@@ -488,12 +488,15 @@ void TestReload::windowLoopReloads()
             requestedLanguage = 0;
             QCoreApplication::exit(0);
         } else {
+            // A change since the file was read: closing asks about it first.
+            link->prompts.answers << int(QMessageBox::Discard);
             mainWindow->close();
         }
     });
     tearDownModel();
 
     QCOMPARE(shown, (QList<int> { 48, 300 }));
+    QVERIFY(link->prompts.answers.isEmpty()); // the close asked
 }
 
 // The image changed under the window (as a clear would); the dialog, left

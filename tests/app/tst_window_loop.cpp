@@ -15,6 +15,8 @@
 #include "app/program_run.h"
 #include "app/qt_translation.h"
 #include "app/shown_page.h"
+#include "editors/scenes/admx512_sliders_widget.h"
+#include "editors/scenes/admx_slider_widget.h"
 #include "editors/scenes/amask_settings_widget.h"
 #include "editors/scenes/ascene_settings_widget.h"
 #include "editors/settings/active_scene_generator.h"
@@ -23,10 +25,13 @@
 #include "link/protocol/controller_protocol.h"
 #include "model/zr733_controller_class.h"
 #include "seams/file_dialog_model.h"
+#include "seams/run_hooks.h"
 #include "tests/app/cell_room.h"
 #include "tests/app/window_loop_driver.h"
 #include "tests/link/link_fixture.h"
 #include "tests/support/fake_prompt.h"
+#include "tests/support/show_images.h"
+#include "tests/visual/project_text.h"
 #include "visual/project/v_project.h"
 #include "widgets/my_time_edit.h"
 
@@ -43,6 +48,7 @@
 #include <QMimeDatabase>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSpinBox>
 #include <QStyleOptionFrame>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -64,6 +70,9 @@ private slots:
     void localeFollowsTheLanguage();
     void panelFollowsTheLanguage_data();
     void panelFollowsTheLanguage();
+    void startAsksNothing_data();
+    void startAsksNothing();
+    void languageChangeAsksNothing();
 };
 
 namespace {
@@ -326,6 +335,33 @@ QStringList localeFaults(const QString& code, QWidget* parent, const QString& fo
             faults << QStringLiteral("%1: column %2 keeps its fitting after the dialog").arg(code).arg(c);
     return faults;
 }
+
+// The question a changed configuration asks before the window closes, and
+// how often it was asked.
+int changeQuestions(const FakePrompt& prompts)
+{
+    int n = 0;
+    for (const FakePrompt::Shown& s : prompts.shown)
+        n += s.text == QLatin1String("The configuration has been changed.\nDo you want to save the changes?");
+    return n;
+}
+
+// Gives the configuration file writer a Visual Project page's field while
+// no window exists.
+class FieldHooks : public RunHooks
+{
+public:
+    FieldHooks() { setRunHooks(this); }
+    ~FieldHooks() override { setRunHooks(nullptr); }
+    project_field_values projectField() override
+    {
+        project_field_values f;
+        f.image = QStringLiteral("stage.png");
+        f.width = 3000;
+        f.height = 2000;
+        return f;
+    }
+};
 
 // The widest a centred label inside the information box may write without
 // touching the box's frame.
@@ -839,6 +875,117 @@ void TestWindowLoop::panelFollowsTheLanguage()
     const QString day = QLocale(to).dayName(sim->clock().dayOfWeek(), QLocale::ShortFormat);
     QVERIFY2(clockText.startsWith(day + QStringLiteral(", ")), qPrintable(clockText + QStringLiteral(" / ") + day));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestWindowLoop::startAsksNothing_data()
+{
+    QTest::addColumn<bool>("fileNamed");
+    QTest::newRow("fresh start") << false;
+    QTest::newRow("file named at start") << true;
+}
+
+// What the first window shows (a cleared configuration, or a full show with
+// its visual project, field and active scenes named with -c) has nothing to
+// lose: once every page was made and shown, closing asks nothing.
+void TestWindowLoop::startAsksNothing()
+{
+    QFETCH(bool, fileNamed);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    FakePrompt fake;
+    const QString path = dir.filePath(QStringLiteral("full.cfg733"));
+    if (fileNamed) {
+        // Written as the run's own configuration, so that the file carries a
+        // visual project and a field.
+        zr733_controller_class source;
+        v_project project;
+        zr733_controller = &source;
+        vis_project = &project;
+        const auto back = qScopeGuard([] {
+            zr733_controller = nullptr;
+            vis_project = nullptr;
+        });
+        fillConfiguration(source, ShowImage::FewLevels);
+        // Active scenes on DMX input channel 4, which the DMX input page
+        // allows to set phases when it is made.
+        put16(source.confData, img::asControlChannel, 3);
+        loadProjectText(project,
+            QStringLiteral("<project>\n <library>\n  <item nr=\"1\">\n   <provider>Acme</provider>\n"
+                           "   <model>Spot</model>\n  </item>\n </library>\n <devices>\n  <device nr=\"1\">\n"
+                           "   <geometry>\n    <x>100</x>\n    <y>200</y>\n   </geometry>\n   <dmx>1</dmx>\n"
+                           "   <library>1</library>\n  </device>\n </devices>\n <groups>\n </groups>\n</project>\n"));
+        FieldHooks field;
+        QVERIFY(source.write_confDataToFile(path, false));
+    }
+    setLanguages(1, 0);
+    startModel();
+    const auto restore = qScopeGuard([] { tearDownModel(); });
+    if (fileNamed)
+        applyCommandLine(scanCommandLine({ "prog", "-c", path }));
+    fake.clear();
+
+    int questions = -1;
+    int width = 0;
+    const int result = driveWindowLoop([&](int) {
+        QTRY_VERIFY_WITH_TIMEOUT(mainWindow->idleWorkDone(), 30000);
+        for (QTabWidget* tabs : mainWindow->findChildren<QTabWidget*>())
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->isTabEnabled(i)) {
+                    tabs->setCurrentIndex(i);
+                    QCoreApplication::processEvents();
+                }
+        width = mainWindow->fieldValues().width;
+        // Let go if asked after all, so that the loop ends either way.
+        fake.answers << int(QMessageBox::Discard);
+        mainWindow->close();
+        questions = changeQuestions(fake);
+    });
+    QCOMPARE(result, 0);
+    QCOMPARE(width, fileNamed ? 3000 : 1000);
+    QCOMPARE(questions, 0);
+    QVERIFY(!mainWindow->isVisible());
+}
+
+// A language change rebuilds the window over the same configuration: it
+// asks nothing, and the change made before it is still asked about when the
+// rebuilt window closes.
+void TestWindowLoop::languageChangeAsksNothing()
+{
+    // The language switch writes its parameters file into the working directory.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString oldDir = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    FakePrompt fake;
+    setLanguages(2, 0);
+    startModel();
+    const auto restore = qScopeGuard([&] {
+        tearDownModel();
+        QDir::setCurrent(oldDir);
+    });
+
+    int askedAtSwitch = -1;
+    int levelAfterSwitch = -1;
+    const int result = driveWindowLoop([&](int pass) {
+        if (pass == 1) {
+            QSpinBox* spin = mainWindow->sceneEditor->sliderBank->strips[0]->spinBox;
+            spin->setFocus();
+            QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(spin, QStringLiteral("200"));
+            QTest::keyClick(spin, Qt::Key_Return);
+            languageList[1].action->trigger();
+            return;
+        }
+        askedAtSwitch = changeQuestions(fake);
+        levelAfterSwitch = zr733_controller->confData[img::sceneLevel(0, 0)];
+        fake.answers << int(QMessageBox::Discard);
+        mainWindow->close();
+    });
+    QCOMPARE(result, 0);
+    QCOMPARE(askedAtSwitch, 0);
+    QCOMPARE(levelAfterSwitch, 200);
+    QCOMPARE(changeQuestions(fake), 1);
+    QVERIFY(!mainWindow->isVisible());
 }
 
 QTEST_MAIN(TestWindowLoop)

@@ -30,6 +30,9 @@ inline int driveWindowLoop(const std::function<void(int pass)>& onWindow)
         if (QTest::currentTestFailed()) {
             requestedLanguage = -1;
             QApplication::closeAllWindows();
+            // A window that refused to close (a changed configuration
+            // left unanswered) must not keep the loop waiting either.
+            QCoreApplication::exit(0);
         }
     });
     driver.start();

@@ -14,6 +14,21 @@ FakeProgressWindow::~FakeProgressWindow()
 namespace {
 ProgressWindow* makeFakeProgress() { return new FakeProgressWindow; }
 
+// The button QMessageBox gives Escape: the one button of a box with one,
+// else its first rejecting button, else No.
+QMessageBox::StandardButton escapeOf(QMessageBox::StandardButtons buttons)
+{
+    for (QMessageBox::StandardButton b : { QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel,
+             QMessageBox::Close, QMessageBox::Abort, QMessageBox::Save, QMessageBox::Discard })
+        if (buttons == QMessageBox::StandardButtons(b))
+            return b;
+    for (QMessageBox::StandardButton b :
+        { QMessageBox::Cancel, QMessageBox::Close, QMessageBox::Abort, QMessageBox::No })
+        if (buttons & b)
+            return b;
+    return QMessageBox::NoButton;
+}
+
 QString kindName(Prompt::Kind k)
 {
     switch (k) {
@@ -69,9 +84,16 @@ int FakePrompt::count(const QString& kind) const
 QMessageBox::StandardButton FakePrompt::box(Kind kind, QWidget* parent, const QString& title, const QString& text,
     QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
-    shown << Shown { kindName(kind), title, text, {}, parent };
-    if (!answers.isEmpty())
-        return static_cast<QMessageBox::StandardButton>(answers.dequeue().toInt());
+    Shown box { kindName(kind), title, text, {}, parent };
+    box.standardButtons = buttons;
+    box.standardDefault = defaultButton;
+    shown << box;
+    if (!answers.isEmpty()) {
+        const QVariant answer = answers.dequeue();
+        if (answer.toString() == QLatin1String("Escape"))
+            return escapeOf(buttons);
+        return static_cast<QMessageBox::StandardButton>(answer.toInt());
+    }
     if (defaultButton != QMessageBox::NoButton)
         return defaultButton;
     if (buttons & QMessageBox::Ok)

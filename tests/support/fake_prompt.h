@@ -25,14 +25,18 @@ public:
         // A choice's buttons for Enter and Escape (-1: none).
         int defaultButton = -1;
         int escapeButton = -1;
+        // A box's standard buttons and its default.
+        QMessageBox::StandardButtons standardButtons = QMessageBox::NoButton;
+        QMessageBox::StandardButton standardDefault = QMessageBox::NoButton;
     };
 
     FakePrompt(); // installs itself (and the recording progress window)
     ~FakePrompt() override; // puts the real prompt back
 
-    // Answers, taken in order. A box takes a QMessageBox::StandardButton (int),
-    // a choice a button index (or the key "Enter" or "Escape", answered as
-    // the box answers that key), a file dialog a QString, exec an int result.
+    // Answers, taken in order. A box takes a QMessageBox::StandardButton (int)
+    // or the key "Escape", a choice a button index (or the key "Enter" or
+    // "Escape"), each key answered as the box answers it, a file dialog a
+    // QString, exec an int result.
     // With the queue empty: a box answers its default (or Ok/Yes), a choice
     // its default, a file dialog "" and exec QDialog::Rejected.
     QQueue<QVariant> answers;
