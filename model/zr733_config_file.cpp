@@ -312,6 +312,26 @@ void zr733_controller_class::applyVisualProject(config_text_reader& text)
     }
 }
 
+QList<QString> zr733_controller_class::allDescriptions() const
+{
+    QList<QString> all;
+    all.reserve(qsizetype(sceneDesc.size() + maskDesc.size() + programDesc.size() + eventDesc.size()
+        + stateDesc.size() + inputDesc.size() + rcKeyDesc.size() + panelDesc.size()));
+    const auto add = [&all](const auto& texts) {
+        for (const QString& t : texts)
+            all.append(t);
+    };
+    add(sceneDesc);
+    add(maskDesc);
+    add(programDesc);
+    add(eventDesc);
+    add(stateDesc);
+    add(inputDesc);
+    add(rcKeyDesc);
+    add(panelDesc);
+    return all;
+}
+
 void zr733_controller_class::packedImage(u8* image) const
 {
     std::memcpy(image, confData, img::imageSize);

@@ -257,6 +257,9 @@ public:
     std::array<QString, 24> inputDesc;
     std::array<QString, 64> rcKeyDesc;
     std::array<QString, 14> panelDesc;
+    // Every description, array after array (scenes first, panels last),
+    // shared, not copied: a full show's nine thousand take microseconds.
+    QList<QString> allDescriptions() const;
     int clockCalibration = 0;
     u8 rcKeyCodes[64];
     u8 rcAddress = 0xFF;

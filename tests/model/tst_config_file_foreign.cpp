@@ -5,7 +5,6 @@
 
 #include "model/config_file_oldstyle.h"
 #include "model/zr733_controller_class.h"
-#include "tests/fuzz/checks/config_file_check.h"
 #include "tests/support/fake_prompt.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/virtual_pacer.h"
@@ -169,13 +168,6 @@ QStringList groupNames(const v_project& p)
     return names;
 }
 
-// Every description the text part can carry, in one list.
-QStringList allDescriptions(const zr733_controller_class& c)
-{
-    const ConfigSnapshot snapshot(c);
-    return QStringList(snapshot.texts.begin(), snapshot.texts.end());
-}
-
 } // namespace
 
 class TestConfigFileForeign : public QObject
@@ -246,7 +238,7 @@ void TestConfigFileForeign::openSaveOpen(
         if (!toldBefore.isEmpty())
             QVERIFY(readAll("xml_report.log").contains("@error"));
         QVERIFY(imageOf(c) == foreignImage());
-        *descriptions = allDescriptions(c);
+        *descriptions = c.allDescriptions();
         *groups = groupNames(project);
         fake->clear();
         QVERIFY(c.write_confDataToFile(saved, false));
@@ -258,7 +250,7 @@ void TestConfigFileForeign::openSaveOpen(
     fake->clear();
     QCOMPARE(again.read_confDataFromFile(saved), ConfigReadResult::Loaded);
     QCOMPARE(fake->texts(), QStringList { "Data read from file\n    successful!" });
-    QCOMPARE(allDescriptions(again), *descriptions);
+    QCOMPARE(again.allDescriptions(), *descriptions);
     QCOMPARE(groupNames(project), *groups);
 }
 
@@ -442,7 +434,7 @@ void TestConfigFileForeign::oldStyleEightBitFields()
     QCOMPARE(c.programDesc[0], QString::fromUtf8("Próba"));
     QCOMPARE(c.eventDesc[evSequence + 5], QString::fromUtf8("Wejście"));
     QCOMPARE(c.maskDesc[255], QString(90, u'x') + QString::fromUtf8("łłł"));
-    QCOMPARE(descriptions, allDescriptions(c));
+    QCOMPARE(descriptions, c.allDescriptions());
 
     // Saved in the old style again (in the system's encoding) and read
     // back: the letters stay.

@@ -11,44 +11,26 @@
 #include "tests/support/fake_prompt.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <cstring>
-#include <vector>
 
 // What a refused file must not change: the image and every description.
 struct ConfigSnapshot
 {
     explicit ConfigSnapshot(const zr733_controller_class& c)
         : image(reinterpret_cast<const char*>(c.confData), img::imageSize)
+        , texts(c.allDescriptions())
     {
-        const auto add = [this](const auto& list) { texts.insert(texts.end(), list.begin(), list.end()); };
-        add(c.sceneDesc);
-        add(c.maskDesc);
-        add(c.programDesc);
-        add(c.eventDesc);
-        add(c.stateDesc);
-        add(c.inputDesc);
-        add(c.rcKeyDesc);
-        add(c.panelDesc);
     }
     // Compared in place: no copy of the image per input.
     bool matches(const zr733_controller_class& c) const
     {
-        if (std::memcmp(image.constData(), c.confData, img::imageSize) != 0)
-            return false;
-        auto t = texts.begin();
-        const auto same = [&t](const auto& list) {
-            for (const QString& s : list)
-                if (s != *t++)
-                    return false;
-            return true;
-        };
-        return same(c.sceneDesc) && same(c.maskDesc) && same(c.programDesc) && same(c.eventDesc) && same(c.stateDesc)
-            && same(c.inputDesc) && same(c.rcKeyDesc) && same(c.panelDesc);
+        return std::memcmp(image.constData(), c.confData, img::imageSize) == 0 && c.allDescriptions() == texts;
     }
 
     QByteArray image;
-    std::vector<QString> texts;
+    QList<QString> texts;
 };
 
 // The file's checksum made to hold again after its bytes were changed (the
