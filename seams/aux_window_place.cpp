@@ -170,11 +170,13 @@ QRect besidePlace(QSize size, const QRect& parentFrame, const QList<QRect>& othe
             qint64 cost = covered(frame, parentFrame);
             for (const QRect& r : others)
                 cost += covered(frame, r);
-            qint64 distance = (frame.center() - parentFrame.center()).manhattanLength();
-            for (int i = 0; i < others.size(); ++i) {
-                const qint64 d = (frame.center() - others[i].center()).manhattanLength();
-                distance = i == 0 ? d : std::min(distance, d);
-            }
+            // Near the other windows, so that they stand together; with
+            // none, near the parent's centre.
+            const auto away
+                = [&frame](const QRect& r) { return qint64((frame.center() - r.center()).manhattanLength()); };
+            qint64 distance = others.isEmpty() ? away(parentFrame) : away(others[0]);
+            for (const QRect& r : others)
+                distance = std::min(distance, away(r));
             // Further right at last: the main window keeps its page on the
             // left and its operation panel on the right.
             const std::tuple<qint64, qint64, int> here(cost, distance, -x);
