@@ -76,10 +76,35 @@ public:
 
     // Configuration send and read (link/protocol/).
     int readBlock(int block, bulk_packet_rec* packet);
-    // True while a send or read runs: callers that would talk to the
-    // controller from events processed meanwhile (clock text, monitoring)
-    // skip their turn.
-    bool transferInProgress() const { return transferRunning; }
+
+    // An operation that talks to the controller in several steps (a
+    // transfer, a firmware session in the loader, a monitoring step, a
+    // remote-control exchange) holds the link from its first request to its
+    // end, the boxes and questions it shows on the way included: their event
+    // loops, and the events a transfer processes between its blocks, would
+    // otherwise let requests of others come between the operation's own,
+    // reaching a controller in its loader or in transfer mode.
+    class LinkHold
+    {
+    public:
+        explicit LinkHold(zr733_controller_class* owner)
+            : owner(owner)
+        {
+            ++owner->linkHolds;
+        }
+        ~LinkHold() { --owner->linkHolds; }
+        LinkHold(const LinkHold&) = delete;
+        LinkHold& operator=(const LinkHold&) = delete;
+
+    private:
+        zr733_controller_class* owner;
+    };
+    bool linkHeld() const { return linkHolds > 0; }
+    // The one rule for every request that comes round by itself (monitoring
+    // ticks, the clock, the link check): it may go out only while no
+    // operation holds the link and no box of one is open; otherwise it
+    // skips its turn.
+    bool linkIdle() const;
 
     // Controller requests, status polling and bulk packets (link/protocol/).
     static u16 swap16(int n);
@@ -132,9 +157,6 @@ public:
     int setRcKeyCode(int key, int code);
 
 private:
-    // No transfer running and no box of an operation open: requests of
-    // their own (link check, clock) may go out.
-    bool linkIdle() const;
     void closeConnection();
     void dropIfConnected();
     // Monitoring: the wait for the data (0, -1 status read refused, -2 never done) and the reads.
@@ -324,7 +346,7 @@ private:
     bool storeBlock(const bulk_packet_rec& packet);
     void clampReadSettings();
     void showProgress(const QString& label, int maximum);
-    bool transferRunning = false;
+    int linkHolds = 0; // LinkHold objects alive
     QString titleFile; // the file named in the window title
     // The derived structures as a pack stores them, into any image.
     timer_rec packedTimer(int i) const;

@@ -371,10 +371,13 @@ void ctrl_monitor::reload()
         stopSh(shAll);
         return;
     }
-    // A configuration send or read processes events between its blocks; a
-    // monitoring request then would break into the transfer. Skip this tick:
-    // the windows stay and the next tick after the transfer refreshes them.
-    if (zr733_controller->transferInProgress())
+    // An operation holds the controller (a transfer processing events
+    // between its blocks, a firmware session in the loader, a read in
+    // transfer mode, the boxes any of them shows): a monitoring request then
+    // would come between its own, and the loader or transfer mode would
+    // refuse it and lose the link. Skip this tick: the windows stay, and the
+    // next tick after the operation refreshes them.
+    if (!zr733_controller->linkIdle())
         return;
     ticker.paused = true;
     if ((shownWindows & shInputs) && inputsWindow) {

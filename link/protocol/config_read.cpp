@@ -11,7 +11,6 @@
 #include "seams/run_hooks.h"
 
 #include <QByteArray>
-#include <QScopedValueRollback>
 #include <cstring>
 
 namespace {
@@ -20,9 +19,9 @@ const QString boxTitle = QStringLiteral("Orvanta733");
 
 void zr733_controller_class::read_alldata()
 {
-    if (transferRunning)
+    if (linkHeld())
         return;
-    QScopedValueRollback<bool> running(transferRunning, true);
+    LinkHold hold(this);
     // Every read that does not complete says so, once, whatever stopped it.
     const auto reportFailure
         = [] { prompt().critical(runHooks().dialogParent(), boxTitle, tr("Configuration reading\n failed!")); };

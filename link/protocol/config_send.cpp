@@ -10,7 +10,6 @@
 #include "model/zr733_controller_class.h"
 
 #include <QCoreApplication>
-#include <QScopedValueRollback>
 
 namespace {
 const QString boxTitle = QStringLiteral("Orvanta733");
@@ -27,11 +26,11 @@ void zr733_controller_class::showProgress(const QString& label, int maximum)
 
 void zr733_controller_class::send_alldata()
 {
-    // Events processed between blocks may reach here again; one transfer at
-    // a time.
-    if (transferRunning)
+    // Events processed between blocks may reach here again; one operation
+    // at a time.
+    if (linkHeld())
         return;
-    QScopedValueRollback<bool> running(transferRunning, true);
+    LinkHold hold(this);
     // Every send that does not complete says so, once, whatever stopped it.
     const auto reportFailure
         = [] { prompt().critical(runHooks().dialogParent(), boxTitle, tr("Config and data writing\n     failed!")); };

@@ -15,11 +15,10 @@ bool zr733_controller_class::isConnected() { return device && device->isOpen(); 
 
 bool zr733_controller_class::linkIdle() const
 {
-    // An operation that shows a box runs a loop of its own under the
-    // application's; one that sends or reads processes events between its
-    // blocks. Either way the link is not idle, and a request made from an
-    // event then would come between the operation's own.
-    return !transferRunning && QThread::currentThread()->loopLevel() <= 1;
+    // Beside the operations that hold the link, any box runs a loop of its
+    // own under the application's: a request made from an event then would
+    // come between those of whatever showed it.
+    return !linkHeld() && QThread::currentThread()->loopLevel() <= 1;
 }
 
 void zr733_controller_class::checkLink()

@@ -83,6 +83,8 @@ bool sendBlocks(zr733_controller_class* c, firmware_session& s)
 
 void zr733_controller_class::upgradeFirmware(QString fileName)
 {
+    // The whole session in the loader, its boxes included.
+    LinkHold hold(this);
     firmware_session s(this, tr("Firmware upgrade"), fileName);
     if (!s.start() || !releaseAccepted(this, s))
         return;

@@ -69,6 +69,10 @@ BlockResult verifyBlock(zr733_controller_class* c, firmware_session& s, int i)
 
 void zr733_controller_class::verifyFirmware(QString fileName)
 {
+    // From the restart into the loader to the start of the firmware, the
+    // result box and the difference questions included: the monitoring
+    // windows stay open and skip their ticks.
+    LinkHold hold(this);
     firmware_session s(this, tr("Firmware verification"), fileName);
     // An empty file is refused by the start: there is nothing to verify, and
     // "successful" would claim a check that never happened.
@@ -96,7 +100,11 @@ void zr733_controller_class::verifyFirmware(QString fileName)
     else
         s.message(Prompt::Warning, title, tr("Verification failed!"));
 
-    if (!s.factorySerial())
+    // The reconnection after leaving the loader finds the mode the
+    // controller is really in: a controller still in its loader must not be
+    // shown as running its show.
+    if (s.factorySerial())
+        workingMode = wmNormal;
+    else
         s.leaveLoader();
-    workingMode = wmNormal;
 }

@@ -56,6 +56,9 @@ int zr733_controller_class::monitorDataWait()
 
 int zr733_controller_class::monitorRead(u32 kind, u8* buffer)
 {
+    // A step may switch the controller to transfer mode and show a box
+    // before it switches back.
+    LinkHold hold(this);
     if (!connected) {
         criticalBox(QT_TRANSLATE_NOOP("zr733_controller_class", "Not connected!"));
         return -1;

@@ -80,6 +80,7 @@ bool zr733_controller_class::rcNotConnected()
 
 int zr733_controller_class::readRcResult()
 {
+    LinkHold hold(this);
     if (waitRcResult(rc::addressBudgetMs) < 0)
         return -1;
     u8 answer[rc::answerLength] = {};
@@ -100,6 +101,7 @@ int zr733_controller_class::readRcResult()
 
 int zr733_controller_class::learnRcAddress()
 {
+    LinkHold hold(this);
     if (rcNotConnected())
         return -1;
     u8 answer[rc::answerLength] = {};
@@ -112,6 +114,8 @@ int zr733_controller_class::learnRcAddress()
 
 int zr733_controller_class::learnRcKey(int key)
 {
+    // The learning waits, and the boxes on the way, belong to the exchange.
+    LinkHold hold(this);
     // Checked as a number, not as its low byte: 256 is no way to say key 0.
     if (key < 0 || key > rc::maxKey) {
         prompt().critical(runHooks().dialogParent(), rcTitle(), tr("Please select button!"));
@@ -147,6 +151,8 @@ int zr733_controller_class::learnRcKey(int key)
 
 bool zr733_controller_class::readRCU()
 {
+    // The warnings about single keys come in the middle of the table.
+    LinkHold hold(this);
     if (rcNotConnected())
         return false;
     int found = -1;
@@ -182,6 +188,7 @@ bool zr733_controller_class::readRCU()
 
 bool zr733_controller_class::writeRCU()
 {
+    LinkHold hold(this);
     if (rcNotConnected())
         return false;
     u8 answer[rc::answerLength] = {};
@@ -219,6 +226,7 @@ bool zr733_controller_class::writeRCU()
 
 int zr733_controller_class::setRcAddress(int address)
 {
+    LinkHold hold(this);
     if (address < 0 || address > rc::maxAddress)
         return -1;
     // Kept even when it cannot be sent: it goes with the next write.

@@ -10,7 +10,11 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QThread>
+#include <QTimer>
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -87,6 +91,28 @@ private:
     int blocked = 0;
     bool open = false;
 };
+
+// One turn of a box's own event loop while the time of one tick passes:
+// the box's ticker (when it runs) ticks, and its tick is delivered. Returns
+// the ticks it gave.
+inline int tickInsideBox(TickPacer& clock, ctrl_monitor& box)
+{
+    timeCount_class& ticker = box.ticker;
+    auto ticks = std::make_shared<std::atomic<int>>(0);
+    const bool ticking = ticker.running;
+    QMetaObject::Connection counted;
+    if (ticking) // counted in the ticker's thread, after the box's tick was queued
+        counted = QObject::connect(&ticker, &timeCount_class::overflow, [ticks] { ++*ticks; });
+    clock.advance(qint64(ticker.interval) + 100);
+    QDeadlineTimer bound(5000);
+    while (ticking && *ticks == 0 && !bound.hasExpired())
+        QThread::msleep(1);
+    QObject::disconnect(counted);
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
+    return *ticks;
+}
 
 struct MonitorFixture
 {

@@ -544,14 +544,14 @@ void TestConfigSendRead::eventsDuringSendSeeTransfer()
     bool seen = false;
     QString clock;
     QTimer::singleShot(0, o, [o, &seen, &clock] {
-        seen = o->transferInProgress();
+        seen = o->linkHeld();
         o->send_alldata();
         o->read_alldata();
         clock = o->readClockText();
     });
     o->send_alldata();
     QVERIFY(seen);
-    QVERIFY(!o->transferInProgress());
+    QVERIFY(!o->linkHeld());
     QCOMPARE(s->count(reqWriteBlock), 39);
     QCOMPARE(s->count(reqRead8k), 0);
     QCOMPARE(s->count(reqReadClock), 1);

@@ -430,7 +430,7 @@ void TestCtrlMonitor::noMonitoringDuringSend()
     const int before = m.sim->count(reqMonitor) + m.sim->count(reqMonitorRead);
     bool during = false;
     QTimer::singleShot(0, m.box.get(), [&m, &during] {
-        during = m.o()->transferInProgress();
+        during = m.o()->linkHeld();
         m.box->reload();
     });
     m.o()->send_alldata();

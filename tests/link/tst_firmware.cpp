@@ -112,6 +112,7 @@ private slots:
     void corruptedFlash();
     void verifyFailures_data();
     void verifyFailures();
+    void loaderNotLeft();
     void blankController();
     void monitoringAfterwards_data();
     void monitoringAfterwards();
@@ -493,6 +494,27 @@ void TestFirmware::verifyFailures()
     // The loader was left and the link rebuilt whatever happened.
     QCOMPARE(b.sim->count(reqUnfreeze), 1);
     QCOMPARE(b.o->workingMode, int(wmNormal));
+}
+
+// The controller does not take the request that leaves its loader: the
+// link comes back to a controller still in its loader, and the program
+// says so instead of taking it for one that runs its show.
+void TestFirmware::loaderNotLeft()
+{
+    Bench b;
+    const UpgradeFileWriter w = fullFile();
+    const QString path = b.write(w);
+    for (int i = 0; i < fw::blockCount; ++i)
+        b.sim->firmware().setBlock(i, w.images[size_t(i)]);
+    b.sim->faults().refuse(reqUnfreeze);
+    b.o->verifyFirmware(path);
+    QCOMPARE(lines(b.f.prompts), QStringList { line("information", "Orvanta733", "Verification successful!") });
+    QVERIFY(b.sim->inLoader());
+    QVERIFY(b.o->isConnected());
+    QCOMPARE(b.o->workingMode, int(wmLoader));
+    // Asking for normal mode now finds the loader, as it is.
+    b.o->ch_mode(umNormal);
+    QCOMPARE(b.o->userMode, int(umOff));
 }
 
 void TestFirmware::blankController()

@@ -5,6 +5,7 @@
 #include "link/protocol/controller_protocol.h"
 #include "link/protocol/remote_control_protocol.h"
 #include "link_fixture.h"
+#include "monitor_fixture.h"
 
 #include <QtEndian>
 #include <QtTest>
@@ -97,6 +98,7 @@ private slots:
     void readAddress_data();
     void readAddress();
     void readBreaksOff();
+    void noMonitoringInsideTableRead();
     void writeUnusedTable();
     void writeTable();
     void writeFailures_data();
@@ -418,6 +420,37 @@ void TestRemoteControl::readBreaksOff()
     // Key 20 was tried ten times, and nothing after it.
     QCOMPARE(rig.rcRequests().size(), 20 + 10);
     QCOMPARE(rig.rcRequests().last(), qMakePair(int(rcReadKeyCode), 20 << 8));
+}
+
+// A warning about one key comes in the middle of the table's read: while it
+// is open, the ticks of a monitoring window put no request between the
+// read's own, and the window stays.
+void TestRemoteControl::noMonitoringInsideTableRead()
+{
+    MonitorFixture m;
+    m.sim->remoteControl().setKeyCode(10, 100);
+    m.box->shDmxOutClicked();
+    QVERIFY(m.box->dmxOutWindow);
+    QList<int> during;
+    int ticks = 0;
+    m.f.prompts.whileOpen = [&](const FakePrompt::Shown&) {
+        const qsizetype from = m.sim->requests.size();
+        for (int turn = 0; turn < 3; ++turn)
+            ticks += tickInsideBox(m.clock, *m.box);
+        for (qsizetype i = from; i < m.sim->requests.size(); ++i)
+            during << m.sim->requests[i].code;
+    };
+    const qsizetype before = m.sim->requests.size();
+
+    QVERIFY(m.o()->readRCU());
+    m.f.prompts.whileOpen = nullptr;
+
+    QCOMPARE(m.f.prompts.texts(), QStringList { "Invalid key code [10]!" });
+    QVERIFY(ticks > 0);
+    QCOMPARE(during, QList<int> {});
+    QCOMPARE(int(m.sim->requests.size() - before), rc::keyCount);
+    QVERIFY(m.box->dmxOutWindow);
+    QCOMPARE(m.box->shownWindows, u16(shDmxOut));
 }
 
 void TestRemoteControl::writeUnusedTable()

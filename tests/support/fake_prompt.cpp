@@ -81,6 +81,16 @@ int FakePrompt::count(const QString& kind) const
     return n;
 }
 
+void FakePrompt::runWhileOpen()
+{
+    if (!whileOpen || insideWhileOpen)
+        return;
+    insideWhileOpen = true;
+    const Shown open = shown.last();
+    whileOpen(open);
+    insideWhileOpen = false;
+}
+
 QMessageBox::StandardButton FakePrompt::box(Kind kind, QWidget* parent, const QString& title, const QString& text,
     QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
@@ -88,6 +98,7 @@ QMessageBox::StandardButton FakePrompt::box(Kind kind, QWidget* parent, const QS
     box.standardButtons = buttons;
     box.standardDefault = defaultButton;
     shown << box;
+    runWhileOpen();
     if (!answers.isEmpty()) {
         const QVariant answer = answers.dequeue();
         if (answer.toString() == QLatin1String("Escape"))
@@ -107,6 +118,7 @@ int FakePrompt::choice(Kind kind, QWidget* parent, const QString& title, const Q
     const QStringList& buttons, int defaultButton, int escapeButton)
 {
     shown << Shown { kindName(kind), title, text, buttons, parent, defaultButton, escapeButton };
+    runWhileOpen();
     if (answers.isEmpty())
         return defaultButton;
     const QVariant answer = answers.dequeue();

@@ -48,6 +48,10 @@ public:
     // When set, a dialog run hands the dialog to this (clicking its buttons,
     // say) and answers with the dialog's own result.
     std::function<void(QDialog*)> onExec;
+    // Runs while each box or question is open, before it is answered: what
+    // the box's own event loop lets happen meanwhile (timers, queued ticks).
+    // A box shown from inside it does not run it again.
+    std::function<void(const Shown&)> whileOpen;
 
     QStringList titles() const;
     QStringList texts() const;
@@ -71,6 +75,8 @@ public:
     void aboutQt(QWidget* parent, const QString& title) override;
 
 private:
+    void runWhileOpen();
+    bool insideWhileOpen = false;
     QString fileDialog(const QString& kind, const QString& caption, const QString& dir, const QString& filter,
         QString* selectedFilter);
 };
