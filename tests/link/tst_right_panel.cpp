@@ -504,7 +504,7 @@ void TestRightPanel::freezeFailures()
 }
 
 // Losing the link with "Freeze" checked releases it without asking the gone
-// controller to unfreeze and without a false "Controller still frozen!".
+// controller to unfreeze, and says once that the controller is still frozen.
 void TestRightPanel::linkLostWhileFrozen()
 {
     PanelFixture f;
@@ -518,10 +518,15 @@ void TestRightPanel::linkLostWhileFrozen()
     QCOMPARE(f.object()->waitStatusClear(stBusy, 1), int(stBusy));
     QVERIFY(!f.object()->isConnected());
     QCOMPARE(s->count(reqUnfreeze), unfreezes);
-    QVERIFY(f.link.prompts.shown.isEmpty());
+    QCOMPARE(f.link.prompts.texts(), QStringList { "Controller still frozen!" });
+    QCOMPARE(f.link.prompts.shown.first().title, title);
     QVERIFY(!p->freezeButton->isChecked());
     QVERIFY(!p->freezeButton->isEnabled());
     QCOMPARE(f.statusText(), QStringLiteral("Disconnected"));
+    // A later disconnection has nothing more to tell.
+    p->disconnectButton->click();
+    QCOMPARE(f.link.prompts.shown.size(), 1);
+    QVERIFY(s->frozen());
 }
 
 // After a disconnection from normal mode "Freeze" cannot start a freeze on
