@@ -434,8 +434,11 @@ void right_panel_widget::connectButtonClicked(bool)
 
 void right_panel_widget::disconnectButtonClicked(bool)
 {
-    // A frozen controller is unfrozen while the link is still open.
+    // The person chose to leave: a frozen controller is unfrozen, and what
+    // else the program switched on is switched off, while the link is still
+    // open. Nothing is left for the closed link to report.
     emit freezeModeCheck(false);
+    runHooks().releaseController();
     emit setConnection(false);
 }
 
@@ -446,7 +449,7 @@ void right_panel_widget::resetButtonClicked(bool)
         return;
     }
     emit freezeModeCheck(false);
-    runHooks().closeMonitorWindows();
+    runHooks().releaseController();
     if (controller->restartController() < 0)
         showError(tr("Restart failed!"));
     emit setConnection(false);

@@ -32,7 +32,7 @@ class RecordingHooks : public RunHooks
 public:
     RecordingHooks() { setRunHooks(this); }
     ~RecordingHooks() override { setRunHooks(nullptr); }
-    void closeMonitorWindows() override { log << QStringLiteral("monitors"); }
+    void releaseController() override { log << QStringLiteral("release"); }
     void closeAuxWindows() override { log << QStringLiteral("aux"); }
     QStringList log;
 };
@@ -571,7 +571,7 @@ void TestRightPanel::restartAndReconnect()
     QSignalSpy connection(p, &right_panel_widget::setConnection);
     const qint64 before = f.link.clock.nowMs();
     p->restartButton->click();
-    QCOMPARE(f.hooks.log, QStringList { "monitors" });
+    QCOMPARE(f.hooks.log, QStringList { "release" });
     QVERIFY(!s->frozen());
     QCOMPARE(s->count(reqRestart), 1);
     QVERIFY(f.object()->isConnected());
@@ -642,7 +642,7 @@ void TestRightPanel::sendRestartsAndReconnects()
     QCOMPARE(f.link.prompts.texts(), QStringList { "Config and data writing\n     successful!" });
     // The restart the send asked for, and the reconnection.
     QCOMPARE(s->count(reqRestart), 1);
-    QCOMPARE(f.hooks.log, QStringList { "monitors" });
+    QCOMPARE(f.hooks.log, QStringList { "release" });
     QVERIFY(connection.count() >= 2);
     QCOMPARE(connection.first().at(0).toBool(), false);
     QCOMPARE(connection.last().at(0).toBool(), true);
