@@ -2,6 +2,7 @@
 
 #include "app/gui_class.h"
 #include "app/shown_page.h"
+#include "editors/scenes/ascene_settings_widget.h"
 #include "editors/settings/asettings_clock_widget.h"
 #include "link/monitor/ctrl_monitor.h"
 
@@ -52,9 +53,13 @@ project_field_values main_window_hooks::projectField()
     return window->areaWidthSpin ? window->fieldValues() : project_field_values();
 }
 
-// Operation panel: the box may not be built yet while the window starts.
-void main_window_hooks::closeMonitorWindows()
+// Operation panel: the editor and the box may not be built yet while the
+// window starts. The transparency is ended by itself first: the group can be
+// on with no output window whose closing would end it.
+void main_window_hooks::releaseController()
 {
+    if (window->sceneEditor)
+        window->sceneEditor->setTransparency(false);
     if (window->ctrlMonitor)
         window->ctrlMonitor->stopSh(shAll);
 }

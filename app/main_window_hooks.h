@@ -21,9 +21,10 @@ public:
     void readSettings(xml_node* settings) override;
     void setProjectField(xml_node* node) override;
     project_field_values projectField() override;
-    // Operation panel: the monitoring box closes its windows; the
-    // auxiliary windows are the monitoring windows and the visualisation.
-    void closeMonitorWindows() override;
+    // Operation panel: the scene editor ends its transparency and the
+    // monitoring box closes its windows; the auxiliary windows are the
+    // monitoring windows and the visualisation.
+    void releaseController() override;
     void closeAuxWindows() override;
     // Reading over the configuration: the window's question about changes.
     bool mayLeaveConfiguration() override;

@@ -27,10 +27,13 @@ public:
     // Controller clock: a reading of the controller clock brought its
     // summer-time flag and calibration (for the clock settings page).
     virtual void controllerClockRead(bool /*dst*/, int /*calibration*/) {}
-    // Operation panel: a restart closes every monitoring window; reading a
-    // configuration file first closes every auxiliary window (monitoring
-    // windows and the visualisation).
-    virtual void closeMonitorWindows() {}
+    // Operation panel: before the panel closes the link itself (Disconnect,
+    // a restart), what the program switched on at the controller is switched
+    // off while the link still works: every monitoring window closes and the
+    // scene editor's temporary transparency ends. Reading a configuration
+    // file first closes every auxiliary window (monitoring windows and the
+    // visualisation).
+    virtual void releaseController() {}
     virtual void closeAuxWindows() {}
     // Reading a configuration file or the controller's configuration over
     // the one in the program: true when it may go on (the window asks about

@@ -22,6 +22,17 @@ ascene_settings_widget::ascene_settings_widget(zr733_controller_class* controlle
     : ascene_mask_editor(scene_mask_kind::sceneKind(), controller)
 {
     build(parent);
+    // A lost link ends the transparency even where no output window opened
+    // whose closing would end it: the group goes off and the person is told.
+    // Queued, so that the panel shows the loss before the word about it.
+    if (controller)
+        connect(
+            controller, &zr733_controller_class::setConnectionStatus, this,
+            [this](bool connected) {
+                if (!connected)
+                    setTransparency(false);
+            },
+            Qt::QueuedConnection);
 }
 
 void ascene_settings_widget::addExtraTabs(QWidget* page)

@@ -341,14 +341,19 @@ void right_panel_widget::freezeModeChecked(bool checked)
 {
     // Without a link there is nothing to freeze or unfreeze: a request would
     // only fail and report a state the controller may not be in. The button
-    // is released quietly (the disconnection already shows).
+    // is released quietly (the disconnection tells what it leaves behind).
     if (!linkOpen()) {
         if (checked)
             emit freezeModeCheck(false);
         return;
     }
     if (checked) {
-        if (controller->freezeController() < 0)
+        // A freeze that fails drops the link with the button still checked:
+        // that disconnection must not read as a frozen controller lost.
+        freezing = true;
+        const bool frozen = controller->freezeController() == 0;
+        freezing = false;
+        if (!frozen)
             showError(tr("Controller not frozen!"));
         return;
     }
@@ -376,6 +381,11 @@ void right_panel_widget::setConnectionStatus(bool connectionStatus)
     infoBox->setPalette(palette());
     infoBox->update();
     statusLabel->setText(tr("Disconnected"));
+    // A controller frozen when the link went stays frozen: nothing could
+    // unfreeze it (a Disconnect or restart unfreezes before the link
+    // closes). The button is released without a request on the closed link,
+    // and the person learns that the show is still held.
+    const bool leftFrozen = freezeButton->isChecked() && !freezing;
     if (normalButton->isChecked())
         emit normalModeCheck(false);
     if (liveButton->isChecked())
@@ -384,6 +394,8 @@ void right_panel_widget::setConnectionStatus(bool connectionStatus)
         emit freezeModeCheck(false);
     // Freezing needs normal mode on a connected controller.
     freezeButton->setEnabled(false);
+    if (leftFrozen)
+        showError(tr("Controller still frozen!"));
 }
 
 void right_panel_widget::showLinkState()
@@ -422,8 +434,11 @@ void right_panel_widget::connectButtonClicked(bool)
 
 void right_panel_widget::disconnectButtonClicked(bool)
 {
-    // A frozen controller is unfrozen while the link is still open.
+    // The person chose to leave: a frozen controller is unfrozen, and what
+    // else the program switched on is switched off, while the link is still
+    // open. Nothing is left for the closed link to report.
     emit freezeModeCheck(false);
+    runHooks().releaseController();
     emit setConnection(false);
 }
 
@@ -434,7 +449,7 @@ void right_panel_widget::resetButtonClicked(bool)
         return;
     }
     emit freezeModeCheck(false);
-    runHooks().closeMonitorWindows();
+    runHooks().releaseController();
     if (controller->restartController() < 0)
         showError(tr("Restart failed!"));
     emit setConnection(false);

@@ -91,4 +91,5 @@ private:
     QString dialogStart() const;
 
     zr733_controller_class* controller;
+    bool freezing = false; // a freeze request is under way
 };

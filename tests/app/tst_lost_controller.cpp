@@ -24,6 +24,8 @@ private slots:
     void lostWithinTwoSeconds_data();
     void lostWithinTwoSeconds();
     void noCheckWhileABoxIsOpen();
+    void frozenControllerLost_data();
+    void frozenControllerLost();
 };
 
 void TestLostController::lostWithinTwoSeconds_data()
@@ -115,6 +117,74 @@ void TestLostController::noCheckWhileABoxIsOpen()
     program.exec();
     QCOMPARE(duringBox, QString("Connected"));
     QCOMPARE(panel->statusLabel->text(), QString("Disconnected"));
+
+    w.reset();
+    delete vis_project;
+    vis_project = nullptr;
+}
+
+void TestLostController::frozenControllerLost_data() { lostWithinTwoSeconds_data(); }
+
+// A controller frozen from the panel stays frozen when the link goes: the
+// person is told so once, "Freeze" is released, and nothing is asked of the
+// controller after the loss (it is still frozen when it is back).
+void TestLostController::frozenControllerLost()
+{
+    QFETCH(bool, tcp);
+    std::unique_ptr<LinkFixture> usb;
+    std::unique_ptr<TcpLinkFixture> net;
+    SimController* sim = nullptr;
+    zr733_controller_class* c = nullptr;
+    FakePrompt* prompts = nullptr;
+    if (tcp) {
+        net = std::make_unique<TcpLinkFixture>(serials::a);
+        QVERIFY(net->listening());
+        sim = net->sim.get();
+        c = net->object();
+        prompts = &net->prompts;
+    } else {
+        usb = std::make_unique<LinkFixture>();
+        sim = usb->add(serials::a);
+        c = usb->object();
+        prompts = &usb->prompts;
+    }
+    const auto onSim = [&](auto f) { return net ? net->locked(f) : f(); };
+    vis_project = new v_project;
+    auto w = std::make_unique<gui_class>(c, nullptr);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    right_panel_widget* panel = w->rightPanel;
+    QTest::mouseClick(panel->connectButton, Qt::LeftButton);
+    QCOMPARE(panel->statusLabel->text(), QString("Connected"));
+    if (!panel->normalButton->isChecked())
+        QTest::mouseClick(panel->normalButton, Qt::LeftButton);
+    QTest::mouseClick(panel->freezeButton, Qt::LeftButton);
+    QVERIFY(panel->freezeButton->isChecked());
+    QVERIFY(onSim([&] { return sim->frozen(); }));
+    prompts->clear();
+
+    int requestsBefore = 0;
+    onSim([&] {
+        requestsBefore = int(sim->requests.size());
+        sim->unplug();
+        return 0;
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(panel->statusLabel->text(), QString("Disconnected"), 2000);
+    QCOMPARE(prompts->texts(), QStringList { "Controller still frozen!" });
+    QCOMPARE(prompts->shown.first().kind, QString("critical"));
+    QCOMPARE(prompts->shown.first().title, QString("Orvanta733"));
+    QVERIFY(!panel->freezeButton->isChecked());
+    QVERIFY(!panel->freezeButton->isEnabled());
+    QVERIFY(!panel->normalButton->isChecked());
+
+    // Disconnecting the link already lost tells nothing more.
+    QTest::mouseClick(panel->disconnectButton, Qt::LeftButton);
+    QCOMPARE(prompts->shown.size(), 1);
+
+    // Nothing reached the controller after the loss: it holds its show
+    // as it was left.
+    QCOMPARE(onSim([&] { return int(sim->requests.size()); }), requestsBefore);
+    QVERIFY(onSim([&] { return sim->frozen(); }));
 
     w.reset();
     delete vis_project;

@@ -279,14 +279,15 @@ void TestMainWindow::eventPagesFollowTheWindow()
 }
 
 // The operation panel reaches the monitoring box through the window: a
-// restart closes the monitoring windows, opening a file the auxiliary ones.
+// restart or Disconnect closes the monitoring windows, opening a file the
+// auxiliary ones.
 void TestMainWindow::panelClosesMonitorWindows()
 {
-    runHooks().closeMonitorWindows(); // no box yet: nothing happens
+    runHooks().releaseController(); // no box yet: nothing happens
     runHooks().closeAuxWindows();
     w->ctrlMonitor = new ctrl_monitor(w->tab_settings_other);
     QSignalSpy cleared(w->ctrlMonitor, &ctrl_monitor::clrMenu);
-    runHooks().closeMonitorWindows();
+    runHooks().releaseController();
     QCOMPARE(cleared.count(), 1);
     QCOMPARE(cleared.last().at(0).value<u16>(), u16(shAll));
 

@@ -32,7 +32,7 @@ class RecordingHooks : public RunHooks
 public:
     RecordingHooks() { setRunHooks(this); }
     ~RecordingHooks() override { setRunHooks(nullptr); }
-    void closeMonitorWindows() override { log << QStringLiteral("monitors"); }
+    void releaseController() override { log << QStringLiteral("release"); }
     void closeAuxWindows() override { log << QStringLiteral("aux"); }
     QStringList log;
 };
@@ -504,7 +504,7 @@ void TestRightPanel::freezeFailures()
 }
 
 // Losing the link with "Freeze" checked releases it without asking the gone
-// controller to unfreeze and without a false "Controller still frozen!".
+// controller to unfreeze, and says once that the controller is still frozen.
 void TestRightPanel::linkLostWhileFrozen()
 {
     PanelFixture f;
@@ -518,10 +518,15 @@ void TestRightPanel::linkLostWhileFrozen()
     QCOMPARE(f.object()->waitStatusClear(stBusy, 1), int(stBusy));
     QVERIFY(!f.object()->isConnected());
     QCOMPARE(s->count(reqUnfreeze), unfreezes);
-    QVERIFY(f.link.prompts.shown.isEmpty());
+    QCOMPARE(f.link.prompts.texts(), QStringList { "Controller still frozen!" });
+    QCOMPARE(f.link.prompts.shown.first().title, title);
     QVERIFY(!p->freezeButton->isChecked());
     QVERIFY(!p->freezeButton->isEnabled());
     QCOMPARE(f.statusText(), QStringLiteral("Disconnected"));
+    // A later disconnection has nothing more to tell.
+    p->disconnectButton->click();
+    QCOMPARE(f.link.prompts.shown.size(), 1);
+    QVERIFY(s->frozen());
 }
 
 // After a disconnection from normal mode "Freeze" cannot start a freeze on
@@ -566,7 +571,7 @@ void TestRightPanel::restartAndReconnect()
     QSignalSpy connection(p, &right_panel_widget::setConnection);
     const qint64 before = f.link.clock.nowMs();
     p->restartButton->click();
-    QCOMPARE(f.hooks.log, QStringList { "monitors" });
+    QCOMPARE(f.hooks.log, QStringList { "release" });
     QVERIFY(!s->frozen());
     QCOMPARE(s->count(reqRestart), 1);
     QVERIFY(f.object()->isConnected());
@@ -637,7 +642,7 @@ void TestRightPanel::sendRestartsAndReconnects()
     QCOMPARE(f.link.prompts.texts(), QStringList { "Config and data writing\n     successful!" });
     // The restart the send asked for, and the reconnection.
     QCOMPARE(s->count(reqRestart), 1);
-    QCOMPARE(f.hooks.log, QStringList { "monitors" });
+    QCOMPARE(f.hooks.log, QStringList { "release" });
     QVERIFY(connection.count() >= 2);
     QCOMPARE(connection.first().at(0).toBool(), false);
     QCOMPARE(connection.last().at(0).toBool(), true);

@@ -4,19 +4,24 @@
 // shows into the configuration.
 
 #include "app/gui_class.h"
+#include "app/shown_page.h"
 #include "editors/scenes/ascene_settings_widget.h"
 #include "editors/scenes/dmx_level_combination.h"
+#include "link/panel/right_panel_widget.h"
 #include "link/protocol/controller_protocol.h"
 #include "sim/sim_live.h"
 #include "tests/link/monitor_fixture.h"
+#include "tests/support/group_box_click.h"
 #include "visual/project/v_project.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -67,6 +72,55 @@ struct DmxInputRig
     std::unique_ptr<ascene_settings_widget> editor;
 };
 
+// The shown main window over a controller with firmware 3.01, its scene
+// editor's "Copying" tab in sight, the group ticked by a click as a person
+// ticks it. `withWindow` false: the output window's first reading fails, so
+// the group is on with no window.
+struct ShownWindowRig
+{
+    explicit ShownWindowRig(bool withWindow)
+        : m(3, 1, 0)
+    {
+        vis_project = new v_project;
+        window = new gui_class(m.o(), nullptr);
+        window->show();
+        window->tabWidget_main->setCurrentIndex(mtScenes);
+        editor()->sceneTabs->setCurrentIndex(ascene_mask_editor::tabCopying);
+        m.f.prompts.clear();
+        if (!withWindow)
+            m.mon->spoilValuesChecksum();
+    }
+    ~ShownWindowRig()
+    {
+        // The monitoring ticker may sleep on the test's clock: let it go first.
+        m.clock.release();
+        delete window;
+        delete vis_project;
+        vis_project = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ascene_settings_widget* editor() const { return window->sceneEditor; }
+    right_panel_widget* panel() const { return window->rightPanel; }
+    pokaz* output() const { return window->ctrlMonitor->dmxOutWindow; }
+    bool transparent() { return m.sim->live().transparent(); }
+    QList<int> transparencyRequests() const
+    {
+        QList<int> values;
+        for (const SimRequest& r : m.sim->requests)
+            if (r.code == reqTransparency)
+                values << r.value;
+        return values;
+    }
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    MonitorFixture m;
+    gui_class* window = nullptr;
+};
+
 QByteArray ramp(int mul, int add)
 {
     QByteArray b(512, '\0');
@@ -104,6 +158,10 @@ private slots:
     void connectionLost();
     void mainWindowWiring();
     void refusedOffIsReported();
+    void leavingSwitchesOff_data();
+    void leavingSwitchesOff();
+    void linkLostWhileTransparent_data();
+    void linkLostWhileTransparent();
 };
 
 void TestSceneDmxInput::combination_data()
@@ -495,6 +553,107 @@ void TestSceneDmxInput::refusedOffIsReported()
     QVERIFY(!r.editor->dmxInputBox->isChecked());
     QVERIFY(!r.editor->transparencyActive());
     QVERIFY(r.m.sim->live().transparent());
+}
+
+void TestSceneDmxInput::leavingSwitchesOff_data()
+{
+    QTest::addColumn<QString>("button"); // the panel's button pressed
+    QTest::addColumn<QString>("window"); // the output window: "shown", "hidden" or "none"
+    for (const char* button : { "disconnect", "restart", "send" })
+        for (const char* window : { "shown", "hidden", "none" })
+            QTest::addRow("%s, window %s", button, window) << QString(button) << QString(window);
+}
+
+// Leaving the controller by the panel (Disconnect, Restart, or the restart
+// that ends a send) switches the temporary transparency off while the link
+// is still open, whether or not its output window is there: the group goes
+// off without a word, the window closes, and the controller no longer
+// passes its input on when it is connected again.
+void TestSceneDmxInput::leavingSwitchesOff()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, window);
+    ShownWindowRig r(window != "none");
+    QVERIFY(QTest::qWaitForWindowExposed(r.window));
+    ascene_settings_widget* e = r.editor();
+    clickGroupBoxCheck(e->dmxInputBox);
+    r.settle();
+    QVERIFY(e->dmxInputBox->isChecked());
+    QVERIFY(r.transparent());
+    QCOMPARE(r.output() != nullptr, window != "none");
+    if (window == "hidden") {
+        QStyleOptionButton box;
+        box.initFrom(e->hideMonitorBox);
+        const QRect mark
+            = e->hideMonitorBox->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &box, e->hideMonitorBox);
+        QTest::mouseClick(e->hideMonitorBox, Qt::LeftButton, {}, mark.center());
+        QVERIFY(e->hideMonitorBox->isChecked());
+        QVERIFY(r.output()->isHidden());
+    }
+    r.m.f.prompts.clear();
+    r.m.sim->requests.clear();
+
+    right_panel_widget* p = r.panel();
+    QPushButton* pressed = button == "disconnect" ? p->disconnectButton
+        : button == "restart"                     ? p->restartButton
+                                                  : p->sendConfButton;
+    QTest::mouseClick(pressed, Qt::LeftButton);
+    r.settle();
+
+    // A send tells of itself; nothing is said of the transparency.
+    const QStringList told
+        = button == "send" ? QStringList { "Config and data writing\n     successful!" } : QStringList();
+    QCOMPARE(r.m.f.prompts.texts(), told);
+    QCOMPARE(r.transparencyRequests().value(0, -1), 0); // "off", the first asked
+    QVERIFY(!r.transparent());
+    QVERIFY(!e->dmxInputBox->isChecked());
+    QVERIFY(!e->transparencyActive());
+    QVERIFY(!e->hideMonitorBox->isChecked());
+    QVERIFY(!r.output());
+    QCOMPARE(openMonitorWindows(), 0);
+    if (button == "disconnect") {
+        QCOMPARE(p->statusLabel->text(), QString("Disconnected"));
+        QTest::mouseClick(p->connectButton, Qt::LeftButton);
+    }
+    QCOMPARE(p->statusLabel->text(), QString("Connected"));
+    QVERIFY(!r.transparent());
+    QVERIFY(!e->dmxInputBox->isChecked());
+    QCOMPARE(r.m.f.prompts.texts(), told);
+}
+
+void TestSceneDmxInput::linkLostWhileTransparent_data()
+{
+    QTest::addColumn<bool>("withWindow");
+    QTest::newRow("output window open") << true;
+    QTest::newRow("no output window") << false;
+}
+
+// A link lost while the controller passes its input on: the group goes off
+// and the person is told once, with or without the output window.
+void TestSceneDmxInput::linkLostWhileTransparent()
+{
+    QFETCH(bool, withWindow);
+    ShownWindowRig r(withWindow);
+    QVERIFY(QTest::qWaitForWindowExposed(r.window));
+    ascene_settings_widget* e = r.editor();
+    clickGroupBoxCheck(e->dmxInputBox);
+    r.settle();
+    QVERIFY(r.transparent());
+    QCOMPARE(r.output() != nullptr, withWindow);
+    r.m.f.prompts.clear();
+
+    r.m.sim->unplug();
+    QTRY_COMPARE_WITH_TIMEOUT(r.panel()->statusLabel->text(), QString("Disconnected"), 3000);
+    r.settle();
+    QCOMPARE(r.m.f.prompts.titles(), QStringList { "Controller error" });
+    QCOMPARE(r.m.f.prompts.texts(), QStringList { "Not connected!" });
+    QVERIFY(!e->dmxInputBox->isChecked());
+    QVERIFY(!e->transparencyActive());
+    QVERIFY(!r.output());
+    // A Disconnect afterwards has nothing more to tell.
+    QTest::mouseClick(r.panel()->disconnectButton, Qt::LeftButton);
+    r.settle();
+    QCOMPARE(r.m.f.prompts.shown.size(), 1);
 }
 
 QTEST_MAIN(TestSceneDmxInput)
