@@ -6,7 +6,10 @@
 // of the screen; two monitoring windows opened one after the other clear of
 // each other, the first clear of the page the user watches; where a window
 // goes beside the main window and those open on screens of two sizes; and
-// the placing itself, which moves a frame as little as it takes.
+// the placing itself, which moves a frame as little as it takes. Which
+// windows stay above the main window: the monitoring windows, opened from
+// the Views menu, after a click into the main window, and not the
+// visualisation window.
 
 #include "app/language_rec.h"
 #include "app/program_run.h"
@@ -20,10 +23,15 @@
 #include "window_loop_driver.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -62,6 +70,27 @@ QWidget* openFromViews(WindowBench& b, int index)
             return top;
     return nullptr;
 }
+
+// Opens the Views menu with a click on its title and chooses `action` in it
+// with a click.
+void chooseFromViews(gui_class* w, QAction* action)
+{
+    QMenuBar* bar = w->menubar;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(w->viewsMenu->menuAction()).center());
+    QVERIFY(QTest::qWaitForWindowExposed(w->viewsMenu));
+    QTest::mouseClick(w->viewsMenu, Qt::LeftButton, {}, w->viewsMenu->actionGeometry(action).center());
+}
+
+// Whether the window system keeps `window` above the main window `main`:
+// a tool window (or a dialog) whose transient parent is the main window.
+// Any other window goes behind the main window when that is clicked.
+bool keptAbove(const QWidget* window, const QWidget* main)
+{
+    const Qt::WindowType type = window->windowType();
+    const QWindow* handle = window->windowHandle();
+    return (type == Qt::Tool || type == Qt::Dialog) && handle && main->windowHandle()
+        && handle->transientParent() == main->windowHandle();
+}
 } // namespace
 
 class TestAuxPlacement : public QObject
@@ -82,6 +111,9 @@ private slots:
     void mainWindowSize_data();
     void mainWindowSize();
     void mainWindowFitsTheScreen();
+    void monitorsStayAboveMainWindow_data();
+    void monitorsStayAboveMainWindow();
+    void visualisationStandsAlone();
 };
 
 void TestAuxPlacement::insideArea_data()
@@ -316,6 +348,72 @@ void TestAuxPlacement::mainWindowFitsTheScreen()
         QVERIFY(!view->horizontalScrollBar()->isVisible());
     });
     QCOMPARE(passes, 1);
+}
+
+void TestAuxPlacement::monitorsStayAboveMainWindow_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    // Indexes of WindowBench::viewActions.
+    QTest::newRow("output DMX, then input DMX") << 2 << 3;
+    QTest::newRow("input DMX, then internal states") << 3 << 1;
+    QTest::newRow("inputs, then output DMX") << 0 << 2;
+}
+
+// On a laptop screen the monitoring windows overlap the main window; a
+// click into it (a page) must not bury them behind it.
+void TestAuxPlacement::monitorsStayAboveMainWindow()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    WindowBench b;
+    b.w->move(0, 0);
+    b.w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.w));
+    QList<QPointer<QWidget>> opened;
+    for (const int index : { first, second }) {
+        QList<QWidget*> before;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (qobject_cast<pokaz*>(top))
+                before << top;
+        chooseFromViews(b.w, b.viewActions()[index]);
+        QWidget* window = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (qobject_cast<pokaz*>(top) && top->isVisible() && !before.contains(top))
+                window = top;
+        QVERIFY2(window, qPrintable(b.viewActions()[index]->text()));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        opened << window;
+    }
+    QTabBar* pages = b.w->tabWidget_main->tabBar();
+    QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(0).center());
+    QCOMPARE(b.w->tabWidget_main->currentIndex(), 0);
+    for (const QPointer<QWidget>& window : opened) {
+        QVERIFY(window);
+        QVERIFY2(window->isVisible(), qPrintable(window->windowTitle()));
+        QVERIFY2(keptAbove(window, b.w), qPrintable(window->windowTitle()));
+    }
+    QCOMPARE(b.checkMarks().count(true), 2);
+    b.w->vCloseAll();
+    QCOMPARE(WindowBench::openMonitorWindows(), 0);
+}
+
+// Opened maximised, the visualisation window would hide the main window
+// whole if it stayed above it: it is a window of its own.
+void TestAuxPlacement::visualisationStandsAlone()
+{
+    WindowBench b;
+    b.w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.w));
+    loadProjectText(*vis_project, smallProject);
+    vis_project->buildHierarchy();
+    chooseFromViews(b.w, b.w->designModeAction);
+    QWidget* window = qobject_cast<QWidget*>(vis_project->visWindow.data());
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(window->isMaximized());
+    QVERIFY(!keptAbove(window, b.w));
+    b.w->vCloseAll();
 }
 
 void TestAuxPlacement::initMain() { useOffscreenScreen(laptop); }
