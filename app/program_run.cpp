@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QTranslator>
 
 namespace {
@@ -125,8 +126,9 @@ int runWindowLoop()
         } else if (configReadAtStart)
             emit zr733_controller->readFileFinished();
         // Built at its full size; a smaller screen gets it smaller, whole on
-        // the screen, its form scrolling inside.
-        fitMainWindow(mainWindow);
+        // the screen, its form scrolling inside (and the window wider by the
+        // scroll bar where the screen has room).
+        fitMainWindow(mainWindow, mainWindow->scrollArea);
         // What the first window shows (a cleared configuration, or the file
         // named at start, with the Visual Project page's field as the window
         // shows it) has nothing to lose; a rebuilt window shows the same

@@ -1,8 +1,11 @@
 #include "seams/aux_window_place.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QWidget>
 
@@ -61,13 +64,34 @@ QList<QRect> openFrames(const QWidget* window, const QWidget* parentWindow)
     return frames;
 }
 
-// The window at `wanted` or smaller, so that with its frame it fits the
-// available area. Where the window manager puts it is its own choice; only
-// a window that would stand out of the area is put inside it.
-void fitInArea(QWidget* window, QSize wanted, const QMargins& margins)
+// The main window as it was built, and the view its form scrolls in.
+struct MainFit
+{
+    QSize wanted; // the size at which the form shows whole
+    int maximumWidth; // the window's as built
+    QPointer<const QAbstractScrollArea> view;
+};
+
+// The width the view's vertical scroll bar takes from what it shows.
+int verticalBarRoom(const QAbstractScrollArea* view)
+{
+    int room = view->verticalScrollBar()->sizeHint().width();
+    // Some styles draw the frame between the view and its bars, a space apart.
+    if (view->style()->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, nullptr, view))
+        room += view->style()->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr, view);
+    return room;
+}
+
+// The main window at its built size or as it fits, so that with its frame
+// it fits the available area. Where the window manager puts it is its own
+// choice; only a window that would stand out of the area is put inside it.
+void fitInArea(QWidget* window, const MainFit& fit, const QMargins& margins)
 {
     const QRect area = availableArea(window);
-    const QSize size = sizeInArea(wanted, window->minimumSize(), margins, area);
+    const int bar = fit.view ? verticalBarRoom(fit.view) : 0;
+    const QSize size = mainWindowSize(fit.wanted, window->minimumSize(), bar, margins, area);
+    // Wider than built only by the scroll bar, while the form scrolls.
+    window->setMaximumWidth(std::max(fit.maximumWidth, size.width()));
     if (size != window->size())
         window->resize(size);
     const QRect frame(window->pos(), size.grownBy(margins));
@@ -80,10 +104,10 @@ void fitInArea(QWidget* window, QSize wanted, const QMargins& margins)
 class FrameWatch : public QObject
 {
 public:
-    FrameWatch(QWidget* window, QSize wanted)
+    FrameWatch(QWidget* window, const MainFit& fit)
         : QObject(window)
         , window(window)
-        , wanted(wanted)
+        , fit(fit)
     {
         window->installEventFilter(this);
     }
@@ -91,7 +115,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != window || (event->type() != QEvent::Move && event->type() != QEvent::Resize)
+        // A window manager frames the window after it is shown and then
+        // moves it; a window system that frames it at once has done so by
+        // the time it shows.
+        const QEvent::Type type = event->type();
+        if (watched != window || (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Show)
             || !window->isVisible())
             return false;
         const QMargins margins = givenFrame(window);
@@ -101,13 +129,13 @@ protected:
         window->removeEventFilter(this);
         deleteLater();
         if (!window->isMaximized() && !window->isFullScreen())
-            fitInArea(window, wanted, margins);
+            fitInArea(window, fit, margins);
         return false;
     }
 
 private:
     QWidget* window;
-    QSize wanted; // the size the window was built with
+    MainFit fit;
 };
 } // namespace
 
@@ -222,9 +250,17 @@ void placeAuxWindow(QWidget* window, const QWidget* parent, QPoint wanted)
     place(window, parent, AuxPlace::over, wanted);
 }
 
-void fitMainWindow(QWidget* window)
+QSize mainWindowSize(QSize wanted, QSize minimum, int bar, const QMargins& margins, const QRect& area)
 {
-    const QSize wanted = window->size();
-    fitInArea(window, wanted, windowFrame(window));
-    new FrameWatch(window, wanted);
+    QSize size = sizeInArea(wanted, minimum, margins, area);
+    if (size.height() < wanted.height())
+        size.setWidth(sizeInArea(QSize(wanted.width() + bar, size.height()), minimum, margins, area).width());
+    return size;
+}
+
+void fitMainWindow(QWidget* window, const QAbstractScrollArea* view)
+{
+    const MainFit fit { window->size(), window->maximumWidth(), view };
+    fitInArea(window, fit, windowFrame(window));
+    new FrameWatch(window, fit);
 }

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QSize>
 
+class QAbstractScrollArea;
 class QWidget;
 
 // The available geometry of the screen that `parent`'s window is on (the
@@ -60,10 +61,20 @@ void placeAuxWindow(QWidget* window, const QWidget* parent, AuxPlace place = Aux
 // coordinates).
 void placeAuxWindow(QWidget* window, const QWidget* parent, QPoint wanted);
 
+// The size of a main window whose form shows whole at `wanted` and scrolls
+// in a view inside it: `wanted` made as small as it takes for a frame of
+// `margins` around it to fit `area`, and no smaller than `minimum`. Where
+// that cuts its height, the form scrolls up and down, and the view's
+// vertical scroll bar, `bar` pixels wide, would take that width from the
+// form and bring a horizontal bar too: the window is made wider by that
+// width, as far as the area has room, so that only the vertical bar
+// appears. Pure geometry, so that it can be checked for any screen.
+QSize mainWindowSize(QSize wanted, QSize minimum, int bar, const QMargins& margins, const QRect& area);
+
 // Makes the main window `window`, about to be shown for the first time, as
-// small as it takes for its frame to fit the available area of its screen
-// (the form scrolls inside it); the window manager places it. Until the
-// window manager has given it a frame an estimate stands in; once it has,
-// the window is fitted again to the frame given, and moved into the area if
-// that frame reaches out of it.
-void fitMainWindow(QWidget* window);
+// small as it takes for its frame to fit the available area of its screen,
+// its form scrolling inside `view` (mainWindowSize); the window manager
+// places it. Until the window manager has given it a frame an estimate
+// stands in; once it has, the window is fitted again to the frame given,
+// and moved into the area if that frame reaches out of it.
+void fitMainWindow(QWidget* window, const QAbstractScrollArea* view);

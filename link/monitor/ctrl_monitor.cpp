@@ -250,7 +250,6 @@ void ctrl_monitor::prepareStates(pokaz* w)
     t->hide();
     connect(w->pbStop, &QPushButton::clicked, this, &ctrl_monitor::stopShStates, Qt::QueuedConnection);
     w->setWindowTitle(tr("Internal states"));
-    w->setWindowFlags(Qt::Window);
     w->setMinimumSize(200, 82);
     t->move(0, 21);
     t->horizontalHeader()->hide();

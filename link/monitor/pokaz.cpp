@@ -6,8 +6,12 @@
 #include <QIcon>
 #include <QTableWidget>
 
-pokaz::pokaz(int kind, QWidget* /*parent: every monitor window stands alone*/)
-    : QWidget(nullptr)
+// A tool window of the window its box is on: it stays above the main
+// window, where a click into that window (a menu, a page) would otherwise
+// bury it on a screen too small for it to stand beside, and is moved,
+// resized and closed on its own all the same.
+pokaz::pokaz(int kind, QWidget* parent)
+    : QWidget(parent ? parent->window() : nullptr, Qt::Tool)
     , kind(kind)
 {
     if (objectName().isEmpty())

@@ -2,8 +2,8 @@
 // One live monitoring window: the inputs' states, the input or output DMX
 // levels, or the controller's internal states. The monitoring box builds
 // its grid and cells and feeds it; closing it by the title bar works like
-// its "Stop monitoring" button. Top-level, deletes itself when closed.
-// GUI thread only.
+// its "Stop monitoring" button. A tool window of the main window (it stays
+// above it), deletes itself when closed. GUI thread only.
 
 #include "model/image_layout.h"
 #include "ui_monitorek.h"

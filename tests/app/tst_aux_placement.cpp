@@ -1,15 +1,20 @@
 // Where the windows open, on a laptop screen: the main window whole inside
-// the part of the screen that windows may use, its form scrolling inside;
+// the part of the screen that windows may use, its form scrolling inside,
+// and its size on screens of several sizes;
 // with the main window low and right on its screen, each monitoring window,
 // the visualisation window and the reconnect dialog whole inside that part
 // of the screen; two monitoring windows opened one after the other clear of
 // each other, the first clear of the page the user watches; where a window
 // goes beside the main window and those open on screens of two sizes; and
-// the placing itself, which moves a frame as little as it takes.
+// the placing itself, which moves a frame as little as it takes. Which
+// windows stay above the main window: the monitoring windows, opened from
+// the Views menu, after a click into the main window, and not the
+// visualisation window.
 
 #include "app/language_rec.h"
 #include "app/program_run.h"
 #include "link/protocol/reconnect_dialog.h"
+#include "offscreen_screen.h"
 #include "seams/aux_window_place.h"
 #include "tests/support/fake_prompt.h"
 #include "tests/visual/project_text.h"
@@ -18,11 +23,15 @@
 #include "window_loop_driver.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QTemporaryDir>
+#include <QTabBar>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -61,6 +70,27 @@ QWidget* openFromViews(WindowBench& b, int index)
             return top;
     return nullptr;
 }
+
+// Opens the Views menu with a click on its title and chooses `action` in it
+// with a click.
+void chooseFromViews(gui_class* w, QAction* action)
+{
+    QMenuBar* bar = w->menubar;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(w->viewsMenu->menuAction()).center());
+    QVERIFY(QTest::qWaitForWindowExposed(w->viewsMenu));
+    QTest::mouseClick(w->viewsMenu, Qt::LeftButton, {}, w->viewsMenu->actionGeometry(action).center());
+}
+
+// Whether the window system keeps `window` above the main window `main`:
+// a tool window (or a dialog) whose transient parent is the main window.
+// Any other window goes behind the main window when that is clicked.
+bool keptAbove(const QWidget* window, const QWidget* main)
+{
+    const Qt::WindowType type = window->windowType();
+    const QWindow* handle = window->windowHandle();
+    return (type == Qt::Tool || type == Qt::Dialog) && handle && main->windowHandle()
+        && handle->transientParent() == main->windowHandle();
+}
 } // namespace
 
 class TestAuxPlacement : public QObject
@@ -78,7 +108,12 @@ private slots:
     void besidePlace();
     void monitorsClearOfEachOther_data();
     void monitorsClearOfEachOther();
+    void mainWindowSize_data();
+    void mainWindowSize();
     void mainWindowFitsTheScreen();
+    void monitorsStayAboveMainWindow_data();
+    void monitorsStayAboveMainWindow();
+    void visualisationStandsAlone();
 };
 
 void TestAuxPlacement::insideArea_data()
@@ -248,6 +283,38 @@ void TestAuxPlacement::monitorsClearOfEachOther()
     b.w->vCloseAll();
 }
 
+void TestAuxPlacement::mainWindowSize_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QSize>("size");
+    // The main window's form shows whole at 1028 x 752; its view's vertical
+    // scroll bar is 14 pixels wide. Frames as openbox draws them: a title
+    // bar of 20 pixels, a bottom border of 5 and side borders of 1.
+    const QMargins frame(1, 20, 1, 5);
+    QTest::newRow("room for the whole form") << QRect(0, 0, 1920, 1080) << frame << QSize(1028, 752);
+    // Shorter: the form scrolls up and down, and the scroll bar takes no
+    // width from it.
+    QTest::newRow("laptop: wider by the bar") << QRect(0, 0, 1366, 768) << frame << QSize(1042, 743);
+    QTest::newRow("laptop with a task bar") << QRect(0, 0, 1366, 740) << frame << QSize(1042, 715);
+    QTest::newRow("below a top panel") << QRect(0, 30, 1366, 738) << frame << QSize(1042, 713);
+    // Narrower screens: what width there is.
+    QTest::newRow("room for part of the bar") << QRect(0, 0, 1036, 768) << frame << QSize(1034, 743);
+    QTest::newRow("no room for the bar") << QRect(0, 0, 1024, 768) << frame << QSize(1022, 743);
+    // Room in height but not in width: the form scrolls only sideways.
+    QTest::newRow("narrow and tall") << QRect(0, 0, 1024, 1280) << frame << QSize(1022, 752);
+    QTest::newRow("no frame, room to spare") << QRect(0, 0, 1366, 752) << QMargins() << QSize(1028, 752);
+}
+
+void TestAuxPlacement::mainWindowSize()
+{
+    QFETCH(QRect, area);
+    QFETCH(QMargins, frame);
+    const QSize size = ::mainWindowSize(QSize(1028, 752), QSize(200, 150), 14, frame, area);
+    QVERIFY2(area.contains(QRect(area.topLeft(), size.grownBy(frame))), qPrintable(rectText(QRect(QPoint(), size))));
+    QTEST(size, "size");
+}
+
 void TestAuxPlacement::mainWindowFitsTheScreen()
 {
     FakePrompt fake;
@@ -266,32 +333,90 @@ void TestAuxPlacement::mainWindowFitsTheScreen()
         QCOMPARE(area.size(), laptop);
         const QRect frame = w->frameGeometry();
         QVERIFY2(area.contains(frame), qPrintable(rectText(frame) + QStringLiteral(" outside ") + rectText(area)));
-        // The status bar in sight; the width the screen has room for kept,
-        // the height made smaller, the form scrolling inside.
+        // The status bar in sight; the height made smaller, the form
+        // scrolling up and down inside.
         QVERIFY2(area.contains(globalRect(w->statusBar())), qPrintable(rectText(globalRect(w->statusBar()))));
-        QCOMPARE(w->width(), 1028);
         QVERIFY(w->height() < 752);
-        QVERIFY(w->scrollArea->verticalScrollBar()->maximum() > 0);
+        const QScrollArea* view = w->scrollArea;
+        QVERIFY(view->verticalScrollBar()->maximum() > 0);
+        QVERIFY(view->verticalScrollBar()->isVisible());
+        // The screen has room in width: the window is wider by the scroll
+        // bar, the form's whole width in view, and no bar to scroll sideways.
+        QCOMPARE(w->width(), 1028 + view->verticalScrollBar()->width());
+        QVERIFY2(view->viewport()->width() >= view->widget()->width(),
+            qPrintable(QString::number(view->viewport()->width())));
+        QVERIFY(!view->horizontalScrollBar()->isVisible());
     });
     QCOMPARE(passes, 1);
 }
 
-void TestAuxPlacement::initMain()
+void TestAuxPlacement::monitorsStayAboveMainWindow_data()
 {
-    // The laptop screen, before the application starts the platform.
-    static QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(config));
-    file.write(QStringLiteral("{ \"screens\": [ { \"name\": \"laptop\", \"x\": 0, \"y\": 0, \"width\": %1, "
-                              "\"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1 } ] }\n")
-                   .arg(laptop.width())
-                   .arg(laptop.height())
-                   .toUtf8());
-    file.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(config));
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    // Indexes of WindowBench::viewActions.
+    QTest::newRow("output DMX, then input DMX") << 2 << 3;
+    QTest::newRow("input DMX, then internal states") << 3 << 1;
+    QTest::newRow("inputs, then output DMX") << 0 << 2;
 }
+
+// On a laptop screen the monitoring windows overlap the main window; a
+// click into it (a page) must not bury them behind it.
+void TestAuxPlacement::monitorsStayAboveMainWindow()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    WindowBench b;
+    b.w->move(0, 0);
+    b.w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.w));
+    QList<QPointer<QWidget>> opened;
+    for (const int index : { first, second }) {
+        QList<QWidget*> before;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (qobject_cast<pokaz*>(top))
+                before << top;
+        chooseFromViews(b.w, b.viewActions()[index]);
+        QWidget* window = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (qobject_cast<pokaz*>(top) && top->isVisible() && !before.contains(top))
+                window = top;
+        QVERIFY2(window, qPrintable(b.viewActions()[index]->text()));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        opened << window;
+    }
+    QTabBar* pages = b.w->tabWidget_main->tabBar();
+    QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(0).center());
+    QCOMPARE(b.w->tabWidget_main->currentIndex(), 0);
+    for (const QPointer<QWidget>& window : opened) {
+        QVERIFY(window);
+        QVERIFY2(window->isVisible(), qPrintable(window->windowTitle()));
+        QVERIFY2(keptAbove(window, b.w), qPrintable(window->windowTitle()));
+    }
+    QCOMPARE(b.checkMarks().count(true), 2);
+    b.w->vCloseAll();
+    QCOMPARE(WindowBench::openMonitorWindows(), 0);
+}
+
+// Opened maximised, the visualisation window would hide the main window
+// whole if it stayed above it: it is a window of its own.
+void TestAuxPlacement::visualisationStandsAlone()
+{
+    WindowBench b;
+    b.w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.w));
+    loadProjectText(*vis_project, smallProject);
+    vis_project->buildHierarchy();
+    chooseFromViews(b.w, b.w->designModeAction);
+    QWidget* window = qobject_cast<QWidget*>(vis_project->visWindow.data());
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(window->isMaximized());
+    QVERIFY(!keptAbove(window, b.w));
+    b.w->vCloseAll();
+}
+
+void TestAuxPlacement::initMain() { useOffscreenScreen(laptop); }
 
 QTEST_MAIN(TestAuxPlacement)
 #include "tst_aux_placement.moc"
