@@ -195,7 +195,7 @@ bool aevents_tableview_delegate::commitOperation(QWidget* editor, int i)
         return false;
     const int operation = box->currentData().toInt();
     if (operation == 0 && editedAction.type() == action_type::delay) {
-        const int number = delayStartRule(editedAction.number);
+        const int number = delayStartRule(t.number(event, i));
         if (number < 0)
             return false;
         t.setNumber(event, i, number);
