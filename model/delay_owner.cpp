@@ -13,6 +13,16 @@ bool delayLocked(const u8* confData, int delay)
     return owner >= 0 && owner < img::sequenceCount;
 }
 
+bool sequenceLink(const u8* confData, int event, int delay)
+{
+    const int owner = delayOwner(confData, delay);
+    if (owner < 0 || owner >= img::sequenceCount)
+        return false;
+    if (event == evSequence + owner)
+        return true;
+    return event >= evDelay && event < evDelay + img::delayCount && delayOwner(confData, event - evDelay) == owner;
+}
+
 u32 delayTime(const u8* confData, int delay)
 {
     if (delay < 0 || delay >= img::delayCount)

@@ -15,6 +15,14 @@ constexpr u32 delayTimeMask = 0xFFFFF;
 int delayOwner(const u8* confData, int delay);
 // Delay d is owned by a sequence (0..127); numbers outside 0..511 never are.
 bool delayLocked(const u8* confData, int delay);
+// A Delay Start of `delay` from `event` is one of a sequence's own links:
+// the delay belongs to a sequence and the event is that sequence's start or
+// the end of one of its delays. Only the sequences editor changes a link. A
+// start of a sequence's delay from any other event is no link, even though
+// it starts the sequence's delay: the action editors never make one, but a
+// file or the controller may hold one, and it stays an ordinary action that
+// can be edited and deleted.
+bool sequenceLink(const u8* confData, int event, int delay);
 // The time bits (0-19) of delay d in tenths, 0xFFFFF when not set; 0xFFFFF
 // for a number that is no delay.
 u32 delayTime(const u8* confData, int delay);

@@ -2,8 +2,8 @@
 
 #include "action_vocabulary.h"
 #include "aevents_tableview_widget.h"
-#include "model/delay_owner.h"
 #include "enabling_source.h"
+#include "model/delay_owner.h"
 #include "model/zr733_controller_class.h"
 #include "seams/prompt.h"
 #include "seams/run_hooks.h"
@@ -137,7 +137,7 @@ void aevents_conf_widget::pushButton_delClicked(bool)
             continue;
         if (isDelayStart(a)) {
             // A sequence's link is changed only in the sequences editor.
-            if (delayLocked(zr733_controller->confData, a->number))
+            if (sequenceLink(zr733_controller->confData, currentEvent, a->number))
                 continue;
             if (zr733_controller->startedDelays.removeOne(a->number))
                 startsChanged = true;

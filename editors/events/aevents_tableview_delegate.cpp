@@ -90,7 +90,8 @@ QWidget* aevents_tableview_delegate::makeEditor(
     // Active scenes belong to their generator, a sequence's links to the
     // sequences editor.
     if (type == action_type::activeScenes
-        || (type == action_type::delay && a->operation() == 0 && delayLocked(zr733_controller->confData, number)))
+        || (type == action_type::delay && a->operation() == 0
+            && sequenceLink(zr733_controller->confData, event, number)))
         return nullptr;
     self->editedAction = *a;
 

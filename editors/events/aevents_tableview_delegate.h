@@ -62,9 +62,10 @@ private:
     bool commitType(QComboBox* editor, int i);
     bool commitNumber(QWidget* editor, int i);
     bool commitOperation(QWidget* editor, int i);
-    // A Delay Start to editedAction's number: passes, repairs the number to
-    // a free delay, or drops the edit.
-    bool delayStartRule(int i);
+    // An edit that leaves the action a Delay Start of delay n (the number
+    // it will hold once the edit is written): the number to write, n or the
+    // free delay the user repaired it to; -1 when the edit is dropped.
+    int delayStartRule(int n);
     // Asks to move a Start off delay `blocked` to the lowest free delay;
     // that delay, or -1 when there is none or the user cancelled.
     int repairedDelay(int blocked);

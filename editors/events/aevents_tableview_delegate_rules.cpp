@@ -5,9 +5,9 @@
 #include "action_vocabulary.h"
 #include "aevents_tableview_delegate.h"
 #include "aevents_tableview_widget.h"
-#include "model/delay_owner.h"
 #include "dtl_widget.h"
 #include "enabling_source.h"
+#include "model/delay_owner.h"
 #include "model/zr733_controller_class.h"
 #include "seams/prompt.h"
 #include "seams/run_hooks.h"
@@ -106,17 +106,10 @@ bool aevents_tableview_delegate::commitType(QComboBox* editor, int i)
             editor->setCurrentIndex(0);
         }
     }
-    // Before anything changes: a dropped edit leaves the enabling source
-    // with the action that still holds it.
-    if (type == action_type::delay && editedAction.operation() == 0 && !delayStartRule(i))
-        return false;
-    t.setType(event, i, type);
-    if (oldType == action_type::enabling && type != action_type::enabling)
-        releaseEnablingSource(t, source);
-
+    // The number the action holds as the new type: a panel's number for a
+    // panel message and back, then kept inside the new type's targets.
     int number = t.number(event, i);
     if (type == action_type::panelMessage) {
-        t.setOperation(event, i, 0);
         if (oldType != action_type::panelMessage)
             number = 0x0100; // panel 1, message 0
     } else if (oldType == action_type::panelMessage) {
@@ -128,6 +121,19 @@ bool aevents_tableview_delegate::commitType(QComboBox* editor, int i)
     const int targets = targetCount(type);
     if (targets > 0 && number != allTargets && number >= targets)
         number = targets - 1;
+    // The delay the action will start is judged, not the number it held as
+    // its old type; and before anything changes, so that a dropped edit
+    // leaves the enabling source with the action that still holds it.
+    if (type == action_type::delay && editedAction.operation() == 0) {
+        number = delayStartRule(number);
+        if (number < 0)
+            return false;
+    }
+    t.setType(event, i, type);
+    if (oldType == action_type::enabling && type != action_type::enabling)
+        releaseEnablingSource(t, source);
+    if (type == action_type::panelMessage)
+        t.setOperation(event, i, 0);
     t.setNumber(event, i, number);
     checkOperation(i);
     if (type != action_type::enabling)
@@ -188,34 +194,32 @@ bool aevents_tableview_delegate::commitOperation(QWidget* editor, int i)
     if (!box || box->currentIndex() < 0)
         return false;
     const int operation = box->currentData().toInt();
-    if (operation == 0 && editedAction.type() == action_type::delay && !delayStartRule(i))
-        return false;
+    if (operation == 0 && editedAction.type() == action_type::delay) {
+        const int number = delayStartRule(t.number(event, i));
+        if (number < 0)
+            return false;
+        t.setNumber(event, i, number);
+    }
     t.setOperation(event, i, operation);
     return true;
 }
 
-bool aevents_tableview_delegate::delayStartRule(int i)
+int aevents_tableview_delegate::delayStartRule(int n)
 {
     const u8* image = zr733_controller->confData;
-    const int n = editedAction.number;
     if (n == allTargets) {
         for (int d = 0; d < img::delayCount; ++d) {
             if (delayLocked(image, d)) {
                 prompt().critical(
                     runHooks().dialogParent(), tr("Action failed!"), tr("Some delays are blocked by sequences!"));
-                return false;
+                return -1;
             }
         }
-        return true;
+        return n;
     }
     if (!delayLocked(image, n))
-        return true;
-    const int m = repairedDelay(n);
-    if (m < 0)
-        return false;
-    actions().setNumber(event, i, m);
-    editedAction.number = u16(m);
-    return true;
+        return n;
+    return repairedDelay(n);
 }
 
 int aevents_tableview_delegate::repairedDelay(int blocked)

@@ -453,16 +453,23 @@ void TestActionEditors::offeredLists()
 
 void TestActionEditors::noEditors()
 {
+    f->setDelayOwner(6, 2);
     f->setDelayOwner(7, 2);
-    f->add(internal5, 5, 0, 7); // a sequence's link
+    f->add(evDelay + 6, 5, 0, 7); // a sequence's link
+    show(pane_kind::delayed, evDelay + 6);
+    for (int c = 0; c < 5; ++c)
+        QVERIFY2(!open(0, c), qPrintable(QString::number(c)));
+
+    // A start of the sequence's delay from outside it (a file may hold one)
+    // is no link: it is edited like any action.
+    f->add(internal5, 5, 0, 7);
     f->add(internal5, 10, 0, 0); // active scenes
     f->add(internal5, 5, 4, 7); // an Off of the same delay is edited
     show(pane_kind::internal, internal5);
-    for (int c = 0; c < 5; ++c) {
-        QVERIFY2(!open(0, c), qPrintable(QString::number(c)));
+    for (int c = 0; c < 5; ++c)
         QVERIFY2(!open(1, c), qPrintable(QString::number(c)));
-    }
     QVERIFY(open(2, 1));
+    QVERIFY(open(0, 1));
 
     f->add(evTimer + 4, 0, 4, 1);
     show(pane_kind::clock, evTimer + 4);
@@ -703,6 +710,17 @@ void TestActionEditors::delayStartRule_data()
     QTest::newRow("type, all") << 3 << 0 << 0x8000 << 0 << delay << first3 << 9
                                << "Some delays are blocked by sequences!" << 3 << 0 << 0x8000 << first3;
     QTest::newRow("type, off") << 0 << 4 << 4 << 0 << delay << first3 << 9 << "" << 5 << 4 << 4 << first3;
+    // The delay the action will start is judged: scene 1000 becomes delay
+    // 512, the message for panel 4 delay 5; both belong to sequence 3.
+    const QString blocked512 = QStringLiteral("Delay #512 is blocked by sequence #3!");
+    QTest::newRow("type from scene 1000, repair")
+        << 0 << 0 << 999 << 0 << delay << first3 << 0 << blocked512 << 5 << 0 << 3 << QList<int>({ 0, 1, 2, 3 });
+    QTest::newRow("type from scene 1000, cancel")
+        << 0 << 0 << 999 << 0 << delay << first3 << 1 << blocked512 << 0 << 0 << 999 << first3;
+    QTest::newRow("type from panel 4, repair")
+        << 9 << 0 << 0x0405 << 0 << delay << first3 << 0 << blocked << 5 << 0 << 3 << QList<int>({ 0, 1, 2, 3 });
+    QTest::newRow("type from panel 4, cancel")
+        << 9 << 0 << 0x0405 << 0 << delay << first3 << 1 << blocked << 9 << 0 << 0x0405 << first3;
     QTest::newRow("start, repair") << 5 << 4 << 4 << 2 << QVariant(QStringLiteral("Start")) << first3 << 0 << blocked
                                    << 5 << 0 << 3 << QList<int>({ 0, 1, 2, 3 });
     QTest::newRow("start, cancel") << 5 << 4 << 4 << 2 << QVariant(QStringLiteral("Start")) << first3 << 1 << blocked
@@ -731,6 +749,7 @@ void TestActionEditors::delayStartRule()
     QFETCH(int, numberAfter);
     QFETCH(QList<int>, startedAfter);
     f->setDelayOwner(4, 2);
+    f->setDelayOwner(511, 2);
     f->setDelayOwner(3, 0xFFF);
     for (const int d : started)
         f->object->startedDelays.append(u16(d));

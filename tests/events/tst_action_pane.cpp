@@ -212,26 +212,41 @@ void TestActionPane::deleteSelectedRows()
     QCOMPARE(f->numbers(internal5), QList<int>({ 1, 5 }));
 }
 
+// Delay 30's end starts delay 31 of sequence 2: the sequence's link.
 void TestActionPane::deleteKeepsLockedLinksAndReleasesStartedDelays()
 {
+    const int end30 = evDelay + 29;
+    f->setDelayOwner(29, 1);
     f->setDelayOwner(30, 1);
-    f->add(internal5, 5, 0, 30); // a sequence's link
-    f->add(internal5, 5, 0, 11); // the only start of delay 12
-    f->add(internal5, 5, 4, 11); // an Off changes no start
+    f->add(end30, 5, 0, 30); // a sequence's link
+    f->add(end30, 5, 0, 11); // the only start of delay 12
+    f->add(end30, 5, 4, 11); // an Off changes no start
     f->object->startedDelays = { 30, 11, 40 };
+    pane->setEvent(end30);
     pane->refresh();
     QSignalSpy refreshes(pane, &aevents_conf_widget::forceRefresh);
     ctrlSelect(pane->table, { 0, 2 });
     pane->deletePressed();
-    QCOMPARE(f->numbers(internal5), QList<int>({ 30, 11 }));
+    QCOMPARE(f->numbers(end30), QList<int>({ 30, 11 }));
     QCOMPARE(refreshes.count(), 0);
     QCOMPARE(f->prompts.shown.size(), 0);
 
     ctrlSelect(pane->table, { 0, 1 });
     pane->deletePressed();
-    QCOMPARE(f->numbers(internal5), QList<int>({ 30 }));
+    QCOMPARE(f->numbers(end30), QList<int>({ 30 }));
     QCOMPARE(f->object->startedDelays, QList<u16>({ 30, 40 }));
     QCOMPARE(refreshes.count(), 1);
+
+    // A start of the sequence's delay from outside the sequence (a file may
+    // hold one) is no link: it goes, and the link's start stays listed.
+    f->add(internal5, 5, 0, 30);
+    f->object->startedDelays.append(30);
+    pane->setEvent(internal5);
+    ctrlSelect(pane->table, { 0 });
+    pane->deletePressed();
+    QCOMPARE(f->actions().count(internal5), 0);
+    QCOMPARE(f->object->startedDelays, QList<u16>({ 40, 30 }));
+    QCOMPARE(refreshes.count(), 2);
 }
 
 // Input 3's On event loses an Enabling action; the enabling source (input 3)
