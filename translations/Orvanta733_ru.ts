@@ -3458,7 +3458,7 @@ Send to the controller?</source>
     </message>
     <message>
         <source>Copy selection</source>
-        <translation>Копировать выделение</translation>
+        <translation>Копир. выделение</translation>
     </message>
     <message>
         <source>Others:</source>

@@ -12,6 +12,7 @@
 
 #include "app/font_substitutes.h"
 #include "app/gui_class.h"
+#include "app/qt_translation.h"
 #include "editors/events/aevents_clock_widget.h"
 #include "editors/events/aevents_tableview_widget.h"
 #include "editors/events/dtl_widget.h"
@@ -22,12 +23,15 @@
 #include "model/image_layout.h"
 #include "model/zr733_controller_class.h"
 #include "resources/init_resources.h"
+#include "seams/file_dialog_model.h"
+#include "seams/prompt.h"
 #include "tests/app/cell_room.h"
 #include "tests/app/main_window_test.h"
 #include "tests/app/window_tour.h"
 #include "tests/link/monitor_fixture.h"
 #include "tests/support/fake_prompt.h"
 #include "tests/visual/project_text.h"
+#include "visual/window/ctrl_group.h"
 #include "widgets/text_room.h"
 #include "xml/xml_node.h"
 
@@ -37,21 +41,26 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QTranslator>
@@ -209,12 +218,24 @@ private:
 
     void toolButton(QToolButton* b)
     {
-        if (b->text().isEmpty() || b->toolButtonStyle() == Qt::ToolButtonIconOnly
-            || (b->toolButtonStyle() == Qt::ToolButtonFollowStyle && !b->icon().isNull()))
+        if (b->text().isEmpty())
+            return;
+        const QString shown = withoutMnemonic(b->text());
+        if (b->icon().isNull() && b->arrowType() == Qt::NoArrow) {
+            // Without an icon the text is drawn, centred inside the frame,
+            // in any button style, though the size hint of an icon-only
+            // style counts no text.
+            const int needed = QFontMetrics(b->font()).horizontalAdvance(shown)
+                + 2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+            if (needed > b->width())
+                report(b, QStringLiteral("tool button"), shown, needed, b->width());
+            return;
+        }
+        if (b->toolButtonStyle() == Qt::ToolButtonIconOnly || b->toolButtonStyle() == Qt::ToolButtonFollowStyle)
             return;
         const QSize hint = b->sizeHint();
         if (hint.width() > b->width())
-            report(b, QStringLiteral("tool button"), withoutMnemonic(b->text()), hint.width(), b->width());
+            report(b, QStringLiteral("tool button"), shown, hint.width(), b->width());
     }
 
     void checkOrRadio(QAbstractButton* b)
@@ -426,6 +447,36 @@ QString visualProjectText()
                          "  </group>\n </groups>\n</project>\n");
 }
 
+// The small project's model under a name as long as real ones are, which
+// the light control dialog's title carries after the group or fixture, and
+// a named group of its first fixture.
+QString longModelProjectText()
+{
+    QString text = visualProjectText();
+    text.replace(QStringLiteral("<model>Bar</model>"), QStringLiteral("<model>Par 64 LED RGB wash</model>"));
+    text.replace(
+        QRegularExpression(QStringLiteral("<groups>.*</groups>"), QRegularExpression::DotMatchesEverythingOption),
+        QStringLiteral("<groups>\n  <group name=\"Stage\">\n   <dev nr=\"1\"></dev>\n  </group>\n </groups>"));
+    return text;
+}
+
+// The visualisation window over `text` as the Visualisation page opens it,
+// in a light mode that lets it open light control dialogs.
+struct VisualBench
+{
+    explicit VisualBench(const QString& text)
+    {
+        loadProjectText(*vis_project, text);
+        window.fieldWidth = 1000;
+        window.fieldHeight = 800;
+        window.lightMode = lmOffline;
+        vis_project->visWindow = &window;
+    }
+    ~VisualBench() { vis_project->visWindow = nullptr; }
+
+    zrVGraph_class window { nullptr, true };
+};
+
 } // namespace
 
 class TestTextFit : public MainWindowTest
@@ -447,6 +498,12 @@ private slots:
     void choices();
     void monitorWindows_data();
     void monitorWindows();
+    void groupControl_data();
+    void groupControl();
+    void lightControlTitle_data();
+    void lightControlTitle();
+    void fileDialogSideBar_data();
+    void fileDialogSideBar();
 
 private:
     void languages();
@@ -461,6 +518,9 @@ void TestTextFit::initTestCase()
 {
     initResources();
     installFontSubstitutes();
+    // Qt's file dialog keeps its state in the settings every Qt program
+    // shares: the test's go to a place of their own.
+    QStandardPaths::setTestModeEnabled(true);
     // The fonts the pages name are drawn in the Liberation fonts.
     QCOMPARE(QFontInfo(QFont(QStringLiteral("MS Shell Dlg"), 10)).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(QFontInfo(QFont(QStringLiteral("Arial Narrow"), 10)).family(), QStringLiteral("Liberation Sans Narrow"));
@@ -707,6 +767,137 @@ void TestTextFit::monitorWindows()
     delete w;
     w = nullptr;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    verifyFits(check);
+}
+
+void TestTextFit::groupControl_data() { languages(); }
+
+void TestTextFit::groupControl()
+{
+    // The group management dialog as the visualisation window opens it, for
+    // the project and for a fixture, and after each button that changes
+    // what it shows, pressed as a person does: an unnamed group created and
+    // chosen, every fixture added, the selection copied, the members
+    // removed, every group removed.
+    QFETCH(QString, language);
+    install();
+    VisualBench bench(visualProjectText());
+    bench.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bench.window));
+    FitCheck check(language);
+    for (lightEffect* fixture : { static_cast<lightEffect*>(nullptr), fixtureNr(*vis_project, 2) }) {
+        ModiGrp_class dialog(fixture, &bench.window);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        check.widgetTree(&dialog);
+        for (QAbstractButton* button : std::initializer_list<QAbstractButton*> {
+                 dialog.pbCreate, dialog.tbAddAll, dialog.tbSelect, dialog.tbClear, dialog.pbDelAll }) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            check.widgetTree(&dialog);
+        }
+    }
+    verifyFits(check);
+}
+
+void TestTextFit::lightControlTitle_data() { languages(); }
+
+void TestTextFit::lightControlTitle()
+{
+    // The light control dialogs of a fixture, of the selection and of a
+    // named group, opened as the visualisation window opens them: the
+    // window manager would cut a title longer than the narrow window in its
+    // middle, so the dialog cuts it at the right to 225 pixels in its own
+    // font, and the group or fixture at its start stays whole.
+    QFETCH(QString, language);
+    install();
+    VisualBench bench(longModelProjectText());
+    bench.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bench.window));
+    QList<std::pair<ctrlEffects*, QString>> dialogs; // each with the name its title begins with
+    const auto opened = [&](const QString& name) {
+        auto* d = qobject_cast<ctrlEffects*>(vis_project->ctrlDialogs.value(vis_project->ctrlDialogs.size() - 1));
+        QVERIFY2(d && (dialogs.isEmpty() || d != dialogs.last().first), qPrintable(name));
+        dialogs.append({ d, name });
+    };
+    lightEffect* single = fixtureNr(*vis_project, 2);
+    QVERIFY(single);
+    bench.window.designFxt(single);
+    opened(QCoreApplication::translate("ctrlEffects", "Fixture %1").arg(2));
+    for (lightEffect* fx : std::as_const(vis_project->fixtures))
+        fx->selected = true;
+    bench.window.buildControlGroups();
+    QCOMPARE(vis_project->ctrlGroups.size(), 2); // the selection and "Stage"
+    for (ctrlGroup* group : std::as_const(vis_project->ctrlGroups)) {
+        group->action->trigger();
+        opened(group->name);
+    }
+    QStringList faults;
+    const QString model = QStringLiteral(": Provider: Par 64 LED RGB wash: v4");
+    for (const auto& [dialog, name] : std::as_const(dialogs)) {
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        const QString whole
+            = name + QStringLiteral(": ") + QCoreApplication::translate("ctrlEffects", "Light control") + model;
+        const QFontMetrics metrics(dialog->font());
+        QVERIFY2(metrics.horizontalAdvance(whole) > 225, qPrintable(whole)); // a title to cut
+        const QString title = dialog->windowTitle();
+        QString shown = title;
+        if (shown.endsWith(ellipsis))
+            shown.chop(1);
+        if (metrics.horizontalAdvance(title) > 225)
+            faults << QStringLiteral("%1: \"%2\" is %3 px wide")
+                          .arg(language, title)
+                          .arg(metrics.horizontalAdvance(title));
+        if (!title.endsWith(ellipsis) || !whole.startsWith(shown))
+            faults << QStringLiteral("%1: \"%2\" is not \"%3\" cut at the right").arg(language, title, whole);
+        if (!title.startsWith(name + QStringLiteral(": ")))
+            faults << QStringLiteral("%1: \"%2\" does not begin with \"%3\" whole").arg(language, title, name);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestTextFit::fileDialogSideBar_data() { languages(); }
+
+void TestTextFit::fileDialogSideBar()
+{
+    // Qt's file dialog as the program runs it to open and to save, in Qt's
+    // own translation of the language, with the side bar at the narrowest
+    // width the settings every Qt program shares may hold (left by another
+    // program, or by this one in another language): every entry of the
+    // side bar whole, and that width in the settings again after.
+    QFETCH(QString, language);
+    install();
+    QVERIFY(installQtTranslation(language));
+    const auto back = qScopeGuard([] { removeQtTranslation(); });
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString sideBarWidth = QStringLiteral("FileDialog/sidebarWidth");
+    // The side bar's narrowest width, and its entries measured by `check`.
+    const auto run = [&](bool save, FitCheck* check, int& narrowest) {
+        QFileDialog dialog(
+            nullptr, QStringLiteral("caption"), folder.path(), qtFileFilter(QStringLiteral("CSV (*.csv)")));
+        prepareFileDialog(dialog, save, nullptr);
+        dialog.show();
+        const auto close = qScopeGuard([&] { dialog.reject(); });
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* sideBar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+        QVERIFY(sideBar && sideBar->isVisible());
+        QVERIFY(sideBar->model()->rowCount(sideBar->rootIndex()) > 0);
+        narrowest = sideBar->minimumSizeHint().width();
+        if (check)
+            check->widgetTree(sideBar);
+    };
+    FitCheck check(language);
+    for (bool save : { false, true }) {
+        // A first dialog leaves the whole state Qt keeps.
+        int narrowest = 0;
+        run(save, nullptr, narrowest);
+        QVERIFY(!QTest::currentTestFailed() && narrowest > 0);
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).setValue(sideBarWidth, narrowest);
+        int again = 0;
+        run(save, &check, again);
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).value(sideBarWidth).toInt(), narrowest);
+    }
     verifyFits(check);
 }
 

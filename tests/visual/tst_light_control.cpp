@@ -11,6 +11,7 @@
 #include "visual/dialogs/light_dialog_place.h"
 
 #include <QColorDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -185,8 +186,13 @@ void TestLightControl::titleAndFixtures()
     QCOMPARE(one.pbQuit->text(), QString("Close"));
     ctrlEffects group({ b.fixture(3), b.fixture(1) }, "Balcony wash, left side", b.shown());
     QCOMPARE(group.objectName(), QString("3 (9),1 (1)"));
-    // Whole, with the name the user gave the group.
-    QCOMPARE(group.windowTitle(), QString("Balcony wash, left side: Light control: P: RGB: 4ch"));
+    // Cut at the right to 225 pixels in the dialog's font, as the fixtures
+    // line: the name the user gave the group stays whole at its start.
+    const QString whole("Balcony wash, left side: Light control: P: RGB: 4ch");
+    const QFontMetrics metrics(group.font());
+    QVERIFY(metrics.horizontalAdvance(whole) > 225);
+    QCOMPARE(group.windowTitle(), metrics.elidedText(whole, Qt::ElideRight, 225));
+    QVERIFY(group.windowTitle().startsWith("Balcony wash, left side: Light"));
     QCOMPARE(vis_project->ctrlDialogs.size(), 2);
 }
 
@@ -435,8 +441,7 @@ void TestLightControl::placement_data()
     QTest::newRow("corner at the top left: to the right")
         << QPoint(10, 10) << QList<QRect> { QRect(QPoint(0, 0), d) } << QPoint(304, 0);
     QTest::newRow("screen full: a step from the last")
-        << QPoint(999, 799) << QList<QRect> { QRect(0, 0, 1000, 800), QRect(QPoint(100, 100), d) }
-        << QPoint(124, 124);
+        << QPoint(999, 799) << QList<QRect> { QRect(0, 0, 1000, 800), QRect(QPoint(100, 100), d) } << QPoint(124, 124);
 }
 
 // Light control dialogs never open on top of one another, and always on the screen.

@@ -207,9 +207,10 @@ void ctrlEffects::build(const QString& titlePrefix)
             title += QLatin1String(": ") + *v;
     if (!titlePrefix.isEmpty())
         title = titlePrefix + QLatin1String(": ") + title;
-    // Whole: the title bar shows what fits, and the title says which
-    // fixtures these are.
-    setWindowTitle(title);
+    // Cut at the right by the dialog itself, as its fixtures line: the
+    // title bar of the narrow window would cut it in the middle, and its
+    // start says which fixtures these are.
+    setWindowTitle(metrics.elidedText(title, Qt::ElideRight, elideWidth));
 
     // The light mode at this moment chooses the editor refreshed and
     // whether changes go live.
