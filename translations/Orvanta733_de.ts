@@ -1996,7 +1996,7 @@ Szenen %1-%2, interne Ereignisse %3-%4.</translation>
     </message>
     <message>
         <source>In motion</source>
-        <translation>In Bewegung</translation>
+        <translation>Dynamisch</translation>
     </message>
     <message>
         <source>Go to visual design mode</source>
@@ -5377,7 +5377,7 @@ Nicht alle Tage des Jahres sind korrekt beschrieben!
     </message>
     <message>
         <source>in motion</source>
-        <translation>in Bewegung</translation>
+        <translation>dynamisch</translation>
     </message>
     <message>
         <source>static</source>

@@ -1996,7 +1996,7 @@ escenas %1-%2, eventos internos %3-%4.</translation>
     </message>
     <message>
         <source>In motion</source>
-        <translation>En movimiento</translation>
+        <translation>Dinámico</translation>
     </message>
     <message>
         <source>Go to visual design mode</source>
@@ -5377,7 +5377,7 @@ Not all days of year are properly described!
     </message>
     <message>
         <source>in motion</source>
-        <translation>en movimiento</translation>
+        <translation>dinámica</translation>
     </message>
     <message>
         <source>static</source>

@@ -1996,7 +1996,7 @@ scènes %1-%2, événements internes %3-%4.</translation>
     </message>
     <message>
         <source>In motion</source>
-        <translation>En mouvement</translation>
+        <translation>Dynamique</translation>
     </message>
     <message>
         <source>Go to visual design mode</source>
@@ -5377,7 +5377,7 @@ Tous les jours de l&apos;année ne sont pas correctement décrits&#xa0;!
     </message>
     <message>
         <source>in motion</source>
-        <translation>en mouvement</translation>
+        <translation>dynamique</translation>
     </message>
     <message>
         <source>static</source>

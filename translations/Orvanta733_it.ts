@@ -1996,7 +1996,7 @@ scene %1-%2, eventi interni %3-%4.</translation>
     </message>
     <message>
         <source>In motion</source>
-        <translation>In movimento</translation>
+        <translation>Dinamico</translation>
     </message>
     <message>
         <source>Go to visual design mode</source>
@@ -5377,7 +5377,7 @@ Non tutti i giorni dell&apos;anno sono descritti correttamente!
     </message>
     <message>
         <source>in motion</source>
-        <translation>in movimento</translation>
+        <translation>dinamica</translation>
     </message>
     <message>
         <source>static</source>

@@ -3,8 +3,8 @@
 #include "action_vocabulary.h"
 #include "aevents_conf_widget.h"
 #include "aevents_dlyd_delegate.h"
-#include "model/delay_owner.h"
 #include "event_row_colours.h"
+#include "model/delay_owner.h"
 #include "model/zr733_controller_class.h"
 
 #include <QLabel>
@@ -16,7 +16,7 @@ aevents_dlyd_widget::aevents_dlyd_widget(QWidget* parent)
 {
     // The time column takes the list's spare width, so that the longest
     // time ("23h 59m 59.9s") shows whole.
-    build({ evDelay, img::delayCount, tr("Delay No."), pane_kind::delayed, 520, 150, tr("Delay 1"), tr("Delay Time"),
+    build({ evDelay, img::delayCount, tr("Delay No."), pane_kind::delayed, 520, 250, tr("Delay 1"), tr("Delay Time"),
         80, 100 });
     descLabel->setText(tr("Delay description:"));
     // The view's own triggers: the delegate decides which cells open an editor.

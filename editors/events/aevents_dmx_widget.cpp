@@ -9,7 +9,7 @@
 aevents_dmx_widget::aevents_dmx_widget(QWidget* parent)
     : aevents_page_frame(parent)
 {
-    build({ evDmxIn, 2 * img::channelCount, tr("DMX Channel", "table column"), pane_kind::dmxIn, 520, 150, QString() });
+    build({ evDmxIn, 2 * img::channelCount, tr("DMX Channel", "table column"), pane_kind::dmxIn, 520, 250, QString() });
     connect(zr733_controller, &zr733_controller_class::readFileFinished, this, &aevents_dmx_widget::afterReload);
     connect(zr733_controller, &zr733_controller_class::readZr733Finished, this, &aevents_dmx_widget::afterReload);
 }

@@ -11,7 +11,7 @@ aevents_dmxout_widget::aevents_dmxout_widget(QWidget* parent)
     : aevents_page_frame(parent)
 {
     takeStoredRange();
-    build({ evDmxOut, 1, tr("DMX Channel", "table column"), pane_kind::dmxOut, 520, 150, QString() });
+    build({ evDmxOut, 1, tr("DMX Channel", "table column"), pane_kind::dmxOut, 520, 250, QString() });
 }
 
 void aevents_dmxout_widget::connectSelection()

@@ -7,7 +7,7 @@
 aevents_inputs_widget::aevents_inputs_widget(QWidget* parent)
     : aevents_page_frame(parent)
 {
-    build({ evInput, 2 * img::inputCount, tr("Input"), pane_kind::inputs, 530, 150, tr("Input 1 (On)") });
+    build({ evInput, 2 * img::inputCount, tr("Input"), pane_kind::inputs, 530, 250, tr("Input 1 (On)") });
     connect(zr733_controller, &zr733_controller_class::readFileFinished, this, &aevents_inputs_widget::afterReload);
     connect(zr733_controller, &zr733_controller_class::readZr733Finished, this, &aevents_inputs_widget::afterReload);
 }

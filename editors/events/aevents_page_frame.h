@@ -47,7 +47,7 @@ protected:
         QString header;
         int paneKind;
         int paneHeight = 520;
-        int titleWidth = 150;
+        int titleWidth = 250;
         QString initialTitle;
         // A second list column (the delays page): its header and the widths
         // of both columns; none when the header is empty.

@@ -7,7 +7,7 @@
 aevents_vkeys_widget::aevents_vkeys_widget(QWidget* parent)
     : aevents_page_frame(parent)
 {
-    build({ evVirtual, 1024, tr("Internal Events"), pane_kind::internal, 520, 150, tr("Power On") });
+    build({ evVirtual, 1024, tr("Internal Events"), pane_kind::internal, 520, 250, tr("Power On") });
 }
 
 QString aevents_vkeys_widget::rowText(int row) const

@@ -86,8 +86,8 @@ asettings_descs_widget::asettings_descs_widget(QWidget* parent)
     descTable = new showDesc_class(img::stateCount, 2, this);
     descTable->setObjectName(QStringLiteral("descTable"));
     descTable->setGeometry(35, 60, 765, 565);
-    descTable->setColumnWidth(0, 110);
-    descTable->setColumnWidth(1, 600);
+    descTable->setColumnWidth(0, 180);
+    descTable->setColumnWidth(1, 530);
 
     labelFormats = QStringList {
         tr("State "),

@@ -13,11 +13,25 @@
 #include "app/font_substitutes.h"
 #include "app/gui_class.h"
 #include "app/qt_translation.h"
+#include "app/shown_page.h"
+#include "editors/events/action_vocabulary.h"
 #include "editors/events/aevents_clock_widget.h"
+#include "editors/events/aevents_conf_widget.h"
+#include "editors/events/aevents_dlyd_widget.h"
+#include "editors/events/aevents_dmx_widget.h"
+#include "editors/events/aevents_dmxout_widget.h"
+#include "editors/events/aevents_inputs_widget.h"
+#include "editors/events/aevents_ired_widget.h"
 #include "editors/events/aevents_tableview_widget.h"
+#include "editors/events/aevents_vkeys_widget.h"
 #include "editors/events/dtl_widget.h"
 #include "editors/events/stl_widget.h"
+#include "editors/programs/aseq_conf_widget.h"
+#include "editors/programs/aseq_settings_widget.h"
 #include "editors/settings/as_conf_widget.h"
+#include "editors/settings/as_edit_widget.h"
+#include "editors/settings/asettings_descs_widget.h"
+#include "editors/settings/showdesc_class.h"
 #include "link/monitor/monitor_flags.h"
 #include "link/monitor/pokaz.h"
 #include "model/image_layout.h"
@@ -46,6 +60,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
@@ -53,6 +68,7 @@
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOption>
@@ -504,6 +520,12 @@ private slots:
     void lightControlTitle();
     void fileDialogSideBar_data();
     void fileDialogSideBar();
+    void eventTitles_data();
+    void eventTitles();
+    void descriptionRows_data();
+    void descriptionRows();
+    void compoundScenes_data();
+    void compoundScenes();
 
 private:
     void languages();
@@ -898,6 +920,96 @@ void TestTextFit::fileDialogSideBar()
         QVERIFY(!QTest::currentTestFailed());
         QCOMPARE(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).value(sideBarWidth).toInt(), narrowest);
     }
+    verifyFits(check);
+}
+
+void TestTextFit::eventTitles_data() { languages(); }
+
+void TestTextFit::eventTitles()
+{
+    // The title above the actions of every events page and of the sequences
+    // editor, for the last events of each list: the widest numbers, with
+    // each of their words (On and Off, pressed, repeated and released).
+    QFETCH(QString, language);
+    install();
+    zr733_controller_class* c = link->object();
+    c->rcAddress = 0;
+    put16(c->confData, img::evGenFrom, 0);
+    put16(c->confData, img::evGenTo, img::channelCount - 1);
+    gui_class* window = build();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    FitCheck check(language);
+    for (aevents_page_frame* page : std::initializer_list<aevents_page_frame*> { window->inputEventsPage,
+             window->dmxInEventsPage, window->clockEventsPage, window->internalEventsPage, window->delayedEventsPage,
+             window->rcEventsPage, window->dmxOutEventsPage }) {
+        bringForward(page);
+        const int rows = page->eventList->rowCount();
+        QVERIFY(rows >= 48);
+        for (int row = rows - 3; row < rows; ++row) {
+            page->eventList->setCurrentCell(row, 0);
+            QCoreApplication::processEvents();
+            QCOMPARE(page->eventList->currentRow(), row);
+            check.widgetTree(page->titleLabel);
+        }
+    }
+    aseq_settings_widget* sequences = window->sequenceEditor;
+    bringForward(sequences);
+    sequences->sequenceList->setCurrentCell(img::sequenceCount - 1, 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(sequences->currentSequence, img::sequenceCount - 1);
+    check.widgetTree(sequences->titleLabel);
+    verifyFits(check);
+}
+
+void TestTextFit::descriptionRows_data() { languages(); }
+
+void TestTextFit::descriptionRows()
+{
+    // Settings > Descriptions: every row of every category, chosen as a
+    // person chooses it, up to the last and widest number.
+    QFETCH(QString, language);
+    install();
+    gui_class* window = build();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    asettings_descs_widget* page = window->descriptionsPage;
+    bringForward(page);
+    FitCheck check(language);
+    for (int category = 0; category < asettings_descs_widget::categoryCount; ++category) {
+        page->categoryCombo->setCurrentIndex(category);
+        QCoreApplication::processEvents();
+        QCOMPARE(page->descTable->item(page->descTable->rowCount() - 1, 0)->text(),
+            page->rowLabel(category, page->descTable->rowCount() - 1));
+        // The same view with other rows: a check of its own measures them all.
+        FitCheck rows(language);
+        rows.widgetTree(page->descTable);
+        check.findings += rows.findings;
+    }
+    verifyFits(check);
+}
+
+void TestTextFit::compoundScenes_data() { languages(); }
+
+void TestTextFit::compoundScenes()
+{
+    // Every tab with active scenes on and their first scene, first internal
+    // event and control channel set: the compound scenes edition enabled,
+    // its range table and headers shown.
+    QFETCH(QString, language);
+    install();
+    u8* d = link->object()->confData;
+    put16(d, img::asFirstScene, 100);
+    put16(d, img::asFirstEvent, 1100);
+    put16(d, img::asControlChannel, 9);
+    gui_class* window = build();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(window->tabWidget_actives->isTabEnabled(atCompound));
+    FitCheck check(language);
+    QSet<QTabWidget*> done;
+    visitTabs(window, check, done);
+    QVERIFY(window->activeScenesEdit.made());
     verifyFits(check);
 }
 

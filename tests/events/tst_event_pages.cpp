@@ -103,8 +103,8 @@ void TestEventPages::frameLayout_data()
     QTest::addColumn<int>("titleWidth");
     QTest::addColumn<int>("firstEvent");
     QTest::addColumn<QString>("title");
-    QTest::newRow("inputs") << 0 << 48 << "Input" << 0 << 530 << 150 << evInput << "Input 1 (On)";
-    QTest::newRow("internal") << 1 << 1024 << "Internal Events" << 3 << 520 << 150 << evVirtual << "Power On";
+    QTest::newRow("inputs") << 0 << 48 << "Input" << 0 << 530 << 250 << evInput << "Input 1 (On)";
+    QTest::newRow("internal") << 1 << 1024 << "Internal Events" << 3 << 520 << 250 << evVirtual << "Power On";
     QTest::newRow("remote") << 2 << 192 << "R. C. Buttons" << 5 << 520 << 170 << evRcu << "Button No. 1 - pressed";
 }
 

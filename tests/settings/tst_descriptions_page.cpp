@@ -132,8 +132,8 @@ void TestDescriptionsPage::controls()
     QCOMPARE(t.table->geometry(), QRect(35, 60, 765, 565));
     QCOMPARE(t.table->columnCount(), 2);
     QCOMPARE(t.table->rowCount(), 68);
-    QCOMPARE(t.table->columnWidth(0), 110);
-    QCOMPARE(t.table->columnWidth(1), 600);
+    QCOMPARE(t.table->columnWidth(0), 180);
+    QCOMPARE(t.table->columnWidth(1), 530);
     QCOMPARE(t.table->horizontalHeaderItem(0)->text(), QStringLiteral("Item"));
     QCOMPARE(t.table->horizontalHeaderItem(1)->text(), QStringLiteral("Description"));
     QCOMPARE(t.table->selectionMode(), QAbstractItemView::NoSelection);
