@@ -806,7 +806,7 @@ void TestTextFit::actionWords_data() { languages(); }
 
 void TestTextFit::actionWords()
 {
-    // The action table of every events page with
+    // The action table of every events page and of the sequences page with
     // every type and operation at the last target and at All, and its cell
     // editors opened as a double click opens them: the type list of the
     // page, and the target and operation editors of every type.
@@ -830,14 +830,8 @@ void TestTextFit::actionWords()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
 
-    QList<aevents_tableview_widget*> tables;
-    for (aevents_page_frame* page : std::initializer_list<aevents_page_frame*> { window->inputEventsPage,
-             window->dmxInEventsPage, window->clockEventsPage, window->internalEventsPage, window->delayedEventsPage,
-             window->rcEventsPage, window->dmxOutEventsPage })
-        tables << page->actionPane->table;
-
     FitCheck check(language);
-    for (aevents_tableview_widget* table : std::as_const(tables)) {
+    auto measure = [&](aevents_tableview_widget* table) {
         bringForward(table);
         QVERIFY(table->isVisible());
         QCOMPARE(table->rowCount(), rows);
@@ -871,7 +865,27 @@ void TestTextFit::actionWords()
                 QCoreApplication::processEvents();
             }
         }
+    };
+    for (aevents_page_frame* page : std::initializer_list<aevents_page_frame*> { window->inputEventsPage,
+             window->dmxInEventsPage, window->clockEventsPage, window->internalEventsPage, window->delayedEventsPage,
+             window->rcEventsPage, window->dmxOutEventsPage }) {
+        measure(page->actionPane->table);
+        if (QTest::currentTestFailed())
+            return;
     }
+    // The sequences page's table at the start of the first sequence, given
+    // a step (the step takes the first delay, whose page was measured).
+    aseq_settings_widget* sequences = window->sequenceEditor;
+    bringForward(sequences);
+    sequences->sequenceList->setCurrentCell(0, 0);
+    sequences->stepCountBox->setValue(1);
+    sequences->stepTable->setCurrentIndex(sequences->stepTable->model()->index(0, 0));
+    QCOMPARE(sequences->actionPane->currentEvent, evSequence);
+    addEveryAction(c->actionTable, evSequence);
+    sequences->actionPane->refresh();
+    measure(sequences->actionPane->table);
+    if (QTest::currentTestFailed())
+        return;
     verifyFits(check);
 }
 
