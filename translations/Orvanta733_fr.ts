@@ -899,7 +899,7 @@ ou dans l&apos;événement «&#xa0;appuyée&#xa0;» d&apos;une touche (Inverser)
     </message>
     <message>
         <source>Save show</source>
-        <translation>Sauvegarde du show</translation>
+        <translation>Sauvegarde show</translation>
     </message>
     <message>
         <source>Delay</source>

@@ -805,15 +805,15 @@ or on a key&apos;s &quot;pressed&quot; event (Toggle).</source>
     </message>
     <message>
         <source>Increase intensity</source>
-        <translation>Увелич. интенсивность</translation>
+        <translation>Увелич. интенсивн.</translation>
     </message>
     <message>
         <source>Decrease intensity</source>
-        <translation>Уменьш. интенсивность</translation>
+        <translation>Уменьш. интенсивн.</translation>
     </message>
     <message>
         <source>Set intensity</source>
-        <translation>Задать интенсивность</translation>
+        <translation>Задать интенсивн.</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -1006,15 +1006,15 @@ or on a key&apos;s &quot;pressed&quot; event (Toggle).</source>
     </message>
     <message>
         <source>Increase intensity</source>
-        <translation>Увелич. интенсивность</translation>
+        <translation>Увелич. интенсивн.</translation>
     </message>
     <message>
         <source>Decrease intensity</source>
-        <translation>Уменьш. интенсивность</translation>
+        <translation>Уменьш. интенсивн.</translation>
     </message>
     <message>
         <source>Set intensity</source>
-        <translation>Задать интенсивность</translation>
+        <translation>Задать интенсивн.</translation>
     </message>
     <message>
         <source>All</source>

@@ -4,8 +4,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOption>
 #include <QToolButton>
@@ -46,7 +48,8 @@ int pushButtonRoom(const QPushButton* b)
     QStyle* s = b->style();
     const int icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
     return widestLine(b->fontMetrics(), withoutMnemonic(b->text())) + icon
-        + s->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) + 2 * s->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+        + s->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b)
+        + 2 * s->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
 }
 
 int comboRoom(const QComboBox* c)
@@ -65,6 +68,37 @@ int comboRoom(const QComboBox* c)
     return widest + (c->isEditable() ? 4 : 2) + c->width() - edit.width();
 }
 
+// The line edit of a spin box keeps 2 pixels on each side of its text and
+// one for the cursor.
+constexpr int lineEditMargins = 2 * 2 + 1;
+
+int spinRoom(const QSpinBox* s)
+{
+    const QLineEdit* edit = s->findChild<QLineEdit*>();
+    if (!edit)
+        return s->width();
+    // Its widest texts stand at the ends of its range.
+    const QString lowest = s->specialValueText().isEmpty() ? s->prefix() + QString::number(s->minimum()) + s->suffix()
+                                                           : s->specialValueText();
+    const QString highest = s->prefix() + QString::number(s->maximum()) + s->suffix();
+    const QFontMetrics fm(edit->font());
+    const QMargins text = edit->textMargins();
+    const QMargins frame = edit->contentsMargins();
+    const int line = qMax(fm.horizontalAdvance(lowest), fm.horizontalAdvance(highest)) + lineEditMargins + text.left()
+        + text.right() + frame.left() + frame.right();
+    // The field the line edit is given at the box's present size, from the
+    // style: a box not shown yet has not laid its line edit out.
+    QStyleOptionSpinBox opt;
+    opt.initFrom(s);
+    opt.rect = s->rect();
+    opt.buttonSymbols = s->buttonSymbols();
+    opt.frame = s->hasFrame();
+    opt.subControls
+        = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    const QRect field = s->style()->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxEditField, s);
+    return line + s->width() - field.width();
+}
+
 } // namespace
 
 int textRoom(const QWidget* w)
@@ -75,6 +109,8 @@ int textRoom(const QWidget* w)
         return pushButtonRoom(b);
     if (const auto* c = qobject_cast<const QComboBox*>(w))
         return comboRoom(c);
+    if (const auto* s = qobject_cast<const QSpinBox*>(w))
+        return spinRoom(s);
     if (const auto* b = qobject_cast<const QAbstractButton*>(w))
         return b->sizeHint().width(); // indicator, spacing and text
     return w->width();

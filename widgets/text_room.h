@@ -17,9 +17,10 @@ int widestLine(const QFontMetrics& fm, const QString& text);
 // A text as a control shows it: mnemonic ampersands taken out.
 QString withoutMnemonic(const QString& text);
 
-// The width a label, push or tool button, check box, radio button or combo
-// box (its widest item, in the closed box) needs to show its whole text;
-// the control's own width for anything else.
+// The width a label, push or tool button, check box, radio button, combo
+// box (its widest item, in the closed box) or spin box (the texts at both
+// ends of its range) needs to show its whole text; the control's own width
+// for anything else.
 int textRoom(const QWidget* w);
 
 // Widens `w` to textRoom(w), keeping its left edge; never narrows it.

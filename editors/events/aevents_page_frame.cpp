@@ -61,6 +61,9 @@ void aevents_page_frame::build(const page_params& p)
 
     actionPane = new aevents_conf_widget(p.paneKind, this);
     actionPane->setGeometry(230, 35, 610, p.paneHeight);
+    // The actions in the same narrow font: so every type and operation word
+    // stands whole in its column in every language.
+    actionPane->table->setFont(narrow);
 
     targetDescLine = new QLineEdit(this);
     targetDescLine->setReadOnly(true);
@@ -87,7 +90,6 @@ void aevents_page_frame::build(const page_params& p)
     refreshPage();
 }
 aevents_page_frame::~aevents_page_frame() { silenceForTeardown(this); }
-
 
 void aevents_page_frame::connectSelection()
 {

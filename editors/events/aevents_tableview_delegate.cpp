@@ -8,6 +8,7 @@
 #include "seams/aux_window_place.h"
 #include "seams/run_hooks.h"
 #include "stl_widget.h"
+#include "widgets/text_room.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -238,6 +239,10 @@ void aevents_tableview_delegate::updateEditorGeometry(
 {
     // The state limits window keeps its own place when the table scrolls
     // or resizes.
-    if (!editor->isWindow())
-        editor->setGeometry(option.rect);
+    if (editor->isWindow())
+        return;
+    editor->setGeometry(option.rect);
+    // An open list or number shows its whole text, past its cell where the
+    // cell is narrower.
+    widenToText(editor);
 }

@@ -4,6 +4,7 @@
 #include "aseq_conf_widget.h"
 #include "editors/events/action_vocabulary.h"
 #include "editors/events/aevents_conf_widget.h"
+#include "editors/events/aevents_tableview_widget.h"
 #include "editors/events/event_row_colours.h"
 #include "model/zr733_controller_class.h"
 #include "sequence_steps.h"
@@ -38,6 +39,13 @@ aseq_settings_widget::aseq_settings_widget(QWidget* parent)
     titleLabel->setGeometry(205, 8, 250, 20);
     actionPane = new aevents_conf_widget(pane_kind::sequences, this);
     actionPane->setGeometry(205, 310, 610, 270);
+    // The actions in the narrow font of the events pages' action tables,
+    // not bold like the rest of this page: so every type and operation word
+    // stands whole in its column here too.
+    QFont actionsFont = narrow;
+    actionsFont.setWeight(QFont::Normal);
+    actionsFont.setItalic(false);
+    actionPane->table->setFont(actionsFont);
     stepTable = new aseq_conf_widget(this, actionPane, this);
     stepTable->setGeometry(205, 30, 482, 235);
 
@@ -79,7 +87,6 @@ aseq_settings_widget::aseq_settings_widget(QWidget* parent)
     refresh();
 }
 aseq_settings_widget::~aseq_settings_widget() { silenceForTeardown(this); }
-
 
 QString aseq_settings_widget::listText(int s) const
 {

@@ -492,6 +492,73 @@ struct VisualBench
 
     zrVGraph_class window { nullptr, true };
 };
+// The target an action of `type` names last, as stored: the last scene,
+// program, state ..., for a panel message the last panel and message.
+u16 lastTarget(int type)
+{
+    if (type == action_type::panelMessage)
+        return u16(((allPanels - 1) << 8) | 0xFF);
+    return u16(qMax(0, targetCount(type) - 1));
+}
+
+// The number that names every target of `type`; -1 for a type without.
+int everyTarget(int type)
+{
+    if (type == action_type::panelMessage)
+        return (allPanels << 8) | 0xFF;
+    return targetCount(type) > 0 ? allTargets : -1;
+}
+
+// Every type with every operation code, at its last target and at All:
+// every word an action table can write in its Type, No. and Action columns,
+// the widest numbers and the combinations without a name among them.
+int addEveryAction(action_table& actions, int event)
+{
+    int added = 0;
+    for (int type = 0; type < action_type::count; ++type) {
+        for (const int number : { int(lastTarget(type)), everyTarget(type) }) {
+            if (number < 0)
+                continue;
+            for (int operation = 0; operation <= 10; ++operation) {
+                const int i = actions.appendAction(event);
+                actions.setType(event, i, type);
+                actions.setOperation(event, i, operation);
+                actions.setNumber(event, i, number);
+                ++added;
+            }
+        }
+    }
+    return added;
+}
+
+// A spin box shows its text in its line edit, which keeps a margin of 2
+// pixels on each side and a pixel for the cursor.
+constexpr int lineEditMargin = 2;
+
+// The texts an open spin box can show, at both ends of its range (the
+// special text at its minimum), each against the room of its line edit.
+QStringList spinBoxCuts(const QString& language, const QSpinBox* spin)
+{
+    QStringList cuts;
+    const auto* edit = spin->findChild<QLineEdit*>();
+    if (!edit)
+        return cuts;
+    const QMargins margins = edit->textMargins();
+    const int room = edit->contentsRect().width() - margins.left() - margins.right() - 2 * lineEditMargin;
+    const QString minimum = spin->specialValueText().isEmpty()
+        ? spin->prefix() + QString::number(spin->minimum()) + spin->suffix()
+        : spin->specialValueText();
+    const QFontMetrics fm(edit->font());
+    for (const QString& text : { minimum, spin->prefix() + QString::number(spin->maximum()) + spin->suffix() }) {
+        const int needed = fm.horizontalAdvance(text) + 1;
+        if (needed > room)
+            cuts << QStringLiteral("%1: %2 spin box \"%3\": needs %4 px, has %5 px")
+                        .arg(language, pathOf(spin), text)
+                        .arg(needed)
+                        .arg(room);
+    }
+    return cuts;
+}
 
 } // namespace
 
@@ -520,6 +587,8 @@ private slots:
     void lightControlTitle();
     void fileDialogSideBar_data();
     void fileDialogSideBar();
+    void actionWords_data();
+    void actionWords();
     void eventTitles_data();
     void eventTitles();
     void descriptionRows_data();
@@ -920,6 +989,93 @@ void TestTextFit::fileDialogSideBar()
         QVERIFY(!QTest::currentTestFailed());
         QCOMPARE(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).value(sideBarWidth).toInt(), narrowest);
     }
+    verifyFits(check);
+}
+
+void TestTextFit::actionWords_data() { languages(); }
+
+void TestTextFit::actionWords()
+{
+    // The action table of every events page and of the sequences page with
+    // every type and operation at the last target and at All, and its cell
+    // editors opened as a double click opens them: the type list of the
+    // page, and the target and operation editors of every type.
+    QFETCH(QString, language);
+    install();
+    zr733_controller_class* c = link->object();
+    // Every page usable: a remote-control address with key 1 learnt, input
+    // 1 in use, the whole range of DMX output events.
+    c->rcAddress = 0;
+    c->rcKeyCodes[0] = 0;
+    puti32(c->confData, img::inputTypes, 0);
+    put16(c->confData, img::evGenFrom, 0);
+    put16(c->confData, img::evGenTo, img::channelCount - 1);
+    // The first event of each page, shown when the page opens; on the
+    // remote-control page key 1 "pressed", which also offers Enabling and
+    // Save show.
+    int rows = 0;
+    for (int event : { evInput, evDmxIn, evSunrise, evVirtual, evDelay, evRcu, evDmxOut })
+        rows = addEveryAction(c->actionTable, event);
+    gui_class* window = build();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    FitCheck check(language);
+    auto measure = [&](aevents_tableview_widget* table) {
+        bringForward(table);
+        QVERIFY(table->isVisible());
+        QCOMPARE(table->rowCount(), rows);
+        check.widgetTree(table);
+        auto open = [&](int row, int column) -> QWidget* {
+            QTableWidgetItem* cell = table->item(row, column);
+            table->scrollToItem(cell);
+            table->setCurrentItem(cell);
+            table->editItem(cell);
+            QCoreApplication::processEvents();
+            return table->indexWidget(table->model()->index(row, column));
+        };
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const action_rec* a = c->actionTable.action(table->event, table->actionOfRow(row));
+            QVERIFY(a);
+            // One row of each type at its last target and one at All: the
+            // lists of the editors differ by these, not by the operation.
+            QList<int> columns;
+            if (row == 0)
+                columns << aevents_tableview_widget::colType;
+            if (a->operation() == 4 && a->type() != action_type::activeScenes)
+                columns << aevents_tableview_widget::colNumber << aevents_tableview_widget::colAction;
+            for (const int column : std::as_const(columns)) {
+                QWidget* editor = open(row, column);
+                QVERIFY2(editor, qPrintable(QStringLiteral("row %1 column %2").arg(row).arg(column)));
+                QVERIFY(editor->isVisible());
+                check.widgetTree(editor);
+                if (auto* spin = qobject_cast<QSpinBox*>(editor))
+                    check.findings += spinBoxCuts(language, spin);
+                emit table->itemDelegate()->closeEditor(editor);
+                QCoreApplication::processEvents();
+            }
+        }
+    };
+    for (aevents_page_frame* page : std::initializer_list<aevents_page_frame*> { window->inputEventsPage,
+             window->dmxInEventsPage, window->clockEventsPage, window->internalEventsPage, window->delayedEventsPage,
+             window->rcEventsPage, window->dmxOutEventsPage }) {
+        measure(page->actionPane->table);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    // The sequences page's table at the start of the first sequence, given
+    // a step (the step takes the first delay, whose page was measured).
+    aseq_settings_widget* sequences = window->sequenceEditor;
+    bringForward(sequences);
+    sequences->sequenceList->setCurrentCell(0, 0);
+    sequences->stepCountBox->setValue(1);
+    sequences->stepTable->setCurrentIndex(sequences->stepTable->model()->index(0, 0));
+    QCOMPARE(sequences->actionPane->currentEvent, evSequence);
+    addEveryAction(c->actionTable, evSequence);
+    sequences->actionPane->refresh();
+    measure(sequences->actionPane->table);
+    if (QTest::currentTestFailed())
+        return;
     verifyFits(check);
 }
 
