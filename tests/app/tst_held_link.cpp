@@ -18,16 +18,6 @@
 #include <QtTest>
 
 namespace {
-// Every block, so that every block is read back.
-UpgradeFileWriter firmwareFile()
-{
-    UpgradeFileWriter w;
-    const int sizes[] = { 0x8000, 0x10000, 0x6010, 0x10000, 0x4000 };
-    for (int i = 0; i < fw::blockCount; ++i)
-        w.images[size_t(i)] = UpgradeFileWriter::data(sizes[i], quint32(30 + i));
-    return w;
-}
-
 // The mode the simulated controller is in, as its status word tells.
 QString simMode(SimController* sim)
 {
@@ -163,7 +153,7 @@ void TestHeldLink::verificationWithWindowOpen()
     QVERIFY(QTest::qWaitForWindowExposed(b.w));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("fw.upg"));
-    const UpgradeFileWriter file = firmwareFile();
+    const UpgradeFileWriter file = UpgradeFileWriter::everyBlock();
     file.save(path);
     for (int i = 0; i < fw::blockCount; ++i)
         b.sim->firmware().setBlock(i, file.images[size_t(i)]);

@@ -17,6 +17,49 @@
 #include <QtTest>
 #include <memory>
 
+namespace {
+// A simulated controller over USB or TCP, and the shown main window over it
+// connected by a click on "Connect with ZR733".
+struct ConnectedWindow
+{
+    explicit ConnectedWindow(bool tcp)
+    {
+        if (tcp) {
+            net = std::make_unique<TcpLinkFixture>(serials::a);
+            sim = net->sim.get();
+            c = net->object();
+            prompts = &net->prompts;
+        } else {
+            usb = std::make_unique<LinkFixture>();
+            sim = usb->add(serials::a);
+            c = usb->object();
+            prompts = &usb->prompts;
+        }
+        vis_project = new v_project;
+        w = std::make_unique<gui_class>(c, nullptr);
+        w->show();
+        panel = w->rightPanel;
+    }
+    ~ConnectedWindow()
+    {
+        w.reset();
+        delete vis_project;
+        vis_project = nullptr;
+    }
+    bool listening() const { return !net || net->listening(); }
+    // Runs `f` on the simulator, under its lock over TCP.
+    template <typename F> auto onSim(F f) { return net ? net->locked(f) : f(); }
+
+    std::unique_ptr<LinkFixture> usb;
+    std::unique_ptr<TcpLinkFixture> net;
+    SimController* sim = nullptr;
+    zr733_controller_class* c = nullptr;
+    FakePrompt* prompts = nullptr;
+    std::unique_ptr<gui_class> w;
+    right_panel_widget* panel = nullptr;
+};
+} // namespace
+
 class TestLostController : public QObject
 {
     Q_OBJECT
@@ -38,39 +81,24 @@ void TestLostController::lostWithinTwoSeconds_data()
 void TestLostController::lostWithinTwoSeconds()
 {
     QFETCH(bool, tcp);
-    std::unique_ptr<LinkFixture> usb;
-    std::unique_ptr<TcpLinkFixture> net;
-    SimController* sim = nullptr;
-    zr733_controller_class* c = nullptr;
-    if (tcp) {
-        net = std::make_unique<TcpLinkFixture>(serials::a);
-        QVERIFY(net->listening());
-        sim = net->sim.get();
-        c = net->object();
-    } else {
-        usb = std::make_unique<LinkFixture>();
-        sim = usb->add(serials::a);
-        c = usb->object();
-    }
-    vis_project = new v_project;
-    auto w = std::make_unique<gui_class>(c, nullptr);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    right_panel_widget* panel = w->rightPanel;
+    ConnectedWindow b(tcp);
+    QVERIFY(b.listening());
+    QVERIFY(QTest::qWaitForWindowExposed(b.w.get()));
+    right_panel_widget* panel = b.panel;
+    zr733_controller_class* c = b.c;
     QTest::mouseClick(panel->connectButton, Qt::LeftButton);
     QCOMPARE(panel->statusLabel->text(), QString("Connected"));
     QVERIFY(panel->serialLabel->text() != QString("S/N ----"));
     // Over TCP no check of the main window's may help: the closed
     // connection alone tells.
     if (tcp)
-        w->clockTimer->stop();
+        b.w->clockTimer->stop();
 
     // The controller answers one more request and is gone.
-    const auto die = [&] { sim->faults().dieAfterRequests(1); };
-    if (tcp)
-        net->locked(die);
-    else
-        die();
+    b.onSim([&] {
+        b.sim->faults().dieAfterRequests(1);
+        return 0;
+    });
     u32 status = 0;
     QCOMPARE(c->readStatus(&status), 0);
     QCOMPARE(panel->statusLabel->text(), QString("Connected"));
@@ -80,10 +108,6 @@ void TestLostController::lostWithinTwoSeconds()
     QVERIFY(!c->isConnected());
     QCOMPARE(c->connected, 0);
     QVERIFY(panel->connectButton->isEnabled());
-
-    w.reset();
-    delete vis_project;
-    vis_project = nullptr;
 }
 
 // A box an operation shows runs a loop of its own under the program's: the
@@ -131,40 +155,23 @@ void TestLostController::frozenControllerLost_data() { lostWithinTwoSeconds_data
 void TestLostController::frozenControllerLost()
 {
     QFETCH(bool, tcp);
-    std::unique_ptr<LinkFixture> usb;
-    std::unique_ptr<TcpLinkFixture> net;
-    SimController* sim = nullptr;
-    zr733_controller_class* c = nullptr;
-    FakePrompt* prompts = nullptr;
-    if (tcp) {
-        net = std::make_unique<TcpLinkFixture>(serials::a);
-        QVERIFY(net->listening());
-        sim = net->sim.get();
-        c = net->object();
-        prompts = &net->prompts;
-    } else {
-        usb = std::make_unique<LinkFixture>();
-        sim = usb->add(serials::a);
-        c = usb->object();
-        prompts = &usb->prompts;
-    }
-    const auto onSim = [&](auto f) { return net ? net->locked(f) : f(); };
-    vis_project = new v_project;
-    auto w = std::make_unique<gui_class>(c, nullptr);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    right_panel_widget* panel = w->rightPanel;
+    ConnectedWindow b(tcp);
+    QVERIFY(b.listening());
+    QVERIFY(QTest::qWaitForWindowExposed(b.w.get()));
+    right_panel_widget* panel = b.panel;
+    SimController* sim = b.sim;
+    FakePrompt* prompts = b.prompts;
     QTest::mouseClick(panel->connectButton, Qt::LeftButton);
     QCOMPARE(panel->statusLabel->text(), QString("Connected"));
     if (!panel->normalButton->isChecked())
         QTest::mouseClick(panel->normalButton, Qt::LeftButton);
     QTest::mouseClick(panel->freezeButton, Qt::LeftButton);
     QVERIFY(panel->freezeButton->isChecked());
-    QVERIFY(onSim([&] { return sim->frozen(); }));
+    QVERIFY(b.onSim([&] { return sim->frozen(); }));
     prompts->clear();
 
     int requestsBefore = 0;
-    onSim([&] {
+    b.onSim([&] {
         requestsBefore = int(sim->requests.size());
         sim->unplug();
         return 0;
@@ -183,12 +190,8 @@ void TestLostController::frozenControllerLost()
 
     // Nothing reached the controller after the loss: it holds its show
     // as it was left.
-    QCOMPARE(onSim([&] { return int(sim->requests.size()); }), requestsBefore);
-    QVERIFY(onSim([&] { return sim->frozen(); }));
-
-    w.reset();
-    delete vis_project;
-    vis_project = nullptr;
+    QCOMPARE(b.onSim([&] { return int(sim->requests.size()); }), requestsBefore);
+    QVERIFY(b.onSim([&] { return sim->frozen(); }));
 }
 
 QTEST_MAIN(TestLostController)

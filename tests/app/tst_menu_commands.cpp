@@ -24,17 +24,6 @@ const QString configCaption = QStringLiteral("Choose a project description file 
 // Any page: the command line of the interpreter does not depend on it.
 const QString page = QStringLiteral("https://update.example/");
 
-// Every block, of a release newer than the simulator's 3.0.4: the new
-// firmware starts and the link comes back after the upgrade.
-UpgradeFileWriter firmwareFile()
-{
-    UpgradeFileWriter w;
-    const int sizes[] = { 0x8000, 0x10000, 0x6010, 0x10000, 0x4000 };
-    for (int i = 0; i < fw::blockCount; ++i)
-        w.images[size_t(i)] = UpgradeFileWriter::data(sizes[i], quint32(30 + i));
-    return w;
-}
-
 QAction* actionNamed(const gui_class* w, const QString& name)
 {
     const QMap<QString, QAction*> actions {
@@ -209,7 +198,7 @@ void TestMenuCommands::upgradeClosesWindowsFirst()
     WindowBench b;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("fw.upg"));
-    const UpgradeFileWriter file = firmwareFile();
+    const UpgradeFileWriter file = UpgradeFileWriter::everyBlock();
     file.save(path);
     b.w->viewInputsAction->trigger();
     b.w->viewStatesAction->trigger();
@@ -240,7 +229,7 @@ void TestMenuCommands::verifyKeepsWindows()
     WindowBench b;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("fw.upg"));
-    const UpgradeFileWriter file = firmwareFile();
+    const UpgradeFileWriter file = UpgradeFileWriter::everyBlock();
     file.save(path);
     // Install the firmware first, through the menu; the windows opened right
     // after the upgrade find the controller running it.

@@ -33,6 +33,17 @@ public:
         return b;
     }
 
+    // Every block present, of a release newer than the simulator's 3.0.4:
+    // an upgrade installs it and a verification reads every block back.
+    static UpgradeFileWriter everyBlock()
+    {
+        UpgradeFileWriter w;
+        const int sizes[] = { 0x8000, 0x10000, 0x6010, 0x10000, 0x4000 };
+        for (int i = 0; i < fw::blockCount; ++i)
+            w.images[size_t(i)] = data(sizes[i], quint32(30 + i));
+        return w;
+    }
+
     // The bytes a block is stored as.
     static QByteArray scramble(const QByteArray& image)
     {
