@@ -26,6 +26,16 @@
 #include <QtTest>
 
 namespace {
+// The transparency requests a controller received, by value.
+QList<int> transparencyRequestsTo(const SimController* sim)
+{
+    QList<int> values;
+    for (const SimRequest& r : sim->requests)
+        if (r.code == reqTransparency)
+            values << r.value;
+    return values;
+}
+
 const QString improperText
     = QStringLiteral("To use the temporary transparency feature\nfirmware version 3.01.000 or higher is required.\n"
                      "Please upgrade!\nOr set transparency manually for programming time.");
@@ -49,14 +59,7 @@ struct DmxInputRig
     }
 
     // The transparency requests the controller received, by value.
-    QList<int> transparencyRequests() const
-    {
-        QList<int> values;
-        for (const SimRequest& r : m.sim->requests)
-            if (r.code == reqTransparency)
-                values << r.value;
-        return values;
-    }
+    QList<int> transparencyRequests() const { return transparencyRequestsTo(m.sim); }
     pokaz* window() const { return m.box->dmxOutWindow; }
     // Windows closed are gone, and their closing has been heard.
     void settle()
@@ -103,14 +106,7 @@ struct ShownWindowRig
     right_panel_widget* panel() const { return window->rightPanel; }
     pokaz* output() const { return window->ctrlMonitor->dmxOutWindow; }
     bool transparent() { return m.sim->live().transparent(); }
-    QList<int> transparencyRequests() const
-    {
-        QList<int> values;
-        for (const SimRequest& r : m.sim->requests)
-            if (r.code == reqTransparency)
-                values << r.value;
-        return values;
-    }
+    QList<int> transparencyRequests() const { return transparencyRequestsTo(m.sim); }
     void settle()
     {
         QCoreApplication::processEvents();
