@@ -42,10 +42,7 @@ aseq_settings_widget::aseq_settings_widget(QWidget* parent)
     // The actions in the narrow font of the events pages' action tables,
     // not bold like the rest of this page: so every type and operation word
     // stands whole in its column here too.
-    QFont actionsFont = narrow;
-    actionsFont.setWeight(QFont::Normal);
-    actionsFont.setItalic(false);
-    actionPane->table->setFont(actionsFont);
+    actionPane->table->setFont(QFont(QStringLiteral("Arial Narrow"), 10, QFont::Normal, false));
     stepTable = new aseq_conf_widget(this, actionPane, this);
     stepTable->setGeometry(205, 30, 482, 235);
 

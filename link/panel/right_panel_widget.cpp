@@ -351,9 +351,9 @@ void right_panel_widget::freezeModeChecked(bool checked)
         // A freeze that fails drops the link with the button still checked:
         // that disconnection must not read as a frozen controller lost.
         freezing = true;
-        const bool frozen = controller->freezeController() == 0;
+        const bool failed = controller->freezeController() < 0;
         freezing = false;
-        if (!frozen)
+        if (failed)
             showError(tr("Controller not frozen!"));
         return;
     }

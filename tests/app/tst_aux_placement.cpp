@@ -33,6 +33,7 @@
 #include <QTabBar>
 #include <QWindow>
 #include <QtTest>
+#include <functional>
 
 namespace {
 // A library of one model and one fixture: enough for the design window.
@@ -56,19 +57,25 @@ const QSize laptop(1366, 740);
 // `w`'s place on the screen, in global coordinates.
 QRect globalRect(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
 
-// The monitoring window of the View action `index` (in the order of
-// WindowBench::viewActions), opened from the Views menu.
-QWidget* openFromViews(WindowBench& b, int index)
+// The monitoring window that `open` opened; null when none did.
+QWidget* openedBy(const std::function<void()>& open)
 {
     QList<QWidget*> before;
     for (QWidget* top : QApplication::topLevelWidgets())
         if (qobject_cast<pokaz*>(top) && top->isVisible())
             before << top;
-    b.viewActions()[index]->trigger();
+    open();
     for (QWidget* top : QApplication::topLevelWidgets())
         if (qobject_cast<pokaz*>(top) && top->isVisible() && !before.contains(top))
             return top;
     return nullptr;
+}
+
+// The monitoring window of the View action `index` (in the order of
+// WindowBench::viewActions), opened from the Views menu.
+QWidget* openFromViews(WindowBench& b, int index)
+{
+    return openedBy([&] { b.viewActions()[index]->trigger(); });
 }
 
 // Opens the Views menu with a click on its title and chooses `action` in it
@@ -372,15 +379,7 @@ void TestAuxPlacement::monitorsStayAboveMainWindow()
     QVERIFY(QTest::qWaitForWindowExposed(b.w));
     QList<QPointer<QWidget>> opened;
     for (const int index : { first, second }) {
-        QList<QWidget*> before;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (qobject_cast<pokaz*>(top))
-                before << top;
-        chooseFromViews(b.w, b.viewActions()[index]);
-        QWidget* window = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (qobject_cast<pokaz*>(top) && top->isVisible() && !before.contains(top))
-                window = top;
+        QWidget* window = openedBy([&] { chooseFromViews(b.w, b.viewActions()[index]); });
         QVERIFY2(window, qPrintable(b.viewActions()[index]->text()));
         QVERIFY(QTest::qWaitForWindowExposed(window));
         opened << window;

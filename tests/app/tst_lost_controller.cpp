@@ -18,11 +18,11 @@
 #include <memory>
 
 namespace {
-// A simulated controller over USB or TCP, and the shown main window over it
-// connected by a click on "Connect with ZR733".
-struct ConnectedWindow
+// A simulated controller over USB or TCP, and the main window shown over it;
+// the test connects with a click on "Connect with ZR733".
+struct LinkedWindow
 {
-    explicit ConnectedWindow(bool tcp)
+    explicit LinkedWindow(bool tcp)
     {
         if (tcp) {
             net = std::make_unique<TcpLinkFixture>(serials::a);
@@ -40,7 +40,7 @@ struct ConnectedWindow
         w->show();
         panel = w->rightPanel;
     }
-    ~ConnectedWindow()
+    ~LinkedWindow()
     {
         w.reset();
         delete vis_project;
@@ -81,7 +81,7 @@ void TestLostController::lostWithinTwoSeconds_data()
 void TestLostController::lostWithinTwoSeconds()
 {
     QFETCH(bool, tcp);
-    ConnectedWindow b(tcp);
+    LinkedWindow b(tcp);
     QVERIFY(b.listening());
     QVERIFY(QTest::qWaitForWindowExposed(b.w.get()));
     right_panel_widget* panel = b.panel;
@@ -155,7 +155,7 @@ void TestLostController::frozenControllerLost_data() { lostWithinTwoSeconds_data
 void TestLostController::frozenControllerLost()
 {
     QFETCH(bool, tcp);
-    ConnectedWindow b(tcp);
+    LinkedWindow b(tcp);
     QVERIFY(b.listening());
     QVERIFY(QTest::qWaitForWindowExposed(b.w.get()));
     right_panel_widget* panel = b.panel;
