@@ -5,8 +5,6 @@
 #include "app/main_window_vis_host.h"
 #include "app/shown_page.h"
 #include "app/timerescale_dlg.h"
-#include "widgets/guarded_spin_box.h"
-#include "widgets/pending_edit.h"
 #include "editors/events/aevents_clock_widget.h"
 #include "editors/events/aevents_dlyd_widget.h"
 #include "editors/events/aevents_dmx_widget.h"
@@ -29,14 +27,18 @@
 #include "link/monitor/ctrl_monitor.h"
 #include "link/panel/right_panel_widget.h"
 #include "model/zr733_controller_class.h"
+#include "seams/aux_window_place.h"
 #include "seams/prompt.h"
 #include "visual/project/v_project.h"
+#include "widgets/guarded_spin_box.h"
+#include "widgets/pending_edit.h"
 
 #include <QGroupBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QTabBar>
 
 gui_class* mainWindow = nullptr;
 
@@ -73,6 +75,12 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
 
     sceneEditor = new ascene_settings_widget(controller, tab_scenes);
     rightPanel = new right_panel_widget(controller, centralwidget);
+    // The controller is worked from the panel, the program from the menus
+    // and the page tabs: a monitoring window that must overlap the main
+    // window covers the page instead.
+    keepInReach(rightPanel);
+    keepInReach(menubar);
+    keepInReach(tabWidget_main->tabBar());
     // Controller monitoring: the box on the Other page, which the operation
     // panel and the Views menu reach from the start.
     ctrlMonitor = new ctrl_monitor(tab_settings_other);

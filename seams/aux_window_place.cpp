@@ -32,15 +32,15 @@ qint64 covered(const QRect& a, const QRect& b)
     return qint64(both.width()) * both.height() * 1000000 / (qint64(b.width()) * b.height());
 }
 
-// The positions along one axis where how much a frame of `length` covers
-// can change (one of its edges meets an edge of a frame in `spans`, or of
-// the area), and where it stands centred on one of those frames, for the
-// nearest place; all kept inside low..high.
+// The positions along one axis where how much a frame of `length` covers,
+// or how far it stands from another frame, can change: one of its edges
+// meets an edge of a frame in `spans`, or of the area; all kept inside
+// low..high.
 QList<int> breakpoints(int length, const QList<std::pair<int, int>>& spans, int low, int high)
 {
     QList<int> out { low, high - length + 1 };
     for (const auto& [first, last] : spans)
-        out << first - length << first << last + 1 << last + 1 - length << (first + last) / 2 - (length - 1) / 2;
+        out << first - length << first << last + 1 << last + 1 - length;
     for (int& v : out)
         v = std::max(low, std::min(v, high - length + 1));
     std::sort(out.begin(), out.end());
@@ -48,20 +48,60 @@ QList<int> breakpoints(int length, const QList<std::pair<int, int>>& spans, int 
     return out;
 }
 
-// The frames of the other windows open beside `parentWindow` now: every
-// visible top-level window of the program but those two, menus and tips.
-QList<QRect> openFrames(const QWidget* window, const QWidget* parentWindow)
+// The parts marked to keep in reach, for as long as they live.
+QList<QPointer<QWidget>>& partsInReach()
+{
+    static QList<QPointer<QWidget>> parts;
+    return parts;
+}
+
+// The strip of `top`'s frame above its contents: its title bar, where the
+// window manager draws one.
+QRect titleBar(const QWidget* top)
+{
+    const QRect frame = top->frameGeometry();
+    const int height = top->geometry().top() - frame.top();
+    return height > 0 ? QRect(frame.left(), frame.top(), frame.width(), height) : QRect();
+}
+
+// The windows open beside `parentWindow` now (every visible top-level
+// window of the program but those two, menus and tips) with what a person
+// must keep reaching of them and of the parent.
+struct OpenWindows
 {
     QList<QRect> frames;
+    QList<QRect> inReach;
+};
+
+OpenWindows openWindows(const QWidget* window, const QWidget* parentWindow)
+{
+    OpenWindows open;
+    QList<const QWidget*> reached;
+    if (parentWindow)
+        reached << parentWindow;
     for (const QWidget* top : QApplication::topLevelWidgets()) {
         if (top == window || top == parentWindow || !top->isVisible() || top->isMinimized())
             continue;
         const Qt::WindowType type = top->windowType();
         if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen || type == Qt::Desktop)
             continue;
-        frames << top->frameGeometry();
+        open.frames << top->frameGeometry();
+        reached << top;
     }
-    return frames;
+    for (const QWidget* top : reached)
+        if (const QRect bar = titleBar(top); !bar.isEmpty())
+            open.inReach << bar;
+    QList<QPointer<QWidget>>& parts = partsInReach();
+    parts.removeAll(nullptr);
+    for (const QWidget* part : std::as_const(parts)) {
+        if (!reached.contains(part->window()))
+            continue;
+        // Only what shows of it: a part may be scrolled partly out of view.
+        const QRect shown = part->visibleRegion().boundingRect();
+        if (!shown.isEmpty())
+            open.inReach << shown.translated(part->mapToGlobal(QPoint(0, 0)));
+    }
+    return open;
 }
 
 // The main window as it was built, and the view its form scrolls in.
@@ -178,36 +218,50 @@ QSize sizeInArea(QSize size, QSize minimum, const QMargins& margins, const QRect
     return size.boundedTo(area.size().shrunkBy(margins)).expandedTo(minimum);
 }
 
-QRect besidePlace(QSize size, const QRect& parentFrame, const QList<QRect>& others, const QRect& area)
+void keepInReach(QWidget* part)
+{
+    if (!partsInReach().contains(part))
+        partsInReach() << part;
+}
+
+QRect besidePlace(
+    QSize size, const QRect& parentFrame, const QList<QRect>& others, const QList<QRect>& inReach, const QRect& area)
 {
     QList<std::pair<int, int>> columns { { parentFrame.left(), parentFrame.right() } };
     QList<std::pair<int, int>> rows { { parentFrame.top(), parentFrame.bottom() } };
-    for (const QRect& r : others) {
-        columns << std::pair(r.left(), r.right());
-        rows << std::pair(r.top(), r.bottom());
-    }
+    for (const QList<QRect>* rects : { &others, &inReach })
+        for (const QRect& r : *rects) {
+            columns << std::pair(r.left(), r.right());
+            rows << std::pair(r.top(), r.bottom());
+        }
     // How much a frame covers changes only where one of its edges meets an
     // edge of another frame: the least is found at one of those places.
     const QList<int> xs = breakpoints(size.width(), columns, area.left(), area.right());
     const QList<int> ys = breakpoints(size.height(), rows, area.top(), area.bottom());
     QRect best;
-    std::tuple<qint64, qint64, int> bestCost;
+    std::tuple<qint64, qint64, qint64, int, int> bestCost;
     for (const int y : ys)
         for (const int x : xs) {
             const QRect frame(QPoint(x, y), size);
+            qint64 reach = 0;
+            for (const QRect& r : inReach)
+                reach += covered(frame, r);
             qint64 cost = covered(frame, parentFrame);
             for (const QRect& r : others)
                 cost += covered(frame, r);
-            // Near the other windows, so that they stand together; with
-            // none, near the parent's centre.
-            const auto away
-                = [&frame](const QRect& r) { return qint64((frame.center() - r.center()).manhattanLength()); };
-            qint64 distance = others.isEmpty() ? away(parentFrame) : away(others[0]);
+            // Against one of the other windows (or over it), so that they
+            // stand together; with none, against the parent or over it. Then
+            // as high as it goes: the next window finds the room below, and
+            // title bars stand one under the other. Further right at last:
+            // beside the main window, its operation panel's side.
+            const auto gap = [&frame](const QRect& r) {
+                return qint64(std::max({ 0, r.left() - frame.right() - 1, frame.left() - r.right() - 1 })
+                    + std::max({ 0, r.top() - frame.bottom() - 1, frame.top() - r.bottom() - 1 }));
+            };
+            qint64 distance = others.isEmpty() ? gap(parentFrame) : gap(others[0]);
             for (const QRect& r : others)
-                distance = std::min(distance, away(r));
-            // Further right at last: the main window keeps its page on the
-            // left and its operation panel on the right.
-            const std::tuple<qint64, qint64, int> here(cost, distance, -x);
+                distance = std::min(distance, gap(r));
+            const std::tuple<qint64, qint64, qint64, int, int> here(reach, cost, distance, y, -x);
             if (best.isNull() || here < bestCost) {
                 best = frame;
                 bestCost = here;
@@ -235,8 +289,10 @@ void place(QWidget* window, const QWidget* parent, AuxPlace how, std::optional<Q
         frame.moveCenter(area.center());
     else if (how == AuxPlace::over)
         frame.moveCenter(parentWindow->frameGeometry().center());
-    else
-        frame = besidePlace(frame.size(), parentWindow->frameGeometry(), openFrames(window, parentWindow), area);
+    else {
+        const OpenWindows open = openWindows(window, parentWindow);
+        frame = besidePlace(frame.size(), parentWindow->frameGeometry(), open.frames, open.inReach, area);
+    }
     frame = insideArea(frame, area);
     // move() places the frame's corner of a window.
     window->move(frame.topLeft());

@@ -29,18 +29,28 @@ QMargins windowFrame(const QWidget* window);
 // fit `area`, and no smaller than `minimum`.
 QSize sizeInArea(QSize size, QSize minimum, const QMargins& margins, const QRect& area);
 
+// Marks `part` of a window as one a person must keep reaching while other
+// windows stand beside it: a window placed beside (AuxPlace::beside) leaves
+// it uncovered where the screen has room, as it leaves every window's title
+// bar. The mark goes with the part.
+void keepInReach(QWidget* part);
+
 // The place for a new window's frame of `size` in `area` beside its parent
-// window's frame `parentFrame`: where it covers least of the parent and of
-// the frames `others` of the windows already open, each counted by the
-// share of it that is covered (a corner of a small window weighs as much
-// as the same share of the large main window, and no window is hidden
-// whole where another place would do); where the screen has room, that is
-// beside the parent and clear of the others. Among places that cover as much, the one
-// nearest to one of the others, so that they stand together, or without
-// others the one nearest the parent's centre; then the one further right,
-// over the main window's operation panel rather than its page. Pure
-// geometry, so that it can be checked for any screen.
-QRect besidePlace(QSize size, const QRect& parentFrame, const QList<QRect>& others, const QRect& area);
+// window's frame `parentFrame`. First, it covers as little as it can of the
+// rectangles `inReach` (title bars, and the parts marked to keep in reach
+// of the parent and of the windows open: a monitoring window's stop
+// button, the main window's operation panel), each counted by the share of
+// it that is covered; then as little of the parent and of the frames
+// `others` of the windows already open, each counted the same way (a
+// corner of a small window weighs as much as the same share of the large
+// main window, and no window is hidden whole where another place would
+// do); where the screen has room, that is beside the parent and clear of
+// the others. Among places that cover as much, the ones against one of
+// the others (or over it), so that they stand together, or without others
+// against the parent (or over it); of those the highest, then the one
+// further right. Pure geometry, so that it can be checked for any screen.
+QRect besidePlace(
+    QSize size, const QRect& parentFrame, const QList<QRect>& others, const QList<QRect>& inReach, const QRect& area);
 
 // How a window without a place of its own opens.
 enum class AuxPlace {

@@ -1,15 +1,17 @@
 #include "pokaz.h"
 
 #include "monitor_flags.h"
+#include "seams/aux_window_place.h"
 
 #include <QCloseEvent>
 #include <QIcon>
 #include <QTableWidget>
+#include <QWindow>
 
-// A tool window of the window its box is on: it stays above the main
-// window, where a click into that window (a menu, a page) would otherwise
-// bury it on a screen too small for it to stand beside, and is moved,
-// resized and closed on its own all the same.
+// A tool window, owned by the window its box is on: it stays above the
+// window it is given (standAbove), where a click into that window (a menu,
+// a page) would otherwise bury it on a screen too small for it to stand
+// beside, and is moved, resized and closed on its own all the same.
 pokaz::pokaz(int kind, QWidget* parent)
     : QWidget(parent ? parent->window() : nullptr, Qt::Tool)
     , kind(kind)
@@ -19,6 +21,31 @@ pokaz::pokaz(int kind, QWidget* parent)
     setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(QIcon(QStringLiteral(":/xl_sh.png")));
+    // Its title bar and its stop button are what a person moves and closes
+    // it by: a window opened beside leaves them in sight.
+    keepInReach(pbStop);
+}
+
+void pokaz::standAbove(QWidget* window)
+{
+    create();
+    QWindow* own = windowHandle();
+    QWindow* above = window ? window->window()->windowHandle() : nullptr;
+    if (!own || !above || own->transientParent() == above)
+        return;
+    // The window system takes a window's transient parent when the window
+    // is mapped: a window on screen is shown anew where it stands, leaving
+    // the focus where it is.
+    const bool shown = isVisible();
+    if (shown)
+        hide();
+    own->setTransientParent(above);
+    if (shown) {
+        const bool quiet = testAttribute(Qt::WA_ShowWithoutActivating);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        show();
+        setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+    }
 }
 
 pokaz::~pokaz()

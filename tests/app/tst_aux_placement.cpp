@@ -13,16 +13,20 @@
 
 #include "app/language_rec.h"
 #include "app/program_run.h"
+#include "editors/scenes/ascene_settings_widget.h"
+#include "link/panel/right_panel_widget.h"
 #include "link/protocol/reconnect_dialog.h"
 #include "offscreen_screen.h"
 #include "seams/aux_window_place.h"
 #include "tests/support/fake_prompt.h"
+#include "tests/visual/light_bench.h"
 #include "tests/visual/project_text.h"
 #include "visual/window/zr_vgraph_class.h"
 #include "window_bench.h"
 #include "window_loop_driver.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -113,14 +117,18 @@ private slots:
     void opensOnScreen();
     void besidePlace_data();
     void besidePlace();
-    void monitorsClearOfEachOther_data();
-    void monitorsClearOfEachOther();
+    void fourInReach_data();
+    void fourInReach();
+    void monitorsLeaveWhatIsReached_data();
+    void monitorsLeaveWhatIsReached();
     void mainWindowSize_data();
     void mainWindowSize();
     void mainWindowFitsTheScreen();
     void monitorsStayAboveMainWindow_data();
     void monitorsStayAboveMainWindow();
     void visualisationStandsAlone();
+    void monitorsStayAboveVisualisation_data();
+    void monitorsStayAboveVisualisation();
 };
 
 void TestAuxPlacement::insideArea_data()
@@ -194,6 +202,7 @@ void TestAuxPlacement::besidePlace_data()
     QTest::addColumn<QRect>("area");
     QTest::addColumn<QRect>("parent");
     QTest::addColumn<QList<QRect>>("others");
+    QTest::addColumn<QList<QRect>>("inReach");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QRect>("placed");
     // Frames as a window manager draws them, a title bar of 20 pixels and
@@ -204,39 +213,48 @@ void TestAuxPlacement::besidePlace_data()
     const QRect mainFitted(0, 0, 1030, 768);
     const QSize dmx(454, 588);
     const QSize inputs(244, 347);
-    QTest::newRow("wide: beside the window, level with its centre")
-        << wide << mainFrame << QList<QRect> {} << dmx << QRect(QPoint(1030, 93), dmx);
+    // What a person keeps reaching: the main window's title bar and its
+    // operation panel (x 860 to 1020 of its form, whose top is 45 pixels
+    // below the frame's), a monitoring window's title bar and stop button.
+    const auto mainReach = [](const QRect& frame) {
+        return QList<QRect> { QRect(frame.topLeft(), QSize(frame.width(), 20)),
+            QRect(frame.left() + 861, frame.top() + 68, 161, 678) };
+    };
+    const auto monitorReach = [](const QRect& frame) { return QRect(frame.topLeft(), QSize(frame.width(), 44)); };
+    const auto reach = [&](const QRect& parent, const QList<QRect>& others) {
+        QList<QRect> all = mainReach(parent);
+        for (const QRect& r : others)
+            all << monitorReach(r);
+        return all;
+    };
+    const auto row = [&](const char* name, const QRect& area, const QRect& parent, const QList<QRect>& others,
+                         QSize size, QPoint placed) {
+        QTest::newRow(name) << area << parent << others << reach(parent, others) << size << QRect(placed, size);
+    };
+    row("wide: beside the window, at the top", wide, mainFrame, {}, dmx, QPoint(1030, 0));
     // Two DMX windows beside the main window want 1938 pixels: the second
     // covers a corner of the first rather than the page.
-    QTest::newRow("wide: the second beside the first")
-        << wide << mainFrame << QList<QRect> { QRect(QPoint(1030, 93), dmx) } << dmx << QRect(QPoint(1466, 492), dmx);
-    QTest::newRow("wide: beside a window low and right")
-        << wide << QRect(800, 400, 1030, 773) << QList<QRect> {} << dmx << QRect(QPoint(346, 492), dmx);
-    // No room beside: as little of the window as it can, its right edge
-    // (the operation panel).
-    QTest::newRow("laptop: over the window's right edge")
-        << laptop << mainFitted << QList<QRect> {} << dmx << QRect(QPoint(912, 90), dmx);
-    QTest::newRow("laptop: the second beside the first")
-        << laptop << mainFitted << QList<QRect> { QRect(QPoint(912, 90), dmx) } << dmx << QRect(QPoint(458, 90), dmx);
-    QTest::newRow("laptop: the third beside the second")
-        << laptop << mainFitted << QList<QRect> { QRect(QPoint(912, 90), dmx), QRect(QPoint(458, 90), dmx) } << inputs
-        << QRect(QPoint(214, 210), inputs);
-    QTest::newRow("laptop: a small window beside the window")
-        << laptop << mainFitted << QList<QRect> {} << inputs << QRect(QPoint(1030, 210), inputs);
+    row("wide: the second beside the first", wide, mainFrame, { QRect(QPoint(1030, 0), dmx) }, dmx, QPoint(1466, 492));
+    row("wide: beside a window low and right", wide, QRect(800, 400, 1030, 773), {}, dmx, QPoint(346, 0));
+    // No room beside: over the page, the operation panel left whole.
+    row("laptop: over the page, not the panel", laptop, mainFitted, {}, dmx, QPoint(407, 20));
+    // Over a part of the first, below its title bar and stop button.
+    row("laptop: the second beside the first", laptop, mainFitted, { QRect(QPoint(407, 20), dmx) }, dmx,
+        QPoint(0, 180));
+    row("laptop: a small window beside the window", laptop, mainFitted, {}, inputs, QPoint(1030, 0));
     // Rather a share of the main window than the whole of a small one.
-    QTest::newRow("laptop: a DMX window beside a small one")
-        << laptop << mainFitted << QList<QRect> { QRect(QPoint(1030, 210), inputs) } << dmx
-        << QRect(QPoint(576, 90), dmx);
-    // The window centred by the window manager: as much room on either
-    // side, the first goes right, over the operation panel.
-    QTest::newRow("laptop: a centred window, the first right")
-        << laptop << QRect(168, 0, 1030, 768) << QList<QRect> {} << dmx << QRect(QPoint(912, 90), dmx);
-    QTest::newRow("laptop: a centred window, the second left")
-        << laptop << QRect(168, 0, 1030, 768) << QList<QRect> { QRect(QPoint(912, 90), dmx) } << dmx
-        << QRect(QPoint(0, 90), dmx);
+    row("laptop: a DMX window beside a small one", laptop, mainFitted, { QRect(QPoint(1030, 0), inputs) }, dmx,
+        QPoint(407, 20));
+    // The window centred by the window manager above a task bar: too little
+    // room on either side, the page is covered rather than the panel, as
+    // little of it as can be.
+    row("laptop: a centred window, a small one over the page", laptop, QRect(161, 0, 1044, 740), {}, inputs,
+        QPoint(0, 421));
+    row("laptop: a centred window, a DMX window over the page", laptop, QRect(161, 0, 1044, 740), {}, dmx,
+        QPoint(0, 180));
     // A screen whose usable part starts below a panel.
-    QTest::newRow("below a top panel, left of the window")
-        << QRect(0, 30, 1366, 738) << QRect(500, 30, 800, 400) << QList<QRect> {} << dmx << QRect(QPoint(46, 30), dmx);
+    row("below a top panel, left of the window", QRect(0, 30, 1366, 738), QRect(500, 30, 800, 400), {}, dmx,
+        QPoint(46, 30));
 }
 
 void TestAuxPlacement::besidePlace()
@@ -245,48 +263,107 @@ void TestAuxPlacement::besidePlace()
     QFETCH(QRect, parent);
     QFETCH(QList<QRect>, others);
     QFETCH(QSize, size);
-    const QRect placed = ::besidePlace(size, parent, others, area);
+    QFETCH(QList<QRect>, inReach);
+    const QRect placed = ::besidePlace(size, parent, others, inReach, area);
     QVERIFY2(area.contains(placed), qPrintable(rectText(placed)));
+    // Every screen here has a place that leaves them all uncovered.
+    for (const QRect& r : inReach)
+        QVERIFY2(!placed.intersects(r), qPrintable(rectText(placed) + QStringLiteral(" over ") + rectText(r)));
     QTEST(placed, "placed");
 }
 
-void TestAuxPlacement::monitorsClearOfEachOther_data()
+void TestAuxPlacement::fourInReach_data()
 {
-    QTest::addColumn<int>("first");
-    QTest::addColumn<int>("second");
-    // Indexes of WindowBench::viewActions.
-    QTest::newRow("output DMX, then input DMX") << 2 << 3;
-    QTest::newRow("input DMX, then output DMX") << 3 << 2;
-    QTest::newRow("inputs, then internal states") << 0 << 1;
-    QTest::newRow("inputs, then output DMX") << 0 << 2;
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("parent");
+    // The main window as a window manager frames it (a title bar of 21
+    // pixels), at the screen's corner or centred.
+    QTest::newRow("wide, at the corner") << QRect(0, 0, 1920, 1080) << QRect(0, 0, 1030, 800);
+    QTest::newRow("wide, centred") << QRect(0, 0, 1920, 1080) << QRect(445, 140, 1030, 800);
+    QTest::newRow("laptop, at the corner") << QRect(0, 0, 1366, 740) << QRect(0, 0, 1044, 740);
+    QTest::newRow("laptop, centred") << QRect(0, 0, 1366, 740) << QRect(161, 0, 1044, 740);
 }
 
-void TestAuxPlacement::monitorsClearOfEachOther()
+// The four monitoring windows opened one after the other from the Views
+// menu: each leaves the operation panel and the title bars and stop buttons
+// of those before it in sight.
+void TestAuxPlacement::fourInReach()
 {
-    QFETCH(int, first);
-    QFETCH(int, second);
+    QFETCH(QRect, area);
+    QFETCH(QRect, parent);
+    QList<QRect> inReach { QRect(parent.topLeft(), QSize(parent.width(), 21)),
+        QRect(parent.left() + 861, parent.top() + 68, 161, 678) };
+    QList<QRect> open;
+    for (const QSize size : { QSize(244, 347), QSize(336, 345), QSize(454, 588), QSize(454, 588) }) {
+        const QRect placed = ::besidePlace(size, parent, open, inReach, area);
+        QVERIFY2(area.contains(placed), qPrintable(rectText(placed)));
+        for (const QRect& r : inReach)
+            QVERIFY2(!placed.intersects(r), qPrintable(rectText(placed) + QStringLiteral(" over ") + rectText(r)));
+        open << placed;
+        inReach << QRect(placed.topLeft(), QSize(placed.width(), 45));
+    }
+}
+
+void TestAuxPlacement::monitorsLeaveWhatIsReached_data()
+{
+    QTest::addColumn<int>("mainX");
+    QTest::addColumn<QList<int>>("windows");
+    QTest::addColumn<bool>("clear");
+    // Indexes of WindowBench::viewActions. The main window at the screen's
+    // left edge, or centred as a window manager puts it: too little room
+    // on either side for any monitoring window but the inputs' one.
+    QTest::newRow("output DMX, then input DMX") << 0 << QList<int> { 2, 3 } << false;
+    QTest::newRow("input DMX, then output DMX") << 0 << QList<int> { 3, 2 } << false;
+    QTest::newRow("inputs, then internal states") << 0 << QList<int> { 0, 1 } << true;
+    QTest::newRow("inputs, then output DMX") << 0 << QList<int> { 0, 2 } << true;
+    QTest::newRow("all four") << 0 << QList<int> { 0, 1, 2, 3 } << false;
+    QTest::newRow("centred: inputs") << 161 << QList<int> { 0 } << true;
+    QTest::newRow("centred: output DMX") << 161 << QList<int> { 2 } << true;
+    QTest::newRow("centred: all four") << 161 << QList<int> { 0, 1, 2, 3 } << false;
+}
+
+// On a laptop screen a monitoring window must overlap the main window or
+// another monitoring window: it covers the page, never the operation
+// panel, the menus or the page tabs, and never the title bar or "Stop
+// monitoring" of one open before.
+void TestAuxPlacement::monitorsLeaveWhatIsReached()
+{
+    QFETCH(int, mainX);
+    QFETCH(QList<int>, windows);
+    QFETCH(bool, clear);
     WindowBench b;
-    b.w->move(0, 0);
+    b.w->move(mainX, 0);
     b.w->show();
     QVERIFY(QTest::qWaitForWindowExposed(b.w));
     const QRect area = b.w->screen()->availableGeometry();
     QCOMPARE(area.size(), laptop);
+    // The operation panel, the menus and the page tabs.
+    const QList<QRect> reached { globalRect(b.w->rightPanel), globalRect(b.w->menubar),
+        globalRect(b.w->tabWidget_main->tabBar()) };
 
-    QWidget* one = openFromViews(b, first);
-    QVERIFY(one);
-    QVERIFY(QTest::qWaitForWindowExposed(one));
-    QWidget* two = openFromViews(b, second);
-    QVERIFY(two);
-    QVERIFY(QTest::qWaitForWindowExposed(two));
-    const QRect oneFrame = one->frameGeometry();
-    const QRect twoFrame = two->frameGeometry();
-    for (const QRect& frame : { oneFrame, twoFrame })
-        QVERIFY2(area.contains(frame), qPrintable(rectText(frame) + QStringLiteral(" outside ") + rectText(area)));
-    QVERIFY2(
-        !oneFrame.intersects(twoFrame), qPrintable(rectText(oneFrame) + QStringLiteral(" and ") + rectText(twoFrame)));
-    // The page the user watches stays in view beside the first window.
-    const QRect page = globalRect(b.w->tabWidget_main);
-    QVERIFY2(!oneFrame.intersects(page), qPrintable(rectText(oneFrame) + QStringLiteral(" over ") + rectText(page)));
+    QList<pokaz*> opened;
+    for (const int index : windows) {
+        auto* window = qobject_cast<pokaz*>(openFromViews(b, index));
+        QVERIFY2(window, qPrintable(b.viewActions()[index]->text()));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        opened << window;
+    }
+    for (int i = 0; i < opened.size(); ++i) {
+        const QRect frame = opened[i]->frameGeometry();
+        const QString name = opened[i]->windowTitle() + QLatin1Char(' ') + rectText(frame);
+        QVERIFY2(area.contains(frame), qPrintable(name));
+        for (const QRect& r : reached)
+            QVERIFY2(!frame.intersects(r), qPrintable(name + QStringLiteral(" over ") + rectText(r)));
+        for (int j = 0; j < i; ++j) {
+            // The title bar and the stop button below it.
+            const QRect earlier = opened[j]->frameGeometry();
+            const QRect reached(earlier.topLeft(), QPoint(earlier.right(), globalRect(opened[j]->pbStop).bottom()));
+            QVERIFY2(!frame.intersects(reached),
+                qPrintable(name + QStringLiteral(" over the top of ") + opened[j]->windowTitle()));
+            if (clear)
+                QVERIFY2(!frame.intersects(earlier), qPrintable(name + QStringLiteral(" over ") + rectText(earlier)));
+        }
+    }
     b.w->vCloseAll();
 }
 
@@ -412,6 +489,83 @@ void TestAuxPlacement::visualisationStandsAlone()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QVERIFY(window->isMaximized());
     QVERIFY(!keptAbove(window, b.w));
+    b.w->vCloseAll();
+}
+
+void TestAuxPlacement::monitorsStayAboveVisualisation_data()
+{
+    QTest::addColumn<QString>("how");
+    for (const char* how : { "open before it", "Views menu", "monitoring box", "scene editor's transparency",
+             "live show", "live show, hidden" })
+        QTest::newRow(how) << QString::fromLatin1(how);
+}
+
+// The visualisation window opens maximised over the main window: every
+// monitoring window, open then or opened while it is, stands above it as
+// it stood above the main window, where it stood; once it closes they
+// stand above the main window again.
+void TestAuxPlacement::monitorsStayAboveVisualisation()
+{
+    QFETCH(QString, how);
+    WindowBench b(true, 3, 1, 0); // the transparency's firmware
+    b.w->move(0, 0);
+    b.w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.w));
+    loadProjectText(*vis_project, rgbProject());
+    QVERIFY(vis_project->checkComplete());
+    b.w->hideMonitorBox->setChecked(how == QLatin1String("live show, hidden"));
+    QPointer<pokaz> monitor;
+    QRect frame;
+    if (how == QLatin1String("open before it")) {
+        monitor = qobject_cast<pokaz*>(openedBy([&] { chooseFromViews(b.w, b.w->viewDmxOutAction); }));
+        QVERIFY(monitor);
+        QVERIFY(QTest::qWaitForWindowExposed(monitor));
+        frame = monitor->frameGeometry();
+    }
+    chooseFromViews(b.w, b.w->visModeAction);
+    QPointer<zrVGraph_class> vis = qobject_cast<zrVGraph_class*>(vis_project->visWindow.data());
+    QVERIFY(vis);
+    QVERIFY(QTest::qWaitForWindowExposed(vis));
+    QVERIFY(vis->isMaximized());
+    if (how == QLatin1String("Views menu"))
+        monitor = qobject_cast<pokaz*>(openedBy([&] { chooseFromViews(b.w, b.w->viewStatesAction); }));
+    else if (how == QLatin1String("monitoring box"))
+        monitor = qobject_cast<pokaz*>(openedBy([&] { QTest::mouseClick(b.box()->inputsButton, Qt::LeftButton); }));
+    else if (how == QLatin1String("scene editor's transparency"))
+        monitor = qobject_cast<pokaz*>(openedBy([&] { b.w->sceneEditor->dmxInputBox->setChecked(true); }));
+    else if (how.startsWith(QLatin1String("live show"))) {
+        vis->actLive->trigger();
+        QCOMPARE(vis->lightMode, int(lmLiveShow));
+        monitor = b.box()->dmxOutWindow.data();
+    }
+    QVERIFY(monitor);
+    const bool hidden = how == QLatin1String("live show, hidden");
+    QCOMPARE(monitor->isVisible(), !hidden);
+    if (!hidden)
+        QVERIFY(QTest::qWaitForWindowExposed(monitor));
+    QCoreApplication::processEvents();
+    QVERIFY2(keptAbove(monitor, vis), qPrintable(monitor->windowTitle()));
+    QCOMPARE(monitor->isVisible(), !hidden);
+    if (!frame.isNull())
+        QCOMPARE(monitor->frameGeometry(), frame);
+    frame = monitor->frameGeometry();
+    // A click into the visualisation does not bury it.
+    QTest::mouseClick(vis->centralWidget(), Qt::LeftButton);
+    QVERIFY(keptAbove(monitor, vis));
+
+    // Closed by its title bar's button.
+    vis->windowHandle()->close();
+    WindowBench::settle();
+    QVERIFY(!vis);
+    if (hidden) {
+        // The live show's hidden monitor goes with it.
+        QVERIFY(!monitor);
+        return;
+    }
+    QVERIFY(monitor);
+    QVERIFY(monitor->isVisible());
+    QVERIFY2(keptAbove(monitor, b.w), qPrintable(monitor->windowTitle()));
+    QCOMPARE(monitor->frameGeometry(), frame);
     b.w->vCloseAll();
 }
 
