@@ -35,6 +35,37 @@ namespace {
 
 const QString boxTitle = QStringLiteral("Orvanta733");
 
+// Why a configuration file did not open: the common reasons in the
+// interface's words, any other in the system's own. Asked once the open has
+// failed, it looks at what stood in the way then.
+QString openFailure(const QFile& file)
+{
+    const QString notFound = zr733_controller_class::tr("File not found");
+    // An empty name (a copy source's field left blank) names nothing.
+    if (file.fileName().isEmpty())
+        return notFound;
+    const QFileInfo info(file.fileName());
+    if (info.isDir())
+        return zr733_controller_class::tr("This is a folder, not a file");
+    if (info.exists())
+        return info.isReadable() ? file.errorString() : zr733_controller_class::tr("No permission to read the file");
+#ifdef Q_OS_UNIX
+    // A name that cannot be seen may lie in a folder that may not be looked
+    // into; the nearest folder above it that can be seen tells which. Each
+    // step goes one folder up, and a step that gets no higher ends the walk.
+    QFileInfo folder(info.absolutePath());
+    while (!folder.exists() && !folder.isRoot()) {
+        const QString up = folder.absolutePath();
+        if (up.isEmpty() || up == folder.absoluteFilePath())
+            break;
+        folder = QFileInfo(up);
+    }
+    if (folder.exists() && folder.isDir() && !folder.isExecutable())
+        return zr733_controller_class::tr("No permission to read the file");
+#endif
+    return notFound;
+}
+
 } // namespace
 
 bool zr733_controller_class::write_confDataToFile(QString fileName, bool oldstyle)
@@ -111,11 +142,14 @@ ConfigReadResult zr733_controller_class::read_confDataFromFile(QString fileName)
 {
     QByteArray bytes;
     QFile file(fileName);
-    if (file.open(QIODevice::ReadOnly)) {
-        bytes.resize(qsizetype(cfgfile::readLimit));
-        const qint64 n = file.read(bytes.data(), cfgfile::readLimit);
-        bytes.resize(n > 0 && file.error() == QFileDevice::NoError ? qsizetype(n) : 0);
-    }
+    // A file never opened is not called damaged: the box names it and what
+    // kept it shut, so that nobody looks for damage in a sound show. One
+    // that opens but reads short stays "corrupted", as a damaged one.
+    if (!file.open(QIODevice::ReadOnly))
+        return failedRead(tr("Data read from file\n       failed!\n\n%1:\n\"%2\"").arg(openFailure(file), fileName));
+    bytes.resize(qsizetype(cfgfile::readLimit));
+    const qint64 n = file.read(bytes.data(), cfgfile::readLimit);
+    bytes.resize(n > 0 && file.error() == QFileDevice::NoError ? qsizetype(n) : 0);
     if (bytes.size() < 2)
         return failedRead();
 
@@ -394,12 +428,16 @@ void zr733_controller_class::reportChainCorrections(const QList<program_chain::c
 
 ConfigReadResult zr733_controller_class::failedRead()
 {
+    return failedRead(tr("Data read from file\n       failed!\n\nFile corrupted."));
+}
+
+ConfigReadResult zr733_controller_class::failedRead(const QString& text)
+{
     // Nothing was taken from the file, so the model stands as it was; the
     // views are told all the same, as after every completed attempt.
     lastReadResult = ConfigReadResult::Failed;
     emit readFileFinished();
-    prompt().critical(
-        runHooks().dialogParent(), boxTitle, tr("Data read from file\n       failed!\n\nFile corrupted."));
+    prompt().critical(runHooks().dialogParent(), boxTitle, text);
     setFileTitle(QString());
     return lastReadResult;
 }

@@ -330,7 +330,10 @@ private:
     void unpackModel();
     // What unpackModel moved off the sequences' delays.
     QList<program_chain::correction> chainCorrections;
+    // A read that took nothing from the file, and the box that says so: the
+    // content is damaged, or `text` says what else stopped it.
     ConfigReadResult failedRead();
+    ConfigReadResult failedRead(const QString& text);
     // Old-style configuration files: the read of their layout, and the tail
     // both formats share once a file has been taken.
     ConfigReadResult readOldStyle(QByteArray& bytes, const QString& fileName);

@@ -5272,6 +5272,30 @@ Nicht alle Tage des Jahres sind korrekt beschrieben!
         <source>en</source>
         <translation>de</translation>
     </message>
+    <message>
+        <source>This is a folder, not a file</source>
+        <translation>Dies ist ein Verzeichnis, keine Datei</translation>
+    </message>
+    <message>
+        <source>No permission to read the file</source>
+        <translation>Keine Berechtigung zum Lesen der Datei</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Data read from file
+       failed!
+
+%1:
+&quot;%2&quot;</source>
+        <translation>Lesen der Daten aus Datei
+       fehlgeschlagen!
+
+%1:
+„%2“</translation>
+    </message>
 </context>
 <context>
     <name>zrVGraph_class</name>

@@ -5272,6 +5272,30 @@ Not all days of year are properly described!
         <source>en</source>
         <translation>es</translation>
     </message>
+    <message>
+        <source>This is a folder, not a file</source>
+        <translation>Esto es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>No permission to read the file</source>
+        <translation>Sin permiso de lectura del archivo</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>Data read from file
+       failed!
+
+%1:
+&quot;%2&quot;</source>
+        <translation>Lectura de datos del archivo
+       ¡fallida!
+
+%1:
+«%2»</translation>
+    </message>
 </context>
 <context>
     <name>zrVGraph_class</name>

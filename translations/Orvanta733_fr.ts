@@ -5272,6 +5272,30 @@ Tous les jours de l&apos;année ne sont pas correctement décrits&#xa0;!
         <source>en</source>
         <translation>fr</translation>
     </message>
+    <message>
+        <source>This is a folder, not a file</source>
+        <translation>Ceci est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>No permission to read the file</source>
+        <translation>Lecture du fichier non autorisée</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Data read from file
+       failed!
+
+%1:
+&quot;%2&quot;</source>
+        <translation>Lecture des données du fichier
+       échouée&#xa0;!
+
+%1&#xa0;:
+«&#xa0;%2&#xa0;»</translation>
+    </message>
 </context>
 <context>
     <name>zrVGraph_class</name>

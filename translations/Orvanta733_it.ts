@@ -5272,6 +5272,30 @@ Non tutti i giorni dell&apos;anno sono descritti correttamente!
         <source>en</source>
         <translation>it</translation>
     </message>
+    <message>
+        <source>This is a folder, not a file</source>
+        <translation>Questa è una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>No permission to read the file</source>
+        <translation>Nessun permesso di lettura del file</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>File non trovato</translation>
+    </message>
+    <message>
+        <source>Data read from file
+       failed!
+
+%1:
+&quot;%2&quot;</source>
+        <translation>Lettura dati dal file
+       non riuscita!
+
+%1:
+&quot;%2&quot;</translation>
+    </message>
 </context>
 <context>
     <name>zrVGraph_class</name>

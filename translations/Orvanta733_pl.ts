@@ -5278,6 +5278,30 @@ Nie wszystkie dni roku są poprawnie opisane!
         <source>en</source>
         <translation>pl</translation>
     </message>
+    <message>
+        <source>This is a folder, not a file</source>
+        <translation>To jest katalog, a nie plik</translation>
+    </message>
+    <message>
+        <source>No permission to read the file</source>
+        <translation>Brak uprawnień do odczytu pliku</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Nie znaleziono pliku</translation>
+    </message>
+    <message>
+        <source>Data read from file
+       failed!
+
+%1:
+&quot;%2&quot;</source>
+        <translation>Odczyt danych z pliku
+       nieudany!
+
+%1:
+„%2”</translation>
+    </message>
 </context>
 <context>
     <name>zrVGraph_class</name>

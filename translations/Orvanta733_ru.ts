@@ -5278,6 +5278,30 @@ Not all days of year are properly described!
         <source>en</source>
         <translation>ru</translation>
     </message>
+    <message>
+        <source>This is a folder, not a file</source>
+        <translation>Это папка, а не файл</translation>
+    </message>
+    <message>
+        <source>No permission to read the file</source>
+        <translation>Нет прав на чтение файла</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Файл не найден</translation>
+    </message>
+    <message>
+        <source>Data read from file
+       failed!
+
+%1:
+&quot;%2&quot;</source>
+        <translation>Чтение данных из файла
+       не удалось!
+
+%1:
+«%2»</translation>
+    </message>
 </context>
 <context>
     <name>zrVGraph_class</name>

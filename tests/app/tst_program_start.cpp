@@ -93,6 +93,18 @@ void TestProgramStart::startsInStoredLanguage()
     QVERIFY(language == QLatin1String("en") || expected != QLatin1String(report));
     QCOMPARE(fake.texts(), QStringList { expected });
     QCOMPARE(QCoreApplication::translate("zr733_controller_class", report), QString::fromLatin1(report));
+    // A file that cannot be opened is named, with the reason, in that
+    // language as well.
+    const auto inLanguage = [translator](const char* text) {
+        return translator ? translator->translate("zr733_controller_class", text) : QString::fromLatin1(text);
+    };
+    const QString absent = dir.filePath(QStringLiteral("absent.cfg733"));
+    fake.clear();
+    applyCommandLine(scanCommandLine({ "prog", "-c", absent }));
+    const char* failed = "Data read from file\n       failed!\n\n%1:\n\"%2\"";
+    const char* notFound = "File not found";
+    QVERIFY(language == QLatin1String("en") || inLanguage(notFound) != QLatin1String(notFound));
+    QCOMPARE(fake.texts(), QStringList { inLanguage(failed).arg(inLanguage(notFound), absent) });
     QString shownFileMenu;
     bool checked = false;
     QTimer::singleShot(0, [&] {
@@ -160,6 +172,9 @@ void TestProgramStart::commandLineBeforeTheWindow()
     // The window also read the library named by "-l" and told that it is not there.
     QCOMPARE(fake.titles().count(QStringLiteral("File error")), 1);
     QCOMPARE(fake.shown.size(), 4);
+    QCOMPARE(fake.shown.last().text,
+        "Data read from file\n       failed!\n\nFile not found:\n\"" + dir.filePath(QStringLiteral("none.cfg733"))
+            + '"');
     QCOMPARE(zr733_controller->windowTitleText(), QStringLiteral("Orvanta733")); // no file after a failed read
     tearDownModel();
     QCOMPARE(vis_project, nullptr);

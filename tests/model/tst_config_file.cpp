@@ -14,7 +14,9 @@
 #include "tests/support/show_images.h"
 #include "tests/support/virtual_pacer.h"
 
+#include <QDir>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -594,29 +596,113 @@ void TestConfigFile::badFiles()
 
 void TestConfigFile::unreadableFiles_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("missing") << "absent.cfg733" << QByteArray();
-    QTest::newRow("empty") << "empty.cfg733" << QByteArray("");
-    QTest::newRow("one byte") << "one.cfg733" << QByteArray("Z");
-    QTest::newRow("a directory") << "." << QByteArray();
+    QTest::addColumn<QString>("name"); // in the test's folder; empty: an empty name
+    QTest::addColumn<QString>("made"); // what stands at the name before the read
+    QTest::addColumn<bool>("primary"); // the run's configuration, or a copy source's
+    QTest::addColumn<QString>("reason"); // empty: the content is at fault
+    const QString notFound = QStringLiteral("File not found");
+    const QString noPermission = QStringLiteral("No permission to read the file");
+    QTest::newRow("missing") << "absent.cfg733"
+                             << "nothing" << true << notFound;
+    QTest::newRow("missing old style, temporary") << "absent.cfg"
+                                                  << "nothing" << false << notFound;
+    QTest::newRow("in a missing folder") << "no/such/folder/show.cfg733"
+                                         << "nothing" << true << notFound;
+    QTest::newRow("no name at all, temporary") << QString() << "nothing" << false << notFound;
+    QTest::newRow("a folder") << "folder.cfg733"
+                              << "folder" << true << "This is a folder, not a file";
+    QTest::newRow("a folder, temporary") << "folder.cfg"
+                                         << "folder" << false << "This is a folder, not a file";
+    QTest::newRow("not readable") << "locked.cfg733"
+                                  << "locked current" << true << noPermission;
+    QTest::newRow("not readable old style, temporary") << "locked.cfg"
+                                                       << "locked old style" << false << noPermission;
+    QTest::newRow("in a folder not to be looked into") << "closed/show.cfg733"
+                                                       << "closed folder" << true << noPermission;
+    // Opened, but too short to be anything: the content is at fault.
+    QTest::newRow("empty") << "empty.cfg733"
+                           << "empty" << true << QString();
+    QTest::newRow("one byte, temporary") << "one.cfg"
+                                         << "one byte" << false << QString();
 }
 
 void TestConfigFile::unreadableFiles()
 {
     QFETCH(QString, name);
-    QFETCH(QByteArray, bytes);
-    const QString path = dir->filePath(name);
-    if (!bytes.isNull())
-        writeAll(path, bytes);
-    zr733_controller_class c;
+    QFETCH(QString, made);
+    QFETCH(bool, primary);
+    QFETCH(QString, reason);
+    const QString path = name.isEmpty() ? QString() : dir->filePath(name);
+    // A sound show whose permissions alone stand in the way: only they can
+    // make its read fail.
+    const QString locked = made == "closed folder" ? QFileInfo(path).absolutePath() : path;
+    if (made == "folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else if (made == "empty") {
+        writeAll(path, QByteArray());
+    } else if (made == "one byte") {
+        writeAll(path, "Z");
+    } else if (made == "locked old style") {
+        zr733_controller_class source;
+        fake->answers << int(QMessageBox::Yes);
+        QVERIFY(source.write_confDataToFile(path, true));
+    } else if (made != "nothing") {
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        writeAll(path, goodFile());
+    }
+    fake->clear();
+    const QByteArray bytes = readAll(path);
+    const bool isLocked = made.startsWith("locked") || made == "closed folder";
+    const QFile::Permissions permissions = QFileInfo(locked).permissions();
+    const auto unlock = qScopeGuard([&] {
+        if (isLocked)
+            QFile::setPermissions(locked, permissions);
+    });
+    if (isLocked) {
+        QVERIFY(QFile::setPermissions(locked, {}));
+        QFile probe(path);
+        if (probe.open(QIODevice::ReadOnly))
+            QSKIP("permissions do not stop this process's reads (it runs as root): nothing to see");
+    }
+
+    RecordingHooks hooks;
+    zr733_controller_class main;
+    PrimaryGuard guard(&main);
+    zr733_controller_class temporary;
+    zr733_controller_class& c = primary ? main : temporary;
     fillImage(c, 5);
+    c.sceneDesc[7] = "kept";
+    c.eventDesc[4975] = "kept too";
+    c.programList.setStepCount(9, 3); // an unsaved edit
     const QByteArray before = imageOf(c);
+    const QByteArray otherBefore = imageOf(primary ? temporary : main);
     QSignalSpy finished(&c, &zr733_controller_class::readFileFinished);
+
     QCOMPARE(c.read_confDataFromFile(path), ConfigReadResult::Failed);
     QCOMPARE(finished.count(), 1);
-    QCOMPARE(fake->count("critical"), 1);
+    // The file's name as the user gave it, and what stopped the read.
+    const QString opening = "Data read from file\n       failed!\n\n";
+    QCOMPARE(fake->texts(),
+        QStringList { opening + (reason.isEmpty() ? "File corrupted." : reason + ":\n\"" + path + '"') });
+    QCOMPARE(fake->titles(), QStringList { "Orvanta733" });
+    QCOMPARE(fake->shown[0].kind, QStringLiteral("critical"));
+    QCOMPARE(hooks.titles, primary ? QStringList { "Orvanta733" } : QStringList());
     QVERIFY(imageOf(c) == before);
+    QCOMPARE(c.sceneDesc[7], QStringLiteral("kept"));
+    QCOMPARE(c.eventDesc[4975], QStringLiteral("kept too"));
+    QCOMPARE(c.programList.stepCount(9), 3);
+    QVERIFY(imageOf(primary ? temporary : main) == otherBefore);
+
+    // Nothing on disk came or changed.
+    if (isLocked) {
+        QCOMPARE(QFileInfo(locked).permissions(), QFile::Permissions());
+        QVERIFY(QFile::setPermissions(locked, permissions));
+    }
+    QCOMPARE(QFileInfo::exists(path), made != "nothing");
+    if (made == "folder")
+        QVERIFY(QDir(path).isEmpty());
+    else
+        QVERIFY(readAll(path) == bytes);
 }
 
 void TestConfigFile::saveFailureReported()

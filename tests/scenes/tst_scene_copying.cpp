@@ -363,6 +363,9 @@ void TestSceneCopying::corruptFileLeavesNone()
     QVERIFY(!e->altCopyButton->isEnabled());
     QCOMPARE(run.prompts.shown.size(), 1);
     QVERIFY(run.prompts.shown[0].kind == "critical" || run.prompts.shown[0].kind == "warning");
+    // A typed name that is not there is not called damaged: the box names it.
+    if (bytes.isEmpty())
+        QCOMPARE(run.prompts.shown[0].text, "Data read from file\n       failed!\n\nFile not found:\n\"" + bad + '"');
     QCOMPARE(run.w->windowTitle(), title);
     e->copyAltScene(); // the slot alone, as a caller of the interface could
     const Snapshot after = snapshot(run.controller, e->kind);
