@@ -84,7 +84,8 @@ bool loadSimConfigFile(SimController* controller, const QString& fileName, QStri
             *why = reason;
         return false;
     };
-    // What the reader would only call "corrupted" gets its true name here.
+    // A file that cannot be taken at all is named in a line of the
+    // simulator's own, before the reader's box texts are asked for.
     const QFileInfo info(fileName);
     if (!info.exists())
         return refuse(QStringLiteral("no such file"));
