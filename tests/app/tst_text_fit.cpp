@@ -258,6 +258,8 @@ private:
     {
         if (b->text().isEmpty())
             return;
+        if (auto* g = qobject_cast<QGroupBox*>(b->parentWidget()))
+            insideFrame(g, b);
         const QSize hint = b->sizeHint(); // indicator, spacing and text
         if (hint.width() > b->width())
             report(b, b->inherits("QRadioButton") ? QStringLiteral("radio button") : QStringLiteral("check box"),
@@ -282,6 +284,29 @@ private:
         if (label.right() >= g->width() || label.left() < 0)
             report(g, QStringLiteral("group title"), withoutMnemonic(g->title()), label.width() + label.left(),
                 g->width());
+    }
+
+    // A check box or radio button in a group box ends inside the box's
+    // frame: the frame's line is drawn across a text that reaches it. The
+    // button reaches as far as its text, however much wider it is placed.
+    void insideFrame(QGroupBox* g, QAbstractButton* b)
+    {
+        if (g->isFlat())
+            return; // a flat box draws no side lines
+        QStyleOptionGroupBox opt;
+        opt.initFrom(g);
+        opt.text = g->title();
+        opt.lineWidth = 1;
+        opt.midLineWidth = 0;
+        opt.subControls = QStyle::SC_GroupBoxFrame;
+        const QRect frame = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, g);
+        const QRect inside = frame.adjusted(opt.lineWidth, 0, -opt.lineWidth, 0);
+        const int reach = b->x() + qMin(b->width(), b->sizeHint().width());
+        if (reach > inside.right() + 1)
+            report(b,
+                QStringLiteral("%1 against its box's frame")
+                    .arg(b->inherits("QRadioButton") ? "radio button" : "check box"),
+                withoutMnemonic(b->text()), reach - inside.left(), inside.width());
     }
 
     void tabBar(QTabBar* t)
