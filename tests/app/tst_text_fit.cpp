@@ -41,6 +41,7 @@
 #include "seams/prompt.h"
 #include "tests/app/cell_room.h"
 #include "tests/app/main_window_test.h"
+#include "tests/app/offscreen_screen.h"
 #include "tests/app/window_tour.h"
 #include "tests/link/monitor_fixture.h"
 #include "tests/support/fake_prompt.h"
@@ -51,6 +52,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,10 +64,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
@@ -129,7 +134,49 @@ public:
                 comboBox(c);
             else if (auto* v = qobject_cast<QAbstractItemView*>(w))
                 itemView(v);
+            else if (auto* m = qobject_cast<QMenuBar*>(w))
+                menuBar(m);
         }
+    }
+
+    // A menu as it pops up: every entry whole in the menu's width, and the
+    // menu inside the screen.
+    void menu(QMenu* m)
+    {
+        QStyle* style = m->style();
+        for (QAction* a : m->actions()) {
+            if (!a->isVisible() || a->isSeparator())
+                continue;
+            QString text = a->text();
+            QString shortcut;
+            if (const qsizetype tab = text.indexOf(QLatin1Char('\t')); tab >= 0) {
+                shortcut = text.mid(tab + 1);
+                text.truncate(tab);
+            } else if (!a->shortcut().isEmpty()) {
+                shortcut = a->shortcut().toString(QKeySequence::NativeText);
+            }
+            QStyleOptionMenuItem opt;
+            opt.initFrom(m);
+            opt.font = a->font().resolve(m->font());
+            opt.fontMetrics = QFontMetrics(opt.font);
+            opt.text = a->text();
+            opt.menuItemType = a->menu() ? QStyleOptionMenuItem::SubMenu : QStyleOptionMenuItem::Normal;
+            opt.checkType = !a->isCheckable()                         ? QStyleOptionMenuItem::NotCheckable
+                : a->actionGroup() && a->actionGroup()->isExclusive() ? QStyleOptionMenuItem::Exclusive
+                                                                      : QStyleOptionMenuItem::NonExclusive;
+            const QFontMetrics fm(opt.font);
+            const QSize contents(fm.horizontalAdvance(withoutMnemonic(text)), fm.height());
+            const int needed = style->sizeFromContents(QStyle::CT_MenuItem, &opt, contents, m).width()
+                + (shortcut.isEmpty() ? 0 : fm.horizontalAdvance(shortcut));
+            const int available = m->actionGeometry(a).width();
+            if (needed > available)
+                report(m, QStringLiteral("menu entry"), withoutMnemonic(text), needed, available);
+        }
+        const QRect screen = m->screen()->availableGeometry();
+        if (!screen.contains(m->geometry()))
+            note(QStringLiteral("%1: %2 menu \"%3\" at %4, beyond the screen's %5")
+                     .arg(language, pathOf(m), withoutMnemonic(m->title()), QDebug::toString(m->geometry()),
+                         QDebug::toString(screen)));
     }
 
     QStringList findings;
@@ -307,6 +354,21 @@ private:
                 QStringLiteral("%1 against its box's frame")
                     .arg(b->inherits("QRadioButton") ? "radio button" : "check box"),
                 withoutMnemonic(b->text()), reach - inside.left(), inside.width());
+    }
+
+    // Every title of a menu bar in the bar; what does not fit goes behind
+    // the bar's extension button, out of sight.
+    void menuBar(QMenuBar* bar)
+    {
+        for (QAction* a : bar->actions()) {
+            if (!a->isVisible() || a->isSeparator())
+                continue;
+            const QRect r = bar->actionGeometry(a);
+            if (r.isEmpty() || r.right() >= bar->width())
+                note(QStringLiteral("%1: %2 menu title \"%3\" out of the bar's %4 px")
+                         .arg(language, pathOf(bar), withoutMnemonic(a->text()))
+                         .arg(bar->width()));
+        }
     }
 
     void tabBar(QTabBar* t)
@@ -590,6 +652,11 @@ QStringList spinBoxCuts(const QString& language, const QSpinBox* spin)
 class TestTextFit : public MainWindowTest
 {
     Q_OBJECT
+public:
+    // The smallest screen the program is used on, a laptop's, where a
+    // window that opens maximised or widens itself meets the screen's edge.
+    static void initMain() { useOffscreenScreen(QSize(1366, 768)); }
+
 private slots:
     void initTestCase();
     void init();
@@ -612,6 +679,8 @@ private slots:
     void lightControlTitle();
     void fileDialogSideBar_data();
     void fileDialogSideBar();
+    void visualMenus_data();
+    void visualMenus();
     void actionWords_data();
     void actionWords();
     void eventTitles_data();
@@ -1014,6 +1083,46 @@ void TestTextFit::fileDialogSideBar()
         QVERIFY(!QTest::currentTestFailed());
         QCOMPARE(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).value(sideBarWidth).toInt(), narrowest);
     }
+    verifyFits(check);
+}
+
+void TestTextFit::visualMenus_data() { languages(); }
+
+void TestTextFit::visualMenus()
+{
+    // The visualisation window as the Visualisation page opens it, its menu
+    // titles in its bar, and each of its menus popped up as a person opens
+    // it: the bar's menus with their submenus, "Select group" with the
+    // project's group, the light control by groups menu with the selection
+    // and a named group, and the fixture's and the canvas' menus.
+    QFETCH(QString, language);
+    install();
+    VisualBench bench(longModelProjectText());
+    for (lightEffect* fx : std::as_const(vis_project->fixtures))
+        fx->selected = true;
+    bench.window.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&bench.window));
+    bench.window.buildControlGroups();
+    QCOMPARE(vis_project->ctrlGroups.size(), 2); // the selection and "Stage"
+    bench.window.makeMenuSelGroup(bench.window.menuSelect->menuAction());
+    QCOMPARE(bench.window.menuSelect_group->actions().size(), 1);
+    FitCheck check(language);
+    check.widgetTree(&bench.window);
+    QList<QMenu*> menus { bench.window.fixtureMenu, bench.window.canvasMenu };
+    for (QAction* title : bench.window.menuBar()->actions())
+        if (title->menu() && title->isVisible())
+            menus << title->menu();
+    for (int i = 0; i < menus.size(); ++i) {
+        QMenu* menu = menus[i];
+        for (QAction* entry : menu->actions())
+            if (entry->menu() && entry->isVisible())
+                menus << entry->menu();
+        menu->popup(bench.window.mapToGlobal(QPoint(10, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        check.menu(menu);
+        menu->hide();
+    }
+    QVERIFY(menus.contains(bench.window.groupControlMenu));
     verifyFits(check);
 }
 
