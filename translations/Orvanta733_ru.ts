@@ -5419,7 +5419,7 @@ Not all days of year are properly described!
     </message>
     <message>
         <source>selected</source>
-        <translation>выделен</translation>
+        <translation>Выделенные</translation>
     </message>
     <message>
         <source>Light control by groups</source>
