@@ -85,6 +85,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <QTranslator>
+#include <QTreeView>
 #include <QtTest>
 
 namespace {
@@ -462,6 +463,8 @@ private:
         if (auto* table = qobject_cast<QTableView*>(v)) {
             header(v, table->horizontalHeader());
             header(v, table->verticalHeader());
+        } else if (auto* tree = qobject_cast<QTreeView*>(v)) {
+            header(v, tree->header());
         }
         QAbstractItemModel* m = v->model();
         if (!m)
@@ -679,6 +682,8 @@ private slots:
     void lightControlTitle();
     void fileDialogSideBar_data();
     void fileDialogSideBar();
+    void fileDialogWidth_data();
+    void fileDialogWidth();
     void visualMenus_data();
     void visualMenus();
     void actionWords_data();
@@ -1082,6 +1087,81 @@ void TestTextFit::fileDialogSideBar()
         run(save, &check, again);
         QVERIFY(!QTest::currentTestFailed());
         QCOMPARE(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).value(sideBarWidth).toInt(), narrowest);
+    }
+    verifyFits(check);
+}
+
+void TestTextFit::fileDialogWidth_data() { languages(); }
+
+void TestTextFit::fileDialogWidth()
+{
+    // Qt's file dialog as File > Open and File > Save run it, in Qt's own
+    // translation of the language, over a folder of configurations, at the
+    // size it opens with: every file type whole in the closed box; the
+    // detail view's headers, names, sizes, types and dates whole, with no
+    // bar to scroll sideways; the dialog inside the screen's available
+    // area; and the side bar's width that the settings every Qt program
+    // shares held before the dialog in them again after it.
+    QFETCH(QString, language);
+    install();
+    QVERIFY(installQtTranslation(language));
+    const auto back = qScopeGuard([] { removeQtTranslation(); });
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Archive")));
+    // Files that both the open and the save dialogs list, with two digits
+    // in every part of their date and sizes in kilobytes.
+    const QDateTime modified(QDate(2026, 12, 28), QTime(20, 58));
+    const QStringList files { QStringLiteral("Spring concert 2026.cfg733"), QStringLiteral("Theatre rig.zrg"),
+        QStringLiteral("Club.cfg733") };
+    for (const QString& name : files) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(150000, 'x'));
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+    const auto text = [](const char* source) { return QCoreApplication::translate("right_panel_widget", source); };
+    const QString openFilter = text("Orvanta 733 project/config files (*.cfg733;*.zrg;*.cfg);;All files (*)");
+    const QString saveFilter = text("Orvanta project description (*.cfg733;*.zrg)") + QStringLiteral(";;")
+        + text("Orvanta 733 old-style config (*.cfg)") + QStringLiteral(";;") + text("All files (*)");
+    const QString sideBarWidth = QStringLiteral("FileDialog/sidebarWidth");
+    // The side bar's width another program left there.
+    constexpr int leftThere = 100;
+    FitCheck check(language);
+    // The dialog, shown over the folder until its rows are in, and measured.
+    const auto run = [&](bool save) {
+        QFileDialog dialog(
+            nullptr, QStringLiteral("caption"), folder.path(), qtFileFilter(save ? saveFilter : openFilter));
+        prepareFileDialog(dialog, save, nullptr);
+        dialog.show();
+        const auto close = qScopeGuard([&] { dialog.reject(); });
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        auto* details = dialog.findChild<QTreeView*>();
+        QVERIFY(types && types->isVisible() && details && details->isVisible());
+        QTRY_COMPARE(details->model()->rowCount(details->rootIndex()), int(files.size()) + 1);
+        // The header fits its columns to the rows on a zero timer, and the
+        // dialog its width to the columns after.
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
+        check.widgetTree(types);
+        check.widgetTree(details);
+        const QString which = save ? QStringLiteral("save") : QStringLiteral("open");
+        if (details->horizontalScrollBar()->isVisible())
+            check.findings << QStringLiteral("%1: %2 dialog's %3 with a bar to scroll sideways")
+                                  .arg(language, which, pathOf(details));
+        const QRect area = dialog.screen()->availableGeometry();
+        if (!area.contains(dialog.frameGeometry()))
+            check.findings << QStringLiteral("%1: %2 dialog's frame %3 outside %4")
+                                  .arg(language, which, QDebug::toString(dialog.frameGeometry()),
+                                      QDebug::toString(area));
+    };
+    for (const bool save : { false, true }) {
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).setValue(sideBarWidth, leftThere);
+        run(save);
+        QVERIFY(!QTest::currentTestFailed());
+        // Gone, the dialog has written its state there.
+        QCOMPARE(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).value(sideBarWidth).toInt(), leftThere);
     }
     verifyFits(check);
 }
