@@ -1,5 +1,8 @@
 #include "file_dialog_model.h"
 
+#include "aux_window_place.h"
+
+#include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -32,24 +35,51 @@ void fitColumns(QFileDialog& dialog)
         &dialog, &QDialog::finished, header, [header] { header->setSectionResizeMode(QHeaderView::Interactive); });
 }
 
-// Qt gives the side bar (the computer, the home folder, the user's places)
-// the width kept in the settings every Qt program shares, which another
-// program or this one in another language left there: "Ordinateur" or
-// "Компьютер" is cut at it. Shown, the side bar takes the width of its
-// widest entry (up to half the room it shares with the files); closed, it
+// The width the detail view's columns take, each at the width of its
+// header and rows, as the columns fitted to their contents get it.
+int columnsWidth(const QTreeView& details)
+{
+    const QHeaderView* header = details.header();
+    // The tree view keeps its hint protected; the item view offers it.
+    const QAbstractItemView& view = details;
+    int width = 0;
+    for (int s = 0; s < header->count(); ++s)
+        if (!header->isSectionHidden(s))
+            width += qMax(header->sectionSizeHint(s), view.sizeHintForColumn(s));
+    return width;
+}
+
+// Qt opens the dialog at a width made for English texts, which no setting
+// keeps, and gives the side bar (the computer, the home folder, the user's
+// places) the width kept in the settings every Qt program shares, which
+// another program or this one in another language left there: "Ordinateur"
+// or "Компьютер" is cut at it, a long file type in the closed box below it,
+// and the detail view's last columns run under a bar to scroll sideways.
+// Shown, the side bar takes the width of its widest entry (up to half the
+// room it shares with the files), and the dialog the width its file types
+// and its columns need, as far as the screen has room, again as the
+// folder's rows come in, until the user resizes it. Closed, the side bar
 // gives back the width it found, which the dialog then leaves in the
 // settings, unless the user dragged its edge.
-class SideBarFit : public QObject
+class OpeningFit : public QObject
 {
 public:
-    SideBarFit(QFileDialog& dialog, QListView* sideBar, QSplitter* splitter)
+    OpeningFit(QFileDialog& dialog, QListView* sideBar, QSplitter* splitter, QComboBox* types, QTreeView* details)
         : QObject(&dialog)
+        , dialog(&dialog)
         , sideBar(sideBar)
         , splitter(splitter)
+        , types(types)
+        , details(details)
     {
         dialog.installEventFilter(this);
         connect(splitter, &QSplitter::splitterMoved, this, [this] { dragged = true; });
         connect(&dialog, &QDialog::finished, this, [this] { giveBack(); });
+        // The columns take the width of the rows as they come in.
+        if (details)
+            connect(
+                details->header(), &QHeaderView::sectionResized, this, [this] { fitWidth(true); },
+                Qt::QueuedConnection);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -57,13 +87,19 @@ public:
         // The splitter has laid out its sides by the dialog's first show.
         if (event->type() == QEvent::Show && found < 0) {
             found = splitter->sizes().value(0);
-            fit();
+            fitSideBar();
+            given = dialog->width();
+            // Not placed yet: the dialog centres itself after its show,
+            // at the width it has then.
+            fitWidth(false);
+        } else if (event->type() == QEvent::Resize && given >= 0 && dialog->width() != given) {
+            given = -1; // the user's width from now on
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    void fit()
+    void fitSideBar()
     {
         QList<int> sizes = splitter->sizes();
         if (sizes.size() < 2)
@@ -84,6 +120,30 @@ private:
         splitter->setSizes(sizes);
     }
 
+    // Widens the dialog, by as much on either side when `placed`, staying
+    // inside the screen's available area.
+    void fitWidth(bool placed)
+    {
+        if (given < 0 || !dialog->isVisible())
+            return;
+        // A closed combo box asks for the width of its longest item.
+        int wider = types ? types->sizeHint().width() - types->width() : 0;
+        if (details && details->isVisible())
+            wider = qMax(wider, columnsWidth(*details) - details->viewport()->width());
+        const QRect area = availableArea(dialog);
+        const QMargins margins = windowFrame(dialog);
+        const int width = qMin(dialog->width() + wider, area.width() - margins.left() - margins.right());
+        if (width <= dialog->width())
+            return;
+        QRect frame = dialog->frameGeometry();
+        const int grown = width - dialog->width();
+        frame.adjust(-grown / 2, 0, grown - grown / 2, 0);
+        given = width;
+        dialog->resize(width, dialog->height());
+        if (placed)
+            dialog->move(insideArea(frame, area).topLeft());
+    }
+
     void giveBack()
     {
         QList<int> sizes = splitter->sizes();
@@ -94,18 +154,23 @@ private:
         splitter->setSizes(sizes);
     }
 
+    QFileDialog* dialog;
     QListView* sideBar;
     QSplitter* splitter;
+    QComboBox* types; // may be null
+    QTreeView* details; // may be null
     int found = -1; // the side bar's width at the first show
+    int given = -1; // the dialog's width as this fit gave it, until the user resizes it
     bool dragged = false;
 };
 
-void fitSideBar(QFileDialog& dialog)
+void fitOpening(QFileDialog& dialog)
 {
     auto* sideBar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
     auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
     if (sideBar && splitter && splitter->indexOf(sideBar) == 0)
-        new SideBarFit(dialog, sideBar, splitter);
+        new OpeningFit(dialog, sideBar, splitter, dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")),
+            dialog.findChild<QTreeView*>());
 }
 } // namespace
 
@@ -129,7 +194,7 @@ void prepareFileDialog(QFileDialog& dialog, bool save, const QString* selectedFi
     // the system's language.
     dialog.setProxyModel(new file_dialog_model(&dialog));
     fitColumns(dialog);
-    fitSideBar(dialog);
+    fitOpening(dialog);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (save)
         dialog.setAcceptMode(QFileDialog::AcceptSave);

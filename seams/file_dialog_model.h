@@ -20,6 +20,7 @@ public:
 // Makes `dialog` (just built over a caption, folder or file and filter) the
 // dialog Qt's static getOpenFileName or getSaveFileName would run, showing
 // its rows through a file_dialog_model, each whole in its column, and the
-// entries of its side bar whole;
+// entries of its side bar whole; it opens as wide as its file types and its
+// columns need, as far as the screen has room;
 // `selectedFilter` (may be null or empty) is the filter chosen first.
 void prepareFileDialog(QFileDialog& dialog, bool save, const QString* selectedFilter);

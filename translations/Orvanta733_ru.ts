@@ -1206,7 +1206,7 @@ Continue anyway?</source>
     </message>
     <message>
         <source>Invert</source>
-        <translation>Обратить</translation>
+        <translation>Инверт.</translation>
     </message>
     <message>
         <source>Choose all or...</source>
@@ -2294,7 +2294,7 @@ Or set transparency manually for programming time.</source>
     </message>
     <message>
         <source>Invert</source>
-        <translation>Обратить</translation>
+        <translation>Инверт.</translation>
     </message>
     <message>
         <source>Choose all or...</source>
@@ -5443,7 +5443,7 @@ Not all days of year are properly described!
     </message>
     <message>
         <source>selected</source>
-        <translation>выделен</translation>
+        <translation>Выделенные</translation>
     </message>
     <message>
         <source>Light control by groups</source>

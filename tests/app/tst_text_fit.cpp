@@ -41,6 +41,7 @@
 #include "seams/prompt.h"
 #include "tests/app/cell_room.h"
 #include "tests/app/main_window_test.h"
+#include "tests/app/offscreen_screen.h"
 #include "tests/app/window_tour.h"
 #include "tests/link/monitor_fixture.h"
 #include "tests/support/fake_prompt.h"
@@ -51,6 +52,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,10 +64,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
@@ -80,6 +85,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <QTranslator>
+#include <QTreeView>
 #include <QtTest>
 
 namespace {
@@ -129,7 +135,49 @@ public:
                 comboBox(c);
             else if (auto* v = qobject_cast<QAbstractItemView*>(w))
                 itemView(v);
+            else if (auto* m = qobject_cast<QMenuBar*>(w))
+                menuBar(m);
         }
+    }
+
+    // A menu as it pops up: every entry whole in the menu's width, and the
+    // menu inside the screen.
+    void menu(QMenu* m)
+    {
+        QStyle* style = m->style();
+        for (QAction* a : m->actions()) {
+            if (!a->isVisible() || a->isSeparator())
+                continue;
+            QString text = a->text();
+            QString shortcut;
+            if (const qsizetype tab = text.indexOf(QLatin1Char('\t')); tab >= 0) {
+                shortcut = text.mid(tab + 1);
+                text.truncate(tab);
+            } else if (!a->shortcut().isEmpty()) {
+                shortcut = a->shortcut().toString(QKeySequence::NativeText);
+            }
+            QStyleOptionMenuItem opt;
+            opt.initFrom(m);
+            opt.font = a->font().resolve(m->font());
+            opt.fontMetrics = QFontMetrics(opt.font);
+            opt.text = a->text();
+            opt.menuItemType = a->menu() ? QStyleOptionMenuItem::SubMenu : QStyleOptionMenuItem::Normal;
+            opt.checkType = !a->isCheckable()                         ? QStyleOptionMenuItem::NotCheckable
+                : a->actionGroup() && a->actionGroup()->isExclusive() ? QStyleOptionMenuItem::Exclusive
+                                                                      : QStyleOptionMenuItem::NonExclusive;
+            const QFontMetrics fm(opt.font);
+            const QSize contents(fm.horizontalAdvance(withoutMnemonic(text)), fm.height());
+            const int needed = style->sizeFromContents(QStyle::CT_MenuItem, &opt, contents, m).width()
+                + (shortcut.isEmpty() ? 0 : fm.horizontalAdvance(shortcut));
+            const int available = m->actionGeometry(a).width();
+            if (needed > available)
+                report(m, QStringLiteral("menu entry"), withoutMnemonic(text), needed, available);
+        }
+        const QRect screen = m->screen()->availableGeometry();
+        if (!screen.contains(m->geometry()))
+            note(QStringLiteral("%1: %2 menu \"%3\" at %4, beyond the screen's %5")
+                     .arg(language, pathOf(m), withoutMnemonic(m->title()), QDebug::toString(m->geometry()),
+                         QDebug::toString(screen)));
     }
 
     QStringList findings;
@@ -258,6 +306,8 @@ private:
     {
         if (b->text().isEmpty())
             return;
+        if (auto* g = qobject_cast<QGroupBox*>(b->parentWidget()))
+            insideFrame(g, b);
         const QSize hint = b->sizeHint(); // indicator, spacing and text
         if (hint.width() > b->width())
             report(b, b->inherits("QRadioButton") ? QStringLiteral("radio button") : QStringLiteral("check box"),
@@ -282,6 +332,44 @@ private:
         if (label.right() >= g->width() || label.left() < 0)
             report(g, QStringLiteral("group title"), withoutMnemonic(g->title()), label.width() + label.left(),
                 g->width());
+    }
+
+    // A check box or radio button in a group box ends inside the box's
+    // frame: the frame's line is drawn across a text that reaches it. The
+    // button reaches as far as its text, however much wider it is placed.
+    void insideFrame(QGroupBox* g, QAbstractButton* b)
+    {
+        if (g->isFlat())
+            return; // a flat box draws no side lines
+        QStyleOptionGroupBox opt;
+        opt.initFrom(g);
+        opt.text = g->title();
+        opt.lineWidth = 1;
+        opt.midLineWidth = 0;
+        opt.subControls = QStyle::SC_GroupBoxFrame;
+        const QRect frame = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, g);
+        const QRect inside = frame.adjusted(opt.lineWidth, 0, -opt.lineWidth, 0);
+        const int reach = b->x() + qMin(b->width(), b->sizeHint().width());
+        if (reach > inside.right() + 1)
+            report(b,
+                QStringLiteral("%1 against its box's frame")
+                    .arg(b->inherits("QRadioButton") ? "radio button" : "check box"),
+                withoutMnemonic(b->text()), reach - inside.left(), inside.width());
+    }
+
+    // Every title of a menu bar in the bar; what does not fit goes behind
+    // the bar's extension button, out of sight.
+    void menuBar(QMenuBar* bar)
+    {
+        for (QAction* a : bar->actions()) {
+            if (!a->isVisible() || a->isSeparator())
+                continue;
+            const QRect r = bar->actionGeometry(a);
+            if (r.isEmpty() || r.right() >= bar->width())
+                note(QStringLiteral("%1: %2 menu title \"%3\" out of the bar's %4 px")
+                         .arg(language, pathOf(bar), withoutMnemonic(a->text()))
+                         .arg(bar->width()));
+        }
     }
 
     void tabBar(QTabBar* t)
@@ -375,6 +463,8 @@ private:
         if (auto* table = qobject_cast<QTableView*>(v)) {
             header(v, table->horizontalHeader());
             header(v, table->verticalHeader());
+        } else if (auto* tree = qobject_cast<QTreeView*>(v)) {
+            header(v, tree->header());
         }
         QAbstractItemModel* m = v->model();
         if (!m)
@@ -565,6 +655,11 @@ QStringList spinBoxCuts(const QString& language, const QSpinBox* spin)
 class TestTextFit : public MainWindowTest
 {
     Q_OBJECT
+public:
+    // The smallest screen the program is used on, a laptop's, where a
+    // window that opens maximised or widens itself meets the screen's edge.
+    static void initMain() { useOffscreenScreen(QSize(1366, 768)); }
+
 private slots:
     void initTestCase();
     void init();
@@ -587,6 +682,10 @@ private slots:
     void lightControlTitle();
     void fileDialogSideBar_data();
     void fileDialogSideBar();
+    void fileDialogWidth_data();
+    void fileDialogWidth();
+    void visualMenus_data();
+    void visualMenus();
     void actionWords_data();
     void actionWords();
     void eventTitles_data();
@@ -989,6 +1088,121 @@ void TestTextFit::fileDialogSideBar()
         QVERIFY(!QTest::currentTestFailed());
         QCOMPARE(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).value(sideBarWidth).toInt(), narrowest);
     }
+    verifyFits(check);
+}
+
+void TestTextFit::fileDialogWidth_data() { languages(); }
+
+void TestTextFit::fileDialogWidth()
+{
+    // Qt's file dialog as File > Open and File > Save run it, in Qt's own
+    // translation of the language, over a folder of configurations, at the
+    // size it opens with: every file type whole in the closed box; the
+    // detail view's headers, names, sizes, types and dates whole, with no
+    // bar to scroll sideways; the dialog inside the screen's available
+    // area; and the side bar's width that the settings every Qt program
+    // shares held before the dialog in them again after it.
+    QFETCH(QString, language);
+    install();
+    QVERIFY(installQtTranslation(language));
+    const auto back = qScopeGuard([] { removeQtTranslation(); });
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Archive")));
+    // Files that both the open and the save dialogs list, with two digits
+    // in every part of their date and sizes in kilobytes.
+    const QDateTime modified(QDate(2026, 12, 28), QTime(20, 58));
+    const QStringList files { QStringLiteral("Spring concert 2026.cfg733"), QStringLiteral("Theatre rig.zrg"),
+        QStringLiteral("Club.cfg733") };
+    for (const QString& name : files) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(150000, 'x'));
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+    const auto text = [](const char* source) { return QCoreApplication::translate("right_panel_widget", source); };
+    const QString openFilter = text("Orvanta 733 project/config files (*.cfg733;*.zrg;*.cfg);;All files (*)");
+    const QString saveFilter = text("Orvanta project description (*.cfg733;*.zrg)") + QStringLiteral(";;")
+        + text("Orvanta 733 old-style config (*.cfg)") + QStringLiteral(";;") + text("All files (*)");
+    const QString sideBarWidth = QStringLiteral("FileDialog/sidebarWidth");
+    // The side bar's width another program left there.
+    constexpr int leftThere = 100;
+    FitCheck check(language);
+    // The dialog, shown over the folder until its rows are in, and measured.
+    const auto run = [&](bool save) {
+        QFileDialog dialog(
+            nullptr, QStringLiteral("caption"), folder.path(), qtFileFilter(save ? saveFilter : openFilter));
+        prepareFileDialog(dialog, save, nullptr);
+        dialog.show();
+        const auto close = qScopeGuard([&] { dialog.reject(); });
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        auto* details = dialog.findChild<QTreeView*>();
+        QVERIFY(types && types->isVisible() && details && details->isVisible());
+        QTRY_COMPARE(details->model()->rowCount(details->rootIndex()), int(files.size()) + 1);
+        // The header fits its columns to the rows on a zero timer, and the
+        // dialog its width to the columns after.
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
+        check.widgetTree(types);
+        check.widgetTree(details);
+        const QString which = save ? QStringLiteral("save") : QStringLiteral("open");
+        if (details->horizontalScrollBar()->isVisible())
+            check.findings << QStringLiteral("%1: %2 dialog's %3 with a bar to scroll sideways")
+                                  .arg(language, which, pathOf(details));
+        const QRect area = dialog.screen()->availableGeometry();
+        if (!area.contains(dialog.frameGeometry()))
+            check.findings << QStringLiteral("%1: %2 dialog's frame %3 outside %4")
+                                  .arg(language, which, QDebug::toString(dialog.frameGeometry()),
+                                      QDebug::toString(area));
+    };
+    for (const bool save : { false, true }) {
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).setValue(sideBarWidth, leftThere);
+        run(save);
+        QVERIFY(!QTest::currentTestFailed());
+        // Gone, the dialog has written its state there.
+        QCOMPARE(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).value(sideBarWidth).toInt(), leftThere);
+    }
+    verifyFits(check);
+}
+
+void TestTextFit::visualMenus_data() { languages(); }
+
+void TestTextFit::visualMenus()
+{
+    // The visualisation window as the Visualisation page opens it, its menu
+    // titles in its bar, and each of its menus popped up as a person opens
+    // it: the bar's menus with their submenus, "Select group" with the
+    // project's group, the light control by groups menu with the selection
+    // and a named group, and the fixture's and the canvas' menus.
+    QFETCH(QString, language);
+    install();
+    VisualBench bench(longModelProjectText());
+    for (lightEffect* fx : std::as_const(vis_project->fixtures))
+        fx->selected = true;
+    bench.window.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&bench.window));
+    bench.window.buildControlGroups();
+    QCOMPARE(vis_project->ctrlGroups.size(), 2); // the selection and "Stage"
+    bench.window.makeMenuSelGroup(bench.window.menuSelect->menuAction());
+    QCOMPARE(bench.window.menuSelect_group->actions().size(), 1);
+    FitCheck check(language);
+    check.widgetTree(&bench.window);
+    QList<QMenu*> menus { bench.window.fixtureMenu, bench.window.canvasMenu };
+    for (QAction* title : bench.window.menuBar()->actions())
+        if (title->menu() && title->isVisible())
+            menus << title->menu();
+    for (int i = 0; i < menus.size(); ++i) {
+        QMenu* menu = menus[i];
+        for (QAction* entry : menu->actions())
+            if (entry->menu() && entry->isVisible())
+                menus << entry->menu();
+        menu->popup(bench.window.mapToGlobal(QPoint(10, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        check.menu(menu);
+        menu->hide();
+    }
+    QVERIFY(menus.contains(bench.window.groupControlMenu));
     verifyFits(check);
 }
 

@@ -1,10 +1,13 @@
 // The translation sources: every message of every language translated with
 // the source's placeholders, line breaks and menu accelerator; every compiled
 // translation loads; and the sources are fresh: refreshed from the code into
-// copies, they gain no untranslated message and lose none; and a language
-// says "no description" with one word, its glossary's, in every list.
+// copies, they gain no untranslated message and lose none; a language
+// says "no description" with one word, its glossary's, in every list; and a
+// text that stands alone reads as the language's glossary settles it.
 
 #include "tests/translations/ts_file.h"
+
+#include <algorithm>
 
 #include <QDir>
 #include <QFile>
@@ -77,6 +80,35 @@ QString fault(const Message& m)
     return QString();
 }
 
+// The glossary's rows of a language: each row's English term (its first
+// cell) with its word (the second cell).
+QHash<QString, QString> glossaryWords(const QString& tsPath, const QString& code)
+{
+    QHash<QString, QString> words;
+    QFile glossary(QFileInfo(tsPath).dir().filePath(QStringLiteral("glossary_%1.md").arg(code)));
+    if (!glossary.open(QIODevice::ReadOnly))
+        return words;
+    for (const QString& line : QString::fromUtf8(glossary.readAll()).split(QLatin1Char('\n'))) {
+        const QStringList cells = line.split(QLatin1Char('|'));
+        if (line.startsWith(QLatin1Char('|')) && cells.size() >= 4)
+            words.insert(cells[1].trimmed(), cells[2].trimmed());
+    }
+    return words;
+}
+
+// Texts that stand alone, with no page around them to say what they mean,
+// and the glossary term that settles their word in every language.
+constexpr struct
+{
+    const char* term;
+    const char* context;
+    const char* source;
+} settledTexts[] = {
+    // The selection's entry in the visualisation's light control by groups
+    // menu, beside the groups' names, and its light control dialog's title.
+    { "selected (fixtures)", "zrVGraph_class", "selected" },
+};
+
 } // namespace
 
 class TestTranslations : public QObject
@@ -90,6 +122,8 @@ private slots:
     void sourcesAreFresh();
     void noDescriptionOneWord_data();
     void noDescriptionOneWord();
+    void glossaryWord_data();
+    void glossaryWord();
 };
 
 void TestTranslations::everyMessageTranslated_data()
@@ -262,6 +296,35 @@ void TestTranslations::noDescriptionOneWord()
     QVERIFY2(named,
         qPrintable(
             QStringLiteral("%1 has no row \"| no description |\" naming \"%2\"").arg(glossary.fileName(), word)));
+}
+
+void TestTranslations::glossaryWord_data() { everyMessageTranslated_data(); }
+
+// A text settled in the glossary reads as the language's glossary says.
+void TestTranslations::glossaryWord()
+{
+    QFETCH(QString, path);
+    const TsFile ts = readTs(path);
+    QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
+    const QString code = QFileInfo(path).completeBaseName().section(QLatin1Char('_'), 1);
+    const QHash<QString, QString> words = glossaryWords(path, code);
+    QVERIFY(!words.isEmpty());
+    QStringList faults;
+    for (const auto& settled : settledTexts) {
+        const QString term = QLatin1String(settled.term);
+        auto m = std::find_if(ts.messages.cbegin(), ts.messages.cend(), [&](const Message& m) {
+            return m.context == QLatin1String(settled.context) && m.source == QLatin1String(settled.source);
+        });
+        QVERIFY2(m != ts.messages.cend(), settled.source);
+        const QString translation = m->forms.value(0);
+        if (!words.contains(term))
+            faults << QStringLiteral("the glossary has no row \"| %1 |\" (\"%2\" reads \"%3\")")
+                          .arg(term, QLatin1String(settled.source), translation);
+        else if (translation.compare(words.value(term), Qt::CaseInsensitive) != 0)
+            faults << QStringLiteral("%1 \"%2\" reads \"%3\", the glossary's \"%4\" says \"%5\"")
+                          .arg(m->context, m->source, translation, term, words.value(term));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestTranslations)
