@@ -680,10 +680,8 @@ private slots:
     void groupControl();
     void lightControlTitle_data();
     void lightControlTitle();
-    void fileDialogSideBar_data();
-    void fileDialogSideBar();
-    void fileDialogWidth_data();
-    void fileDialogWidth();
+    void fileDialog_data();
+    void fileDialog();
     void visualMenus_data();
     void visualMenus();
     void actionWords_data();
@@ -1045,63 +1043,19 @@ void TestTextFit::lightControlTitle()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
-void TestTextFit::fileDialogSideBar_data() { languages(); }
+void TestTextFit::fileDialog_data() { languages(); }
 
-void TestTextFit::fileDialogSideBar()
-{
-    // Qt's file dialog as the program runs it to open and to save, in Qt's
-    // own translation of the language, with the side bar at the narrowest
-    // width the settings every Qt program shares may hold (left by another
-    // program, or by this one in another language): every entry of the
-    // side bar whole, and that width in the settings again after.
-    QFETCH(QString, language);
-    install();
-    QVERIFY(installQtTranslation(language));
-    const auto back = qScopeGuard([] { removeQtTranslation(); });
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString sideBarWidth = QStringLiteral("FileDialog/sidebarWidth");
-    // The side bar's narrowest width, and its entries measured by `check`.
-    const auto run = [&](bool save, FitCheck* check, int& narrowest) {
-        QFileDialog dialog(
-            nullptr, QStringLiteral("caption"), folder.path(), qtFileFilter(QStringLiteral("CSV (*.csv)")));
-        prepareFileDialog(dialog, save, nullptr);
-        dialog.show();
-        const auto close = qScopeGuard([&] { dialog.reject(); });
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        auto* sideBar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
-        QVERIFY(sideBar && sideBar->isVisible());
-        QVERIFY(sideBar->model()->rowCount(sideBar->rootIndex()) > 0);
-        narrowest = sideBar->minimumSizeHint().width();
-        if (check)
-            check->widgetTree(sideBar);
-    };
-    FitCheck check(language);
-    for (bool save : { false, true }) {
-        // A first dialog leaves the whole state Qt keeps.
-        int narrowest = 0;
-        run(save, nullptr, narrowest);
-        QVERIFY(!QTest::currentTestFailed() && narrowest > 0);
-        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).setValue(sideBarWidth, narrowest);
-        int again = 0;
-        run(save, &check, again);
-        QVERIFY(!QTest::currentTestFailed());
-        QCOMPARE(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).value(sideBarWidth).toInt(), narrowest);
-    }
-    verifyFits(check);
-}
-
-void TestTextFit::fileDialogWidth_data() { languages(); }
-
-void TestTextFit::fileDialogWidth()
+void TestTextFit::fileDialog()
 {
     // Qt's file dialog as File > Open and File > Save run it, in Qt's own
-    // translation of the language, over a folder of configurations, at the
-    // size it opens with: every file type whole in the closed box; the
-    // detail view's headers, names, sizes, types and dates whole, with no
-    // bar to scroll sideways; the dialog inside the screen's available
-    // area; and the side bar's width that the settings every Qt program
-    // shares held before the dialog in them again after it.
+    // translation of the language, over a folder of configurations, with the
+    // side bar at the narrowest width the settings every Qt program shares
+    // may hold (left by another program, or by this one in another
+    // language), at the size it opens with: every entry of the side bar
+    // whole; every file type whole in the closed box; the detail view's
+    // headers, names, sizes, types and dates whole, with no bar to scroll
+    // sideways; the dialog inside the screen's available area; and the side
+    // bar's width the settings held before the dialog in them again after.
     QFETCH(QString, language);
     install();
     QVERIFY(installQtTranslation(language));
@@ -1125,43 +1079,53 @@ void TestTextFit::fileDialogWidth()
     const QString saveFilter = text("Orvanta project description (*.cfg733;*.zrg)") + QStringLiteral(";;")
         + text("Orvanta 733 old-style config (*.cfg)") + QStringLiteral(";;") + text("All files (*)");
     const QString sideBarWidth = QStringLiteral("FileDialog/sidebarWidth");
-    // The side bar's width another program left there.
-    constexpr int leftThere = 100;
     FitCheck check(language);
-    // The dialog, shown over the folder until its rows are in, and measured.
-    const auto run = [&](bool save) {
+    // The dialog, shown over the folder until its rows are in: the side
+    // bar's narrowest width, and what `measured` finds whole or cut.
+    const auto run = [&](bool save, FitCheck* measured, int& narrowest) {
         QFileDialog dialog(
             nullptr, QStringLiteral("caption"), folder.path(), qtFileFilter(save ? saveFilter : openFilter));
         prepareFileDialog(dialog, save, nullptr);
         dialog.show();
         const auto close = qScopeGuard([&] { dialog.reject(); });
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* sideBar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
         auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
         auto* details = dialog.findChild<QTreeView*>();
-        QVERIFY(types && types->isVisible() && details && details->isVisible());
+        QVERIFY(sideBar && sideBar->isVisible() && types && types->isVisible() && details && details->isVisible());
+        QVERIFY(sideBar->model()->rowCount(sideBar->rootIndex()) > 0);
+        narrowest = sideBar->minimumSizeHint().width();
         QTRY_COMPARE(details->model()->rowCount(details->rootIndex()), int(files.size()) + 1);
         // The header fits its columns to the rows on a zero timer, and the
         // dialog its width to the columns after.
         for (int pass = 0; pass < 3; ++pass)
             QCoreApplication::processEvents();
-        check.widgetTree(types);
-        check.widgetTree(details);
+        if (!measured)
+            return;
+        measured->widgetTree(sideBar);
+        measured->widgetTree(types);
+        measured->widgetTree(details);
         const QString which = save ? QStringLiteral("save") : QStringLiteral("open");
         if (details->horizontalScrollBar()->isVisible())
-            check.findings << QStringLiteral("%1: %2 dialog's %3 with a bar to scroll sideways")
-                                  .arg(language, which, pathOf(details));
+            measured->findings << QStringLiteral("%1: %2 dialog's %3 with a bar to scroll sideways")
+                                      .arg(language, which, pathOf(details));
         const QRect area = dialog.screen()->availableGeometry();
         if (!area.contains(dialog.frameGeometry()))
-            check.findings << QStringLiteral("%1: %2 dialog's frame %3 outside %4")
-                                  .arg(language, which, QDebug::toString(dialog.frameGeometry()),
-                                      QDebug::toString(area));
+            measured->findings << QStringLiteral("%1: %2 dialog's frame %3 outside %4")
+                                      .arg(language, which, QDebug::toString(dialog.frameGeometry()),
+                                          QDebug::toString(area));
     };
     for (const bool save : { false, true }) {
-        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).setValue(sideBarWidth, leftThere);
-        run(save);
+        // A first dialog leaves the whole state Qt keeps.
+        int narrowest = 0;
+        run(save, nullptr, narrowest);
+        QVERIFY(!QTest::currentTestFailed() && narrowest > 0);
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).setValue(sideBarWidth, narrowest);
+        int again = 0;
+        run(save, &check, again);
         QVERIFY(!QTest::currentTestFailed());
         // Gone, the dialog has written its state there.
-        QCOMPARE(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).value(sideBarWidth).toInt(), leftThere);
+        QCOMPARE(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).value(sideBarWidth).toInt(), narrowest);
     }
     verifyFits(check);
 }

@@ -52,6 +52,7 @@
 #include <QStyleOptionFrame>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
 #include <QTreeView>
@@ -61,6 +62,7 @@ class TestWindowLoop : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void switchesThenClose();
     void rebuildShowsTheLink_data();
     void rebuildShowsTheLink();
@@ -400,6 +402,13 @@ int runThroughLanguages(const QStringList& changes, const std::function<QStringL
     });
 }
 } // namespace
+
+void TestWindowLoop::initTestCase()
+{
+    // Qt's file dialog keeps its state in the settings every Qt program
+    // shares: the test's go to a place of their own, not the user's.
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 void TestWindowLoop::switchesThenClose()
 {
