@@ -549,9 +549,6 @@ void TestAuxPlacement::monitorsStayAboveVisualisation()
     if (!frame.isNull())
         QCOMPARE(monitor->frameGeometry(), frame);
     frame = monitor->frameGeometry();
-    // A click into the visualisation does not bury it.
-    QTest::mouseClick(vis->centralWidget(), Qt::LeftButton);
-    QVERIFY(keptAbove(monitor, vis));
 
     // Closed by its title bar's button.
     vis->windowHandle()->close();

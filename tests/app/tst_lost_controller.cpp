@@ -47,6 +47,14 @@ struct LinkedWindow
         vis_project = nullptr;
     }
     bool listening() const { return !net || net->listening(); }
+    // The window exposed and connected by a click on "Connect with ZR733".
+    bool connectedByClick()
+    {
+        if (!listening() || !QTest::qWaitForWindowExposed(w.get()))
+            return false;
+        QTest::mouseClick(panel->connectButton, Qt::LeftButton);
+        return panel->statusLabel->text() == QLatin1String("Connected");
+    }
     // Runs `f` on the simulator, under its lock over TCP.
     template <typename F> auto onSim(F f) { return net ? net->locked(f) : f(); }
 
@@ -82,12 +90,9 @@ void TestLostController::lostWithinTwoSeconds()
 {
     QFETCH(bool, tcp);
     LinkedWindow b(tcp);
-    QVERIFY(b.listening());
-    QVERIFY(QTest::qWaitForWindowExposed(b.w.get()));
+    QVERIFY(b.connectedByClick());
     right_panel_widget* panel = b.panel;
     zr733_controller_class* c = b.c;
-    QTest::mouseClick(panel->connectButton, Qt::LeftButton);
-    QCOMPARE(panel->statusLabel->text(), QString("Connected"));
     QVERIFY(panel->serialLabel->text() != QString("S/N ----"));
     // Over TCP no check of the main window's may help: the closed
     // connection alone tells.
@@ -115,17 +120,10 @@ void TestLostController::lostWithinTwoSeconds()
 // operation's. Once the box is gone the loss shows.
 void TestLostController::noCheckWhileABoxIsOpen()
 {
-    LinkFixture usb;
-    SimController* sim = usb.add(serials::a);
-    zr733_controller_class* c = usb.object();
-    vis_project = new v_project;
-    auto w = std::make_unique<gui_class>(c, nullptr);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    right_panel_widget* panel = w->rightPanel;
-    QTest::mouseClick(panel->connectButton, Qt::LeftButton);
-    QCOMPARE(panel->statusLabel->text(), QString("Connected"));
-    sim->unplug();
+    LinkedWindow b(false);
+    QVERIFY(b.connectedByClick());
+    right_panel_widget* panel = b.panel;
+    b.sim->unplug();
 
     // The program's loop, and in it the box's for longer than the check's
     // period.
@@ -141,10 +139,6 @@ void TestLostController::noCheckWhileABoxIsOpen()
     program.exec();
     QCOMPARE(duringBox, QString("Connected"));
     QCOMPARE(panel->statusLabel->text(), QString("Disconnected"));
-
-    w.reset();
-    delete vis_project;
-    vis_project = nullptr;
 }
 
 void TestLostController::frozenControllerLost_data() { lostWithinTwoSeconds_data(); }
@@ -156,13 +150,10 @@ void TestLostController::frozenControllerLost()
 {
     QFETCH(bool, tcp);
     LinkedWindow b(tcp);
-    QVERIFY(b.listening());
-    QVERIFY(QTest::qWaitForWindowExposed(b.w.get()));
+    QVERIFY(b.connectedByClick());
     right_panel_widget* panel = b.panel;
     SimController* sim = b.sim;
     FakePrompt* prompts = b.prompts;
-    QTest::mouseClick(panel->connectButton, Qt::LeftButton);
-    QCOMPARE(panel->statusLabel->text(), QString("Connected"));
     if (!panel->normalButton->isChecked())
         QTest::mouseClick(panel->normalButton, Qt::LeftButton);
     QTest::mouseClick(panel->freezeButton, Qt::LeftButton);

@@ -288,14 +288,8 @@ void TestTranslations::noDescriptionOneWord()
     const QString word = *words.begin();
     QCOMPARE(dotted, QSet<QString> { word + QStringLiteral("...") });
     const QString code = QFileInfo(path).completeBaseName().section(QLatin1Char('_'), 1);
-    QFile glossary(QFileInfo(path).dir().filePath(QStringLiteral("glossary_%1.md").arg(code)));
-    QVERIFY2(glossary.open(QIODevice::ReadOnly), qPrintable(glossary.fileName()));
-    bool named = false;
-    for (const QString& line : QString::fromUtf8(glossary.readAll()).split(QLatin1Char('\n')))
-        named = named || (line.startsWith(QLatin1String("| no description |")) && line.contains(word));
-    QVERIFY2(named,
-        qPrintable(
-            QStringLiteral("%1 has no row \"| no description |\" naming \"%2\"").arg(glossary.fileName(), word)));
+    QVERIFY2(glossaryWords(path, code).value(QStringLiteral("no description")) == word,
+        qPrintable(QStringLiteral("glossary_%1.md has no row \"| no description |\" naming \"%2\"").arg(code, word)));
 }
 
 void TestTranslations::glossaryWord_data() { everyMessageTranslated_data(); }
