@@ -2,10 +2,13 @@
 
 #include "file_dialog_model.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpacerItem>
 
 namespace {
 
@@ -45,6 +48,7 @@ public:
         QMessageBox mb(iconOf(kind), title, text, buttons, parent);
         if (defaultButton != QMessageBox::NoButton)
             mb.setDefaultButton(defaultButton);
+        fitMessageBoxTitle(mb);
         return static_cast<QMessageBox::StandardButton>(mb.exec());
     }
 
@@ -59,6 +63,7 @@ public:
             mb.setDefaultButton(made[defaultButton]);
         if (escapeButton >= 0 && escapeButton < made.size())
             mb.setEscapeButton(made[escapeButton]);
+        fitMessageBoxTitle(mb);
         mb.exec();
         return made.indexOf(static_cast<QPushButton*>(mb.clickedButton()));
     }
@@ -77,9 +82,16 @@ public:
 
     int exec(QDialog* dialog) override { return dialog->exec(); }
 
+    // Qt's own about box, made here so that its title is fitted too: the
+    // program's icon beside the text, and the OK button the box adds when
+    // it is shown without buttons.
     void about(QWidget* parent, const QString& title, const QString& text) override
     {
-        QMessageBox::about(parent, title, text);
+        QMessageBox mb(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
+        const QIcon icon = mb.windowIcon();
+        mb.setIconPixmap(icon.pixmap(icon.actualSize(QSize(64, 64))));
+        fitMessageBoxTitle(mb);
+        mb.exec();
     }
 
     void aboutQt(QWidget* parent, const QString& title) override { QMessageBox::aboutQt(parent, title); }
@@ -96,6 +108,34 @@ Prompt& prompt()
 }
 
 void setPrompt(Prompt* p) { installed = p; }
+
+void fitMessageBoxTitle(QMessageBox& box)
+{
+    // Qt sizes the box for its title in this font; title bars draw it in a
+    // bold one, GNOME's at 11 points against an application's usual 9.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * 5 / 4);
+    else
+        font.setPixelSize(font.pixelSize() * 5 / 4);
+    const QFontMetrics metrics(font);
+    // The window's icon and up to three buttons (minimise, maximise, close)
+    // share the bar with the title, each a square of the bar's height, about
+    // one and a half lines of its font: six lines in all, the frame's edges
+    // and the space about the title included.
+    const int needed = metrics.horizontalAdvance(box.windowTitle()) + 6 * metrics.height();
+    // Qt works the box's width out from its layout's minimum whenever it
+    // lays the box out (at its showing too): a row as wide as the title
+    // needs holds it there. Qt still keeps the box within the screen.
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const QMargins margins = grid->contentsMargins();
+    grid->addItem(
+        new QSpacerItem(needed - margins.left() - margins.right(), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+        grid->rowCount(), 0, 1, grid->columnCount());
+}
 
 QString qtFileFilter(const QString& filter)
 {

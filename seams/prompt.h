@@ -55,6 +55,13 @@ Prompt& prompt();
 // Installs a prompt (not owned); null goes back to the real one.
 void setPrompt(Prompt* p);
 
+// Makes a message box, built with its title, texts, icon and buttons, wide
+// enough for a window manager's title bar to show its whole title. Qt leaves
+// room for the title in the application's font; title bars draw it bolder,
+// often larger, beside the window's icon and up to three buttons. Every box
+// the real prompt shows goes through it, just before it is shown.
+void fitMessageBoxTitle(QMessageBox& box);
+
 // Turns filters written "Text (*.a;*.b)" into the space-separated pattern
 // list Qt's dialogs expect, keeping the visible text as it stands.
 QString qtFileFilter(const QString& filter);
