@@ -6,6 +6,15 @@
 # controller attached (and ZR733_TCP not set), it first starts the simulated
 # controller zr733sim on a free loopback port, points the program at it
 # through ZR733_TCP, and stops it when the program exits.
+#
+# The program works in its working folder: it reads the language chosen last
+# from its parameters file Zr733.zri there, offers one language per
+# Orvanta733_*.qm file there, and its file dialogs start there. That folder
+# is the user's own, outside the build tree, so that a rebuild or a removed
+# build folder never takes a show or the language with it: $ZR733_HOME, or
+# ~/Orvanta733 when that is not set. It is made when missing, and the
+# translations just built are put there. A file named after -c, -l or -p is
+# found from the folder the command was typed in.
 set -euo pipefail
 # (Few programs are started before the window shows: each costs time.)
 here="${BASH_SOURCE[0]%/*}"
@@ -51,11 +60,43 @@ if [ "$(id -u)" -eq 0 ] && [ -d /etc/udev/rules.d ] && ! cmp -s "$zr_rule" /etc/
   fi
 fi
 
-# The program finds its translations (Orvanta733_*.qm, built beside it) and
-# its parameters file in the working directory.
-cd "$BUILD/app"
+# The arguments as the program reads them (an option's second letter, in
+# either case, counts), each file name made absolute from the folder the
+# command was typed in: the program starts in another.
+caller="$PWD"
+args=()
+file_follows=0
+for arg in "$@"; do
+  if ((file_follows)); then
+    file_follows=0
+    [ -z "$arg" ] || [[ "$arg" == /* ]] || arg="$caller/$arg"
+  elif [[ "$arg" == -[cClLpP]* ]]; then
+    file_follows=1
+  fi
+  args+=("$arg")
+done
+
+work="${ZR733_HOME:-${HOME:?}/Orvanta733}"
+[[ "$work" == /* ]] || work="$caller/$work"
+mkdir -p "$work"
+cd "$BUILD"
+built_in="$(pwd -P)"
+cd "$work"
+work="$(pwd -P)"
+if [[ "$work/" == "$built_in/"* ]]; then
+  echo "The program's folder $work lies inside the build folder $built_in, which a fresh build may remove" \
+    "with every show in it: set ZR733_HOME to a folder outside it." >&2
+  exit 1
+fi
+# Translations built since they were last put here (or never put here).
+fresh=()
+for qm in "$BUILD/app"/Orvanta733_*.qm; do
+  [ ! "$qm" -nt "${qm##*/}" ] || fresh+=("$qm")
+done
+[ ${#fresh[@]} -eq 0 ] || cp -f "${fresh[@]}" .
+
 if [ -n "${ZR733_TCP:-}" ] || controller_attached; then
-  exec ./Orvanta733 "$@"
+  exec "$BUILD/app/Orvanta733" "${args[@]}"
 fi
 
 simlog="$(mktemp)"
@@ -84,5 +125,5 @@ if [ -z "$port" ]; then
 fi
 echo "No controller attached: the program talks to the simulated one on 127.0.0.1:$port"
 rc=0
-ZR733_TCP="127.0.0.1:$port" ./Orvanta733 "$@" || rc=$?
+ZR733_TCP="127.0.0.1:$port" "$BUILD/app/Orvanta733" "${args[@]}" || rc=$?
 exit "$rc"
