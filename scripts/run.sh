@@ -78,11 +78,12 @@ done
 
 work="${ZR733_HOME:-${HOME:?}/Orvanta733}"
 [[ "$work" == /* ]] || work="$caller/$work"
-mkdir -p "$work"
-cd "$BUILD"
-built_in="$(pwd -P)"
-cd "$work"
-work="$(pwd -P)"
+[ -d "$work" ] || mkdir -p "$work"
+# Both as the file system has them, links followed, without a subshell.
+cd -P "$BUILD"
+built_in="$PWD"
+cd -P "$work"
+work="$PWD"
 if [[ "$work/" == "$built_in/"* ]]; then
   echo "The program's folder $work lies inside the build folder $built_in, which a fresh build may remove" \
     "with every show in it: set ZR733_HOME to a folder outside it." >&2
