@@ -18,6 +18,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <set>
 
 // Monitoring windows still standing, once windows closed are deleted.
 inline int openMonitorWindows()
@@ -29,6 +30,9 @@ inline int openMonitorWindows()
     return n;
 }
 
+// The clock of the monitoring tests: protocol pauses of the GUI thread move
+// it at once; another thread's sleep (the ticker's) lasts until the test
+// advances the clock to its end. Lives in the test's thread, used by both.
 class TickPacer : public Pacer
 {
 public:
@@ -42,37 +46,78 @@ public:
     void sleepMs(int ms) override
     {
         std::unique_lock<std::mutex> lock(m);
-        if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+        if (inGuiThread()) {
             now += ms;
             ++guiSleeps;
             cv.notify_all();
             return;
         }
         const qint64 target = now + ms;
-        ++blocked;
+        const auto mine = sleeping.insert(target);
         cv.notify_all();
         cv.wait(lock, [&] { return open || now >= target; });
-        --blocked;
+        if (stall == Stall::Armed && !open) {
+            // Woken but not yet run: it still sits here when the test looks.
+            stall = Stall::Woken;
+            cv.notify_all();
+            waitBounded(lock, [&] { return stall != Stall::Woken; });
+        }
+        sleeping.erase(mine);
         cv.notify_all();
     }
     qint64 nowMs() override
     {
-        std::lock_guard<std::mutex> lock(m);
-        return now;
+        std::unique_lock<std::mutex> lock(m);
+        const qint64 read = now;
+        if (stall == Stall::LetGo && !inGuiThread()) {
+            // It has the time, and is slow to act on it.
+            stall = Stall::HasRead;
+            cv.notify_all();
+            waitBounded(lock, [&] { return now != read || waiting > 0; });
+            stall = Stall::None;
+            cv.notify_all();
+        }
+        return read;
     }
     QDateTime currentDateTime() override { return QDateTime(QDate(2026, 6, 15), QTime(12, 0)).addMSecs(nowMs()); }
 
     void advance(qint64 ms)
     {
-        std::lock_guard<std::mutex> lock(m);
+        std::unique_lock<std::mutex> lock(m);
+        // A slow sleeper that was let go reads the clock before it moves.
+        waitBounded(lock, [&] { return stall != Stall::LetGo; });
         now += ms;
         cv.notify_all();
+        if (stall == Stall::Armed && !sleeping.empty() && *sleeping.begin() <= now)
+            waitBounded(lock, [&] { return stall != Stall::Armed; });
     }
-    // Waits (a bounded while) until the ticker sleeps again.
+    // Waits (a bounded while) until another thread sleeps towards a time
+    // still ahead: a sleep the last advance ended is over, though its thread
+    // may not have run yet, and does not count.
     bool waitBlocked()
     {
         std::unique_lock<std::mutex> lock(m);
-        return cv.wait_for(lock, std::chrono::seconds(5), [&] { return blocked > 0; });
+        const auto sleepAhead = [&] { return !sleeping.empty() && *sleeping.rbegin() > now; };
+        bool asleep = sleepAhead();
+        if (stall == Stall::Woken) {
+            stall = Stall::LetGo;
+            cv.notify_all();
+        }
+        if (!asleep) {
+            ++waiting;
+            cv.notify_all();
+            asleep = cv.wait_for(lock, std::chrono::seconds(5), sleepAhead);
+            --waiting;
+        }
+        return asleep;
+    }
+    // Makes the next sleeper the clock wakes as slow as on a loaded machine:
+    // it lingers, woken, until the test next waits for a sleep, then reads
+    // the clock and lingers again until the clock moves or the test waits.
+    void stallNextWaker()
+    {
+        std::lock_guard<std::mutex> lock(m);
+        stall = Stall::Armed;
     }
     // Lets every sleep of other threads through (before the box goes).
     void release()
@@ -85,10 +130,22 @@ public:
     int guiSleeps = 0;
 
 private:
+    enum class Stall { None, Armed, Woken, LetGo, HasRead };
+
+    static bool inGuiThread() { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
+    // The stall's waits end on release, and at worst after a while, so that
+    // a test that goes another way fails on its own checks instead of hanging.
+    template <class Done> void waitBounded(std::unique_lock<std::mutex>& lock, Done done)
+    {
+        cv.wait_for(lock, std::chrono::seconds(5), [&] { return open || done(); });
+    }
+
     std::mutex m;
     std::condition_variable cv;
     qint64 now = 0;
-    int blocked = 0;
+    std::multiset<qint64> sleeping; // the ends of other threads' sleeps
+    int waiting = 0; // tests waiting for a sleep
+    Stall stall = Stall::None;
     bool open = false;
 };
 
@@ -103,6 +160,8 @@ inline int tickInsideBox(TickPacer& clock, ctrl_monitor& box)
     QMetaObject::Connection counted;
     if (ticking) // counted in the ticker's thread, after the box's tick was queued
         counted = QObject::connect(&ticker, &timeCount_class::overflow, [ticks] { ++*ticks; });
+    if (ticking) // the advance lands in a sleep, not while the ticker measures one
+        clock.waitBlocked();
     clock.advance(qint64(ticker.interval) + 100);
     QDeadlineTimer bound(5000);
     while (ticking && *ticks == 0 && !bound.hasExpired())

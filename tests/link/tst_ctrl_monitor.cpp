@@ -41,6 +41,7 @@ private slots:
     void showSlotClosesOpenWindow();
     void stopShNothing();
     void tickerFollowsWindows();
+    void rateChange_data();
     void rateChange();
     void restartWithinInterval();
     void disconnectionClosesAll();
@@ -277,13 +278,25 @@ void TestCtrlMonitor::tickerFollowsWindows()
     QTRY_VERIFY(m.sim->count(reqMonitor) > inputReads);
     m.box->stopSh(shInputs);
     QVERIFY(!m.box->ticker.running);
+    QVERIFY(m.clock.waitBlocked());
     m.clock.advance(100);
     QTRY_VERIFY(m.box->ticker.isFinished());
     QCOMPARE(ticks.size(), 2);
 }
 
+void TestCtrlMonitor::rateChange_data()
+{
+    QTest::addColumn<bool>("slowTicker");
+    QTest::newRow("prompt ticker") << false;
+    // Woken by the advance to 10000, the ticker runs only once the test has
+    // looked for its sleep, and measures its last slice just before the
+    // test's advance to 10100.
+    QTest::newRow("slow ticker") << true;
+}
+
 void TestCtrlMonitor::rateChange()
 {
+    QFETCH(bool, slowTicker);
     MonitorFixture m;
     QSignalSpy ticks(m.box.get(), &ctrl_monitor::countTick);
     m.box->shDmxOutClicked();
@@ -294,6 +307,8 @@ void TestCtrlMonitor::rateChange()
     m.clock.advance(100);
     QTRY_COMPARE(ticks.size(), 2); // the running sleep keeps its length
     QVERIFY(m.clock.waitBlocked());
+    if (slowTicker)
+        m.clock.stallNextWaker();
     m.clock.advance(9900);
     QVERIFY(m.clock.waitBlocked());
     QCoreApplication::processEvents();
