@@ -6,7 +6,10 @@
 // of the screen; two monitoring windows opened one after the other clear of
 // each other, the first clear of the page the user watches; where a window
 // goes beside the main window and those open on screens of two sizes; and
-// the placing itself, which moves a frame as little as it takes. Which
+// the placing itself, which moves a frame as little as it takes; what a
+// monitoring window leaves in reach besides: the visualisation window's
+// menu bar, and the group of the control that opened it (the monitoring
+// box, the transparency group with its save controls). Which
 // windows stay above the main window: the monitoring windows, opened from
 // the Views menu, after a click into the main window, and not the
 // visualisation window.
