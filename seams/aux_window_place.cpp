@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
+#include <QGroupBox>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
@@ -73,6 +74,14 @@ struct OpenWindows
     QList<QRect> inReach;
 };
 
+// The part of `part` that shows, in global coordinates; none when it is
+// hidden. Only what shows of it: a part may be scrolled partly out of view.
+QRect shownPart(const QWidget* part)
+{
+    const QRect shown = part->visibleRegion().boundingRect();
+    return shown.isEmpty() ? QRect() : shown.translated(part->mapToGlobal(QPoint(0, 0)));
+}
+
 OpenWindows openWindows(const QWidget* window, const QWidget* parentWindow)
 {
     OpenWindows open;
@@ -93,15 +102,21 @@ OpenWindows openWindows(const QWidget* window, const QWidget* parentWindow)
             open.inReach << bar;
     QList<QPointer<QWidget>>& parts = partsInReach();
     parts.removeAll(nullptr);
-    for (const QWidget* part : std::as_const(parts)) {
-        if (!reached.contains(part->window()))
-            continue;
-        // Only what shows of it: a part may be scrolled partly out of view.
-        const QRect shown = part->visibleRegion().boundingRect();
-        if (!shown.isEmpty())
-            open.inReach << shown.translated(part->mapToGlobal(QPoint(0, 0)));
-    }
+    for (const QWidget* part : std::as_const(parts))
+        if (const QRect shown = shownPart(part); !shown.isEmpty() && reached.contains(part->window()))
+            open.inReach << shown;
     return open;
+}
+
+// The group a control sits in: the nearest group box holding it (or the
+// control itself when it is one), whose other controls go with it; a
+// control in none stands alone.
+const QWidget* groupOf(const QWidget* control)
+{
+    for (const QWidget* w = control; w && !w->isWindow(); w = w->parentWidget())
+        if (qobject_cast<const QGroupBox*>(w))
+            return w;
+    return control;
 }
 
 // The main window as it was built, and the view its form scrolls in.
@@ -224,12 +239,13 @@ void keepInReach(QWidget* part)
         partsInReach() << part;
 }
 
-QRect besidePlace(
-    QSize size, const QRect& parentFrame, const QList<QRect>& others, const QList<QRect>& inReach, const QRect& area)
+QRect besidePlace(QSize size, const QRect& parentFrame, const QList<QRect>& others, const QList<QRect>& inReach,
+    const QRect& opener, const QRect& area, int shortest)
 {
+    const QList<QRect> reached = opener.isEmpty() ? inReach : inReach + QList<QRect> { opener };
     QList<std::pair<int, int>> columns { { parentFrame.left(), parentFrame.right() } };
     QList<std::pair<int, int>> rows { { parentFrame.top(), parentFrame.bottom() } };
-    for (const QList<QRect>* rects : { &others, &inReach })
+    for (const QList<QRect>* rects : { &others, &reached })
         for (const QRect& r : *rects) {
             columns << std::pair(r.left(), r.right());
             rows << std::pair(r.top(), r.bottom());
@@ -237,41 +253,70 @@ QRect besidePlace(
     // How much a frame covers changes only where one of its edges meets an
     // edge of another frame: the least is found at one of those places.
     const QList<int> xs = breakpoints(size.width(), columns, area.left(), area.right());
-    const QList<int> ys = breakpoints(size.height(), rows, area.top(), area.bottom());
+    QList<int> ys = breakpoints(size.height(), rows, area.top(), area.bottom());
+    // A shorter frame may also stand lower, its bottom on the area's.
+    if (shortest < size.height()) {
+        ys << breakpoints(shortest, rows, area.top(), area.bottom());
+        std::sort(ys.begin(), ys.end());
+        ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    }
+    using Cost = std::tuple<qint64, qint64, int, qint64, qint64, int, int>;
     QRect best;
-    std::tuple<qint64, qint64, qint64, int, int> bestCost;
-    for (const int y : ys)
+    Cost bestCost;
+    // Weighs `frame` against the best so far; whether it covers any of
+    // what is in reach.
+    const auto consider = [&](const QRect& frame) {
+        qint64 reach = 0;
+        for (const QRect& r : inReach)
+            reach += covered(frame, r);
+        // The opener's group yields to what is always in reach: where there
+        // is no place for both, its buttons have done their work.
+        const qint64 openerReach = opener.isEmpty() ? 0 : covered(frame, opener);
+        qint64 cost = covered(frame, parentFrame);
+        for (const QRect& r : others)
+            cost += covered(frame, r);
+        // Against one of the other windows (or over it), so that they
+        // stand together; with none, against the parent or over it. Then
+        // as high as it goes: the next window finds the room below, and
+        // title bars stand one under the other. Further right at last:
+        // beside the main window, its operation panel's side.
+        const auto gap = [&frame](const QRect& r) {
+            return qint64(std::max({ 0, r.left() - frame.right() - 1, frame.left() - r.right() - 1 })
+                + std::max({ 0, r.top() - frame.bottom() - 1, frame.top() - r.bottom() - 1 }));
+        };
+        qint64 distance = others.isEmpty() ? gap(parentFrame) : gap(others[0]);
+        for (const QRect& r : others)
+            distance = std::min(distance, gap(r));
+        const Cost here(reach, openerReach, size.height() - frame.height(), cost, distance, frame.top(), -frame.left());
+        if (best.isNull() || here < bestCost) {
+            best = frame;
+            bestCost = here;
+        }
+        return reach + openerReach > 0;
+    };
+    for (const int y : std::as_const(ys)) {
+        const int tallest = std::min(size.height(), area.bottom() + 1 - y);
+        if (tallest < shortest)
+            continue;
         for (const int x : xs) {
-            const QRect frame(QPoint(x, y), size);
-            qint64 reach = 0;
-            for (const QRect& r : inReach)
-                reach += covered(frame, r);
-            qint64 cost = covered(frame, parentFrame);
-            for (const QRect& r : others)
-                cost += covered(frame, r);
-            // Against one of the other windows (or over it), so that they
-            // stand together; with none, against the parent or over it. Then
-            // as high as it goes: the next window finds the room below, and
-            // title bars stand one under the other. Further right at last:
-            // beside the main window, its operation panel's side.
-            const auto gap = [&frame](const QRect& r) {
-                return qint64(std::max({ 0, r.left() - frame.right() - 1, frame.left() - r.right() - 1 })
-                    + std::max({ 0, r.top() - frame.bottom() - 1, frame.top() - r.bottom() - 1 }));
-            };
-            qint64 distance = others.isEmpty() ? gap(parentFrame) : gap(others[0]);
-            for (const QRect& r : others)
-                distance = std::min(distance, gap(r));
-            const std::tuple<qint64, qint64, qint64, int, int> here(reach, cost, distance, y, -x);
-            if (best.isNull() || here < bestCost) {
-                best = frame;
-                bestCost = here;
+            const QRect frame(x, y, size.width(), tallest);
+            if (!consider(frame))
+                continue;
+            // Shorter, its bottom just above a part it would cover: what it
+            // covers changes only there.
+            for (const QRect& r : reached) {
+                const int height = r.top() - y;
+                if (height >= shortest && height < tallest && frame.intersects(r))
+                    consider(QRect(x, y, size.width(), height));
             }
         }
+    }
     return best;
 }
 
 namespace {
-void place(QWidget* window, const QWidget* parent, AuxPlace how, std::optional<QPoint> wanted)
+void place(
+    QWidget* window, const QWidget* parent, AuxPlace how, std::optional<QPoint> wanted, const QWidget* opener = nullptr)
 {
     const QWidget* parentWindow = parent ? parent->window() : nullptr;
     // Before it is shown a window has no frame yet; the window manager
@@ -291,7 +336,16 @@ void place(QWidget* window, const QWidget* parent, AuxPlace how, std::optional<Q
         frame.moveCenter(parentWindow->frameGeometry().center());
     else {
         const OpenWindows open = openWindows(window, parentWindow);
-        frame = besidePlace(frame.size(), parentWindow->frameGeometry(), open.frames, open.inReach, area);
+        // For this opening only: what the person worked with just now.
+        const QRect group = opener ? shownPart(groupOf(opener)) : QRect();
+        // Made shorter where that leaves more in reach, as far as it may be
+        // and still shows half of what it shows.
+        const int frameHeight = margins.top() + margins.bottom();
+        const int shortest = frameHeight + std::max(window->minimumHeight(), size.height() / 2);
+        frame = besidePlace(
+            frame.size(), parentWindow->frameGeometry(), open.frames, open.inReach, group, area, shortest);
+        if (frame.height() != size.height() + frameHeight)
+            window->resize(size.width(), frame.height() - frameHeight);
     }
     frame = insideArea(frame, area);
     // move() places the frame's corner of a window.
@@ -299,7 +353,10 @@ void place(QWidget* window, const QWidget* parent, AuxPlace how, std::optional<Q
 }
 } // namespace
 
-void placeAuxWindow(QWidget* window, const QWidget* parent, AuxPlace how) { place(window, parent, how, std::nullopt); }
+void placeAuxWindow(QWidget* window, const QWidget* parent, AuxPlace how, const QWidget* opener)
+{
+    place(window, parent, how, std::nullopt, opener);
+}
 
 void placeAuxWindow(QWidget* window, const QWidget* parent, QPoint wanted)
 {

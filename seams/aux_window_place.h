@@ -40,17 +40,21 @@ void keepInReach(QWidget* part);
 // rectangles `inReach` (title bars, and the parts marked to keep in reach
 // of the parent and of the windows open: a monitoring window's stop
 // button, the main window's operation panel), each counted by the share of
-// it that is covered; then as little of the parent and of the frames
-// `others` of the windows already open, each counted the same way (a
-// corner of a small window weighs as much as the same share of the large
-// main window, and no window is hidden whole where another place would
-// do); where the screen has room, that is beside the parent and clear of
-// the others. Among places that cover as much, the ones against one of
-// the others (or over it), so that they stand together, or without others
-// against the parent (or over it); of those the highest, then the one
-// further right. Pure geometry, so that it can be checked for any screen.
-QRect besidePlace(
-    QSize size, const QRect& parentFrame, const QList<QRect>& others, const QList<QRect>& inReach, const QRect& area);
+// it that is covered, and then of `opener`, the group of the control it is
+// opened with (none: null); where a frame no shorter than `shortest` (its
+// whole height: it keeps it) covers less of them than the whole one, the
+// frame is made as little shorter as it takes. Then it covers as little of
+// the parent and of the frames `others` of the windows already open, each
+// counted the same way (a corner of a small window weighs as much as the
+// same share of the large main window, and no window is hidden whole where
+// another place would do); where the screen has room, that is beside the
+// parent and clear of the others. Among places that cover as much, the
+// ones against one of the others (or over it), so that they stand
+// together, or without others against the parent (or over it); of those
+// the highest, then the one further right. Pure geometry, so that it can
+// be checked for any screen.
+QRect besidePlace(QSize size, const QRect& parentFrame, const QList<QRect>& others, const QList<QRect>& inReach,
+    const QRect& opener, const QRect& area, int shortest);
 
 // How a window without a place of its own opens.
 enum class AuxPlace {
@@ -65,8 +69,16 @@ enum class AuxPlace {
 // Moves `window` so that its frame stands as `place` says, and then as
 // little as it takes to keep its frame inside availableArea(parent). A
 // window larger than the area is made smaller as far as its minimum size
-// allows. A window not shown yet is given the frame of its parent window.
-void placeAuxWindow(QWidget* window, const QWidget* parent, AuxPlace place = AuxPlace::beside);
+// allows; one placed beside is made shorter, down to half its height (no
+// less than its minimum), where that leaves more in reach. A window not shown yet is given
+// the frame of its parent window.
+// `opener` is the control the person opened the window with, where there
+// is one (a button, a check box; not a menu, whose bar is kept in reach
+// anyway): a window placed beside leaves it, and the group box it sits in
+// with the controls that go with it, uncovered where the screen has room,
+// as it leaves the parts marked to keep in reach.
+void placeAuxWindow(
+    QWidget* window, const QWidget* parent, AuxPlace place = AuxPlace::beside, const QWidget* opener = nullptr);
 // The same with its frame's top left corner wanted at `wanted` (global
 // coordinates).
 void placeAuxWindow(QWidget* window, const QWidget* parent, QPoint wanted);

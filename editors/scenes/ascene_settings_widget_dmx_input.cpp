@@ -105,8 +105,10 @@ void ascene_settings_widget::switchTransparency(bool on)
     }
     transparencyOn = true;
     dmxInputBox->setChecked(true);
+    // Opened from the group: the window leaves it and its save controls
+    // in reach.
     if (monitorBox && !monitorBox->dmxOutWindow)
-        monitorBox->shDmxOutClicked();
+        monitorBox->showWindow(shDmxOut, dmxInputBox);
     hideMonitorBox->setChecked(false);
     connect(hideMonitorBox, &QCheckBox::stateChanged, this, &ascene_settings_widget::hideMonitor, Qt::UniqueConnection);
 }

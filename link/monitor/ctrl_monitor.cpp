@@ -48,10 +48,12 @@ ctrl_monitor::ctrl_monitor(QWidget* parent)
         buttons[i]->setGeometry(30, 60 + 40 * i, 200, 30);
 
     connect(refreshSpin, &QSpinBox::valueChanged, this, &ctrl_monitor::changeRefresh);
-    connect(inputsButton, &QPushButton::clicked, this, &ctrl_monitor::shInputsClicked);
-    connect(dmxInButton, &QPushButton::clicked, this, &ctrl_monitor::shDmxInClicked);
-    connect(dmxOutButton, &QPushButton::clicked, this, &ctrl_monitor::shDmxOutClicked);
-    connect(statesButton, &QPushButton::clicked, this, &ctrl_monitor::shStatesClicked);
+    // Each button opens its window from the box: the window leaves the box
+    // in reach for the next button.
+    for (const u16 flag : { u16(shInputs), u16(shDmxIn), u16(shDmxOut), u16(shStates) }) {
+        QPushButton* button = buttonFor(flag);
+        connect(button, &QPushButton::clicked, this, [this, flag, button] { showWindow(flag, button); });
+    }
     if (zr733_controller)
         connect(zr733_controller, &zr733_controller_class::setConnectionStatus, this, &ctrl_monitor::connChange);
 
@@ -122,7 +124,7 @@ void ctrl_monitor::connChange(bool connected)
         stopSh(shAll);
 }
 
-void ctrl_monitor::showWindow(u16 flag)
+void ctrl_monitor::showWindow(u16 flag, const QWidget* opener)
 {
     if (shownWindows & flag) {
         stopSh(flag);
@@ -187,8 +189,8 @@ void ctrl_monitor::showWindow(u16 flag)
     if (flag != shStates)
         refreshSh(flag);
     // Beside the main window's page and clear of the other windows open,
-    // as far as the screen has room.
-    placeAuxWindow(window, this, AuxPlace::beside);
+    // and of the control it was opened with, as far as the screen has room.
+    placeAuxWindow(window, this, AuxPlace::beside, opener);
     // Only once it has its place: a window made before it is moved would
     // take the corner asked for its frame's for its contents'.
     window->standAbove(standingAbove());

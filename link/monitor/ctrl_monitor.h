@@ -50,6 +50,11 @@ public:
     // (the visualisation window, which may cover the main window whole)
     // while it is shown, and above the main window otherwise.
     void keepWindowsAbove(QWidget* window);
+    // Opens the window of `flag` as its show slot does, or closes it when it
+    // is open. `opener` is the control the person opened it with, where it
+    // is not a menu: it stays in reach beside the window, with the group it
+    // sits in.
+    void showWindow(u16 flag, const QWidget* opener = nullptr);
 
     // The firmware versions the windows need (as the controller reports
     // them, major << 24 | minor << 16 | build): several windows at once,
@@ -85,7 +90,6 @@ private:
     // The window the monitoring windows stand above now.
     QWidget* standingAbove() const;
     void restackWindows();
-    void showWindow(u16 flag);
     bool prepareInputs(pokaz* w);
     bool prepareDmx(pokaz* w, u16 flag);
     void prepareStates(pokaz* w);

@@ -6,19 +6,24 @@
 // of the screen; two monitoring windows opened one after the other clear of
 // each other, the first clear of the page the user watches; where a window
 // goes beside the main window and those open on screens of two sizes; and
-// the placing itself, which moves a frame as little as it takes. Which
+// the placing itself, which moves a frame as little as it takes; what a
+// monitoring window leaves in reach besides: the visualisation window's
+// menu bar, and the group of the control that opened it (the monitoring
+// box, the transparency group with its save controls). Which
 // windows stay above the main window: the monitoring windows, opened from
 // the Views menu, after a click into the main window, and not the
 // visualisation window.
 
 #include "app/language_rec.h"
 #include "app/program_run.h"
+#include "app/shown_page.h"
 #include "editors/scenes/ascene_settings_widget.h"
 #include "link/panel/right_panel_widget.h"
 #include "link/protocol/reconnect_dialog.h"
 #include "offscreen_screen.h"
 #include "seams/aux_window_place.h"
 #include "tests/support/fake_prompt.h"
+#include "tests/support/group_box_click.h"
 #include "tests/visual/light_bench.h"
 #include "tests/visual/project_text.h"
 #include "visual/window/zr_vgraph_class.h"
@@ -92,6 +97,24 @@ void chooseFromViews(gui_class* w, QAction* action)
     QTest::mouseClick(w->viewsMenu, Qt::LeftButton, {}, w->viewsMenu->actionGeometry(action).center());
 }
 
+// What of `part` (global coordinates) the frame of `window` covers, named
+// for a failure; empty when it leaves it whole.
+QString coveredText(const QWidget* window, const QRect& part, const QString& name)
+{
+    const QRect frame = window->frameGeometry();
+    if (!frame.intersects(part))
+        return QString();
+    return window->windowTitle() + QLatin1Char(' ') + rectText(frame) + QStringLiteral(" over ") + name
+        + QLatin1Char(' ') + rectText(part.intersected(frame)) + QStringLiteral(" of ") + rectText(part);
+}
+
+// Clicks the tab `index` of `tabs`, as a person would.
+void clickTab(QTabWidget* tabs, int index)
+{
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+    QCOMPARE(tabs->currentIndex(), index);
+}
+
 // Whether the window system keeps `window` above the main window `main`:
 // a tool window (or a dialog) whose transient parent is the main window.
 // Any other window goes behind the main window when that is clicked.
@@ -119,8 +142,16 @@ private slots:
     void besidePlace();
     void fourInReach_data();
     void fourInReach();
+    void openerInReach_data();
+    void openerInReach();
     void monitorsLeaveWhatIsReached_data();
     void monitorsLeaveWhatIsReached();
+    void monitorsLeaveVisualisationMenus_data();
+    void monitorsLeaveVisualisationMenus();
+    void monitorsLeaveTheBox_data();
+    void monitorsLeaveTheBox();
+    void transparencyLeavesItsGroup_data();
+    void transparencyLeavesItsGroup();
     void mainWindowSize_data();
     void mainWindowSize();
     void mainWindowFitsTheScreen();
@@ -264,7 +295,7 @@ void TestAuxPlacement::besidePlace()
     QFETCH(QList<QRect>, others);
     QFETCH(QSize, size);
     QFETCH(QList<QRect>, inReach);
-    const QRect placed = ::besidePlace(size, parent, others, inReach, area);
+    const QRect placed = ::besidePlace(size, parent, others, inReach, QRect(), area, size.height());
     QVERIFY2(area.contains(placed), qPrintable(rectText(placed)));
     // Every screen here has a place that leaves them all uncovered.
     for (const QRect& r : inReach)
@@ -295,13 +326,85 @@ void TestAuxPlacement::fourInReach()
         QRect(parent.left() + 861, parent.top() + 68, 161, 678) };
     QList<QRect> open;
     for (const QSize size : { QSize(244, 347), QSize(336, 345), QSize(454, 588), QSize(454, 588) }) {
-        const QRect placed = ::besidePlace(size, parent, open, inReach, area);
+        const QRect placed = ::besidePlace(size, parent, open, inReach, QRect(), area, size.height());
         QVERIFY2(area.contains(placed), qPrintable(rectText(placed)));
         for (const QRect& r : inReach)
             QVERIFY2(!placed.intersects(r), qPrintable(rectText(placed) + QStringLiteral(" over ") + rectText(r)));
         open << placed;
         inReach << QRect(placed.topLeft(), QSize(placed.width(), 45));
     }
+}
+
+void TestAuxPlacement::openerInReach_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("parent");
+    QTest::addColumn<QList<QRect>>("others");
+    QTest::addColumn<QRect>("opener");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("shortest");
+    QTest::addColumn<QRect>("placed");
+    const QRect wide(0, 0, 1920, 1080);
+    const QRect laptop(0, 0, 1366, 768);
+    const QSize dmx(454, 588);
+    const QSize inputs(244, 347);
+    const QSize states(336, 345);
+    // The main window's frame as a window manager draws it at the corner of
+    // a laptop screen and centred on a wide one; on its Other page the
+    // monitoring box, on the Scenes editor's Copying page the transparency
+    // group with its save controls.
+    const QRect corner(0, 0, 1044, 768);
+    const QRect centred(445, 140, 1044, 800);
+    const auto box = [](const QRect& main) { return QRect(main.topLeft() + QPoint(37, 118), QSize(260, 220)); };
+    const auto group = [](const QRect& main) { return QRect(main.topLeft() + QPoint(207, 398), QSize(631, 161)); };
+    const auto row = [&](const char* name, const QRect& area, const QRect& parent, const QList<QRect>& others,
+                         const QRect& opener, QSize size, int shortest, const QRect& placed) {
+        QTest::newRow(name) << area << parent << others << opener << size << shortest << placed;
+    };
+    // Too little room beside the window: over a strip of it, the box left.
+    row("wide: the box's output window", wide, centred, {}, box(centred), dmx, dmx.height(),
+        QRect(QPoint(0, 492), dmx));
+    row("wide: the transparency beside the inputs'", wide, centred, { QRect(QPoint(1489, 140), inputs) },
+        group(centred), dmx, dmx.height() / 2, QRect(QPoint(0, 492), dmx));
+    // Over the page, beside the box rather than over it.
+    row("laptop: the box's output window", laptop, corner, {}, box(corner), dmx, dmx.height(),
+        QRect(QPoint(409, 68), dmx));
+    row("laptop: the box's states beside its output window", laptop, corner, { QRect(QPoint(409, 68), dmx) },
+        box(corner), states, states.height(), QRect(QPoint(1030, 68), states));
+    // No room of the window's height leaves the group: it is made shorter,
+    // standing above the group.
+    row("laptop: the transparency beside the inputs'", laptop, corner, { QRect(QPoint(1044, 0), inputs) },
+        group(corner), dmx, dmx.height() / 2, QRect(409, 68, 454, 330));
+    // Not that much shorter: the group yields to the operation panel.
+    row("laptop: no room for the group", laptop, corner, { QRect(QPoint(1044, 0), inputs) }, group(corner), dmx,
+        dmx.height() - 20, QRect(QPoint(0, 68), dmx));
+}
+
+// A window opened with a control leaves that control's group uncovered,
+// where the screen has a place for it, as far as it may be made shorter;
+// never at the cost of the operation panel, the menus and the page tabs, or
+// the title bars and stop buttons of the windows open.
+void TestAuxPlacement::openerInReach()
+{
+    QFETCH(QRect, area);
+    QFETCH(QRect, parent);
+    QFETCH(QList<QRect>, others);
+    QFETCH(QRect, opener);
+    QFETCH(QSize, size);
+    QFETCH(int, shortest);
+    // The main window's title bar, its menus and page tabs, its operation
+    // panel; the windows' title bars and stop buttons.
+    QList<QRect> inReach { QRect(parent.topLeft(), QSize(parent.width(), 68)),
+        QRect(parent.left() + 863, parent.top() + 68, 161, 678) };
+    for (const QRect& r : others)
+        inReach << QRect(r.topLeft(), QSize(r.width(), 44));
+    const QRect placed = ::besidePlace(size, parent, others, inReach, opener, area, shortest);
+    QVERIFY2(area.contains(placed), qPrintable(rectText(placed)));
+    QCOMPARE(placed.width(), size.width());
+    QVERIFY2(placed.height() >= shortest && placed.height() <= size.height(), qPrintable(rectText(placed)));
+    for (const QRect& r : inReach)
+        QVERIFY2(!placed.intersects(r), qPrintable(rectText(placed) + QStringLiteral(" over ") + rectText(r)));
+    QTEST(placed, "placed");
 }
 
 void TestAuxPlacement::monitorsLeaveWhatIsReached_data()
@@ -364,6 +467,157 @@ void TestAuxPlacement::monitorsLeaveWhatIsReached()
                 QVERIFY2(!frame.intersects(earlier), qPrintable(name + QStringLiteral(" over ") + rectText(earlier)));
         }
     }
+    b.w->vCloseAll();
+}
+
+void TestAuxPlacement::monitorsLeaveVisualisationMenus_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QRect>("main");
+    // The main window at the screen's top, as on a laptop screen, and lower
+    // down with room beside it, as a window manager centres it on a larger
+    // screen: its menus then lie below the visualisation window's.
+    const QRect top(0, 0, 1044, 700);
+    const QRect lower(470, 90, 880, 600);
+    for (const char* how : { "Views menu", "monitoring box", "live show" }) {
+        QTest::addRow("%s, main window at the top", how) << QString::fromLatin1(how) << top;
+        QTest::addRow("%s, main window lower", how) << QString::fromLatin1(how) << lower;
+    }
+}
+
+// The visualisation window opens maximised, over the main window's menus:
+// a monitoring window opened while it is open, from the Views menu, from
+// the monitoring box or by the live show, leaves its menu bar in reach.
+void TestAuxPlacement::monitorsLeaveVisualisationMenus()
+{
+    QFETCH(QString, how);
+    QFETCH(QRect, main);
+    WindowBench b;
+    b.w->setGeometry(main);
+    b.w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.w));
+    clickTab(b.w->tabWidget_main, mtSettings);
+    clickTab(b.w->tabWidget_settings, stOther);
+    loadProjectText(*vis_project, rgbProject());
+    QVERIFY(vis_project->checkComplete());
+    const bool live = how == QLatin1String("live show");
+    chooseFromViews(b.w, live ? b.w->visModeAction : b.w->designModeAction);
+    QPointer<zrVGraph_class> vis = qobject_cast<zrVGraph_class*>(vis_project->visWindow.data());
+    QVERIFY(vis);
+    QVERIFY(QTest::qWaitForWindowExposed(vis));
+    QVERIFY(vis->isMaximized());
+    QPointer<pokaz> monitor;
+    if (how == QLatin1String("Views menu")) {
+        monitor = qobject_cast<pokaz*>(openedBy([&] { chooseFromViews(b.w, b.w->viewStatesAction); }));
+    } else if (how == QLatin1String("monitoring box")) {
+        monitor = qobject_cast<pokaz*>(openedBy([&] { QTest::mouseClick(b.box()->inputsButton, Qt::LeftButton); }));
+    } else {
+        vis->actLive->trigger();
+        QCOMPARE(vis->lightMode, int(lmLiveShow));
+        monitor = b.box()->dmxOutWindow.data();
+    }
+    QVERIFY(monitor);
+    QVERIFY(QTest::qWaitForWindowExposed(monitor));
+    const QRect area = b.w->screen()->availableGeometry();
+    QVERIFY2(area.contains(monitor->frameGeometry()), qPrintable(rectText(monitor->frameGeometry())));
+    const QString over = coveredText(monitor, globalRect(vis->menuBar()), QStringLiteral("the menus"));
+    QVERIFY2(over.isEmpty(), qPrintable(over));
+    vis->close();
+    b.w->vCloseAll();
+}
+
+void TestAuxPlacement::monitorsLeaveTheBox_data()
+{
+    QTest::addColumn<int>("mainX");
+    QTest::addColumn<QList<int>>("windows");
+    // Indexes of WindowBench::viewActions; the box's buttons of the same
+    // windows. The main window at the screen's left edge, or centred.
+    for (const int x : { 0, 161 }) {
+        const char* at = x ? "centred" : "at the left";
+        QTest::addRow("%s: output DMX, then input DMX", at) << x << QList<int> { 2, 3 };
+        QTest::addRow("%s: input DMX, then internal states", at) << x << QList<int> { 3, 1 };
+        QTest::addRow("%s: inputs, then output DMX", at) << x << QList<int> { 0, 2 };
+        // The last ones find no room of full height.
+        QTest::addRow("%s: all four", at) << x << QList<int> { 0, 1, 2, 3 };
+        QTest::addRow("%s: all four, the DMX windows first", at) << x << QList<int> { 2, 3, 0, 1 };
+    }
+}
+
+// The monitoring windows opened one after the other with the monitoring
+// box's buttons on the Other page: each leaves the box, whose buttons the
+// person goes on with, uncovered, and still the operation panel, the
+// menus, the page tabs and the tops of those before it.
+void TestAuxPlacement::monitorsLeaveTheBox()
+{
+    QFETCH(int, mainX);
+    QFETCH(QList<int>, windows);
+    WindowBench b;
+    b.w->move(mainX, 0);
+    b.w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.w));
+    clickTab(b.w->tabWidget_main, mtSettings);
+    clickTab(b.w->tabWidget_settings, stOther);
+    ctrl_monitor* box = b.box();
+    QPushButton* const buttons[] = { box->inputsButton, box->statesButton, box->dmxOutButton, box->dmxInButton };
+    QList<std::pair<QRect, QString>> reached { { globalRect(box), QStringLiteral("the box") },
+        { globalRect(b.w->rightPanel), QStringLiteral("the panel") },
+        { globalRect(b.w->menubar), QStringLiteral("the menus") },
+        { globalRect(b.w->tabWidget_main->tabBar()), QStringLiteral("the page tabs") } };
+    for (const int index : windows) {
+        auto* window = qobject_cast<pokaz*>(openedBy([&] { QTest::mouseClick(buttons[index], Qt::LeftButton); }));
+        QVERIFY2(window, qPrintable(buttons[index]->text()));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        for (const auto& [part, name] : std::as_const(reached)) {
+            const QString over = coveredText(window, part, name);
+            QVERIFY2(over.isEmpty(), qPrintable(over));
+        }
+        const QRect frame = window->frameGeometry();
+        reached << std::pair(QRect(frame.topLeft(), QPoint(frame.right(), globalRect(window->pbStop).bottom())),
+            QStringLiteral("the top of ") + window->windowTitle());
+    }
+    b.w->vCloseAll();
+}
+
+void TestAuxPlacement::transparencyLeavesItsGroup_data()
+{
+    QTest::addColumn<int>("mainX");
+    QTest::newRow("main window at the left") << 0;
+    QTest::newRow("main window centred") << 161;
+}
+
+// Scenes > Copying with "Inputs' states" open: a click on the check box of
+// "Transparently from DMX input" opens the output DMX window, which leaves
+// the group in reach (its check box, "Save as" "Scene"/"Mask", "Save as
+// item", "Save"), as it leaves the panel and the inputs' window's top.
+void TestAuxPlacement::transparencyLeavesItsGroup()
+{
+    QFETCH(int, mainX);
+    WindowBench b(true, 3, 1, 0); // the transparency's firmware
+    b.w->move(mainX, 0);
+    b.w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.w));
+    clickTab(b.w->tabWidget_main, mtScenes);
+    clickTab(b.w->sceneEditor->sceneTabs, ascene_mask_editor::tabCopying);
+    QWidget* inputs = openedBy([&] { chooseFromViews(b.w, b.w->viewInputsAction); });
+    QVERIFY(inputs);
+    QVERIFY(QTest::qWaitForWindowExposed(inputs));
+    QGroupBox* group = b.w->sceneEditor->dmxInputBox;
+    QVERIFY(group->isVisible());
+    QWidget* output = openedBy([&] { clickGroupBoxCheck(group); });
+    QVERIFY(output);
+    QVERIFY(group->isChecked());
+    QCOMPARE(output, b.box()->dmxOutWindow.data());
+    QVERIFY(QTest::qWaitForWindowExposed(output));
+    const QRect inputsTop(inputs->frameGeometry().topLeft(),
+        QPoint(inputs->frameGeometry().right(), globalRect(qobject_cast<pokaz*>(inputs)->pbStop).bottom()));
+    const QList<std::pair<QRect, QString>> reached { { globalRect(group), QStringLiteral("the group") },
+        { globalRect(b.w->rightPanel), QStringLiteral("the panel") },
+        { globalRect(b.w->menubar), QStringLiteral("the menus") }, { inputsTop, QStringLiteral("the inputs' top") } };
+    for (const auto& [part, name] : reached) {
+        const QString over = coveredText(output, part, name);
+        QVERIFY2(over.isEmpty(), qPrintable(over));
+    }
+    group->setChecked(false);
     b.w->vCloseAll();
 }
 

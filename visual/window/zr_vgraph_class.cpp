@@ -3,6 +3,7 @@
 
 #include "visual/window/zr_vgraph_class.h"
 
+#include "seams/aux_window_place.h"
 #include "seams/prompt.h"
 #include "visual/project/light_effect.h"
 #include "visual/project/v_project.h"
@@ -62,6 +63,10 @@ zrVGraph_class::zrVGraph_class(QWidget* parent, bool design)
         divisorGroup->addAction(a);
     }
     buildMenus();
+    // Maximised, the window covers the main window's menus: its own are
+    // where the person works, and a monitoring window opened over it leaves
+    // them in reach.
+    keepInReach(menuBar());
     menuLighten_image->setEnabled(false);
     menuTools->setEnabled(designMode);
     devList->setVisible(false);
