@@ -700,7 +700,7 @@ public:
         : check(check)
     {
         fake.onExec = [this](QDialog* dialog) {
-            ++dialogs;
+            titles << dialog->windowTitle();
             look(dialog);
         };
     }
@@ -756,7 +756,7 @@ public:
     }
 
     int windows = 0;
-    int dialogs = 0;
+    QStringList titles; // of the dialogs run, in order
 
 private:
     void collect(QWidget* window, QMenu* m, QList<QPointer<QAction>>& entries)
@@ -1564,8 +1564,11 @@ void TestTextFit::everyWindow()
             everyEntry();
         }
     }
-    QVERIFY2(walk.windows >= 7 && walk.dialogs >= 5,
-        qPrintable(QStringLiteral("%1 windows, %2 dialogs").arg(walk.windows).arg(walk.dialogs)));
+    // The walk met the light control windows and, in the compound mode, the
+    // scene choice dialog's level-set variant.
+    QVERIFY2(walk.windows >= 7, qPrintable(QString::number(walk.windows)));
+    QVERIFY2(walk.titles.contains(QCoreApplication::translate("scNoDlg", "Choose range and mode")),
+        qPrintable(walk.titles.join(QStringLiteral(", "))));
     // The ticker ends before its clock goes.
     clock.release();
     vis_project->visWindow = nullptr;
