@@ -135,7 +135,8 @@ void gui_class::buildVisualProjectControls()
     libraryBrowseButton = pageButton(tr("Browse"), libraryGroup, QRect(430, 30, 81, 23));
     widenToText(libraryBrowseButton); // up to the next button, 19 pixels on
     libraryReleaseButton = pageButton(tr("Release"), libraryGroup, QRect(530, 30, 81, 23));
-    pageLabel(tr("File:"), libraryGroup, QRect(30, 60, 41, 21));
+    // Up to the field: room for "File:" as the copying tabs write it.
+    pageLabel(tr("File:"), libraryGroup, QRect(30, 60, 49, 21));
     libraryFileEdit = pathEdit(libraryGroup, QRect(80, 60, 631, 21));
     connect(libraryBrowseButton, &QPushButton::clicked, this, &gui_class::browseLibrary);
     connect(libraryReadButton, &QPushButton::clicked, this, &gui_class::readLibrary);
@@ -145,7 +146,7 @@ void gui_class::buildVisualProjectControls()
     oldProjectStatusLabel = valueLabel(tr("not read"), oldProjectGroup, QRect(90, 30, 109, 20));
     oldProjectReadButton = pageButton(tr("Read"), oldProjectGroup, QRect(630, 30, 81, 23));
     oldProjectBrowseButton = pageButton(tr("Browse"), oldProjectGroup, QRect(430, 30, 81, 23));
-    pageLabel(tr("File:"), oldProjectGroup, QRect(30, 60, 41, 21));
+    pageLabel(tr("File:"), oldProjectGroup, QRect(30, 60, 49, 21));
     oldProjectFileEdit = pathEdit(oldProjectGroup, QRect(80, 60, 631, 21));
     connect(oldProjectBrowseButton, &QPushButton::clicked, this, &gui_class::browseProject);
     connect(oldProjectReadButton, &QPushButton::clicked, this, &gui_class::readProject);

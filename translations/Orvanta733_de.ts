@@ -3544,7 +3544,7 @@ An den Controller senden?</translation>
     </message>
     <message>
         <source>no delay</source>
-        <translation>keine Verzögerung</translation>
+        <translation>keine Pause</translation>
     </message>
     <message>
         <source>Set MBFT to</source>
@@ -4657,7 +4657,7 @@ Installieren Sie die udev-Regel des Programms (siehe README) und stecken Sie den
     </message>
     <message>
         <source>Choose active scenes control range</source>
-        <translation>Steuerbereich der aktiven Szenen wählen</translation>
+        <translation>Steuerbereich aktiver Szenen wählen</translation>
     </message>
     <message>
         <source>Choose range and mode</source>
@@ -5321,7 +5321,7 @@ Nicht alle Tage des Jahres sind korrekt beschrieben!
     </message>
     <message>
         <source>All fixt. on</source>
-        <translation>Alle Ger. ein</translation>
+        <translation>Alle Geräte ein</translation>
     </message>
     <message>
         <source>Show channels offline</source>
@@ -5341,7 +5341,7 @@ Nicht alle Tage des Jahres sind korrekt beschrieben!
     </message>
     <message>
         <source>All fixt. off</source>
-        <translation>Alle Ger. aus</translation>
+        <translation>Alle Geräte aus</translation>
     </message>
     <message>
         <source>Choose scene no. (1)</source>
@@ -5437,7 +5437,7 @@ Nicht alle Tage des Jahres sind korrekt beschrieben!
     </message>
     <message>
         <source>selected</source>
-        <translation>ausgewählt</translation>
+        <translation>Ausgewählte</translation>
     </message>
     <message>
         <source>Light control by groups</source>

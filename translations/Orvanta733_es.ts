@@ -1688,7 +1688,7 @@ y se omiten %3 de los pasos copiados.
     </message>
     <message>
         <source>File:</source>
-        <translation>Ruta:</translation>
+        <translation>Archivo:</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -4263,7 +4263,7 @@ documentación de su controlador ZR733.</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation>Ruta:</translation>
+        <translation>Archivo:</translation>
     </message>
     <message>
         <source>valid</source>
@@ -5437,7 +5437,7 @@ Not all days of year are properly described!
     </message>
     <message>
         <source>selected</source>
-        <translation>seleccionado</translation>
+        <translation>Seleccionados</translation>
     </message>
     <message>
         <source>Light control by groups</source>

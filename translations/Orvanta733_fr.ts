@@ -1688,7 +1688,7 @@ et omet %3 des pas copiés.
     </message>
     <message>
         <source>File:</source>
-        <translation>Fichier</translation>
+        <translation>Fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -4263,7 +4263,7 @@ la documentation de votre contrôleur ZR733.</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation>Fichier</translation>
+        <translation>Fichier&#xa0;:</translation>
     </message>
     <message>
         <source>valid</source>
@@ -5437,7 +5437,7 @@ Tous les jours de l&apos;année ne sont pas correctement décrits&#xa0;!
     </message>
     <message>
         <source>selected</source>
-        <translation>sélectionné</translation>
+        <translation>Sélectionnés</translation>
     </message>
     <message>
         <source>Light control by groups</source>

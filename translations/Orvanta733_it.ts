@@ -5437,7 +5437,7 @@ Non tutti i giorni dell&apos;anno sono descritti correttamente!
     </message>
     <message>
         <source>selected</source>
-        <translation>selezionato</translation>
+        <translation>Selezionati</translation>
     </message>
     <message>
         <source>Light control by groups</source>

@@ -4663,7 +4663,7 @@ Zainstaluj regułę udev programu (patrz README) i podłącz sterownik ponownie.
     </message>
     <message>
         <source>Choose active scenes control range</source>
-        <translation>Wybierz zakres sterowania scenami aktywnymi</translation>
+        <translation>Zakres sterowania scen aktywnych</translation>
     </message>
     <message>
         <source>Choose range and mode</source>
@@ -5443,7 +5443,7 @@ Nie wszystkie dni roku są poprawnie opisane!
     </message>
     <message>
         <source>selected</source>
-        <translation>zaznaczone</translation>
+        <translation>Zaznaczone</translation>
     </message>
     <message>
         <source>Light control by groups</source>

@@ -1618,7 +1618,7 @@ and leaves out %3 of the copied steps.
     </message>
     <message>
         <source>Invert</source>
-        <translation>Обратить</translation>
+        <translation>Инверт.</translation>
     </message>
     <message>
         <source>Choose all or...</source>
@@ -2773,7 +2773,7 @@ successful!</source>
     </message>
     <message>
         <source>Invert</source>
-        <translation>Обратить</translation>
+        <translation>Инверт.</translation>
     </message>
     <message>
         <source>Execute!</source>
@@ -4663,7 +4663,7 @@ Install the program&apos;s udev rule (see README) and plug the controller in aga
     </message>
     <message>
         <source>Choose active scenes control range</source>
-        <translation>Диапазон управления активными сценами</translation>
+        <translation>Выбор диапазона активных сцен</translation>
     </message>
     <message>
         <source>Choose range and mode</source>

@@ -169,7 +169,8 @@ void aprogram_settings_widget::buildSingleStepsPage()
     connectStepCountBox();
 
     label(tr("Recurrences number:"), p, QRect(10, 420, 220, 22), dialogFont);
-    recurrencesBox = spinBox(p, QRect(235, 420, 80, 22), 0, 100);
+    // Wide enough for "infinite" in every language.
+    recurrencesBox = spinBox(p, QRect(235, 420, 110, 22), 0, 100);
     recurrencesBox->setSpecialValueText(tr("infinite"));
     // The step table is refilled for the recurrences: once, when the
     // number is finished (Enter, leaving the box) or stepped.
@@ -325,7 +326,8 @@ void aprogram_settings_widget::buildCopyingPage()
 
     auto* other = new QGroupBox(tr("Another Configuration"), p);
     other->setGeometry(10, 190, 630, 140);
-    label(tr("File:"), other, QRect(10, 26, 40, 22), dialogFont, right);
+    // Room for "File:" as the Scenes and Masks pages write it.
+    label(tr("File:"), other, QRect(6, 26, 48, 22), dialogFont, right);
     fileEdit = new QLineEdit(other);
     fileEdit->setGeometry(56, 26, 370, 22);
     browseButton = button(tr("Browse"), other, QRect(436, 24, 86, 26), dialogFont);

@@ -9,6 +9,11 @@
 // with its language, place and widths. Controls that show only after a
 // choice (a row, a mode, a box checked) are made to show; the monitoring
 // windows are opened from the Views menu against a simulated controller.
+// Each spin box shows its special text and its widest value with its
+// prefix and suffix whole. A walk chooses every menu entry of the main
+// window and of the visualisation window (in design mode and in each light
+// mode) and measures every window that opens and every dialog the prompt
+// runs, so that a dialog added later is measured without being named.
 
 #include "app/font_substitutes.h"
 #include "app/gui_class.h"
@@ -56,7 +61,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -66,6 +73,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -100,6 +108,62 @@ bool tipHoldsWhole(const QString& tip, QString shown)
     if (shown.endsWith(ellipsis))
         shown.chop(1);
     return !tip.isEmpty() && tip.startsWith(shown);
+}
+
+// A spin box shows its text in its line edit, which keeps a margin of 2
+// pixels on each side and a pixel for the cursor.
+constexpr int lineEditMargin = 2;
+
+// The texts a spin box can show at both ends of its range, as it writes
+// them: its special text at its minimum, each number in its locale with its
+// prefix and suffix, a time or date in its display format.
+QStringList spinBoxTexts(const QAbstractSpinBox* box)
+{
+    const QLocale locale = box->locale();
+    QStringList texts;
+    if (const auto* spin = qobject_cast<const QSpinBox*>(box)) {
+        for (const int value : { spin->minimum(), spin->maximum() }) {
+            QString number = locale.toString(value);
+            if (!spin->isGroupSeparatorShown())
+                number.remove(locale.groupSeparator());
+            texts << spin->prefix() + number + spin->suffix();
+        }
+    } else if (const auto* spin = qobject_cast<const QDoubleSpinBox*>(box)) {
+        for (const double value : { spin->minimum(), spin->maximum() }) {
+            QString number = locale.toString(value, 'f', spin->decimals());
+            if (!spin->isGroupSeparatorShown())
+                number.remove(locale.groupSeparator());
+            texts << spin->prefix() + number + spin->suffix();
+        }
+    } else if (const auto* edit = qobject_cast<const QDateTimeEdit*>(box)) {
+        for (const QDateTime& value : { edit->minimumDateTime(), edit->maximumDateTime() })
+            texts << locale.toString(value, edit->displayFormat());
+    }
+    if (!texts.isEmpty() && !box->specialValueText().isEmpty())
+        texts.first() = box->specialValueText();
+    return texts;
+}
+
+// The texts a spin box can show, at both ends of its range (the special
+// text at its minimum), each against the room of its line edit.
+QStringList spinBoxCuts(const QString& language, const QAbstractSpinBox* spin)
+{
+    QStringList cuts;
+    const auto* edit = spin->findChild<QLineEdit*>();
+    if (!edit)
+        return cuts;
+    const QMargins margins = edit->textMargins();
+    const int room = edit->contentsRect().width() - margins.left() - margins.right() - 2 * lineEditMargin;
+    const QFontMetrics fm(edit->font());
+    for (const QString& text : spinBoxTexts(spin)) {
+        const int needed = fm.horizontalAdvance(text) + 1;
+        if (needed > room)
+            cuts << QStringLiteral("%1: %2 spin box \"%3\": needs %4 px, has %5 px")
+                        .arg(language, pathOf(spin), text)
+                        .arg(needed)
+                        .arg(room);
+    }
+    return cuts;
 }
 
 // Collects what does not fit, once each.
@@ -137,6 +201,9 @@ public:
                 itemView(v);
             else if (auto* m = qobject_cast<QMenuBar*>(w))
                 menuBar(m);
+            else if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
+                for (const QString& cut : spinBoxCuts(language, s))
+                    note(cut);
         }
     }
 
@@ -181,6 +248,7 @@ public:
     }
 
     QStringList findings;
+    QString language;
 
 private:
     // A text drawn smaller than the smallest legible size, however well it fits.
@@ -509,7 +577,6 @@ private:
         }
     }
 
-    QString language;
     QSet<QString> seen;
     QSet<const QObject*> rowsReached;
     QObject lifetime; // ends the watch on the views with the check
@@ -621,34 +688,109 @@ int addEveryAction(action_table& actions, int event)
     return added;
 }
 
-// A spin box shows its text in its line edit, which keeps a margin of 2
-// pixels on each side and a pixel for the cursor.
-constexpr int lineEditMargin = 2;
-
-// The texts an open spin box can show, at both ends of its range (the
-// special text at its minimum), each against the room of its line edit.
-QStringList spinBoxCuts(const QString& language, const QSpinBox* spin)
+// A walk over what a person can open: each menu of a window popped up and
+// measured, then each of its entries chosen, and every window that shows
+// and every dialog run through the prompt measured as it opens, with every
+// tab of it brought forward. Nothing is named: a dialog added later is met
+// by the walk of the entry that opens it.
+class WindowWalk
 {
-    QStringList cuts;
-    const auto* edit = spin->findChild<QLineEdit*>();
-    if (!edit)
-        return cuts;
-    const QMargins margins = edit->textMargins();
-    const int room = edit->contentsRect().width() - margins.left() - margins.right() - 2 * lineEditMargin;
-    const QString minimum = spin->specialValueText().isEmpty()
-        ? spin->prefix() + QString::number(spin->minimum()) + spin->suffix()
-        : spin->specialValueText();
-    const QFontMetrics fm(edit->font());
-    for (const QString& text : { minimum, spin->prefix() + QString::number(spin->maximum()) + spin->suffix() }) {
-        const int needed = fm.horizontalAdvance(text) + 1;
-        if (needed > room)
-            cuts << QStringLiteral("%1: %2 spin box \"%3\": needs %4 px, has %5 px")
-                        .arg(language, pathOf(spin), text)
-                        .arg(needed)
-                        .arg(room);
+public:
+    WindowWalk(FitCheck& check, FakePrompt& fake)
+        : check(check)
+    {
+        fake.onExec = [this](QDialog* dialog) {
+            titles << dialog->windowTitle();
+            look(dialog);
+        };
     }
-    return cuts;
-}
+
+    // Each window shown now and not met before.
+    void newWindows()
+    {
+        QCoreApplication::processEvents();
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible() || qobject_cast<QMenu*>(top) || met.contains(top))
+                continue;
+            met << top;
+            ++windows;
+            look(top);
+        }
+    }
+
+    // Every menu of `bar` with its submenus, popped up where `window`
+    // shows it, then every entry chosen but those `skip` keeps out.
+    void menus(QWidget* window, QMenuBar* bar, const std::function<bool(QAction*)>& skip)
+    {
+        QList<QPointer<QAction>> entries;
+        for (QAction* a : bar->actions()) {
+            if (!a->isVisible() || a->isSeparator())
+                continue;
+            if (a->menu())
+                collect(window, a->menu(), entries);
+            else
+                entries << a;
+        }
+        choose(entries, skip);
+    }
+
+    // One menu as it pops up, with its submenus, and its entries chosen.
+    void menu(QWidget* window, QMenu* m, const std::function<bool(QAction*)>& skip)
+    {
+        QList<QPointer<QAction>> entries;
+        collect(window, m, entries);
+        choose(entries, skip);
+    }
+
+    // Measured as it stands: every tab of it brought forward.
+    void look(QWidget* w)
+    {
+        if (!w->isVisible())
+            w->show();
+        if (!QTest::qWaitForWindowExposed(w))
+            check.findings << QStringLiteral("%1: %2 never shown").arg(check.language, pathOf(w));
+        // The layouts a changed text asked for come first.
+        QCoreApplication::processEvents();
+        QSet<QTabWidget*> done;
+        visitTabs(w, check, done);
+    }
+
+    int windows = 0;
+    QStringList titles; // of the dialogs run, in order
+
+private:
+    void collect(QWidget* window, QMenu* m, QList<QPointer<QAction>>& entries)
+    {
+        if (!m->isEnabled() || m->actions().isEmpty())
+            return;
+        m->popup(window->mapToGlobal(QPoint(10, 10)));
+        if (QTest::qWaitForWindowExposed(m))
+            check.menu(m);
+        m->hide();
+        for (QAction* a : m->actions()) {
+            if (!a->isVisible() || a->isSeparator())
+                continue;
+            if (a->menu())
+                collect(window, a->menu(), entries);
+            else
+                entries << a;
+        }
+    }
+
+    void choose(const QList<QPointer<QAction>>& entries, const std::function<bool(QAction*)>& skip)
+    {
+        for (const QPointer<QAction>& a : entries) {
+            // An entry goes with the menu an earlier entry rebuilt.
+            if (!a || !a->isEnabled() || !a->isVisible() || skip(a))
+                continue;
+            a->trigger();
+            newWindows();
+        }
+    }
+
+    FitCheck& check;
+    QList<QPointer<QWidget>> met;
+};
 
 } // namespace
 
@@ -692,6 +834,8 @@ private slots:
     void descriptionRows();
     void compoundScenes_data();
     void compoundScenes();
+    void everyWindow_data();
+    void everyWindow();
 
 private:
     void languages();
@@ -1226,9 +1370,7 @@ void TestTextFit::actionWords()
                 QWidget* editor = open(row, column);
                 QVERIFY2(editor, qPrintable(QStringLiteral("row %1 column %2").arg(row).arg(column)));
                 QVERIFY(editor->isVisible());
-                check.widgetTree(editor);
-                if (auto* spin = qobject_cast<QSpinBox*>(editor))
-                    check.findings += spinBoxCuts(language, spin);
+                check.widgetTree(editor); // a spin box with its texts
                 emit table->itemDelegate()->closeEditor(editor);
                 QCoreApplication::processEvents();
             }
@@ -1344,6 +1486,95 @@ void TestTextFit::compoundScenes()
     QSet<QTabWidget*> done;
     visitTabs(window, check, done);
     QVERIFY(window->activeScenesEdit.made());
+    verifyFits(check);
+}
+
+void TestTextFit::everyWindow_data() { languages(); }
+
+void TestTextFit::everyWindow()
+{
+    // Every window and dialog a menu entry opens, met by choosing each entry
+    // of the main window's menus, then of the visualisation window's in
+    // design mode and in each light mode, with a selection, a named group
+    // and a fixture to act on: each window as it shows, each dialog as the
+    // prompt runs it, every text of them whole (spin boxes with their
+    // special texts and widest values).
+    QFETCH(QString, language);
+    install();
+    loadProjectText(*vis_project, longModelProjectText());
+    vis_project->buildHierarchy();
+    // A controller connected, for the monitoring windows of the Views menu.
+    link->add(serials::a)->setFirmwareVersion(3, 0, 4);
+    TickPacer clock; // the monitoring ticker waits for the test
+    gui_class* window = build();
+    link->object()->setConnection(true);
+    QVERIFY(link->object()->isConnected());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    FitCheck check(language);
+    WindowWalk walk(check, link->prompts); // the prompt in force
+    QSet<QTabWidget*> done;
+    visitTabs(window, check, done); // every page made
+    // Leaving the program and another language are not windows to measure.
+    QList<QAction*> kept { window->exitAction };
+    kept += window->languageMenu->actions();
+    walk.menus(window, window->menuBar(), [&](QAction* a) { return kept.contains(a); });
+    // The Views menu opened the visualisation window and closed it with the
+    // other windows: it opens again for its own menus.
+    QVERIFY2(walk.windows >= 6, qPrintable(QString::number(walk.windows))); // main, monitors, visualisation
+    window->designModeAction->trigger();
+    auto* vis = qobject_cast<zrVGraph_class*>(vis_project->visWindow.data());
+    QVERIFY2(vis && vis->isVisible(), "the visualisation window opened from the main window's menu");
+    const auto back = qScopeGuard([] { vis_project->visWindow = nullptr; });
+    // Closing it, a fixture removed and the modes (walked one by one below)
+    // are left out of the entries chosen.
+    QList<QAction*> visKept { vis->actionClose, vis->actRemove, vis->actionSwitch_mode };
+    visKept += vis->lightModeGroup->actions();
+    const auto skip = [&](QAction* a) { return visKept.contains(a); };
+    const auto everyEntry = [&] {
+        for (lightEffect* fx : std::as_const(vis_project->fixtures))
+            fx->selected = true;
+        if (!vis->designMode)
+            vis->buildControlGroups();
+        walk.look(vis);
+        walk.menus(vis, vis->menuBar(), skip);
+        if (!vis->designMode)
+            return;
+        // A right click on a fixture or the canvas offers these in design
+        // mode.
+        vis->contextFixture = fixtureNr(*vis_project, 1);
+        walk.menu(vis, vis->fixtureMenu, skip);
+        walk.menu(vis, vis->canvasMenu, skip);
+    };
+    // The light modes first: a fixture added in design mode is incomplete,
+    // which keeps the window from leaving design mode.
+    for (const bool design : { false, true }) {
+        if (design != vis->designMode)
+            vis->actionSwitch_mode->trigger();
+        QCOMPARE(vis->designMode, design);
+        if (design) {
+            everyEntry();
+            continue;
+        }
+        for (QAction* mode : vis->lightModeGroup->actions()) {
+            if (!mode->isEnabled())
+                continue;
+            mode->trigger();
+            walk.newWindows();
+            everyEntry();
+        }
+    }
+    // The walk met the light control windows and, in the compound mode, the
+    // scene choice dialog's level-set variant.
+    QVERIFY2(walk.windows >= 7, qPrintable(QString::number(walk.windows)));
+    QVERIFY2(walk.titles.contains(QCoreApplication::translate("scNoDlg", "Choose range and mode")),
+        qPrintable(walk.titles.join(QStringLiteral(", "))));
+    // The ticker ends before its clock goes.
+    clock.release();
+    vis_project->visWindow = nullptr;
+    delete w;
+    w = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     verifyFits(check);
 }
 

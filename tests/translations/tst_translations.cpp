@@ -97,7 +97,10 @@ QHash<QString, QString> glossaryWords(const QString& tsPath, const QString& code
 }
 
 // Texts that stand alone, with no page around them to say what they mean,
-// and the glossary term that settles their word in every language.
+// or that name one idea on several pages, and the glossary term that
+// settles their word in every language, as it is written: its capitals, its
+// punctuation (a no-break space written as a space). A text without a
+// context is settled in every context that holds it.
 constexpr struct
 {
     const char* term;
@@ -107,6 +110,13 @@ constexpr struct
     // The selection's entry in the visualisation's light control by groups
     // menu, beside the groups' names, and its light control dialog's title.
     { "selected (fixtures)", "zrVGraph_class", "selected" },
+    // The choice that inverts a selection of channels or steps.
+    { "Invert (selection)", nullptr, "Invert" },
+    // The field of a file's name on the copying tabs and the library box.
+    { "File: (field)", nullptr, "File:" },
+    // The light presentation menu's modes with every fixture lit or dark.
+    { "All fixt. on", "zrVGraph_class", "All fixt. on" },
+    { "All fixt. off", "zrVGraph_class", "All fixt. off" },
 };
 
 } // namespace
@@ -304,19 +314,26 @@ void TestTranslations::glossaryWord()
     const QHash<QString, QString> words = glossaryWords(path, code);
     QVERIFY(!words.isEmpty());
     QStringList faults;
+    const auto written = [](QString text) { return text.replace(QChar(0xa0), QLatin1Char(' ')); };
     for (const auto& settled : settledTexts) {
         const QString term = QLatin1String(settled.term);
-        auto m = std::find_if(ts.messages.cbegin(), ts.messages.cend(), [&](const Message& m) {
-            return m.context == QLatin1String(settled.context) && m.source == QLatin1String(settled.source);
-        });
-        QVERIFY2(m != ts.messages.cend(), settled.source);
-        const QString translation = m->forms.value(0);
-        if (!words.contains(term))
+        QList<const Message*> held;
+        for (const Message& m : ts.messages)
+            if ((!settled.context || m.context == QLatin1String(settled.context))
+                && m.source == QLatin1String(settled.source))
+                held << &m;
+        QVERIFY2(!held.isEmpty(), settled.source);
+        if (!words.contains(term)) {
             faults << QStringLiteral("the glossary has no row \"| %1 |\" (\"%2\" reads \"%3\")")
-                          .arg(term, QLatin1String(settled.source), translation);
-        else if (translation.compare(words.value(term), Qt::CaseInsensitive) != 0)
-            faults << QStringLiteral("%1 \"%2\" reads \"%3\", the glossary's \"%4\" says \"%5\"")
-                          .arg(m->context, m->source, translation, term, words.value(term));
+                          .arg(term, QLatin1String(settled.source), held.first()->forms.value(0));
+            continue;
+        }
+        for (const Message* m : std::as_const(held)) {
+            const QString translation = m->forms.value(0);
+            if (written(translation) != words.value(term))
+                faults << QStringLiteral("%1 \"%2\" reads \"%3\", the glossary's \"%4\" says \"%5\"")
+                              .arg(m->context, m->source, translation, term, words.value(term));
+        }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
