@@ -38,6 +38,37 @@ if(ZR_SANITIZE)
 else()
   set(ZR_TEST_TIMEOUT 300)
 endif()
+# The executables whose test functions run as tests of their own, each
+# with the whole time limit: together they take minutes, and on a loaded
+# machine one process for all of them ran out of its limit without a fault.
+# Their functions are read from the source's "private slots:", so a
+# function added later runs too.
+set(ZR_TESTS_BY_FUNCTION app_tst_page_fill app_tst_text_fit)
+
+# The test functions declared in `source`'s private slots, without Qt
+# Test's own (init..., cleanup..., the _data tables).
+function(zr_test_functions source out)
+  file(READ ${source} text)
+  string(FIND "${text}" "private slots:" start)
+  string(SUBSTRING "${text}" ${start} -1 slots)
+  # Up to the next section or the class's end.
+  foreach(end "\nprivate:" "\npublic:" "\nprotected:" "\n};")
+    string(FIND "${slots}" "${end}" at)
+    if(at GREATER 0)
+      string(SUBSTRING "${slots}" 0 ${at} slots)
+    endif()
+  endforeach()
+  string(REGEX MATCHALL "void [A-Za-z0-9_]+\\(\\)" decls "${slots}")
+  set(names)
+  foreach(d IN LISTS decls)
+    string(REGEX REPLACE "void ([A-Za-z0-9_]+).*" "\\1" name "${d}")
+    if(NOT name MATCHES "^(init|cleanup)(TestCase)?$" AND NOT name MATCHES "_data$")
+      list(APPEND names ${name})
+    endif()
+  endforeach()
+  set(${out} ${names} PARENT_SCOPE)
+endfunction()
+
 function(zr_test_folder dir)
   cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/tst_*.cpp)
@@ -47,8 +78,22 @@ function(zr_test_folder dir)
     add_executable(${exe} ${t})
     target_link_libraries(${exe} PRIVATE ${A_LIBS} zr_testsupport Qt6::Test)
     target_compile_options(${exe} PRIVATE ${ZR_WARNINGS})
-    add_test(NAME ${exe} COMMAND ${exe})
-    set_tests_properties(${exe} PROPERTIES
+    set(names ${exe})
+    if(exe IN_LIST ZR_TESTS_BY_FUNCTION)
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${t})
+      zr_test_functions(${t} functions)
+      if(NOT functions)
+        message(FATAL_ERROR "${t}: no test functions found in its private slots")
+      endif()
+      set(names)
+      foreach(f IN LISTS functions)
+        add_test(NAME ${exe}:${f} COMMAND ${exe} ${f})
+        list(APPEND names ${exe}:${f})
+      endforeach()
+    else()
+      add_test(NAME ${exe} COMMAND ${exe})
+    endif()
+    set_tests_properties(${names} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZR_SOURCE_DIR=${CMAKE_SOURCE_DIR};QTEST_FUNCTION_TIMEOUT=${ZR_TEST_TIMEOUT}000"
       TIMEOUT ${ZR_TEST_TIMEOUT})
   endforeach()
