@@ -46,10 +46,6 @@ public:
     void stopSh(u16 flags);
     void refreshSh(u16 flags);
     void setupDmxTable(pokaz* window);
-    // The monitoring windows, open and opened later, stand above `window`
-    // (the visualisation window, which may cover the main window whole)
-    // while it is shown, and above the main window otherwise.
-    void keepWindowsAbove(QWidget* window);
 
     // The firmware versions the windows need (as the controller reports
     // them, major << 24 | minor << 16 | build): several windows at once,
@@ -78,13 +74,7 @@ public slots:
     void stopShStates();
     void connChange(bool connected);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    // The window the monitoring windows stand above now.
-    QWidget* standingAbove() const;
-    void restackWindows();
     void showWindow(u16 flag);
     bool prepareInputs(pokaz* w);
     bool prepareDmx(pokaz* w, u16 flag);
@@ -93,6 +83,4 @@ private:
     QPushButton* buttonFor(u16 flag);
     bool firmwareAtLeast(u32 version) const;
     bool readDmx(u16 flag);
-
-    QPointer<QWidget> frontWindow; // given by keepWindowsAbove
 };
