@@ -193,6 +193,15 @@ void ctrl_monitor::showWindow(u16 flag)
         emit dmxOutWindowOpened(window);
 }
 
+bool ctrl_monitor::showHidden(u16 flag)
+{
+    pokaz* w = (shownWindows & flag) ? windowFor(flag).data() : nullptr;
+    if (!w || !w->isHidden())
+        return false;
+    w->show();
+    return true;
+}
+
 bool ctrl_monitor::prepareInputs(pokaz* w)
 {
     w->setWindowTitle(tr("Inputs' states"));

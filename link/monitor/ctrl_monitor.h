@@ -46,6 +46,10 @@ public:
     void stopSh(u16 flags);
     void refreshSh(u16 flags);
     void setupDmxTable(pokaz* window);
+    // Shows the window of `flag` where it is open but kept hidden for its
+    // levels (the live show's or the transparency's output window); false
+    // when it is not open or is shown already.
+    bool showHidden(u16 flag);
 
     // The firmware versions the windows need (as the controller reports
     // them, major << 24 | minor << 16 | build): several windows at once,
