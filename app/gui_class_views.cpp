@@ -22,7 +22,9 @@ using opening = void (ctrl_monitor::*)();
 
 // The box's show slot toggles: it opens the window, or closes it when the
 // box's own button had opened it, and reports its own failures. The check
-// mark then follows what the box really shows.
+// mark then follows what the box really shows. A window open but kept
+// hidden for its levels (by the live show or the transparency) is shown:
+// the person asked to see it, and what keeps it goes on.
 void viewMonitor(ctrl_monitor* box, QAction* action, u16 flag, opening open, bool on)
 {
     if (!box)
@@ -31,6 +33,8 @@ void viewMonitor(ctrl_monitor* box, QAction* action, u16 flag, opening open, boo
         box->stopSh(flag);
         return;
     }
+    if (box->showHidden(flag))
+        return;
     (box->*open)();
     if (!(box->shownWindows & flag) && action)
         action->setChecked(false);

@@ -3,7 +3,6 @@
 // library and old-style projects.
 
 #include "app/gui_class.h"
-#include "link/monitor/ctrl_monitor.h"
 #include "seams/aux_window_place.h"
 #include "seams/prompt.h"
 #include "visual/project/v_project.h"
@@ -130,8 +129,6 @@ void gui_class::openVisWindow(bool designMode)
     if (fresh) {
         window = new zrVGraph_class(this, designMode);
         vis_project->visWindow = window;
-        // Maximised, it would hide the monitoring windows with the main window.
-        ctrlMonitor->keepWindowsAbove(window);
     }
     window->setupBackground();
     // On the main window's screen, and whole on it beside the main window

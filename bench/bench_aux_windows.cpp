@@ -6,9 +6,10 @@
 //   paint); it is closed again out of the measure.
 // - BM_OpenVisualisationOverMonitors/n: the visualisation window over 512
 //   fixtures opened from the Views menu while n monitoring windows stand
-//   open, until it is painted and the windows have been put above it; it
-//   is closed again out of the measure. n = 0 beside n = 4 shows what
-//   putting four windows above it adds.
+//   open, until it and what it uncovers are painted; it is closed again
+//   out of the measure. The monitoring windows stand above every window of
+//   the program as they are (nothing is done to them), so n = 0 beside
+//   n = 4 shows only what painting beside four windows adds.
 //
 // Offscreen by default; with the real window system under Xvfb:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb build/bench/bench_aux_windows
@@ -115,7 +116,7 @@ void BM_OpenVisualisationOverMonitors(benchmark::State& state)
             state.SkipWithError("the visualisation window did not open");
             break;
         }
-        // The windows go above it once it is mapped, and are painted anew.
+        // Painted, with whatever its mapping leaves to paint.
         paintPending();
         slowest.stop();
         state.PauseTiming();

@@ -9,7 +9,6 @@
 #include "seams/aux_window_place.h"
 #include "seams/prompt.h"
 
-#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -191,46 +190,18 @@ void ctrl_monitor::showWindow(u16 flag, const QWidget* opener)
     // Beside the main window's page and clear of the other windows open,
     // and of the control it was opened with, as far as the screen has room.
     placeAuxWindow(window, this, AuxPlace::beside, opener);
-    // Only once it has its place: a window made before it is moved would
-    // take the corner asked for its frame's for its contents'.
-    window->standAbove(standingAbove());
     window->show();
     if (flag == shDmxOut)
         emit dmxOutWindowOpened(window);
 }
 
-void ctrl_monitor::keepWindowsAbove(QWidget* window)
+bool ctrl_monitor::showHidden(u16 flag)
 {
-    if (frontWindow)
-        frontWindow->removeEventFilter(this);
-    frontWindow = window;
-    if (window) {
-        window->installEventFilter(this);
-        connect(window, &QObject::destroyed, this, &ctrl_monitor::restackWindows, Qt::QueuedConnection);
-    }
-    restackWindows();
-}
-
-QWidget* ctrl_monitor::standingAbove() const
-{
-    return frontWindow && frontWindow->isVisible() ? frontWindow.data() : window();
-}
-
-void ctrl_monitor::restackWindows()
-{
-    QWidget* above = standingAbove();
-    for (const QPointer<pokaz>& w : { inputsWindow, dmxOutWindow, dmxInWindow, statesWindow })
-        if (w)
-            w->standAbove(above);
-}
-
-bool ctrl_monitor::eventFilter(QObject* watched, QEvent* event)
-{
-    // Queued: once the window is mapped (or unmapped), so that the window
-    // system stacks the monitoring windows over it, not under.
-    if (watched == frontWindow && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
-        QMetaObject::invokeMethod(this, &ctrl_monitor::restackWindows, Qt::QueuedConnection);
-    return QGroupBox::eventFilter(watched, event);
+    pokaz* w = (shownWindows & flag) ? windowFor(flag).data() : nullptr;
+    if (!w || !w->isHidden())
+        return false;
+    w->show();
+    return true;
 }
 
 bool ctrl_monitor::prepareInputs(pokaz* w)

@@ -46,15 +46,15 @@ public:
     void stopSh(u16 flags);
     void refreshSh(u16 flags);
     void setupDmxTable(pokaz* window);
-    // The monitoring windows, open and opened later, stand above `window`
-    // (the visualisation window, which may cover the main window whole)
-    // while it is shown, and above the main window otherwise.
-    void keepWindowsAbove(QWidget* window);
     // Opens the window of `flag` as its show slot does, or closes it when it
     // is open. `opener` is the control the person opened it with, where it
     // is not a menu: it stays in reach beside the window, with the group it
     // sits in.
     void showWindow(u16 flag, const QWidget* opener = nullptr);
+    // Shows the window of `flag` where it is open but kept hidden for its
+    // levels (the live show's or the transparency's output window); false
+    // when it is not open or is shown already.
+    bool showHidden(u16 flag);
 
     // The firmware versions the windows need (as the controller reports
     // them, major << 24 | minor << 16 | build): several windows at once,
@@ -83,13 +83,7 @@ public slots:
     void stopShStates();
     void connChange(bool connected);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    // The window the monitoring windows stand above now.
-    QWidget* standingAbove() const;
-    void restackWindows();
     bool prepareInputs(pokaz* w);
     bool prepareDmx(pokaz* w, u16 flag);
     void prepareStates(pokaz* w);
@@ -97,6 +91,4 @@ private:
     QPushButton* buttonFor(u16 flag);
     bool firmwareAtLeast(u32 version) const;
     bool readDmx(u16 flag);
-
-    QPointer<QWidget> frontWindow; // given by keepWindowsAbove
 };

@@ -2,16 +2,17 @@
 
 #include "monitor_flags.h"
 #include "seams/aux_window_place.h"
+#include "seams/window_stacking.h"
 
 #include <QCloseEvent>
 #include <QIcon>
 #include <QTableWidget>
-#include <QWindow>
 
-// A tool window, owned by the window its box is on: it stays above the
-// window it is given (standAbove), where a click into that window (a menu,
+// A tool window, owned by the window its box is on, standing above every
+// window of the program (the main window and the visualisation window,
+// which may cover the main window whole): a click into one of them (a menu,
 // a page) would otherwise bury it on a screen too small for it to stand
-// beside, and is moved, resized and closed on its own all the same.
+// beside. It is moved, resized and closed on its own all the same.
 pokaz::pokaz(int kind, QWidget* parent)
     : QWidget(parent ? parent->window() : nullptr, Qt::Tool)
     , kind(kind)
@@ -26,26 +27,12 @@ pokaz::pokaz(int kind, QWidget* parent)
     keepInReach(pbStop);
 }
 
-void pokaz::standAbove(QWidget* window)
+void pokaz::setVisible(bool visible)
 {
-    create();
-    QWindow* own = windowHandle();
-    QWindow* above = window ? window->window()->windowHandle() : nullptr;
-    if (!own || !above || own->transientParent() == above)
-        return;
-    // The window system takes a window's transient parent when the window
-    // is mapped: a window on screen is shown anew where it stands, leaving
-    // the focus where it is.
     const bool shown = isVisible();
-    if (shown)
-        hide();
-    own->setTransientParent(above);
-    if (shown) {
-        const bool quiet = testAttribute(Qt::WA_ShowWithoutActivating);
-        setAttribute(Qt::WA_ShowWithoutActivating);
-        show();
-        setAttribute(Qt::WA_ShowWithoutActivating, quiet);
-    }
+    QWidget::setVisible(visible);
+    if (visible && !shown)
+        standAboveProgram(this);
 }
 
 pokaz::~pokaz()

@@ -2,8 +2,9 @@
 // One live monitoring window: the inputs' states, the input or output DMX
 // levels, or the controller's internal states. The monitoring box builds
 // its grid and cells and feeds it; closing it by the title bar works like
-// its "Stop monitoring" button. A tool window (it stays above the window
-// the box chooses), deletes itself when closed. GUI thread only.
+// its "Stop monitoring" button. A tool window that stands above every
+// window of the program while it is shown; deletes itself when closed.
+// GUI thread only.
 
 #include "model/image_layout.h"
 #include "ui_monitorek.h"
@@ -24,8 +25,9 @@ public:
     QTableWidget* table = nullptr; // owned; made by the box
     int received = 0; // internal states: bytes of the block in valueBuffer
 
-    // Makes the window stand above `window`'s window, as a tool window of it.
-    void standAbove(QWidget* window);
+    // Each show puts the window above the program's windows anew: the
+    // window system takes that from the window as it is shown.
+    void setVisible(bool visible) override;
     // Makes the window's buffer: 24, 512 or 2400 bytes, zeroed.
     void allocateBuffer(int bytes);
     int bufferSize() const { return bufferBytes; }

@@ -12,7 +12,8 @@
 // box, the transparency group with its save controls). Which
 // windows stay above the main window: the monitoring windows, opened from
 // the Views menu, after a click into the main window, and not the
-// visualisation window.
+// visualisation window; the monitoring windows by one rule, left where
+// they stand as the visualisation window opens and closes.
 
 #include "app/language_rec.h"
 #include "app/program_run.h"
@@ -43,6 +44,7 @@
 #include <QWindow>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 namespace {
 // A library of one model and one fixture: enough for the design window.
@@ -114,6 +116,25 @@ void clickTab(QTabWidget* tabs, int index)
     QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
     QCOMPARE(tabs->currentIndex(), index);
 }
+
+// Counts the times a window is hidden and shown.
+class ShowCounter : public QObject
+{
+public:
+    explicit ShowCounter(QWidget* window) { window->installEventFilter(this); }
+    int hides = 0;
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            ++hides;
+        else if (event->type() == QEvent::Show)
+            ++shows;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // Whether the window system keeps `window` above the main window `main`:
 // a tool window (or a dialog) whose transient parent is the main window.
@@ -755,9 +776,14 @@ void TestAuxPlacement::monitorsStayAboveVisualisation_data()
 }
 
 // The visualisation window opens maximised over the main window: every
-// monitoring window, open then or opened while it is, stands above it as
-// it stood above the main window, where it stood; once it closes they
-// stand above the main window again.
+// monitoring window, open then or opened while it is, whichever way it was
+// opened, stands above the program's windows by one rule, which the
+// visualisation window's coming and going does not touch: it is not hidden
+// and shown again for it (that would stack the windows anew in a fixed
+// order), keeps its frame, and keeps the main window as its transient
+// parent (offscreen Qt shows no stacking; on X11 the same windows are
+// transient for the program's whole window group, which
+// tst_monitor_stacking checks under a window manager).
 void TestAuxPlacement::monitorsStayAboveVisualisation()
 {
     QFETCH(QString, how);
@@ -770,11 +796,13 @@ void TestAuxPlacement::monitorsStayAboveVisualisation()
     b.w->hideMonitorBox->setChecked(how == QLatin1String("live show, hidden"));
     QPointer<pokaz> monitor;
     QRect frame;
+    std::unique_ptr<ShowCounter> shows;
     if (how == QLatin1String("open before it")) {
         monitor = qobject_cast<pokaz*>(openedBy([&] { chooseFromViews(b.w, b.w->viewDmxOutAction); }));
         QVERIFY(monitor);
         QVERIFY(QTest::qWaitForWindowExposed(monitor));
         frame = monitor->frameGeometry();
+        shows = std::make_unique<ShowCounter>(monitor);
     }
     chooseFromViews(b.w, b.w->visModeAction);
     QPointer<zrVGraph_class> vis = qobject_cast<zrVGraph_class*>(vis_project->visWindow.data());
@@ -797,8 +825,10 @@ void TestAuxPlacement::monitorsStayAboveVisualisation()
     QCOMPARE(monitor->isVisible(), !hidden);
     if (!hidden)
         QVERIFY(QTest::qWaitForWindowExposed(monitor));
+    if (!shows)
+        shows = std::make_unique<ShowCounter>(monitor);
     QCoreApplication::processEvents();
-    QVERIFY2(keptAbove(monitor, vis), qPrintable(monitor->windowTitle()));
+    QVERIFY2(keptAbove(monitor, b.w), qPrintable(monitor->windowTitle()));
     QCOMPARE(monitor->isVisible(), !hidden);
     if (!frame.isNull())
         QCOMPARE(monitor->frameGeometry(), frame);
@@ -817,6 +847,8 @@ void TestAuxPlacement::monitorsStayAboveVisualisation()
     QVERIFY(monitor->isVisible());
     QVERIFY2(keptAbove(monitor, b.w), qPrintable(monitor->windowTitle()));
     QCOMPARE(monitor->frameGeometry(), frame);
+    QCOMPARE(shows->hides, 0);
+    QCOMPARE(shows->shows, 0);
     b.w->vCloseAll();
 }
 

@@ -1,16 +1,21 @@
 // The main window's auxiliary windows against a simulated controller: the
 // Views menu's monitoring windows and their check marks, the monitoring box
 // closing windows behind the menu's back, closing everything with the main
-// window or "&Exit", the editors' configurations read for copying, and the
-// configuration file's "settings" element reaching the window.
+// window or "&Exit", the editors' configurations read for copying, the
+// configuration file's "settings" element reaching the window, and the
+// View entry of an output window kept hidden for its levels, which shows it.
 
 #include "editors/programs/aprogram_settings_widget.h"
 #include "editors/scenes/amask_settings_widget.h"
 #include "editors/scenes/ascene_settings_widget.h"
 #include "tests/support/file_bytes.h"
+#include "tests/visual/light_bench.h"
+#include "visual/window/zr_vgraph_class.h"
 #include "window_bench.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -56,6 +61,8 @@ private slots:
     void releasedEditorTakesNewOne();
     void settingsElement_data();
     void settingsElement();
+    void viewShowsHiddenOutputWindow_data();
+    void viewShowsHiddenOutputWindow();
 };
 
 void TestAuxWindows::viewNotConnected_data()
@@ -309,6 +316,72 @@ void TestAuxWindows::settingsElement()
     QCOMPARE(imageOf(*b.link.object()), image);
     QCOMPARE(b.link.object()->sceneDesc[5], QStringLiteral("Finale"));
     QCOMPARE(b.link.prompts.texts(), QStringList { "Data read from file\n    successful!" });
+}
+
+void TestAuxWindows::viewShowsHiddenOutputWindow_data()
+{
+    QTest::addColumn<bool>("liveShow");
+    QTest::newRow("live show") << true;
+    QTest::newRow("scene editor's transparency") << false;
+}
+
+// With "Hide monitor window" ticked, the live show (or the scene editor's
+// transparency) keeps the output window hidden for its levels, and its View
+// entry unchecked. Chosen to see the values, the entry shows the window,
+// and the live show (the transparency) goes on; the entry is then checked.
+// Once the visualisation window closes, the window shown stays.
+void TestAuxWindows::viewShowsHiddenOutputWindow()
+{
+    QFETCH(bool, liveShow);
+    WindowBench b(true, 3, 1, 0); // the transparency's firmware
+    b.w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.w));
+    QPointer<zrVGraph_class> vis;
+    ascene_settings_widget* editor = b.w->sceneEditor;
+    if (liveShow) {
+        loadProjectText(*vis_project, rgbProject());
+        QVERIFY(vis_project->checkComplete());
+        b.w->hideMonitorBox->setChecked(true);
+        b.w->visModeAction->trigger();
+        vis = qobject_cast<zrVGraph_class*>(vis_project->visWindow.data());
+        QVERIFY(vis);
+        QVERIFY(QTest::qWaitForWindowExposed(vis));
+        vis->actLive->trigger();
+        QCOMPARE(vis->lightMode, int(lmLiveShow));
+    } else {
+        editor->dmxInputBox->setChecked(true);
+        QVERIFY(editor->transparencyActive());
+        editor->hideMonitorBox->setChecked(true);
+    }
+    QPointer<pokaz> monitor = b.box()->dmxOutWindow.data();
+    QVERIFY(monitor);
+    QVERIFY(monitor->isHidden());
+    QVERIFY(!b.w->viewDmxOutAction->isChecked());
+
+    b.w->viewDmxOutAction->trigger();
+    WindowBench::settle();
+    QVERIFY(monitor);
+    QVERIFY(monitor->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(monitor));
+    QVERIFY(b.w->viewDmxOutAction->isChecked());
+    QCOMPARE(b.box()->shownWindows, u16(shDmxOut));
+    QVERIFY(b.link.prompts.shown.isEmpty());
+    if (liveShow) {
+        QVERIFY(vis);
+        QCOMPARE(vis->lightMode, int(lmLiveShow));
+        QCOMPARE(vis_project->dmxValues, monitor->valueBuffer);
+        vis->close();
+        WindowBench::settle();
+        QVERIFY(!vis);
+        QVERIFY(monitor);
+        QVERIFY(monitor->isVisible());
+        QVERIFY(b.w->viewDmxOutAction->isChecked());
+    } else {
+        QVERIFY(editor->transparencyActive());
+        QVERIFY(editor->dmxInputBox->isChecked());
+    }
+    b.w->vCloseAll();
+    QCOMPARE(WindowBench::openMonitorWindows(), 0);
 }
 
 QTEST_MAIN(TestAuxWindows)

@@ -465,11 +465,16 @@ void TestVisWindow::closing_data()
     QTest::addColumn<bool>("design");
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("hideMonitor");
+    QTest::addColumn<bool>("monitorShown");
     QTest::addColumn<bool>("monitorCloses");
-    QTest::newRow("live show, monitor hidden") << false << int(lmLiveShow) << true << true;
-    QTest::newRow("live show, monitor shown") << false << int(lmLiveShow) << false << false;
-    QTest::newRow("all on, monitor hidden") << false << int(lmAllOn) << true << false;
-    QTest::newRow("design") << true << int(lmDesign) << true << false;
+    // "Hide monitor window" ticked: the live show keeps the monitor hidden,
+    // and it goes with the window; shown again (from the Views menu), the
+    // person looks at it, and it stays.
+    QTest::newRow("live show, monitor hidden") << false << int(lmLiveShow) << true << false << true;
+    QTest::newRow("live show, hidden monitor shown again") << false << int(lmLiveShow) << true << true << false;
+    QTest::newRow("live show, monitor shown") << false << int(lmLiveShow) << false << true << false;
+    QTest::newRow("all on, monitor hidden") << false << int(lmAllOn) << true << true << false;
+    QTest::newRow("design") << true << int(lmDesign) << true << true << false;
 }
 
 void TestVisWindow::closing()
@@ -477,11 +482,23 @@ void TestVisWindow::closing()
     QFETCH(bool, design);
     QFETCH(int, mode);
     QFETCH(bool, hideMonitor);
+    QFETCH(bool, monitorShown);
     QFETCH(bool, monitorCloses);
     loadProjectText(*vis_project, project(false));
     QWidget mainWindow;
     QWidget monitor;
-    monitor.show();
+    monitor.setVisible(monitorShown);
+    // Closed, shown or not: counted by its close events.
+    struct CloseCount : QObject
+    {
+        int closes = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            closes += event->type() == QEvent::Close;
+            return false;
+        }
+    } closes;
+    monitor.installEventFilter(&closes);
     host->home = &mainWindow;
     host->monitor = &monitor;
     host->hideMonitor = hideMonitor;
@@ -500,7 +517,8 @@ void TestVisWindow::closing()
     QVERIFY(w->close());
     QCOMPARE(rejected.size(), 1);
     QVERIFY(vis_project->ctrlDialogs.isEmpty());
-    QCOMPARE(monitor.isVisible(), !monitorCloses);
+    QCOMPARE(closes.closes, monitorCloses ? 1 : 0);
+    QCOMPARE(monitor.isVisible(), monitorShown && !monitorCloses);
     QCOMPARE(vis_project->dmxValues == nullptr, !design);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(vis_project->visWindow.isNull());

@@ -293,8 +293,10 @@ bool zrVGraph_class::close()
     if (!designMode && vis_project)
         vis_project->dmxValues = nullptr;
     closeLightDialogs(true);
+    // The monitor window the live show kept hidden goes with it; one the
+    // person has shown (from the Views menu) stays.
     if (!designMode && lightMode == lmLiveShow && visWindowHost().hideMonitorWindow())
-        if (QWidget* monitor = visWindowHost().dmxOutMonitor()) {
+        if (QWidget* monitor = visWindowHost().dmxOutMonitor(); monitor && monitor->isHidden()) {
             disconnect(monitor, nullptr, this, nullptr);
             monitor->close();
         }
