@@ -20,10 +20,10 @@ QUIET_STAMP="$BUILD/.quiet_build_stamp"
 export CCACHE_BASEDIR="$ROOT"
 
 # libxcb1-dev: the monitoring windows stand above the program's window
-# group through X itself; openbox: a window manager for the test that reads
-# how they stand under one.
+# group through X itself; openbox and metacity: two window managers for the
+# test that reads how they stand under each.
 PKGS=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libusb-dev libbenchmark-dev
-      libdeflate-dev libxcb1-dev cmake g++ make ccache xvfb xauth openbox fonts-liberation)
+      libdeflate-dev libxcb1-dev cmake g++ make ccache xvfb xauth openbox metacity fonts-liberation)
 
 # Asked only when the package database or this list changed since all of
 # them were last found: a start with everything in place stays quick.
