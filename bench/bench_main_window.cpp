@@ -44,7 +44,7 @@
 #include <memory>
 #include <vector>
 
-#ifdef ZR_BENCH_XCB
+#ifdef ZR_XCB
 #include <poll.h>
 #include <xcb/xcb.h>
 #endif
@@ -312,7 +312,7 @@ BENCHMARK(BM_SwitchPage)
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 
-#ifdef ZR_BENCH_XCB
+#ifdef ZR_XCB
 // Watches the X server for windows being mapped anywhere on the screen.
 class MapWatch
 {
