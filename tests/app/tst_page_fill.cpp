@@ -304,8 +304,18 @@ class TestPageFill : public MainWindowTest
 private slots:
     void init() { openBench(); }
     void cleanup() { closeBench(); }
-    void pageShownAfterwards_data();
-    void pageShownAfterwards();
+    // A page shows what changed out of its sight, by what told the window:
+    // one function a source, so that each runs within its time limit.
+    void pageShownAfterConstruction_data() { pageShownRows(Source::construction); }
+    void pageShownAfterConstruction() { pageShownAfterwards(); }
+    void pageShownAfterFileRead_data() { pageShownRows(Source::fileRead); }
+    void pageShownAfterFileRead() { pageShownAfterwards(); }
+    void pageShownAfterControllerRead_data() { pageShownRows(Source::controllerRead); }
+    void pageShownAfterControllerRead() { pageShownAfterwards(); }
+    void pageShownAfterClear_data() { pageShownRows(Source::clear); }
+    void pageShownAfterClear() { pageShownAfterwards(); }
+    void pageShownAfterLanguageChange_data() { pageShownRows(Source::languageChange); }
+    void pageShownAfterLanguageChange() { pageShownAfterwards(); }
     void dmxOutputTiesWithoutThePage_data();
     void dmxOutputTiesWithoutThePage();
     void activeScenesMadeLazily_data();
@@ -355,9 +365,12 @@ private:
     void runOtherPage(Made made, const QList<OtherStep>& steps, QByteArray& afterSteps, QStringList& shown);
     // What a window made after a change shows of its tabs, by change.
     QMap<QString, QStringList> madeAfter;
+    // Every page and tab, built by the switch or while idle, after `source`.
+    void pageShownRows(Source source);
+    void pageShownAfterwards();
 };
 
-void TestPageFill::pageShownAfterwards_data()
+void TestPageFill::pageShownRows(Source only)
 {
     QTest::addColumn<int>("mainTab");
     QTest::addColumn<int>("inner"); // Events, Settings or Scenes tab, -1 for a page of its own
@@ -402,14 +415,17 @@ void TestPageFill::pageShownAfterwards_data()
         { "clear", Source::clear },
         { "language change", Source::languageChange },
     };
+    const char* sourceName = nullptr;
+    for (const auto& s : sources)
+        if (s.source == only)
+            sourceName = s.name;
     for (const auto& p : pages)
-        for (const auto& s : sources)
-            for (const Idle idle : { Idle::none, Idle::built, Idle::preShown })
-                QTest::addRow("%s, %s, %s", p.name, s.name,
-                    idle == Idle::none        ? "built by the switch"
-                        : idle == Idle::built ? "built while idle"
-                                              : "built and shown out of sight while idle")
-                    << p.mainTab << p.inner << p.event << s.source << idle;
+        for (const Idle idle : { Idle::none, Idle::built, Idle::preShown })
+            QTest::addRow("%s, %s, %s", p.name, sourceName,
+                idle == Idle::none        ? "built by the switch"
+                    : idle == Idle::built ? "built while idle"
+                                          : "built and shown out of sight while idle")
+                << p.mainTab << p.inner << p.event << only << idle;
 }
 
 void TestPageFill::pageShownAfterwards()
