@@ -70,8 +70,8 @@ enum class AuxPlace {
 // little as it takes to keep its frame inside availableArea(parent). A
 // window larger than the area is made smaller as far as its minimum size
 // allows; one placed beside is made shorter, down to half its height (no
-// less than its minimum), where that leaves more in reach. A window not shown yet is given
-// the frame of its parent window.
+// less than its minimum), where that leaves more in reach. A window not
+// shown yet is given the frame of its parent window.
 // `opener` is the control the person opened the window with, where there
 // is one (a button, a check box; not a menu, whose bar is kept in reach
 // anyway): a window placed beside leaves it, and the group box it sits in
