@@ -1,18 +1,21 @@
-// The monitoring windows as a window manager stacks them, under a real X
-// server: with three monitoring windows open and the visualisation window
-// opened maximised, whichever of the main window and the visualisation
-// window the person brings to the front (as Alt+Tab, a click or a task bar
-// does: the window manager activates and raises it), every monitoring
-// window stands above both, in the order they had; a click on one of them
-// (activated) puts it on top of the others; the visualisation window's
-// closing leaves that order. Each monitoring window is transient for the
-// program's whole window group (WM_TRANSIENT_FOR names the root window).
+// The monitoring windows as window managers stack them, under a real X
+// server, for each window manager of the desktops people run (openbox,
+// metacity, mutter, kwin_x11, marco, xfwm4, icewm): each monitoring window
+// comes on top of those already open as it opens; with the visualisation
+// window opened maximised, whichever of the main window and the
+// visualisation window the person brings to the front (a task bar's
+// activation, a click into it), every monitoring window stands above both,
+// shown (not hidden by the window manager), in the order they had; a click
+// on the lowest one puts it on top of the others; one opened from the
+// visualisation window (its live show) comes on top; the visualisation
+// window's closing leaves their order.
 //
-// Offscreen Qt stacks nothing, so the test starts an X server (Xvfb) and a
-// window manager of its own (openbox, metacity: those installed) and runs
-// itself there as a child process on the xcb platform; the child reads the
-// window manager's _NET_CLIENT_LIST_STACKING. A window manager that is not
-// installed skips its row, saying so.
+// Offscreen Qt stacks nothing, so the test starts an X server (Xvfb) and
+// the window manager of its own (with a session bus of its own where it
+// needs one) and runs itself there as a child process on the xcb platform;
+// the child reads how the X server stacks the window manager's frames and clicks
+// through the X server's test extension, as a mouse does. A window manager
+// that is not installed fails its test: the set-up installs them all.
 
 #include "link/monitor/ctrl_monitor.h"
 #include "tests/visual/light_bench.h"
@@ -21,9 +24,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QProcess>
+#include <QRegion>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
 
@@ -31,12 +38,19 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 #define ZR_STACKING_X11 1
 #endif
 
 namespace {
 // Set in the child's environment: the test program runs as the child.
 const char childVariable[] = "ZR_STACKING_CHILD";
+// How long the window manager may take to answer a step, on a loaded
+// machine; a step that stands waits only until it does.
+const int answerMs = 20000;
+// How long a step must go on standing once it does: KWin hides utility
+// windows of an inactive window 200 ms after a change of the active one.
+const int settleMs = 600;
 
 #ifdef ZR_STACKING_X11
 xcb_connection_t* connection()
@@ -46,6 +60,8 @@ xcb_connection_t* connection()
 }
 
 xcb_window_t rootWindow() { return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root; }
+
+xcb_window_t idOf(const QWidget* w) { return xcb_window_t(w->winId()); }
 
 xcb_atom_t atom(const char* name)
 {
@@ -57,36 +73,119 @@ xcb_atom_t atom(const char* name)
     return a;
 }
 
-// The window ids that `property` of `window` holds.
-QList<xcb_window_t> windowsIn(xcb_window_t window, xcb_atom_t property)
+// The 32-bit values that `property` of `window` holds, of any type.
+QList<quint32> valuesIn(xcb_window_t window, xcb_atom_t property)
 {
     xcb_connection_t* c = connection();
-    QList<xcb_window_t> ids;
+    QList<quint32> values;
     xcb_get_property_reply_t* reply
-        = xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, XCB_ATOM_WINDOW, 0, 4096), nullptr);
+        = xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, XCB_ATOM_ANY, 0, 4096), nullptr);
     if (reply && reply->format == 32) {
-        const auto* values = static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+        const auto* v = static_cast<const quint32*>(xcb_get_property_value(reply));
         for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i)
-            ids << values[i];
+            values << v[i];
     }
     std::free(reply);
-    return ids;
+    return values;
 }
 
-// The managed windows, bottom to top.
-QList<xcb_window_t> stacking() { return windowsIn(rootWindow(), atom("_NET_CLIENT_LIST_STACKING")); }
+bool windowManagerRunning() { return !valuesIn(rootWindow(), atom("_NET_SUPPORTING_WM_CHECK")).isEmpty(); }
 
-bool windowManagerRunning() { return !windowsIn(rootWindow(), atom("_NET_SUPPORTING_WM_CHECK")).isEmpty(); }
+// Whether the window manager shows `window`: neither iconic nor hidden.
+bool shown(xcb_window_t window)
+{
+    const QList<quint32> state = valuesIn(window, atom("WM_STATE"));
+    return state.value(0) == 1 && !valuesIn(window, atom("_NET_WM_STATE")).contains(atom("_NET_WM_STATE_HIDDEN"));
+}
 
-// Asks the window manager to activate `window` as a pager or task bar asks
-// for the person (source 2): it activates and raises it, as it does on
-// Alt+Tab or a click into it.
+// The child of the root that holds `window`: the window manager's frame
+// around it, or the window itself.
+xcb_window_t topLevelOf(xcb_window_t window)
+{
+    xcb_connection_t* c = connection();
+    for (;;) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
+        if (!tree)
+            return window;
+        const xcb_window_t parent = tree->parent;
+        const bool top = parent == tree->root;
+        std::free(tree);
+        if (top || parent == XCB_WINDOW_NONE)
+            return window;
+        window = parent;
+    }
+}
+
+// The managed windows, bottom to top, as the X server stacks their frames:
+// not as the window manager announces it (icewm lists its stacking top
+// first).
+QList<quint32> stacking()
+{
+    xcb_connection_t* c = connection();
+    QList<quint32> frames;
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, rootWindow()), nullptr);
+    if (tree) {
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
+            frames << children[i];
+    }
+    std::free(tree);
+    QList<quint32> managed = valuesIn(rootWindow(), atom("_NET_CLIENT_LIST"));
+    std::sort(managed.begin(), managed.end(),
+        [&](quint32 l, quint32 r) { return frames.indexOf(topLevelOf(l)) < frames.indexOf(topLevelOf(r)); });
+    return managed;
+}
+
+// Where `window` covers the screen, in the root's coordinates.
+QRect screenRect(xcb_window_t window)
+{
+    xcb_connection_t* c = connection();
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+    xcb_translate_coordinates_reply_t* t
+        = xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, rootWindow(), 0, 0), nullptr);
+    QRect r;
+    if (g && t)
+        r = QRect(t->dst_x, t->dst_y, g->width, g->height);
+    std::free(g);
+    std::free(t);
+    return r;
+}
+
+// A point of `window` that nothing stands over, away from `avoid` (its
+// stop button): the middle of the largest such piece.
+QPoint uncoveredPoint(const QWidget* window, const QWidget* avoid = nullptr)
+{
+    const QList<quint32> order = stacking();
+    QRegion free(screenRect(idOf(window)));
+    if (avoid)
+        free -= QRect(avoid->mapToGlobal(QPoint(0, 0)), avoid->size());
+    for (qsizetype i = order.indexOf(idOf(window)) + 1; i > 0 && i < order.size(); ++i)
+        free -= screenRect(topLevelOf(order[i]));
+    QRect best;
+    for (const QRect& r : free)
+        if (r.width() * r.height() > best.width() * best.height())
+            best = r;
+    return best.isEmpty() ? QPoint(-1, -1) : best.center();
+}
+
+// A press and release of the left button at `at`, as a mouse gives it.
+void click(QPoint at)
+{
+    xcb_connection_t* c = connection();
+    xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, rootWindow(), qint16(at.x()), qint16(at.y()), 0);
+    xcb_test_fake_input(c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+    xcb_test_fake_input(c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+    xcb_flush(c);
+}
+
+// Asks the window manager to activate `window` as a task bar asks for the
+// person (source 2): it activates and raises it.
 void activate(const QWidget* window)
 {
     xcb_client_message_event_t event {};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
-    event.window = xcb_window_t(window->winId());
+    event.window = idOf(window);
     event.type = atom("_NET_ACTIVE_WINDOW");
     event.data.data32[0] = 2;
     event.data.data32[1] = XCB_CURRENT_TIME;
@@ -96,41 +195,73 @@ void activate(const QWidget* window)
     xcb_flush(connection());
 }
 
-QString stackingText(const QList<xcb_window_t>& list, const QList<const QWidget*>& named)
+QString stackingText(const QList<quint32>& list, const QList<const QWidget*>& named)
 {
     QStringList names;
-    for (xcb_window_t id : list) {
+    for (quint32 id : list) {
         QString name = QString::number(id, 16);
         for (const QWidget* w : named)
-            if (xcb_window_t(w->winId()) == id)
-                name = w->windowTitle();
+            if (idOf(w) == id)
+                name = w->windowTitle() + (shown(id) ? QString() : QStringLiteral(" (hidden)"));
         names << name;
     }
     return names.join(QStringLiteral(" < "));
 }
 
 // Empty when every window of `above` stands above every window of `below`
-// in the window manager's stacking, in the order given (bottom to top)
-// where `ordered`; otherwise what stands wrong, with the stacking.
-QString standsAbove(const QList<const QWidget*>& below, const QList<const QWidget*>& above, bool ordered = true)
+// in the window manager's stacking, in the order given (bottom to top),
+// each of `above` shown; otherwise what stands wrong, with the stacking.
+QString standsAbove(const QList<const QWidget*>& below, const QList<const QWidget*>& above)
 {
-    const QList<xcb_window_t> list = stacking();
-    const QString shown = stackingText(list, below + above);
-    auto place = [&](const QWidget* w) { return list.indexOf(xcb_window_t(w->winId())); };
-    int last = -1;
+    const QList<quint32> list = stacking();
+    const QString said = QStringLiteral(": ") + stackingText(list, below + above);
+    auto place = [&](const QWidget* w) { return list.indexOf(idOf(w)); };
+    qsizetype last = -1;
     for (const QWidget* w : above) {
-        const int at = place(w);
-        if (at < 0 || (ordered && at <= last))
-            return w->windowTitle() + QStringLiteral(" out of order: ") + shown;
+        const qsizetype at = place(w);
+        if (at < 0 || at <= last)
+            return w->windowTitle() + QStringLiteral(" out of order") + said;
+        if (!shown(idOf(w)))
+            return w->windowTitle() + QStringLiteral(" hidden") + said;
         last = at;
         for (const QWidget* b : below)
             if (place(b) < 0 || place(b) > at)
-                return w->windowTitle() + QStringLiteral(" below ") + b->windowTitle() + QStringLiteral(": ") + shown;
+                return w->windowTitle() + QStringLiteral(" below ") + b->windowTitle() + said;
     }
     return QString();
 }
+
 #endif
 } // namespace
+
+// Starts the X server and a window manager, and the child under them.
+class TestMonitorStacking : public QObject
+{
+    Q_OBJECT
+private slots:
+    void underOpenbox() { runUnder({ "openbox" }); }
+    void underMetacity() { runUnder({ "metacity" }); }
+    void underMutter() { runUnder({ "mutter", "--x11", "--replace" }, true); }
+    void underKwin() { runUnder({ "kwin_x11" }, true); }
+    void underMarco() { runUnder({ "marco" }, true); }
+    void underXfwm4() { runUnder({ "xfwm4" }, true); }
+    void underIcewm() { runUnder({ "icewm" }); }
+
+private:
+    // `manager`: its command line; `sessionBus`: it runs in a D-Bus session
+    // of its own, as in its desktop (its settings, its shortcuts).
+    void runUnder(const QStringList& manager, bool sessionBus = false);
+};
+
+// The stacking wanted, once the window manager has answered, and still a
+// moment later.
+#define STANDS(below, above)                                                                                           \
+    do {                                                                                                               \
+        QTRY_VERIFY2_WITH_TIMEOUT(                                                                                     \
+            standsAbove(below, above).isEmpty(), qPrintable(standsAbove(below, above)), answerMs);                     \
+        QTest::qWait(settleMs);                                                                                        \
+        QVERIFY2(standsAbove(below, above).isEmpty(), qPrintable(standsAbove(below, above)));                          \
+    } while (false)
 
 // Runs under the X server and window manager the test started.
 class StackingChild : public QObject
@@ -144,114 +275,96 @@ void StackingChild::monitorsAboveEveryWindow()
 {
 #ifdef ZR_STACKING_X11
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    QTRY_VERIFY_WITH_TIMEOUT(windowManagerRunning(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(windowManagerRunning(), answerMs);
     WindowBench b;
     loadProjectText(*vis_project, rgbProject());
     QVERIFY(vis_project->checkComplete());
     b.w->show();
     QVERIFY(QTest::qWaitForWindowExposed(b.w));
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == b.w->windowHandle(), answerMs);
+    const QList<const QWidget*> mainOnly { b.w };
+
+    // Opened one after another from the Views menu, each on top as it opens.
     QList<const QWidget*> monitors;
-    for (QAction* view : { b.w->viewInputsAction, b.w->viewStatesAction, b.w->viewDmxOutAction }) {
+    for (QAction* view : { b.w->viewStatesAction, b.w->viewDmxInAction, b.w->viewInputsAction }) {
         const u16 before = b.box()->shownWindows;
         view->trigger();
         QVERIFY2(b.box()->shownWindows != before, qPrintable(view->text()));
-        pokaz* opened = b.box()->statesWindow;
-        if (view == b.w->viewInputsAction)
-            opened = b.box()->inputsWindow;
-        else if (view == b.w->viewDmxOutAction)
-            opened = b.box()->dmxOutWindow;
+        pokaz* opened = view == b.w->viewStatesAction ? b.box()->statesWindow
+            : view == b.w->viewDmxInAction            ? b.box()->dmxInWindow
+                                                      : b.box()->inputsWindow;
         QVERIFY(opened);
         QVERIFY(QTest::qWaitForWindowExposed(opened));
         monitors << opened;
+        STANDS(mainOnly, monitors);
     }
-    const xcb_window_t root = rootWindow();
-    for (const QWidget* m : monitors)
-        QCOMPARE(windowsIn(xcb_window_t(m->winId()), XCB_ATOM_WM_TRANSIENT_FOR), QList<xcb_window_t> { root });
-    // Among themselves as the window manager puts new windows (metacity
-    // may put one it does not give the focus below the focused one). Each
-    // step below asks for a stacking other than the one there is, so that
-    // the window manager has answered once it stands.
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        standsAbove({ b.w }, monitors, false).isEmpty(), qPrintable(standsAbove({ b.w }, monitors, false)), 5000);
-    // Clicked from the top one down: their order turned round.
-    const QList<xcb_window_t> opened = stacking();
-    std::sort(monitors.begin(), monitors.end(), [&](const QWidget* l, const QWidget* r) {
-        return opened.indexOf(xcb_window_t(l->winId())) > opened.indexOf(xcb_window_t(r->winId()));
-    });
-    for (const QWidget* m : monitors)
-        activate(m);
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        standsAbove({ b.w }, monitors).isEmpty(), qPrintable(standsAbove({ b.w }, monitors)), 5000);
 
+    // The visualisation window opened maximised over the main window.
     b.w->visModeAction->trigger();
-    QPointer<QWidget> vis = qobject_cast<QWidget*>(vis_project->visWindow.data());
+    QPointer<zrVGraph_class> vis = qobject_cast<zrVGraph_class*>(vis_project->visWindow.data());
     QVERIFY(vis);
     QVERIFY(QTest::qWaitForWindowExposed(vis));
     QVERIFY(vis->isMaximized());
     const QList<const QWidget*> program { b.w, vis };
-    QTRY_VERIFY2_WITH_TIMEOUT(standsAbove({ b.w }, QList<const QWidget*> { vis } + monitors).isEmpty(),
-        qPrintable(standsAbove({ b.w }, QList<const QWidget*> { vis } + monitors)), 5000);
-    // Transient for the group still, once the visualisation window stands.
-    for (const QWidget* m : monitors)
-        QCOMPARE(windowsIn(xcb_window_t(m->winId()), XCB_ATOM_WM_TRANSIENT_FOR), QList<xcb_window_t> { root });
+    STANDS(mainOnly, QList<const QWidget*> { vis } + monitors);
 
-    // The main window brought to the front over the visualisation window,
-    // then the visualisation window again.
+    // The main window brought to the front by the task bar, then the
+    // visualisation window by a click into it.
     activate(b.w);
-    QTRY_VERIFY2_WITH_TIMEOUT(standsAbove({ vis }, QList<const QWidget*> { b.w } + monitors).isEmpty(),
-        qPrintable(standsAbove({ vis }, QList<const QWidget*> { b.w } + monitors)), 5000);
-    activate(vis);
-    QTRY_VERIFY2_WITH_TIMEOUT(standsAbove({ b.w }, QList<const QWidget*> { vis } + monitors).isEmpty(),
-        qPrintable(standsAbove({ b.w }, QList<const QWidget*> { vis } + monitors)), 5000);
+    STANDS(QList<const QWidget*> { vis }, mainOnly + monitors);
+    const QPoint onVis = uncoveredPoint(vis);
+    QVERIFY2(onVis.x() >= 0, "no part of the visualisation window in sight");
+    click(onVis);
+    STANDS(mainOnly, QList<const QWidget*> { vis } + monitors);
 
     // A click on the lowest one puts it on top of the others.
-    activate(monitors[0]);
-    const QList<const QWidget*> reordered { monitors[1], monitors[2], monitors[0] };
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        standsAbove(program, reordered).isEmpty(), qPrintable(standsAbove(program, reordered)), 5000);
+    const auto* lowest = static_cast<const pokaz*>(monitors[0]);
+    const QPoint onLowest = uncoveredPoint(lowest, lowest->pbStop);
+    QVERIFY2(onLowest.x() >= 0, qPrintable(lowest->windowTitle() + QStringLiteral(" covered whole")));
+    click(onLowest);
+    monitors = { monitors[1], monitors[2], monitors[0] };
+    STANDS(program, monitors);
+
+    // The live show, started in the visualisation window in front, opens
+    // the output window on top.
+    activate(vis);
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == vis->windowHandle(), answerMs);
+    vis->actLive->trigger();
+    QVERIFY(b.box()->dmxOutWindow);
+    QVERIFY(QTest::qWaitForWindowExposed(b.box()->dmxOutWindow));
+    monitors << b.box()->dmxOutWindow;
+    STANDS(program, monitors);
 
     // The visualisation window's closing leaves them as they stand, above
-    // the main window brought to the front (the focus is on a monitoring
-    // window until then).
+    // the main window.
+    vis->actOffline->trigger();
     vis->close();
-    QTRY_VERIFY_WITH_TIMEOUT(!vis, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!vis, answerMs);
+    STANDS(mainOnly, monitors);
     activate(b.w);
-    QTRY_VERIFY_WITH_TIMEOUT(windowsIn(root, atom("_NET_ACTIVE_WINDOW")).value(0) == xcb_window_t(b.w->winId()), 5000);
-    QVERIFY2(standsAbove({ b.w }, reordered).isEmpty(), qPrintable(standsAbove({ b.w }, reordered)));
+    STANDS(mainOnly, monitors);
     b.w->vCloseAll();
 #else
     QFAIL("built without xcb");
 #endif
 }
 
-// Starts the X server and the window manager, and the child under them.
-class TestMonitorStacking : public QObject
+void TestMonitorStacking::runUnder(const QStringList& manager, bool sessionBus)
 {
-    Q_OBJECT
-private slots:
-    void underWindowManager_data();
-    void underWindowManager();
-};
-
-void TestMonitorStacking::underWindowManager_data()
-{
-    QTest::addColumn<QStringList>("manager");
-    QTest::newRow("openbox") << QStringList { QStringLiteral("openbox") };
-    QTest::newRow("metacity") << QStringList { QStringLiteral("metacity") };
-}
-
-void TestMonitorStacking::underWindowManager()
-{
-    QFETCH(QStringList, manager);
 #ifndef ZR_STACKING_X11
     QSKIP("built without xcb: the monitoring windows' stacking on X11 is not checked");
 #else
     const QString server = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (server.isEmpty())
-        QSKIP("Xvfb is not installed: the monitoring windows' stacking on X11 is not checked");
-    const QString wm = QStandardPaths::findExecutable(manager.first());
-    if (wm.isEmpty())
-        QSKIP(qPrintable(manager.first() + QStringLiteral(" is not installed: not checked under it")));
+    QVERIFY2(!server.isEmpty(), "Xvfb is not installed (scripts/setup.sh installs it)");
+    QString wm = QStandardPaths::findExecutable(manager.first());
+    QVERIFY2(!wm.isEmpty(),
+        qPrintable(manager.first() + QStringLiteral(" is not installed (scripts/setup.sh installs it)")));
+    QStringList wmArguments = manager.mid(1);
+    if (sessionBus) {
+        wmArguments = QStringList { QStringLiteral("--"), wm } + wmArguments;
+        wm = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
+        QVERIFY2(!wm.isEmpty(), "dbus-run-session is not installed (scripts/setup.sh installs it)");
+    }
 
     // The server says its display number once it takes clients.
     QProcess x;
@@ -266,13 +379,25 @@ void TestMonitorStacking::underWindowManager()
     QVERIFY2(number.trimmed().toInt() > 0 || number.trimmed() == "0", number.constData());
     const QString display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
 
+    // A home of its own: no settings of the machine's user change how the
+    // window manager stacks.
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), display);
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    env.insert(QStringLiteral("HOME"), home.path());
+    for (const char* dir : { "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR" }) {
+        const QString path = home.filePath(QString::fromLatin1(dir));
+        QVERIFY(QDir().mkpath(path));
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        env.insert(QString::fromLatin1(dir), path);
+    }
     QProcess windowManager;
     windowManager.setProcessEnvironment(env);
     windowManager.setProcessChannelMode(QProcess::MergedChannels);
-    windowManager.start(wm, manager.mid(1));
+    windowManager.start(wm, wmArguments);
     QVERIFY2(windowManager.waitForStarted(), qPrintable(windowManager.errorString()));
 
     QProcess child;
@@ -283,15 +408,19 @@ void TestMonitorStacking::underWindowManager()
     child.start(QCoreApplication::applicationFilePath(), {});
     QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
     const bool ended = child.waitForFinished(240000);
-    const QByteArray said = child.readAll() + windowManager.readAll();
     if (!ended)
         child.kill();
-    windowManager.terminate();
-    windowManager.waitForFinished();
+    const QByteArray said = child.readAll();
+    // The window manager goes with its display.
     x.terminate();
     x.waitForFinished();
+    if (!windowManager.waitForFinished(10000)) {
+        windowManager.kill();
+        windowManager.waitForFinished();
+    }
     QVERIFY2(ended, said.constData());
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, said.constData());
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+        (said + "\n--- " + manager.first().toUtf8() + " said:\n" + windowManager.readAll()).constData());
 #endif
 }
 
