@@ -7,6 +7,7 @@
 #include "link/panel/right_panel_widget.h"
 #include "model/zr733_controller_class.h"
 #include "widgets/file_icon.h"
+#include "widgets/typed_text.h"
 
 #include <QAction>
 #include <QFile>
@@ -123,7 +124,8 @@ void gui_class::buildLanguageMenu()
     languageMapper = new QSignalMapper(this);
     for (int i = 0; i < languageList.size(); ++i) {
         language_rec& language = languageList[i];
-        auto* action = new QAction(language.name, this);
+        // A language's name may come from the parameters file as typed.
+        auto* action = new QAction(shownAsTyped(language.name), this);
         language.action = action;
         action->setStatusTip(tr("Change language to: ") + language.name);
         languageMenu->addAction(action);

@@ -1,9 +1,10 @@
-// Start of the program: the application object, the language to start in,
-// the model objects, the command line, then the window loop until the user
-// closes the main window.
+// Start of the program: the windowing platform, the application object, the
+// language to start in, the model objects, the command line, then the window
+// loop until the user closes the main window.
 
 #include "app/command_line.h"
 #include "app/font_substitutes.h"
+#include "app/platform_choice.h"
 #include "app/program_run.h"
 #include "app/start_warmup.h"
 #include "link/tcp/tcp_target.h"
@@ -16,7 +17,10 @@ int main(int argc, char* argv[])
 {
     // Fonts and image plugins are read beside the start, not in its way.
     start_warmup warmup;
-    QApplication app(argc, argv);
+    // On X wherever it can be reached, unless the person names a platform:
+    // windows are placed and stacked there, not under Wayland.
+    platform_arguments qtArguments(argc, argv, QProcessEnvironment::systemEnvironment());
+    QApplication app(qtArguments.argc(), qtArguments.argv());
     warmup.afterApplication();
     // Icons and fonts, before any window is built.
     initResources();

@@ -1824,6 +1824,10 @@ Wirklich kopieren?</translation>
         <source>Orvanta 733 project/config files (*.zrg;*.cfg;*.cfg733);;All files (*)</source>
         <translation>Orvanta-733-Projekt-/Konfigurationsdateien (*.zrg;*.cfg;*.cfg733);;Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>Program: %1</source>
+        <translation>Programm: %1</translation>
+    </message>
 </context>
 <context>
     <name>as_conf_widget</name>

@@ -1824,6 +1824,10 @@ Do you really want to copy?</source>
         <source>Orvanta 733 project/config files (*.zrg;*.cfg;*.cfg733);;All files (*)</source>
         <translation>Archivos de proyecto/config Orvanta 733 (*.zrg;*.cfg;*.cfg733);;Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>Program: %1</source>
+        <translation>Programa: %1</translation>
+    </message>
 </context>
 <context>
     <name>as_conf_widget</name>

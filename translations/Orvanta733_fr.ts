@@ -1824,6 +1824,10 @@ Voulez-vous vraiment copier&#xa0;?</translation>
         <source>Orvanta 733 project/config files (*.zrg;*.cfg;*.cfg733);;All files (*)</source>
         <translation>Fichiers projet/config Orvanta 733 (*.zrg;*.cfg;*.cfg733);;Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>Program: %1</source>
+        <translation>Programme&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>as_conf_widget</name>

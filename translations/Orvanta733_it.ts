@@ -1824,6 +1824,10 @@ Vuoi davvero copiare?</translation>
         <source>Orvanta 733 project/config files (*.zrg;*.cfg;*.cfg733);;All files (*)</source>
         <translation>File progetto/config Orvanta 733 (*.zrg;*.cfg;*.cfg733);;Tutti i file (*)</translation>
     </message>
+    <message>
+        <source>Program: %1</source>
+        <translation>Programma: %1</translation>
+    </message>
 </context>
 <context>
     <name>as_conf_widget</name>

@@ -1826,6 +1826,10 @@ Czy na pewno kopiować?</translation>
         <source>Orvanta 733 project/config files (*.zrg;*.cfg;*.cfg733);;All files (*)</source>
         <translation>Pliki projektu/konfiguracji Orvanta 733 (*.zrg;*.cfg;*.cfg733);;Wszystkie pliki (*)</translation>
     </message>
+    <message>
+        <source>Program: %1</source>
+        <translation>Program: %1</translation>
+    </message>
 </context>
 <context>
     <name>as_conf_widget</name>

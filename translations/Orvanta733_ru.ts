@@ -1826,6 +1826,10 @@ Do you really want to copy?</source>
         <source>Orvanta 733 project/config files (*.zrg;*.cfg;*.cfg733);;All files (*)</source>
         <translation>Файлы проекта/конфигурации Orvanta 733 (*.zrg;*.cfg;*.cfg733);;Все файлы (*)</translation>
     </message>
+    <message>
+        <source>Program: %1</source>
+        <translation>Программа: %1</translation>
+    </message>
 </context>
 <context>
     <name>as_conf_widget</name>

@@ -238,8 +238,8 @@ void aprogram_settings_widget::buildGroupStepsPage()
     for (int r = 0; r < 100; ++r)
         stepGrid->setRowHeight(r, 24);
 
-    groupProgramLabel = label(
-        QStringLiteral("Program: %1").arg(1), p, QRect(292, 6, 350, 20), QFont(), Qt::AlignHCenter | Qt::AlignVCenter);
+    groupProgramLabel
+        = label(programHeading(), p, QRect(292, 6, 350, 20), QFont(), Qt::AlignHCenter | Qt::AlignVCenter);
 
     auto* selection = new QGroupBox(tr("Selection"), p);
     selection->setGeometry(292, 30, 350, 250);
@@ -301,8 +301,7 @@ void aprogram_settings_widget::buildCopyingPage()
 {
     QWidget* p = copyingPage;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    copyProgramLabel = label(
-        QStringLiteral("Program: %1").arg(1), p, QRect(10, 8, 630, 20), QFont(), Qt::AlignHCenter | Qt::AlignVCenter);
+    copyProgramLabel = label(programHeading(), p, QRect(10, 8, 630, 20), QFont(), Qt::AlignHCenter | Qt::AlignVCenter);
     label(tr("Unused scenes pool starts from"), p, QRect(10, 40, 240, 22), dialogFont, right);
     scenePoolBox = spinBox(p, QRect(256, 40, 80, 22), 1, 3072);
     reverseBox = new QCheckBox(tr("Reverse steps' order"), p);

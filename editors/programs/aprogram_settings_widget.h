@@ -219,6 +219,9 @@ private:
     void setRangeMaxima(int count);
     QString elided(const QString& text) const;
     QString currentRowDescription() const;
+    // The heading of "Groupped Steps" and "Copying": the current program,
+    // counted from 1, in the user's language.
+    QString programHeading() const;
     void loadChain();
     void applyChainRange(int kind);
     void storeChain(int kind, int v);

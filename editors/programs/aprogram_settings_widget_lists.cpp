@@ -39,7 +39,7 @@ void aprogram_settings_widget::refresh()
         refreshGroupSteps();
         break;
     case tabCopying:
-        copyProgramLabel->setText(QStringLiteral("Program: %1").arg(currentProgram + 1));
+        copyProgramLabel->setText(programHeading());
         showCopySource();
         break;
     case tabEntries:
@@ -74,7 +74,7 @@ void aprogram_settings_widget::refreshSingleSteps()
 
 void aprogram_settings_widget::refreshGroupSteps()
 {
-    groupProgramLabel->setText(QStringLiteral("Program: %1").arg(currentProgram + 1));
+    groupProgramLabel->setText(programHeading());
     const int n = qMax(0, zr733_controller->programList.stepCount(currentProgram));
     followStepCount(n);
     shownStepCount = n;
@@ -120,6 +120,8 @@ QString aprogram_settings_widget::currentRowDescription() const
     const int row = programTable ? programTable->currentRow() : -1;
     return row >= 0 && row < 512 ? zr733_controller->programDesc[size_t(row)] : QString();
 }
+
+QString aprogram_settings_widget::programHeading() const { return tr("Program: %1").arg(currentProgram + 1); }
 
 void aprogram_settings_widget::relabel()
 {

@@ -9,6 +9,17 @@
     </message>
 </context>
 <context>
+    <name>aprogram_settings_widget</name>
+    <message>
+        <source>Program:</source>
+        <translation>Programm:</translation>
+    </message>
+    <message>
+        <source>Program: %1</source>
+        <translation>Programm: %1</translation>
+    </message>
+</context>
+<context>
     <name>gui_class</name>
     <message>
         <source>&amp;Language</source>

@@ -20,11 +20,13 @@
 #include "visual/project/v_project.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
@@ -52,6 +54,7 @@ private slots:
     void loopRebuildsTranslatedWindow();
     void activeScenesStayOff();
     void typedNumberKept();
+    void programHeadingsTranslated();
     void entriesEnable_data();
     void entriesEnable();
 
@@ -292,6 +295,47 @@ void TestLanguageChange::typedNumberKept()
     languageList[1].action->trigger();
     QCOMPARE(requestedLanguage, 1);
     QCOMPARE(get16(zr733_controller->confData, img::programChain), u16(evVirtual + 699));
+}
+
+// The Programs page names the program chosen in the list in the language
+// chosen, on each of its tabs: "Program:" beside the number on "Single
+// Steps", "Program: n" over "Groupped Steps" and "Copying".
+void TestLanguageChange::programHeadingsTranslated()
+{
+    writeAll(fileName, "<ini device=\"Zr733\">\n <lang>en</lang>\n <lang_name>English</lang_name>\n</ini>\n");
+    requestedLanguage = 0;
+    installedLanguage = -1;
+    startModel();
+
+    QList<QStringList> headings;
+    driveWindowLoop([&](int pass) {
+        mainWindow->tabWidget_main->setCurrentIndex(mtPrograms);
+        aprogram_settings_widget* editor = mainWindow->programEditor;
+        editor->programTable->setCurrentCell(511, 0);
+        QStringList shown;
+        for (int tab : { aprogram_settings_widget::tabSingleSteps, aprogram_settings_widget::tabGroupSteps,
+                 aprogram_settings_widget::tabCopying }) {
+            editor->editorTabs->setCurrentIndex(tab);
+            QCoreApplication::processEvents();
+        }
+        // The single steps' caption stands just left of the number.
+        const QLabel* number = editor->programNumberLabel;
+        const auto* caption = qobject_cast<QLabel*>(
+            number->parentWidget()->childAt(number->x() - 4, number->y() + number->height() / 2));
+        QVERIFY(caption);
+        shown << caption->text() + QLatin1Char(' ') + number->text() << editor->groupProgramLabel->text()
+              << editor->copyProgramLabel->text();
+        headings << shown;
+        if (pass == 1) {
+            languageList[1].action->trigger(); // to German: a new window comes
+        } else {
+            mainWindow->close();
+        }
+    });
+
+    const QStringList english { "Program: 512", "Program: 512", "Program: 512" };
+    const QStringList german { "Programm: 512", "Programm: 512", "Programm: 512" };
+    QCOMPARE(headings, (QList<QStringList> { english, german }));
 }
 
 void TestLanguageChange::entriesEnable_data()

@@ -12,6 +12,7 @@
 #include "visual/project/v_project.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -204,6 +205,11 @@ void TestMenus::languageMenu_data()
     QTest::newRow("three, one without icon")
         << QList<language_rec> { language("English", "en"), language("Deutsch", "de"), language("unknown", "xx") }
         << QList<bool> { true, true, false };
+    // A language the program has no name for is named as the parameters
+    // file names it, as someone typed it there.
+    QTest::newRow("a typed name with '&'") << QList<language_rec> { language("English", "en"),
+        language("Kiswahili & Sheng", "sw"), language("&Tok Pisin", "tp") }
+                                           << QList<bool> { true, false, false };
 }
 
 void TestMenus::languageMenu()
@@ -222,7 +228,9 @@ void TestMenus::languageMenu()
     for (int i = 0; i < languages.size(); ++i) {
         QAction* a = shown[i];
         QCOMPARE(languageList[i].action, a);
-        QCOMPARE(a->text(), languages[i].name);
+        // Shown as named, no letter of it a shortcut.
+        QCOMPARE(a->iconText(), languages[i].name);
+        QVERIFY2(QKeySequence::mnemonic(a->text()).isEmpty(), qPrintable(a->text()));
         QCOMPARE(a->statusTip(), QStringLiteral("Change language to: ") + languages[i].name);
         QCOMPARE(!a->icon().isNull(), icons[i]);
         QVERIFY(!a->isCheckable());

@@ -31,6 +31,7 @@
 #include "editors/events/aevents_vkeys_widget.h"
 #include "editors/events/dtl_widget.h"
 #include "editors/events/stl_widget.h"
+#include "editors/programs/aprogram_settings_widget.h"
 #include "editors/programs/aseq_conf_widget.h"
 #include "editors/programs/aseq_settings_widget.h"
 #include "editors/settings/as_conf_widget.h"
@@ -832,6 +833,8 @@ private slots:
     void eventTitles();
     void descriptionRows_data();
     void descriptionRows();
+    void programHeadings_data();
+    void programHeadings();
     void compoundScenes_data();
     void compoundScenes();
     void everyWindow_data();
@@ -1462,6 +1465,35 @@ void TestTextFit::descriptionRows()
         rows.widgetTree(page->descTable);
         check.findings += rows.findings;
     }
+    verifyFits(check);
+}
+
+void TestTextFit::programHeadings_data() { languages(); }
+
+void TestTextFit::programHeadings()
+{
+    // The Programs page's tabs with the last program chosen, whose number
+    // is the widest its headings show, in the language's own words.
+    QFETCH(QString, language);
+    install();
+    gui_class* window = build();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    aprogram_settings_widget* editor = window->programEditor;
+    bringForward(editor->editorTabs);
+    QTableWidget* programs = editor->programTable;
+    programs->setCurrentCell(programs->rowCount() - 1, 0);
+    QCOMPARE(programs->rowCount(), 512);
+    FitCheck check(language);
+    QSet<QTabWidget*> done;
+    visitTabs(editor->editorTabs->parentWidget(), check, done);
+    QString heading = QStringLiteral("Program: %1");
+    if (translator) {
+        heading = translator->translate("aprogram_settings_widget", "Program: %1");
+        QVERIFY2(!heading.isEmpty(), "the heading has no translation");
+    }
+    QCOMPARE(editor->groupProgramLabel->text(), heading.arg(512));
+    QCOMPARE(editor->copyProgramLabel->text(), heading.arg(512));
     verifyFits(check);
 }
 

@@ -10,8 +10,10 @@
 #include "visual/window/ctrl_group.h"
 #include "visual/window/zr_vgraph_class.h"
 #include "xml/xml_node.h"
+#include "xml/xml_text_escape.h"
 
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -113,6 +115,23 @@ QString menuText(QMenu* menu)
     return out.join(',');
 }
 
+// The menu as the person reads it: each entry's text without its shortcut
+// mark, as Qt takes it off ("&&" shows one "&"), submenus "title[a|b]";
+// the entries that would take a shortcut letter are added to `marked`.
+QString shownMenuText(QMenu* menu, QStringList& marked)
+{
+    QStringList out;
+    for (QAction* a : menu->actions()) {
+        if (!QKeySequence::mnemonic(a->text()).isEmpty())
+            marked << a->text();
+        if (QMenu* sub = a->menu())
+            out << a->iconText() + "[" + shownMenuText(sub, marked) + "]";
+        else
+            out << a->iconText();
+    }
+    return out.join('|');
+}
+
 } // namespace
 
 class TestGroups : public QObject
@@ -135,6 +154,8 @@ private slots:
     void typedNameKept();
     void selectGroupMenu();
     void controlGroupsMenu();
+    void typedNamesInMenus_data();
+    void typedNamesInMenus();
     void controlGroupsWithoutLibrary();
     void lightControlDialogs();
     void autoAddress_data();
@@ -521,6 +542,50 @@ void TestGroups::controlGroupsMenu()
     QVERIFY(window->groupControlMenu->actions().isEmpty());
     QVERIFY(window->groupControlMenu->isEnabled());
     QVERIFY(records.isEmpty());
+}
+
+// A name shows in the menus as it was typed, none of its '&' taken for a
+// shortcut mark: a group's in "Select group" and in "Light control by
+// groups" (as an entry, and as the title of a group of several layouts),
+// a library model's in the entries of such a group. Groups and models come
+// from the file as the program writes it.
+void TestGroups::typedNamesInMenus_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("between words") << "Front & side";
+    QTest::newRow("doubled") << "A&&B";
+    QTest::newRow("first") << "&lead";
+    QTest::newRow("last") << "end&";
+    QTest::newRow("an entity typed") << "Front &amp; side";
+    QTest::newRow("none") << "Front wash";
+}
+
+void TestGroups::typedNamesInMenus()
+{
+    QFETCH(QString, name);
+    // Fixture 1 (model "Rgbd") alone in the group `name`; fixtures 4 (model
+    // `name`) and 1 in a group of two layouts.
+    const QString mixed = "Mixed: " + name;
+    QString text = project(device(1, 1, 3) + device(4, 13, 2),
+        " <groups>\n" + groupXml(escapeAttributeText(name), { 1 }) + groupXml(escapeAttributeText(mixed), { 4, 1 })
+            + " </groups>\n");
+    text.replace("<model>Rgb</model>", "<model>" + escapeElementText(name) + "</model>");
+    load(text);
+    QCOMPARE(groupNames(), QStringList({ name, mixed }));
+
+    QStringList marked;
+    emit window->menuBar()->hovered(window->menuSelect->menuAction());
+    QCOMPARE(shownMenuText(window->menuSelect_group, marked), name + "|" + mixed);
+    window->buildControlGroups();
+    QCOMPARE(shownMenuText(window->groupControlMenu, marked), name + "|" + mixed + "[" + name + " (4)|Rgbd (1)]");
+    QCOMPARE(marked, QStringList());
+    // The entries still reach their groups.
+    QStringList recordNames;
+    for (const ctrlGroup* record : std::as_const(vis_project->ctrlGroups))
+        recordNames << record->name;
+    QCOMPARE(recordNames, QStringList({ name, mixed, mixed }));
+    window->menuSelect_group->actions().at(1)->trigger();
+    QCOMPARE(memberNumbers(&vis_project->defaultGroup), QStringList({ "1", "4" }));
 }
 
 void TestGroups::controlGroupsWithoutLibrary()

@@ -5,6 +5,7 @@
 #include "visual/project/ef_group.h"
 #include "visual/project/light_effect.h"
 #include "visual/project/v_project.h"
+#include "widgets/typed_text.h"
 #include "xml/xml_node.h"
 
 #include <QDebug>
@@ -20,10 +21,9 @@ QList<efGroup*>* projectGroups() { return vis_project ? &vis_project->groups : n
 
 QList<lightEffect*> projectFixtures() { return vis_project ? vis_project->fixtures : QList<lightEffect*>(); }
 
-// A group box title takes '&' for a shortcut mark: a name shows as typed.
-QString membershipTitle(QString name)
+QString membershipTitle(const QString& name)
 {
-    return ModiGrp_class::tr("Membership of \"%1\"").arg(name.replace(u'&', QStringLiteral("&&")));
+    return ModiGrp_class::tr("Membership of \"%1\"").arg(shownAsTyped(name));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "visual/project/light_effect.h"
 #include "visual/project/v_project.h"
 #include "visual/window/ctrl_group.h"
+#include "widgets/typed_text.h"
 #include "xml/xml_node.h"
 
 #include <QAction>
@@ -105,7 +106,7 @@ void zrVGraph_class::makeMenuSelGroup(QAction* action)
         return;
     for (int i = 0; i < vis_project->groups.size(); ++i) {
         const efGroup* g = vis_project->groups.at(i);
-        QAction* entry = menuSelect_group->addAction(g ? g->name : QString());
+        QAction* entry = menuSelect_group->addAction(shownAsTyped(g ? g->name : QString()));
         entry->setData(i);
         connect(entry, &QAction::triggered, this, &zrVGraph_class::selectGroup);
     }
@@ -141,10 +142,12 @@ void zrVGraph_class::buildControlGroups()
 
     dropControlGroups();
     groupControlMenu->clear();
+    // Group names and library models as typed: none of their '&' is a
+    // shortcut mark.
     const auto addRecord
         = [this](QMenu* menu, const QString& text, const QString& name, const QList<lightEffect*>& fixtures) {
               auto* record = new ctrlGroup;
-              record->action = menu->addAction(text);
+              record->action = menu->addAction(shownAsTyped(text));
               record->fixtures = fixtures;
               record->name = name;
               connect(record->action, &QAction::triggered, this, qOverload<>(&zrVGraph_class::controlByGroup));
@@ -157,7 +160,7 @@ void zrVGraph_class::buildControlGroups()
             addRecord(groupControlMenu, c.name, c.name, c.subsets.first());
             continue;
         }
-        QMenu* sub = groupControlMenu->addMenu(c.name);
+        QMenu* sub = groupControlMenu->addMenu(shownAsTyped(c.name));
         for (const QList<lightEffect*>& subset : c.subsets)
             addRecord(sub, subsetText(subset), c.name, subset);
     }
