@@ -18,6 +18,7 @@
 // that is not installed fails its test: the set-up installs them all.
 
 #include "link/monitor/ctrl_monitor.h"
+#include "tests/support/x_server.h"
 #include "tests/visual/light_bench.h"
 #include "visual/window/zr_vgraph_class.h"
 #include "window_bench.h"
@@ -354,8 +355,6 @@ void TestMonitorStacking::runUnder(const QStringList& manager, bool sessionBus)
 #ifndef ZR_STACKING_X11
     QSKIP("built without xcb: the monitoring windows' stacking on X11 is not checked");
 #else
-    const QString server = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    QVERIFY2(!server.isEmpty(), "Xvfb is not installed (scripts/setup.sh installs it)");
     QString wm = QStandardPaths::findExecutable(manager.first());
     QVERIFY2(!wm.isEmpty(),
         qPrintable(manager.first() + QStringLiteral(" is not installed (scripts/setup.sh installs it)")));
@@ -366,18 +365,9 @@ void TestMonitorStacking::runUnder(const QStringList& manager, bool sessionBus)
         QVERIFY2(!wm.isEmpty(), "dbus-run-session is not installed (scripts/setup.sh installs it)");
     }
 
-    // The server says its display number once it takes clients.
-    QProcess x;
-    x.setProcessChannelMode(QProcess::SeparateChannels);
-    x.start(server,
-        { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-            QStringLiteral("1366x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
-    QVERIFY2(x.waitForStarted(), qPrintable(x.errorString()));
-    QByteArray number;
-    while (!number.contains('\n') && x.waitForReadyRead(30000))
-        number += x.readAllStandardOutput();
-    QVERIFY2(number.trimmed().toInt() > 0 || number.trimmed() == "0", number.constData());
-    const QString display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    XServer x;
+    QVERIFY2(!x.display().isEmpty(), qPrintable(x.error()));
+    const QString display = x.display();
 
     // A home of its own: no settings of the machine's user change how the
     // window manager stacks.
@@ -412,8 +402,7 @@ void TestMonitorStacking::runUnder(const QStringList& manager, bool sessionBus)
         child.kill();
     const QByteArray said = child.readAll();
     // The window manager goes with its display.
-    x.terminate();
-    x.waitForFinished();
+    x.stop();
     if (!windowManager.waitForFinished(10000)) {
         windowManager.kill();
         windowManager.waitForFinished();

@@ -6,11 +6,11 @@
 // that X server.
 
 #include "app/platform_choice.h"
+#include "tests/support/x_server.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -161,27 +161,9 @@ void TestPlatformChoice::programComesUpOnX()
 #ifndef ZR_XCB
     QSKIP("built without xcb: the program's start on X is not checked");
 #else
-    const QString server = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (server.isEmpty())
-        QSKIP("Xvfb is not installed: the program's start on X is not checked");
-    // The server says its display number once it takes clients.
-    QProcess x;
-    x.setProcessChannelMode(QProcess::SeparateChannels);
-    x.start(server,
-        { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-            QStringLiteral("1366x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
-    QVERIFY2(x.waitForStarted(), qPrintable(x.errorString()));
-    const auto stopServer = qScopeGuard([&x] {
-        x.terminate();
-        x.waitForFinished();
-    });
-    QByteArray number;
-    while (!number.contains('\n') && x.waitForReadyRead(30000))
-        number += x.readAllStandardOutput();
-    bool isNumber = false;
-    number.trimmed().toInt(&isNumber);
-    QVERIFY2(isNumber, number.constData());
-    const QByteArray display = ':' + number.trimmed();
+    const XServer x;
+    QVERIFY2(!x.display().isEmpty(), qPrintable(x.error()));
+    const QByteArray display = x.display().toLatin1();
     xcb_connection_t* c = xcb_connect(display.constData(), nullptr);
     const auto disconnect = qScopeGuard([c] { xcb_disconnect(c); });
     QVERIFY(!xcb_connection_has_error(c));
