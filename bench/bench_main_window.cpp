@@ -5,7 +5,8 @@
 // - BM_StartUp: the program started as a process until X maps its main
 //   window, with no file (0) and with "-c" and a full show (1), the bare
 //   window given the same "-c" (it reads the file and reports it in a box
-//   first, as the program does); needs an X display (xcb, Xvfb will do);
+//   first, as the program does); needs an X display (xcb, Xvfb will do),
+//   with or without a window manager;
 // - BM_MainWindow: the window over a full show, the reload a file read at
 //   start brings, shown, exposed and painted; then every page and tab
 //   reached in turn, each switch waited for until painted: at once
@@ -313,7 +314,15 @@ BENCHMARK(BM_SwitchPage)
     ->Unit(benchmark::kMillisecond);
 
 #ifdef ZR_XCB
-// Watches the X server for windows being mapped anywhere on the screen.
+// Watches the X server for the windows of a process being mapped. Without a
+// window manager a window is mapped as a child of the root; a reparenting
+// window manager (openbox, metacity, a desktop's) moves it into a frame of
+// its own and maps both, the frame as a child of the root or (icewm) inside
+// a window of its own. So every window made on the root is followed
+// wherever it goes, and a window counts as mapped once it is viewable,
+// frame and all, as without a window manager. The process's windows are
+// told by the process id Qt gives each (_NET_WM_PID): neither a frame nor
+// the window manager's own windows are taken for the program's.
 class MapWatch
 {
 public:
@@ -322,10 +331,11 @@ public:
         connection = xcb_connect(nullptr, nullptr);
         if (xcb_connection_has_error(connection))
             return;
-        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
+        root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        watch(root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
         xcb_flush(connection);
+        pidProperty = atom("_NET_WM_PID");
+        windowType = atom("_NET_WM_WINDOW_TYPE");
         ok = true;
     }
     ~MapWatch() { xcb_disconnect(connection); }
@@ -335,51 +345,62 @@ public:
     {
         while (xcb_generic_event_t* e = xcb_poll_for_event(connection))
             free(e);
+        waiting.clear();
+        reported.clear();
     }
-    // Waits up to `timeoutMs` for a window to be mapped; 0 when none was.
-    xcb_window_t waitMapped(int timeoutMs)
+    // A window of the process and when it was seen mapped.
+    struct Mapped
+    {
+        xcb_window_t window = 0;
+        Clock::time_point at;
+    };
+    // Waits up to `timeoutMs` for a window of process `pid` to be mapped,
+    // one not told before; a window 0 when none was.
+    Mapped waitMapped(qint64 pid, int timeoutMs)
     {
         const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
         pollfd fd { xcb_get_file_descriptor(connection), POLLIN, 0 };
         for (;;) {
             while (xcb_generic_event_t* e = xcb_poll_for_event(connection)) {
-                xcb_window_t window = 0;
-                // Popups and tooltips (override-redirect) are neither the
-                // main window nor a box that waits for an answer.
-                if ((e->response_type & 0x7F) == XCB_MAP_NOTIFY) {
-                    const auto* mapped = reinterpret_cast<xcb_map_notify_event_t*>(e);
-                    if (!mapped->override_redirect)
-                        window = mapped->window;
-                }
+                const Clock::time_point at = Clock::now();
+                const xcb_window_t window = madeViewableBy(e, pid);
                 free(e);
-                if (window)
-                    return window;
+                if (window) {
+                    reported.push_back(window);
+                    return { window, at };
+                }
             }
             const int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count());
-            if (left <= 0 || poll(&fd, 1, left) <= 0)
-                return 0;
+            if (left <= 0 || xcb_connection_has_error(connection))
+                return {};
+            // A window seen mapped is looked at again now and then: had it
+            // been mapped before the watch followed it, no event would tell.
+            if (poll(&fd, 1, waiting.empty() ? left : std::min(left, 20)) > 0)
+                continue;
+            if (const xcb_window_t window = firstViewable()) {
+                reported.push_back(window);
+                return { window, Clock::now() };
+            }
         }
     }
     // A main window is a normal window, a message box a dialog: Qt names
-    // the type before it maps the window. (Not told by its width: with no
-    // window manager the size is the program's, but a screen smaller than
-    // the window makes Qt shrink it.)
+    // the type before it maps the window, the one meant first (a dialog's
+    // list goes on with the normal type, for window managers that know no
+    // other). (Not told by its width: with no window manager the size is
+    // the program's, but a screen smaller than the window makes Qt shrink
+    // it.)
     bool isMainWindow(xcb_window_t window)
     {
-        const xcb_atom_t normal = atom("_NET_WM_WINDOW_TYPE_NORMAL");
-        xcb_get_property_reply_t* r = xcb_get_property_reply(connection,
-            xcb_get_property(connection, 0, window, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 0, 16), nullptr);
-        bool found = false;
-        if (r && r->format == 32) {
-            const auto* types = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
-            const int n = xcb_get_property_value_length(r) / int(sizeof(xcb_atom_t));
-            found = std::find(types, types + n, normal) != types + n;
-        }
+        xcb_get_property_reply_t* r = xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, windowType, XCB_ATOM_ATOM, 0, 16), nullptr);
+        const bool normal = r && r->format == 32 && xcb_get_property_value_length(r) >= int(sizeof(xcb_atom_t))
+            && *static_cast<const xcb_atom_t*>(xcb_get_property_value(r)) == atom("_NET_WM_WINDOW_TYPE_NORMAL");
         free(r);
-        return found;
+        return normal;
     }
     // Asks `window` to close, as a user closing a message box does (its one
-    // button answers it).
+    // button answers it). Sent to the program's window itself, never to a
+    // frame: the window manager would take it for its own.
     void closeWindow(xcb_window_t window)
     {
         xcb_client_message_event_t e {};
@@ -394,6 +415,118 @@ public:
     }
 
 private:
+    // The window of process `pid` that event `e` made viewable, or 0.
+    xcb_window_t madeViewableBy(const xcb_generic_event_t* e, qint64 pid)
+    {
+        switch (e->response_type & 0x7F) {
+        case XCB_CREATE_NOTIFY:
+            // Followed before it is mapped: a window manager maps it only
+            // once it has moved it into a frame.
+            watch(reinterpret_cast<const xcb_create_notify_event_t*>(e)->window, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
+            return 0;
+        case XCB_MAP_NOTIFY: {
+            // The process's window itself, or the frame holding it (which
+            // icewm makes override-redirect).
+            const auto* mapped = reinterpret_cast<const xcb_map_notify_event_t*>(e);
+            const xcb_window_t window = windowOf(mapped->window, pid);
+            // Popups and tooltips (override-redirect) are neither the main
+            // window nor a box that waits for an answer.
+            if (window && !isReported(window) && std::find(waiting.begin(), waiting.end(), window) == waiting.end()
+                && !state(window).overrideRedirect) {
+                // Until it is viewable every window above it is followed:
+                // a frame may be mapped after the window in it.
+                waiting.push_back(window);
+                watchAncestors(window);
+            }
+            return firstViewable();
+        }
+        default:
+            return 0;
+        }
+    }
+
+    // The waiting window now viewable, taken off the list; 0 when none is.
+    xcb_window_t firstViewable()
+    {
+        for (auto w = waiting.begin(); w != waiting.end(); ++w) {
+            if (state(*w).viewable) {
+                const xcb_window_t window = *w;
+                waiting.erase(w);
+                return window;
+            }
+        }
+        return 0;
+    }
+
+    bool isReported(xcb_window_t window) const
+    {
+        return std::find(reported.begin(), reported.end(), window) != reported.end();
+    }
+
+    // `window` or the first window below it, a few levels down, made by
+    // process `pid`; 0 when there is none.
+    xcb_window_t windowOf(xcb_window_t window, qint64 pid, int depth = 0)
+    {
+        if (madeBy(window, pid))
+            return window;
+        if (depth == 3)
+            return 0;
+        const std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> tree(
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr), &free);
+        if (!tree)
+            return 0;
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+            if (const xcb_window_t found = windowOf(children[i], pid, depth + 1))
+                return found;
+        }
+        return 0;
+    }
+
+    bool madeBy(xcb_window_t window, qint64 pid)
+    {
+        xcb_get_property_reply_t* r = xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, pidProperty, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+        const bool made = r && r->format == 32 && xcb_get_property_value_length(r) == 4
+            && *static_cast<const uint32_t*>(xcb_get_property_value(r)) == uint32_t(pid);
+        free(r);
+        return made;
+    }
+
+    // Follows the windows between `window` and the root, whose mapping
+    // makes it viewable.
+    void watchAncestors(xcb_window_t window)
+    {
+        for (int depth = 0; depth < 8; ++depth) {
+            const std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> tree(
+                xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr), &free);
+            if (!tree || tree->parent == root || tree->parent == XCB_WINDOW_NONE)
+                break;
+            window = tree->parent;
+            watch(window, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
+        }
+        xcb_flush(connection);
+    }
+
+    void watch(xcb_window_t window, uint32_t mask)
+    {
+        xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &mask);
+    }
+
+    struct WindowState
+    {
+        bool viewable = false;
+        bool overrideRedirect = false;
+    };
+    WindowState state(xcb_window_t window)
+    {
+        xcb_get_window_attributes_reply_t* r
+            = xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr);
+        const WindowState s { r && r->map_state == XCB_MAP_STATE_VIEWABLE, r && r->override_redirect };
+        free(r);
+        return s;
+    }
+
     xcb_atom_t atom(const char* name)
     {
         xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
@@ -404,6 +537,13 @@ private:
     }
 
     xcb_connection_t* connection = nullptr;
+    xcb_window_t root = 0;
+    xcb_atom_t pidProperty = XCB_ATOM_NONE;
+    xcb_atom_t windowType = XCB_ATOM_NONE;
+    // The process's windows seen mapped, not yet viewable.
+    std::vector<xcb_window_t> waiting;
+    // Those told already, not told again.
+    std::vector<xcb_window_t> reported;
     bool ok = false;
 };
 
@@ -423,15 +563,15 @@ double startUntilMapped(MapWatch& watch, const QString& program, const QStringLi
     p.start(program, args);
     bool mapped = false;
     for (int boxes = 0; boxes < 4 && !mapped; ++boxes) {
-        const xcb_window_t window = watch.waitMapped(20000);
-        t += ms(Clock::now() - from);
-        if (!window)
+        const MapWatch::Mapped seen = watch.waitMapped(p.processId(), 20000);
+        if (!seen.window)
             break;
-        mapped = watch.isMainWindow(window);
+        t += ms(seen.at - from);
+        mapped = watch.isMainWindow(seen.window);
         if (!mapped) {
             // Answered once it can take the request.
             QThread::msleep(50);
-            watch.closeWindow(window);
+            watch.closeWindow(seen.window);
             from = Clock::now();
         }
     }

@@ -27,12 +27,13 @@ function(zr_area_library name)
 endfunction()
 
 # zr_test_folder(DIR LIBS ...) makes one Qt Test executable of every tst_*.cpp
-# in DIR and registers it with CTest, headless. The time limit only stops a
-# test that hangs: the sanitizers make the slowest tests several times slower
-# (the page fill takes nearly ten minutes alone), so their build gives five
-# times as long. ctest's --timeout does not override a test's own limit.
-# Qt Test stops a single test function after five minutes of its own, so
-# the same limit is given to it (in milliseconds).
+# in DIR and registers it with CTest, headless; in the sanitizer build each
+# carries the leak checker's suppressions (zr_leak_suppressions). The time
+# limit only stops a test that hangs: the sanitizers make the slowest tests
+# several times slower (the page fill takes nearly ten minutes alone), so
+# their build gives five times as long. ctest's --timeout does not override
+# a test's own limit. Qt Test stops a single test function after five
+# minutes of its own, so the same limit is given to it (in milliseconds).
 if(ZR_SANITIZE)
   set(ZR_TEST_TIMEOUT 1500)
 else()
@@ -77,6 +78,9 @@ function(zr_test_folder dir)
     set(exe ${dir}_${n})
     add_executable(${exe} ${t})
     target_link_libraries(${exe} PRIVATE ${A_LIBS} zr_testsupport Qt6::Test)
+    if(TARGET zr_leak_suppressions)
+      target_link_libraries(${exe} PRIVATE zr_leak_suppressions)
+    endif()
     target_compile_options(${exe} PRIVATE ${ZR_WARNINGS})
     set(names ${exe})
     if(exe IN_LIST ZR_TESTS_BY_FUNCTION)
