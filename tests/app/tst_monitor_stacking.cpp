@@ -236,6 +236,8 @@ QString standsAbove(const QList<const QWidget*>& below, const QList<const QWidge
 } // namespace
 
 // Starts the X server and a window manager, and the child under them.
+// Declared before the child's class: the build registers the functions of
+// the first private slots it finds, each as a test of its own.
 class TestMonitorStacking : public QObject
 {
     Q_OBJECT
