@@ -278,7 +278,8 @@ void StackingChild::monitorsAboveEveryWindow()
 {
 #ifdef ZR_STACKING_X11
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    QTRY_VERIFY_WITH_TIMEOUT(windowManagerRunning(), answerMs);
+    // KWin and mutter take seconds to start on a busy machine.
+    QTRY_VERIFY_WITH_TIMEOUT(windowManagerRunning(), 3 * answerMs);
     WindowBench b;
     loadProjectText(*vis_project, rgbProject());
     QVERIFY(vis_project->checkComplete());
