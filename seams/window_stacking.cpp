@@ -9,6 +9,7 @@
 #if defined(ZR_XCB) && QT_CONFIG(xcb)
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
+#include <cstring>
 #include <xcb/xcb.h>
 #define ZR_X11_STACKING 1
 #endif
@@ -70,9 +71,8 @@ bool underKWin()
 
 // Raises a tool window once the window manager shows it: metacity, mutter
 // and marco put a utility window they do not give the focus just below the
-// focused window, beneath the tools open before it, and icewm where it
-// likes; each honours a raise asked for while a window of the program has
-// the focus.
+// focused window, beneath the tools open before it, but honour a raise
+// asked for while a window of the program has the focus.
 class RaiseWhenShown : public QObject
 {
 public:
