@@ -28,7 +28,6 @@ public:
     platform_arguments(const platform_arguments&) = delete;
     platform_arguments& operator=(const platform_arguments&) = delete;
 
-    const QByteArray& platform() const { return chosen; }
     // Both stay valid while this object lives; Qt takes its own options
     // out of them.
     int& argc() { return count; }

@@ -160,12 +160,10 @@ private:
     {
         tools.removeAll(nullptr);
         if (isProgramWindow(w) && w != front()) {
-            // Brought to the front: the chain follows it, raised over it.
+            // Brought to the front: the chain follows it.
             setFront(w);
             if (!tools.isEmpty())
                 link(0);
-            for (QWindow* tool : std::as_const(tools))
-                tool->raise();
             return;
         }
         const qsizetype at = tools.indexOf(w);
@@ -177,7 +175,6 @@ private:
         link(at);
         tools << w;
         link(tools.size() - 1);
-        w->raise();
     }
 
     void frontHidden(bool visible)
