@@ -277,11 +277,13 @@ void TestFixtureDialog::libraryBoxes()
     d->cbModel->setCurrentIndex(d->cbModel->count() - 1);
     QCOMPARE(d->cbVariant->count(), 1);
     QCOMPARE(d->lbNumberOfCh->text(), QString("?"));
-    // A variant leaf left empty lists as "basic" but finds no item.
+    // A variant leaf left empty lists as "basic" and is that item, as saving
+    // would take it.
     choose(d->cbProvider, "Q");
     choose(d->cbModel, "Empty");
     QCOMPARE(d->cbVariant->currentText(), QString("basic"));
-    QCOMPARE(d->lbNumberOfCh->text(), QString("?"));
+    QCOMPARE(d->lbNumberOfCh->text(), QString("4"));
+    QCOMPARE(d->sbDmx->maximum(), 509);
     // Another provider empties the model list.
     choose(d->cbProvider, "X");
     QCOMPARE(comboTexts(d->cbModel), QStringList({ "<choose one>", "Ext" }));
@@ -494,34 +496,31 @@ void TestFixtureDialog::twoDmxPartsAndNoGeometry()
 
 void TestFixtureDialog::refusedChannels()
 {
-    // The empty-variant model is not found while choosing (start up to 513)
-    // but is found by its number when saving: its four channels would end
-    // past 512.
+    // The empty-variant model is found by its number while choosing, as
+    // saving finds it: its four channels keep the start at 509 at most, so
+    // that nothing is refused.
     lightEffect* fx = fixtureNr(*vis_project, 2);
     auto d = dialogFor(2);
     choose(d->cbProvider, "Q");
     choose(d->cbModel, "Empty");
-    QCOMPARE(d->sbDmx->maximum(), 513);
+    QCOMPARE(d->sbDmx->maximum(), 509);
     d->sbDmx->setValue(511);
+    QCOMPARE(d->sbDmx->value(), 509);
     d->okButton->pressed();
-    QCOMPARE(fake->count("warning"), 1);
-    QCOMPARE(fake->shown.last().title, QString("DMX channels"));
-    QVERIFY(d->result() != int(QDialog::Accepted));
-    QCOMPARE(leaf(fx->deviceNode, "dmx"), QString("30"));
-    QCOMPARE(leaf(fx->deviceNode, "library"), QString("4"));
-    QCOMPARE(vis_project->projectLibrary()->children.size(), size_t(2));
-    // Within 512 it is saved.
-    d->sbDmx->setValue(509);
-    d->okButton->pressed();
+    QCOMPARE(fake->count("warning"), 0);
     QCOMPARE(d->result(), int(QDialog::Accepted));
     QCOMPARE(leaf(fx->deviceNode, "dmx"), QString("509"));
+    QCOMPARE(leaf(fx->deviceNode, "library"), QString("5"));
+    QCOMPARE(fx->channelCount, 4);
 
     // A start of 513 is refused whatever the model.
     auto e = dialogFor(3);
     e->sbDmx->setValue(513);
     QCOMPARE(e->sbDmx->value(), 513);
     e->okButton->pressed();
-    QCOMPARE(fake->count("warning"), 2);
+    QCOMPARE(fake->count("warning"), 1);
+    QCOMPARE(fake->shown.last().title, QString("DMX channels"));
+    QVERIFY(e->result() != int(QDialog::Accepted));
     QCOMPARE(leaf(fixtureNr(*vis_project, 3)->deviceNode, "dmx"), QString("abc"));
 }
 

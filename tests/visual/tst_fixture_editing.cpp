@@ -293,43 +293,66 @@ void TestFixtureEditing::addFixture()
     xml_node* devices = vis_project->projectDesc->findChild("devices");
     press(at(250, 120), Qt::RightButton);
     w->canvasMenu->hide();
+    // The new fixture as the fixture dialog finds it; the dialog cancelled.
+    int runs = 0;
+    fake->onExec = [&](QDialog* d) {
+        ++runs;
+        QVERIFY(qobject_cast<ModiFxt_class*>(d));
+        QCOMPARE(numbers(vis_project->fixtures), QStringList({ "1", "2", "4", "3" }));
+        lightEffect* fx = vis_project->fixtures.last();
+        QCOMPARE(w->contextFixture, fx);
+        QCOMPARE(fx->number, 3);
+        QCOMPARE(fx->posX, 250);
+        QCOMPARE(fx->posY, 120);
+        QCOMPARE(fx->deviceNode, devices->children.back().get());
+        QCOMPARE(fx->deviceNode->name, QString("device"));
+        QCOMPARE(*fx->deviceNode->attribute("nr"), QString("3"));
+        xml_node* geometry = fx->deviceNode->findChild("geometry");
+        QCOMPARE(leaf(geometry, "x"), QString("250"));
+        QCOMPARE(leaf(geometry, "y"), QString("120"));
+        QCOMPARE(leaf(geometry, "rotate"), QString("0"));
+        QCOMPARE(fx->libItem, nullptr);
+        QCOMPARE(fx->firstChannel, -1);
+        QCOMPARE(fx->channelCount, 0);
+        QCOMPARE(fx->color, QColor(255, 255, 255, 255));
+        QVERIFY(!fx->complete);
+        // Its icon sits 10 pixels up and left of the click, on the canvas.
+        auto* icon = qobject_cast<fixture_icon*>(fx->icon.data());
+        QVERIFY(icon && icon->isVisible());
+        QCOMPARE(icon->parentWidget(), w->canvas);
+        QCOMPARE(icon->pos(), QPoint(240, 110));
+        QVERIFY(qobject_cast<light_class*>(fx->light.data()));
+        QVERIFY(qobject_cast<sel_cross*>(fx->cross.data()));
+        QCOMPARE(host->counts, QList<int>({ 4 }));
+        d->reject();
+    };
+    const size_t deviceCount = devices->children.size();
     w->actAddFixture->trigger();
-
-    QCOMPARE(numbers(vis_project->fixtures), QStringList({ "1", "2", "4", "3" }));
-    lightEffect* fx = vis_project->fixtures.last();
-    QCOMPARE(fx->number, 3);
-    QCOMPARE(fx->posX, 250);
-    QCOMPARE(fx->posY, 120);
-    QCOMPARE(fx->deviceNode, devices->children.back().get());
-    QCOMPARE(fx->deviceNode->name, QString("device"));
-    QCOMPARE(*fx->deviceNode->attribute("nr"), QString("3"));
-    xml_node* geometry = fx->deviceNode->findChild("geometry");
-    QCOMPARE(leaf(geometry, "x"), QString("250"));
-    QCOMPARE(leaf(geometry, "y"), QString("120"));
-    QCOMPARE(leaf(geometry, "rotate"), QString("0"));
-    QCOMPARE(fx->libItem, nullptr);
-    QCOMPARE(fx->firstChannel, -1);
-    QCOMPARE(fx->channelCount, 0);
-    QCOMPARE(fx->color, QColor(255, 255, 255, 255));
-    QVERIFY(!fx->complete);
-    // Its icon sits 10 pixels up and left of the click, on the canvas.
-    auto* icon = qobject_cast<fixture_icon*>(fx->icon.data());
-    QVERIFY(icon && icon->isVisible());
-    QCOMPARE(icon->parentWidget(), w->canvas);
-    QCOMPARE(icon->pos(), QPoint(240, 110));
-    QVERIFY(qobject_cast<light_class*>(fx->light.data()));
-    QVERIFY(qobject_cast<sel_cross*>(fx->cross.data()));
-    QCOMPARE(host->counts, QList<int>({ 4 }));
-    // The fixture dialog ran for it; cancelled, the fixture stays incomplete
-    // and the project's check tells so.
+    QCOMPARE(runs, 1);
     QCOMPARE(fake->count("exec"), 1);
     QCOMPARE(fake->shown.first().title, QString("Fixture No. 3"));
-    QVERIFY(fake->titles().contains("Incomplete fixture(s) found!"));
-    QCOMPARE(w->contextFixture, fx);
+    // Cancelled, it is gone again, and the count shown with it; the project
+    // stays complete.
+    QCOMPARE(numbers(vis_project->fixtures), QStringList({ "1", "2", "4" }));
+    QCOMPARE(devices->children.size(), deviceCount);
+    QCOMPARE(host->counts, QList<int>({ 4, 3 }));
+    QCOMPARE(w->contextFixture, nullptr);
+    QVERIFY(!fake->titles().contains("Incomplete fixture(s) found!"));
 
-    // The next free number follows the gaps.
+    // Saved, it stays, incomplete without a model; the next free number
+    // follows the gaps.
+    fake->onExec = [](QDialog* d) { qobject_cast<ModiFxt_class*>(d)->okButton->click(); };
     w->actAddFixture->trigger();
-    QCOMPARE(vis_project->fixtures.last()->number, 5);
+    QCOMPARE(numbers(vis_project->fixtures), QStringList({ "1", "2", "4", "3" }));
+    QVERIFY(!fixtureNr(*vis_project, 3)->complete);
+    int number = 0;
+    fake->onExec = [&number](QDialog* d) {
+        number = qobject_cast<ModiFxt_class*>(d)->fixture->number;
+        d->reject();
+    };
+    w->actAddFixture->trigger();
+    QCOMPARE(number, 5);
+    QCOMPARE(numbers(vis_project->fixtures), QStringList({ "1", "2", "3", "4" }));
 }
 
 void TestFixtureEditing::pasteRotatedFixture()
@@ -341,51 +364,67 @@ void TestFixtureEditing::pasteRotatedFixture()
     w->actCopy->trigger();
     press(at(640, 333), Qt::RightButton);
     w->canvasMenu->hide();
-    // The fixture dialog sees the copy before anything else happens.
+    // The copy as the fixture dialog sees it before anything else happens;
+    // the dialog cancelled.
     QString dialogDmx;
-    fake->onExec = [&dialogDmx](QDialog* d) {
-        if (auto* f = qobject_cast<ModiFxt_class*>(d))
-            dialogDmx = QString::number(f->sbDmx->value());
+    lightEffect* copy = nullptr;
+    fake->onExec = [&](QDialog* d) {
+        auto* f = qobject_cast<ModiFxt_class*>(d);
+        QVERIFY(f);
+        dialogDmx = QString::number(f->sbDmx->value());
+        copy = vis_project->fixtures.last();
+        QCOMPARE(f->fixture, copy);
+        QCOMPARE(copy->number, 3);
+        QCOMPARE(copy->posX, 640);
+        QCOMPARE(copy->posY, 333);
+        QCOMPARE(copy->rotation, 0);
+        xml_node* geometry = copy->deviceNode->findChild("geometry");
+        QCOMPARE(leaf(geometry, "x"), QString("640"));
+        QCOMPARE(leaf(geometry, "rotate"), QString("0"));
+        QCOMPARE(leaf(source->deviceNode->findChild("geometry"), "rotate"), QString("30"));
+        QCOMPARE(*copy->deviceNode->attribute("nr"), QString("3"));
+        QCOMPARE(leaf(copy->deviceNode, "dmx"), QString("10"));
+        QCOMPARE(leaf(copy->deviceNode, "library"), QString("1"));
+        QCOMPARE(leaf(copy->deviceNode, "label"), QString("Front"));
+        QCOMPARE(leaf(copy->deviceNode->findChild("reloc"), "channel"), QString("5"));
+        QCOMPARE(copy->libItem, source->libItem);
+        QCOMPARE(copy->reloc, source->reloc);
+        QCOMPARE(copy->channelCount, -1);
+        QCOMPARE(copy->firstChannel, -1);
+        QVERIFY(!copy->selected);
+        QVERIFY(!copy->complete);
+        QCOMPARE(copy->deviceNode->findChild("geometry") != source->deviceNode->findChild("geometry"), true);
+        QCOMPARE(host->counts, QList<int>({ 4 }));
+        // A fixture of unknown channel count in the information box and a
+        // range group: no channel loop runs away.
+        QVERIFY(fixture_info::text(*copy).contains("DMX channels: 10, 11, 17, 13"));
+        efGroup range("Range_x");
+        vis_project->addRangeGroup(&range, 0, 511);
+        QVERIFY(!range.members.contains(copy));
+        vis_project->groups.removeAll(&range);
         d->reject();
     };
+    const QString map = mapText(*vis_project);
     w->actPaste->trigger();
-
-    lightEffect* copy = vis_project->fixtures.last();
-    QCOMPARE(copy->number, 3);
     QCOMPARE(dialogDmx, QString("10"));
-    QCOMPARE(copy->posX, 640);
-    QCOMPARE(copy->posY, 333);
-    QCOMPARE(copy->rotation, 0);
-    xml_node* geometry = copy->deviceNode->findChild("geometry");
-    QCOMPARE(leaf(geometry, "x"), QString("640"));
-    QCOMPARE(leaf(geometry, "rotate"), QString("0"));
-    QCOMPARE(leaf(source->deviceNode->findChild("geometry"), "rotate"), QString("30"));
-    QCOMPARE(*copy->deviceNode->attribute("nr"), QString("3"));
-    QCOMPARE(leaf(copy->deviceNode, "dmx"), QString("10"));
-    QCOMPARE(leaf(copy->deviceNode, "library"), QString("1"));
-    QCOMPARE(leaf(copy->deviceNode, "label"), QString("Front"));
-    QCOMPARE(leaf(copy->deviceNode->findChild("reloc"), "channel"), QString("5"));
-    QCOMPARE(copy->libItem, source->libItem);
-    QCOMPARE(copy->reloc, source->reloc);
-    QCOMPARE(copy->channelCount, -1);
-    QCOMPARE(copy->firstChannel, -1);
-    QVERIFY(!copy->selected);
-    QVERIFY(!copy->complete);
-    QCOMPARE(copy->deviceNode->findChild("geometry") != source->deviceNode->findChild("geometry"), true);
-    // The source is untouched and stays on the clipboard: pasting again
-    // makes another copy.
+    QVERIFY(copy);
+    // Cancelled, the copy is gone: no fixture, device or channel more.
+    QCOMPARE(numbers(vis_project->fixtures), QStringList({ "1", "2", "4" }));
+    QCOMPARE(vis_project->projectDesc->findChild("devices")->children.size(), size_t(3));
+    QCOMPARE(mapText(*vis_project), map);
+    QCOMPARE(host->counts, QList<int>({ 4, 3 }));
+    // The source is untouched and stays on the clipboard: pasting again,
+    // and saving, makes a copy that stays.
     QCOMPARE(source->rotation, 30);
     QCOMPARE(w->clipboardFixture, source);
-    QCOMPARE(host->counts, QList<int>({ 4 }));
+    fake->onExec = [](QDialog* d) { qobject_cast<ModiFxt_class*>(d)->okButton->click(); };
     w->actPaste->trigger();
-    QCOMPARE(vis_project->fixtures.last()->number, 5);
-    // A fixture of unknown channel count in the information box and a range
-    // group: no channel loop runs away.
-    QVERIFY(fixture_info::text(*copy).contains("DMX channels: 10, 11, 17, 13"));
-    efGroup range("Range_x");
-    vis_project->addRangeGroup(&range, 0, 511);
-    QVERIFY(!range.members.contains(copy));
-    vis_project->groups.removeAll(&range);
+    QCOMPARE(numbers(vis_project->fixtures), QStringList({ "1", "2", "4", "3" }));
+    lightEffect* kept = fixtureNr(*vis_project, 3);
+    QCOMPARE(kept->rotation, 0);
+    QCOMPARE(kept->channelCount, 4);
+    QCOMPARE(kept->reloc, source->reloc);
+    QCOMPARE(mapText(*vis_project), QString("1:1 10:2 10:3 11:2 11:3 13:2 13:3 17:2 17:3 20:4"));
 }
 
 void TestFixtureEditing::removeFixture()

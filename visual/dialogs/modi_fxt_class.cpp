@@ -114,15 +114,34 @@ ModiFxt_class::ModiFxt_class(QWidget* parent)
     // The current model chosen through the boxes, each choice filling the
     // next box.
     if (xml_node* item = fixture->libItem) {
-        const std::pair<QComboBox*, const char*> boxes[]
-            = { { cbProvider, "provider" }, { cbModel, "model" }, { cbVariant, "variant" } };
+        const std::pair<QComboBox*, const char*> boxes[] = { { cbProvider, "provider" }, { cbModel, "model" } };
         for (const auto& [box, leaf] : boxes) {
             const QString* text = item->elementValue(QLatin1String(leaf));
             const int index = text ? box->findText(*text, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1;
             if (index > 0)
                 box->setCurrentIndex(index);
         }
+        if (cbModel->currentIndex() > 0)
+            chooseVariantOf(item);
     }
+}
+
+void ModiFxt_class::chooseVariantOf(xml_node* item)
+{
+    // The variant entry that carries the item's own number: the basic
+    // variant's "basic" is written in no item.
+    const QString* nr = item->attribute(QStringLiteral("nr"));
+    int index = nr ? cbVariant->findData(*nr) : -1;
+    if (index <= 0) {
+        // The hierarchy numbers its items otherwise (another library): the
+        // variant by its name, the unnamed one shown as "basic".
+        const QString* variant = item->elementValue(QStringLiteral("variant"));
+        const QString text
+            = variant && !variant->isEmpty() && *variant != QLatin1String("_basic_") ? *variant : tr("basic");
+        index = cbVariant->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    }
+    if (index > 0)
+        cbVariant->setCurrentIndex(index);
 }
 
 ModiFxt_class::~ModiFxt_class() = default;
@@ -183,42 +202,32 @@ void ModiFxt_class::relocPossibility()
     const int p = cbProvider->currentIndex();
     const int m = cbModel->currentIndex();
     const int v = cbVariant->currentIndex();
-    xml_node* library = vis_project ? vis_project->activeLibrary : nullptr;
-    xml_node* found = nullptr;
-    if (p > 0 && m > 0 && v > 0 && library) {
-        const QString provider = cbProvider->itemText(p);
-        const QString model = cbModel->itemText(m);
-        const QString variant = cbVariant->itemText(v);
-        for (const auto& item : library->children) {
-            if (item->name != QLatin1String("item"))
-                continue;
-            const QString* ip = item->elementValue(QStringLiteral("provider"));
-            const QString* im = item->elementValue(QStringLiteral("model"));
-            const QString* iv = item->elementValue(QStringLiteral("variant"));
-            if (ip && im && *ip == provider && *im == model && (!iv || *iv == variant)) {
-                found = item.get();
-                break;
-            }
-        }
-    }
+    const bool library = vis_project && vis_project->activeLibrary;
+    // The item is the one the variant entry names by its number, the one
+    // "OK" gives the fixture. Names would not do: the basic variant's
+    // "basic" is written in no item, and an item without a variant leaf
+    // would stand for every variant of its model.
+    xml_node* found = p > 0 && m > 0 && v > 0 && library ? findItem(cbVariant->itemData(v).toInt()) : nullptr;
     int count = 0;
     if (!found) {
         lbNumberOfCh->setText(QStringLiteral("?"));
     } else {
         xml_node* dmx = found->findChild(QStringLiteral("dmx"));
         const QString* range = dmx ? dmx->elementValue(QStringLiteral("range")) : nullptr;
-        count = itemRange(found);
+        count = std::clamp(itemRange(found), 0, fixtureMaxChannels);
         lbNumberOfCh->setText(range ? *range : QStringLiteral("0"));
     }
     // The fixture's last channel at most 512; a model of more channels than
     // that cannot be placed (saving refuses it).
     sbDmx->setMaximum(std::max(1, dmxLast + 1 - count));
+    // The relocation table has a row for each channel of the item chosen.
+    if (found)
+        channelCount = count;
     if (!found || count < 2) {
         pbReloc->setEnabled(false);
         pbReloc->setText(tr("Relocation table (empty)"));
         return;
     }
-    channelCount = count;
     pbReloc->setEnabled(true);
     pbReloc->setText(anyNonZero(reloc, reloc.size()) ? tr("Relocation table") : tr("Relocation table (empty)"));
 }

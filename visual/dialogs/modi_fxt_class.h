@@ -40,6 +40,9 @@ public slots:
     void fstChnl(int first);
 
 private:
+    // Chooses in the variant box the entry of the fixture's own item
+    // (provider and model already chosen).
+    void chooseVariantOf(xml_node* item);
     // The item of the project's or the external library numbered nr, or
     // null; nothing is copied.
     static xml_node* findItem(int nr);

@@ -247,6 +247,15 @@ private:
     // given) and its canvas widgets; not yet in the project's list. Null
     // when the project has no "devices" element and cannot get one.
     lightEffect* placeNewFixture(const xml_node* deviceToCopy);
+    // Whether the context fixture was made for the dialog about to run
+    // (added or pasted), and with it the project's "devices" element.
+    enum class NewFixture { No, Made, MadeWithDevices };
+    // Runs the fixture dialog on the context fixture, then re-places it and
+    // checks the project. A fixture made for it is taken away again when
+    // the dialog is cancelled.
+    void runFixtureDialog(NewFixture made);
+    // Takes the fixture and its device element out of the project.
+    void removeFixture(lightEffect* fixture);
     // The selection changed: in offline and live design the light-control
     // groups follow it.
     void rebuildAfterSelection();

@@ -85,6 +85,12 @@ xml_node* devicesNode()
     return devices ? devices : vis_project->projectDesc->addChild(QStringLiteral("devices"));
 }
 
+bool hasDevices()
+{
+    return vis_project && vis_project->projectDesc
+        && vis_project->projectDesc->findChild(QStringLiteral("devices")) != nullptr;
+}
+
 } // namespace
 
 lightEffect* zrVGraph_class::placeNewFixture(const xml_node* deviceToCopy)
@@ -109,6 +115,7 @@ lightEffect* zrVGraph_class::placeNewFixture(const xml_node* deviceToCopy)
 void zrVGraph_class::newFixture()
 {
     clipboardFixture = nullptr;
+    const bool hadDevices = hasDevices();
     lightEffect* fx = placeNewFixture(nullptr);
     if (!fx)
         return;
@@ -116,7 +123,7 @@ void zrVGraph_class::newFixture()
     vis_project->fixtures.append(fx);
     visWindowHost().showFixtureCount(int(vis_project->fixtures.size()));
     contextFixture = fx;
-    modiFixture();
+    runFixtureDialog(hadDevices ? NewFixture::Made : NewFixture::MadeWithDevices);
 }
 
 void zrVGraph_class::pasteFixture()
@@ -126,6 +133,7 @@ void zrVGraph_class::pasteFixture()
         return;
     // The copy takes the source's element as it stands now: address,
     // library, label, comment, power and relocation.
+    const bool hadDevices = hasDevices();
     lightEffect* fx = placeNewFixture(source->deviceNode);
     if (!fx)
         return;
@@ -138,7 +146,7 @@ void zrVGraph_class::pasteFixture()
     visWindowHost().showFixtureCount(int(vis_project->fixtures.size()));
     contextFixture = fx;
     QPointer<lightEffect> pasted(fx);
-    modiFixture();
+    runFixtureDialog(hadDevices ? NewFixture::Made : NewFixture::MadeWithDevices);
     if (pasted)
         placeLight(pasted, canvasScale());
 }
@@ -150,6 +158,11 @@ void zrVGraph_class::deleteFixture()
     lightEffect* fx = contextFixture;
     if (!fx || !vis_project)
         return;
+    removeFixture(fx);
+}
+
+void zrVGraph_class::removeFixture(lightEffect* fx)
+{
     if (vis_project->projectDesc)
         if (xml_node* devices = vis_project->projectDesc->findChild(QStringLiteral("devices")))
             devices->removeChild(fx->deviceNode);
@@ -160,14 +173,27 @@ void zrVGraph_class::deleteFixture()
     visWindowHost().showFixtureCount(int(vis_project->fixtures.size()));
 }
 
-void zrVGraph_class::modiFixture()
+void zrVGraph_class::modiFixture() { runFixtureDialog(NewFixture::No); }
+
+void zrVGraph_class::runFixtureDialog(NewFixture made)
 {
     QPointer<lightEffect> fx(contextFixture);
     if (!fx)
         return;
+    int result = QDialog::Rejected;
     {
         ModiFxt_class dialog(this);
-        prompt().exec(&dialog);
+        result = prompt().exec(&dialog);
+    }
+    // A fixture added or pasted for the dialog goes again when the dialog
+    // is cancelled: the project is left as it was before, with no fixture,
+    // no channel and no device element more.
+    if (result != QDialog::Accepted && made != NewFixture::No && fx && vis_project) {
+        removeFixture(fx);
+        if (made == NewFixture::MadeWithDevices && vis_project->projectDesc)
+            if (xml_node* devices = vis_project->projectDesc->findChild(QStringLiteral("devices"));
+                devices && devices->children.empty() && devices->elements.empty())
+                vis_project->projectDesc->removeChild(devices);
     }
     canvas->update();
     if (fx)

@@ -1,0 +1,413 @@
+// The fixture dialog as a person meets it in the visualisation window, over
+// the sample fixtures library (a par with a basic and a "Wide" variant and a
+// fountain): what it shows of the fixture it edits, and that cancelling it
+// after "Add fixture" or "Paste from clipboard" leaves the project as it was.
+
+#include "resources/init_resources.h"
+#include "tests/support/fake_prompt.h"
+#include "tests/visual/project_text.h"
+#include "visual/dialogs/dmx_reloc_class.h"
+#include "visual/dialogs/modi_fxt_class.h"
+#include "visual/window/vis_canvas.h"
+#include "visual/window/vis_window_host.h"
+#include "visual/window/zr_vgraph_class.h"
+#include "xml/xml_node.h"
+#include "xml/xml_writer.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QtTest>
+
+namespace {
+
+class FakeHost : public vis_window_host
+{
+public:
+    FakeHost() { setVisWindowHost(this); }
+    ~FakeHost() override { setVisWindowHost(nullptr); }
+    vis_background background(bool) override { return page; }
+    void showFixtureCount(int count) override { counts << count; }
+
+    vis_background page;
+    QList<int> counts;
+};
+
+// A fixture to make through the dialog: the library choice, its place
+// and its first DMX channel.
+struct NewFixture
+{
+    QString provider, model, variant;
+    QPoint at;
+    int first;
+};
+
+// The whole project description as the configuration file would carry it.
+QString projectDescText()
+{
+    QString text;
+    QTextStream out(&text);
+    writeNode(out, *vis_project->projectDesc);
+    return text;
+}
+
+QString leaf(xml_node* node, const char* name)
+{
+    const QString* v = node ? node->elementValue(QLatin1String(name)) : nullptr;
+    return v ? *v : QStringLiteral("<none>");
+}
+
+// What the fixture dialog shows and holds, captured while it is open.
+struct DialogView
+{
+    QString provider, model, variant, itemNr, channels, title;
+    int firstMaximum = -1;
+    bool relocEnabled = false;
+    int relocRows = -1;
+};
+
+} // namespace
+
+class TestFixtureFromLibrary : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { initResources(); }
+    void init();
+    void cleanup();
+    void dialogShowsItsFixture_data();
+    void dialogShowsItsFixture();
+    void countFollowsTheChoice();
+    void cancelLeavesTheProject_data();
+    void cancelLeavesTheProject();
+
+private:
+    // The window point over a canvas point, and the press on the shown
+    // canvas there.
+    QPoint at(const QPoint& c) const { return { c.x() - w->hScroll, c.y() - w->vScroll + w->menuBar()->height() }; }
+    void rightPress(const QPoint& canvasPoint)
+    {
+        QTest::mousePress(w->canvas, Qt::RightButton, Qt::NoModifier, w->canvas->mapFrom(w.data(), at(canvasPoint)));
+    }
+    // A right click at the canvas point and a click on the entry of the
+    // menu that opened there.
+    void menuEntry(const QPoint& canvasPoint, QAction* entry)
+    {
+        rightPress(canvasPoint);
+        QMenu* menu = w->fixtureMenu->isVisible() ? w->fixtureMenu : w->canvasMenu;
+        QVERIFY(menu->isVisible());
+        QVERIFY(menu->actions().contains(entry));
+        QVERIFY(entry->isEnabled());
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+        QVERIFY(!menu->isVisible());
+    }
+    void makeWindow();
+    // "Add fixture" at the fixture's place, chosen and addressed in the
+    // dialog, "OK".
+    void addFixture(const NewFixture& f);
+    // Shows the dialog as a modal run would, for the mouse and keys.
+    static void showDialog(QDialog* d)
+    {
+        d->show();
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+    }
+
+    std::unique_ptr<FakePrompt> fake;
+    std::unique_ptr<FakeHost> host;
+    std::unique_ptr<QTemporaryDir> dir;
+    QPointer<zrVGraph_class> w;
+};
+
+void TestFixtureFromLibrary::init()
+{
+    fake = std::make_unique<FakePrompt>();
+    host = std::make_unique<FakeHost>();
+    dir = std::make_unique<QTemporaryDir>();
+    QImage picture(1000, 1000, QImage::Format_RGB32);
+    picture.fill(0xFF808080);
+    const QString file = dir->filePath("sketch.png");
+    picture.save(file);
+    host->page = { 0, file, 1000, 1000 };
+    vis_project = new v_project;
+    const QString library
+        = qEnvironmentVariable("ZR_SOURCE_DIR") + QStringLiteral("/tests/fuzz/corpus/visual_project/library.fxl");
+    QVERIFY2(QFileInfo::exists(library), qPrintable(library + ": missing; is ZR_SOURCE_DIR set?"));
+    QVERIFY(vis_project->readLibrary(library));
+    QVERIFY(vis_project->hierarchy);
+    makeWindow();
+}
+
+void TestFixtureFromLibrary::makeWindow()
+{
+    w = new zrVGraph_class(nullptr, true);
+    vis_project->visWindow = w.data();
+    w->actionAuto->setChecked(false);
+    w->autoZoomChanged();
+    w->setupBackground();
+    w->resize(700, 600);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->zoom100();
+    QCOMPARE(w->baseScale, 1.0);
+    fake->clear();
+}
+
+void TestFixtureFromLibrary::cleanup()
+{
+    fake->onExec = nullptr;
+    if (w)
+        w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete vis_project;
+    vis_project = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    host.reset();
+    fake.reset();
+    dir.reset();
+}
+
+void TestFixtureFromLibrary::addFixture(const NewFixture& f)
+{
+    bool ran = false;
+    fake->onExec = [&](QDialog* dialog) {
+        auto* d = qobject_cast<ModiFxt_class*>(dialog);
+        QVERIFY(d);
+        ran = true;
+        showDialog(d);
+        for (const auto& [box, text] : { std::pair<QComboBox*, QString>(d->cbProvider, f.provider),
+                 std::pair<QComboBox*, QString>(d->cbModel, f.model) }) {
+            const int i = box->findText(text);
+            QVERIFY2(i > 0, qPrintable(text));
+            box->setCurrentIndex(i);
+        }
+        const int v = d->cbVariant->findText(f.variant);
+        QVERIFY2(v > 0, qPrintable(f.variant));
+        d->cbVariant->setCurrentIndex(v);
+        d->sbDmx->setValue(f.first);
+        QTest::mouseClick(d->okButton, Qt::LeftButton);
+        QCOMPARE(d->result(), int(QDialog::Accepted));
+    };
+    menuEntry(f.at, w->actAddFixture);
+    fake->onExec = nullptr;
+    QVERIFY(ran);
+}
+
+void TestFixtureFromLibrary::dialogShowsItsFixture_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<QString>("itemNr");
+    QTest::addColumn<int>("channels");
+    QTest::newRow("par, basic") << "Par"
+                                << "basic" << 1 << "10" << 4;
+    QTest::newRow("par, wide") << "Par"
+                               << "Wide" << 5 << "20" << 2;
+    QTest::newRow("fountain, its only variant") << "Fountain"
+                                                << "basic" << 30 << "30" << 2;
+}
+
+// Made through "Add fixture", then opened with "Edit fixture": the dialog
+// shows the fixture's own model and that item's channels, and "OK" with
+// nothing changed leaves the fixture as it was.
+void TestFixtureFromLibrary::dialogShowsItsFixture()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, variant);
+    QFETCH(int, first);
+    QFETCH(QString, itemNr);
+    QFETCH(int, channels);
+    const QString provider = model == QLatin1String("Fountain") ? QStringLiteral("Beta") : QStringLiteral("Acme");
+    const QPoint place(300, 250);
+    addFixture({ provider, model, variant, place, first });
+    QCOMPARE(vis_project->fixtures.size(), 1);
+    lightEffect* fx = vis_project->fixtures.first();
+    QCOMPARE(leaf(fx->deviceNode, "library"), itemNr);
+    QCOMPARE(fx->channelCount, channels);
+    QCOMPARE(fx->firstChannel, first - 1);
+    const QString device = projectDescText();
+    const QString map = mapText(*vis_project);
+    xml_node* item = fx->libItem;
+    const QString functions = fx->functions;
+
+    DialogView seen;
+    fake->onExec = [&seen](QDialog* dialog) {
+        if (auto* table = qobject_cast<dmxReloc_class*>(dialog)) {
+            seen.relocRows = table->twReloc->rowCount();
+            QTest::mouseClick(table->pbCancel, Qt::LeftButton);
+            return;
+        }
+        auto* d = qobject_cast<ModiFxt_class*>(dialog);
+        QVERIFY(d);
+        showDialog(d);
+        seen.title = d->windowTitle();
+        seen.provider = d->cbProvider->currentText();
+        seen.model = d->cbModel->currentText();
+        seen.variant = d->cbVariant->currentText();
+        seen.itemNr = d->cbVariant->currentData().toString();
+        seen.channels = d->lbNumberOfCh->text();
+        seen.firstMaximum = d->sbDmx->maximum();
+        seen.relocEnabled = d->pbReloc->isEnabled();
+        if (seen.relocEnabled)
+            QTest::mouseClick(d->pbReloc, Qt::LeftButton);
+        QTest::mouseClick(d->okButton, Qt::LeftButton);
+        QCOMPARE(d->result(), int(QDialog::Accepted));
+    };
+    menuEntry(place, w->actEditFixture);
+    QCOMPARE(w->contextFixture, fx);
+
+    QCOMPARE(seen.title, QString("Fixture No. 1"));
+    QCOMPARE(seen.provider, provider);
+    QCOMPARE(seen.model, model);
+    QCOMPARE(seen.variant, variant);
+    QCOMPARE(seen.itemNr, itemNr);
+    QCOMPARE(seen.channels, QString::number(channels));
+    QCOMPARE(seen.firstMaximum, 513 - channels);
+    QVERIFY(seen.relocEnabled);
+    QCOMPARE(seen.relocRows, channels);
+    // Saved unchanged: the fixture and its device element are as they were.
+    QCOMPARE(vis_project->fixtures.size(), 1);
+    QCOMPARE(fx->libItem, item);
+    QCOMPARE(fx->channelCount, channels);
+    QCOMPARE(fx->firstChannel, first - 1);
+    QCOMPARE(fx->functions, functions);
+    QCOMPARE(mapText(*vis_project), map);
+    QCOMPARE(projectDescText(), device);
+}
+
+// Choosing in the dialog of a new fixture, to and fro: the count, the
+// start's limit and the relocation table's rows are the chosen item's.
+void TestFixtureFromLibrary::countFollowsTheChoice()
+{
+    QStringList seen;
+    fake->onExec = [&seen](QDialog* dialog) {
+        if (auto* table = qobject_cast<dmxReloc_class*>(dialog)) {
+            seen << QString("rows %1").arg(table->twReloc->rowCount());
+            QTest::mouseClick(table->pbCancel, Qt::LeftButton);
+            return;
+        }
+        auto* d = qobject_cast<ModiFxt_class*>(dialog);
+        QVERIFY(d);
+        showDialog(d);
+        const auto look = [&seen, d](const QString& provider, const QString& model, const QString& variant) {
+            d->cbProvider->setCurrentIndex(d->cbProvider->findText(provider));
+            d->cbModel->setCurrentIndex(d->cbModel->findText(model));
+            d->cbVariant->setCurrentIndex(d->cbVariant->findText(variant));
+            seen << QString("%1 %2 %3: %4 channels, start to %5")
+                        .arg(provider, model, variant, d->lbNumberOfCh->text())
+                        .arg(d->sbDmx->maximum());
+            if (d->pbReloc->isEnabled())
+                QTest::mouseClick(d->pbReloc, Qt::LeftButton);
+        };
+        look("Acme", "Par", "basic");
+        look("Acme", "Par", "Wide");
+        look("Acme", "Par", "basic");
+        look("Beta", "Fountain", "basic");
+        look("Acme", "Par", "Wide");
+        QTest::mouseClick(d->cancelButton, Qt::LeftButton);
+    };
+    menuEntry(QPoint(300, 300), w->actAddFixture);
+    QCOMPARE(seen,
+        QStringList(
+            { "Acme Par basic: 4 channels, start to 509", "rows 4", "Acme Par Wide: 2 channels, start to 511", "rows 2",
+                "Acme Par basic: 4 channels, start to 509", "rows 4", "Beta Fountain basic: 2 channels, start to 511",
+                "rows 2", "Acme Par Wide: 2 channels, start to 511", "rows 2" }));
+}
+
+void TestFixtureFromLibrary::cancelLeavesTheProject_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("escape");
+    QTest::addColumn<bool>("emptyProject");
+    QTest::newRow("add, Cancel") << "add" << false << false;
+    QTest::newRow("add, Escape") << "add" << true << false;
+    QTest::newRow("add to an empty project, Cancel") << "add" << false << true;
+    QTest::newRow("paste, Cancel") << "paste" << false << false;
+    QTest::newRow("paste, Escape") << "paste" << true << false;
+    QTest::newRow("edit, Cancel") << "edit" << false << false;
+    QTest::newRow("edit, Escape") << "edit" << true << false;
+}
+
+// A dialog left with "Cancel" or Escape after the user chose another model,
+// address and label: an added or pasted fixture goes again, an edited one
+// stays as it was; the project's fixtures, channels, description and
+// status are those of before.
+void TestFixtureFromLibrary::cancelLeavesTheProject()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, escape);
+    QFETCH(bool, emptyProject);
+    const QPoint par(200, 200);
+    if (!emptyProject) {
+        addFixture({ "Acme", "Par", "basic", par, 1 });
+        addFixture({ "Beta", "Fountain", "basic", QPoint(400, 300), 10 });
+        QCOMPARE(vis_project->fixtures.size(), 2);
+        QVERIFY(vis_project->isComplete());
+        QCOMPARE(mapText(*vis_project), QString("1:1 2:1 3:1 4:1 10:2 11:2"));
+    }
+    QSignalSpy status(vis_project, &v_project::validated);
+    const bool completeBefore = vis_project->isComplete();
+    const int fixturesBefore = int(vis_project->fixtures.size());
+    const QString descBefore = projectDescText();
+    const QString mapBefore = mapText(*vis_project);
+    host->counts.clear();
+    fake->clear();
+
+    int runs = 0;
+    fake->onExec = [&](QDialog* dialog) {
+        auto* d = qobject_cast<ModiFxt_class*>(dialog);
+        QVERIFY(d);
+        ++runs;
+        showDialog(d);
+        d->cbVariant->setCurrentIndex(d->cbVariant->findText("Wide"));
+        d->sbDmx->setValue(3);
+        QTest::keyClicks(d->leLabel, "spare");
+        if (escape)
+            QTest::keyClick(d->cbProvider, Qt::Key_Escape);
+        else
+            QTest::mouseClick(d->cancelButton, Qt::LeftButton);
+        QCOMPARE(d->result(), int(QDialog::Rejected));
+        QVERIFY(!d->isVisible());
+    };
+    if (entry == QLatin1String("add")) {
+        menuEntry(QPoint(600, 500), w->actAddFixture);
+    } else if (entry == QLatin1String("paste")) {
+        menuEntry(par, w->actCopy);
+        menuEntry(QPoint(600, 500), w->actPaste);
+    } else {
+        menuEntry(par, w->actEditFixture);
+    }
+    fake->onExec = nullptr;
+    QCOMPARE(runs, 1);
+
+    QCOMPARE(int(vis_project->fixtures.size()), fixturesBefore);
+    QCOMPARE(mapText(*vis_project), mapBefore);
+    QCOMPARE(projectDescText(), descBefore);
+    // The fixture count shown ends where it started, and the project's
+    // status with it.
+    if (entry != QLatin1String("edit"))
+        QCOMPARE(host->counts, QList<int>({ fixturesBefore + 1, fixturesBefore }));
+    QVERIFY(!status.isEmpty());
+    QCOMPARE(status.last().at(0).toBool(), completeBefore);
+    QVERIFY(!fake->titles().contains("Incomplete fixture(s) found!"));
+    // Nothing is left on the canvas of what was cancelled.
+    int icons = 0;
+    for (QObject* child : w->canvas->children())
+        if (child->inherits("fixture_icon"))
+            ++icons;
+    QCOMPARE(icons, fixturesBefore);
+    // The clipboard keeps its fixture, for another paste.
+    if (entry == QLatin1String("paste"))
+        QCOMPARE(w->clipboardFixture, fixtureNr(*vis_project, 1));
+    // Read again from the description, as from the saved file: the same
+    // fixtures on the same channels.
+    vis_project->readDevices();
+    QCOMPARE(int(vis_project->fixtures.size()), fixturesBefore);
+    QCOMPARE(mapText(*vis_project), mapBefore);
+}
+
+QTEST_MAIN(TestFixtureFromLibrary)
+#include "tst_fixture_from_library.moc"
