@@ -12,6 +12,7 @@
 #include "resources/init_resources.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
@@ -19,8 +20,21 @@ int main(int argc, char* argv[])
     start_warmup warmup;
     // On X wherever it can be reached, unless the person names a platform:
     // windows are placed and stacked there, not under Wayland.
-    platform_arguments qtArguments(argc, argv, QProcessEnvironment::systemEnvironment());
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    platform_arguments qtArguments(argc, argv, environment);
+    // Qt's own message for a missing platform plugin blames the program's
+    // installation: for Wayland the person learns what to install instead.
+    QStringList qtGets;
+    for (int i = 0; i < qtArguments.argc(); ++i)
+        qtGets << QString::fromLocal8Bit(qtArguments.argv()[i]);
+    const QByteArray pluginMissing
+        = missingWaylandPlugin(requestedPlatforms(environment, qtGets), platformPluginFolders(environment));
+    std::fputs(pluginMissing.constData(), stderr);
     QApplication app(qtArguments.argc(), qtArguments.argv());
+    // On Wayland itself (named, or the only display there is) the person
+    // learns once why windows stand where they do, and the way round it.
+    const QByteArray waylandSaid = waylandNotice(QGuiApplication::platformName(), environment);
+    std::fputs(waylandSaid.constData(), stderr);
     warmup.afterApplication();
     // Icons and fonts, before any window is built.
     initResources();

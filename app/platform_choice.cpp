@@ -1,5 +1,8 @@
 #include "app/platform_choice.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
 QByteArray chosenPlatform(const QProcessEnvironment& environment, const QStringList& arguments)
 {
     if (!environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty())
@@ -8,11 +11,69 @@ QByteArray chosenPlatform(const QProcessEnvironment& environment, const QStringL
     for (qsizetype i = 1; i < arguments.size(); ++i)
         if (arguments.at(i) == QLatin1String("-platform") || arguments.at(i) == QLatin1String("--platform"))
             return {};
+    const bool wayland = !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty();
     if (environment.value(QStringLiteral("DISPLAY")).isEmpty())
+        return wayland ? QByteArrayLiteral("wayland") : QByteArray();
+    return wayland ? QByteArrayLiteral("xcb;wayland") : QByteArrayLiteral("xcb");
+}
+
+QByteArray waylandNotice(const QString& platformName, const QProcessEnvironment& environment)
+{
+    // "wayland", or a variant named after it ("wayland-egl").
+    if (!platformName.startsWith(QLatin1String("wayland")))
         return {};
-    if (environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty())
-        return QByteArrayLiteral("xcb");
-    return QByteArrayLiteral("xcb;wayland");
+    QByteArray notice = QByteArrayLiteral(
+        "Orvanta733 runs natively on Wayland: there it can neither place its windows nor keep one above another,\n"
+        "so the monitoring windows may open anywhere and fall behind the main window.\n");
+    const QString display = environment.value(QStringLiteral("DISPLAY"));
+    if (!display.isEmpty())
+        notice += "To run it through XWayland instead (DISPLAY=" + display.toLocal8Bit()
+            + " here), start it with QT_QPA_PLATFORM=xcb,\n"
+              "or with QT_QPA_PLATFORM unset and no -platform option.\n";
+    else
+        notice += "To run it through XWayland instead, start it with DISPLAY set to XWayland's display\n"
+                  "(GNOME's and KDE's Wayland sessions set it) and QT_QPA_PLATFORM=xcb,\n"
+                  "or with QT_QPA_PLATFORM unset and no -platform option.\n";
+    return notice;
+}
+
+QStringList requestedPlatforms(const QProcessEnvironment& environment, const QStringList& qtArguments)
+{
+    QString named = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
+    for (qsizetype i = 1; i + 1 < qtArguments.size(); ++i)
+        if (qtArguments.at(i) == QLatin1String("-platform") || qtArguments.at(i) == QLatin1String("--platform"))
+            named = qtArguments.at(i + 1);
+    QStringList platforms;
+    for (const QString& entry : named.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        platforms << entry.section(QLatin1Char(':'), 0, 0);
+    return platforms;
+}
+
+QStringList platformPluginFolders(const QProcessEnvironment& environment)
+{
+    QStringList folders = environment.value(QStringLiteral("QT_QPA_PLATFORM_PLUGIN_PATH"))
+                              .split(QDir::listSeparator(), Qt::SkipEmptyParts);
+    // Before the application object exists these are Qt's own folder and
+    // QT_PLUGIN_PATH's.
+    for (const QString& path : QCoreApplication::libraryPaths())
+        folders << path + QStringLiteral("/platforms");
+    return folders;
+}
+
+QByteArray missingWaylandPlugin(const QStringList& requested, const QStringList& pluginFolders)
+{
+    if (requested.isEmpty())
+        return {};
+    for (const QString& platform : requested)
+        if (!platform.startsWith(QLatin1String("wayland")))
+            return {};
+    // libqwayland-generic.so ("wayland"), libqwayland-egl.so ("wayland-egl").
+    for (const QString& folder : pluginFolders)
+        if (!QDir(folder).entryList({ QStringLiteral("libqwayland*") }, QDir::Files).isEmpty())
+            return {};
+    return QByteArrayLiteral("Qt's Wayland platform plugin is not installed (on Debian 12 the package qt6-wayland,\n"
+                             "which scripts/run.sh installs). To run the program on X instead, start it with\n"
+                             "QT_QPA_PLATFORM=xcb and DISPLAY naming an X server.\n");
 }
 
 platform_arguments::platform_arguments(int argc, char** argv, const QProcessEnvironment& environment)

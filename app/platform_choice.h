@@ -9,15 +9,41 @@
 #include <QByteArray>
 #include <QList>
 #include <QProcessEnvironment>
+#include <QString>
 #include <QStringList>
 
 // The platform to hand Qt as "-platform", or empty to leave Qt its own
 // choice: empty when QT_QPA_PLATFORM is set or the arguments hold
-// "-platform" (the person's choice) or when DISPLAY names no X server;
-// otherwise "xcb", followed by Wayland as Qt's fallback ("xcb;wayland")
-// when a Wayland display is named too, so that a session whose X server
-// cannot be reached still starts.
+// "-platform" (the person's choice) or when neither DISPLAY nor
+// WAYLAND_DISPLAY names a display; "wayland" when only a Wayland display is
+// named (a session without XWayland), not left to Qt's guess from
+// XDG_SESSION_TYPE, which Qt versions make differently (Qt 5 took GNOME's
+// Wayland session for X); otherwise "xcb", followed by Wayland as Qt's
+// fallback ("xcb;wayland") when a Wayland display is named too, so that a
+// session whose X server cannot be reached still starts.
 QByteArray chosenPlatform(const QProcessEnvironment& environment, const QStringList& arguments);
+
+// What the program says on its standard error, once, when Qt runs it on
+// the platform `platformName` (QGuiApplication::platformName()): on
+// Wayland itself, that its windows cannot be placed or kept above each
+// other there and how to run it through XWayland instead; elsewhere
+// nothing (empty).
+QByteArray waylandNotice(const QString& platformName, const QProcessEnvironment& environment);
+
+// The platforms Qt tries, in order, given the command line as Qt gets it
+// and the environment: those of the last "-platform" (Qt's own option,
+// ahead of QT_QPA_PLATFORM), else those of QT_QPA_PLATFORM, each without
+// its ":options"; empty for Qt's built-in default.
+QStringList requestedPlatforms(const QProcessEnvironment& environment, const QStringList& qtArguments);
+
+// The folders where Qt looks for its platform plugins.
+QStringList platformPluginFolders(const QProcessEnvironment& environment);
+
+// What the program says before Qt gives up with its stock message (which
+// blames the program's installation) when every platform requested is
+// Wayland and none of `pluginFolders` holds Qt's Wayland platform plugin:
+// the package that brings it, and how to run on X instead. Otherwise empty.
+QByteArray missingWaylandPlugin(const QStringList& requested, const QStringList& pluginFolders);
 
 // The command line as Qt gets it: the program's, with "-platform" and the
 // chosen platform put after the program's name when there is a choice.
