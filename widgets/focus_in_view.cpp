@@ -18,7 +18,8 @@ QRect shownPartOn(const QWidget* w, const QWidget* form)
     return part;
 }
 
-// Watches the focus on behalf of one view; a child of the view.
+// Brings the focused widget of one view's form into sight; a child of the
+// view, in the GUI thread.
 class FocusWatch : public QObject
 {
 public:

@@ -24,9 +24,10 @@
 #include <QtTest>
 
 namespace {
-// The room windows have on a 1366 x 768 screen under GNOME's top bar and a
-// window manager's bottom panel: the main window has to be shorter than its
-// form by far more than the height of a field.
+// The room a 768-line laptop screen leaves windows under a desktop's top
+// bar and task bar: with its frame the main window has to be shorter than
+// its form by more than the height of a field. (Offscreen Qt has no panels:
+// the screen is as short as the room.)
 const QSize shortScreen(1366, 700);
 
 // The part of `w` that its parents leave to be seen, in the coordinates of
