@@ -30,6 +30,7 @@
 #include "seams/aux_window_place.h"
 #include "seams/prompt.h"
 #include "visual/project/v_project.h"
+#include "widgets/focus_in_view.h"
 #include "widgets/guarded_spin_box.h"
 #include "widgets/pending_edit.h"
 
@@ -72,6 +73,9 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     centralwidget->resize(1024, 703);
     setCentralWidget(scrollArea);
     resize(maximumSize());
+    // On a short screen the form scrolls: whatever field takes the focus
+    // comes whole into sight, so that a person sees what they type.
+    keepFocusInView(scrollArea);
 
     sceneEditor = new ascene_settings_widget(controller, tab_scenes);
     rightPanel = new right_panel_widget(controller, centralwidget);

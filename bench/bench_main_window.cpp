@@ -20,12 +20,16 @@
 //   full show, its reload and paint (`max_ms` the slowest, `first_ms` the
 //   first), the first switch after the window idled for a user's reaction
 //   time (300 ms) and finished its idle work; a click during that work is
-//   `PagesVisitedAtOnce`.
+//   `PagesVisitedAtOnce`;
+// - BM_FocusField: a field taking the focus in a window shorter than its
+//   form, until painted, with the form staying or scrolling to show it.
 
 #include "app/gui_class.h"
 #include "app/shown_page.h"
 #include "bench/full_show.h"
 #include "bench/shown_window.h"
+#include "editors/scenes/ascene_settings_widget.h"
+#include "widgets/my_time_edit.h"
 #include "model/zr733_controller_class.h"
 #include "tests/support/fake_prompt.h"
 
@@ -34,8 +38,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThread>
@@ -312,6 +319,50 @@ BENCHMARK(BM_SwitchPage)
     ->UseManualTime()
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
+
+// A field of the Scenes page taking the focus in a window shorter than its
+// form, until painted: the Fade Down time from the Fade Up time, both in
+// sight (0: the form stays), or the description, below the view (1: the
+// form scrolls to show it).
+void BM_FocusField(benchmark::State& state)
+{
+    const bool below = state.range(0) == 1;
+    state.SetLabel(below ? "Below" : "InSight");
+    FullShowRig rig;
+    auto w = std::make_unique<gui_class>(&rig.c, nullptr);
+    emit rig.c.readFileFinished();
+    // A short screen's window: the form scrolls up and down.
+    w->resize(w->maximumWidth(), 600);
+    if (!showExposed(w.get(), state))
+        return;
+    // Only the active window's fields take the focus.
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w.get())) {
+        state.SkipWithError("the window was not activated");
+        return;
+    }
+    QWidget* from = w->sceneEditor->riseTimeEdit;
+    QWidget* to = below ? static_cast<QWidget*>(w->sceneEditor->descEdit) : w->sceneEditor->fallTimeEdit;
+    std::vector<double> times;
+    for (auto _ : state) {
+        // From the top of the form, untimed.
+        from->setFocus(Qt::OtherFocusReason);
+        w->scrollArea->verticalScrollBar()->setValue(0);
+        paintPending();
+        const auto t0 = Clock::now();
+        to->setFocus(Qt::OtherFocusReason);
+        paintPending();
+        const double t = ms(Clock::now() - t0);
+        state.SetIterationTime(t / 1000);
+        times.push_back(t);
+    }
+    state.counters["median_ms"] = median(times);
+    state.counters["max_ms"] = times.empty() ? 0 : *std::max_element(times.begin(), times.end());
+    if (below && w->scrollArea->verticalScrollBar()->value() == 0)
+        state.SkipWithError("the form did not scroll");
+    w.reset();
+}
+BENCHMARK(BM_FocusField)->Arg(0)->Arg(1)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
 
 #ifdef ZR_XCB
 // Watches the X server for the windows of a process being mapped. Without a
