@@ -320,11 +320,11 @@ void TestFixtureEditing::addFixture()
     QVERIFY(qobject_cast<light_class*>(fx->light.data()));
     QVERIFY(qobject_cast<sel_cross*>(fx->cross.data()));
     QCOMPARE(host->counts, QList<int>({ 4 }));
-    // The fixture dialog ran for it; cancelled, the fixture stays incomplete
-    // and the project's check tells so.
+    // The fixture dialog ran for it; cancelled, the fixture stays incomplete,
+    // which its icon shows: no box while designing.
     QCOMPARE(fake->count("exec"), 1);
     QCOMPARE(fake->shown.first().title, QString("Fixture No. 3"));
-    QVERIFY(fake->titles().contains("Incomplete fixture(s) found!"));
+    QVERIFY(!fake->titles().contains("Incomplete fixture(s) found!"));
     QCOMPARE(w->contextFixture, fx);
 
     // The next free number follows the gaps.

@@ -172,8 +172,10 @@ void zrVGraph_class::modiFixture()
     canvas->update();
     if (fx)
         placeLight(fx, canvasScale());
+    // In design mode the state shows on the icon and the page, without a
+    // box: the person did not ask for a presentation.
     if (vis_project)
-        vis_project->checkComplete();
+        vis_project->announce();
 }
 
 void zrVGraph_class::infoFixture()
