@@ -102,6 +102,7 @@ private slots:
     void completeAcrossSaveAndOpen();
     void noWarningWhileDesigning_data();
     void noWarningWhileDesigning();
+    void removingTheIncompleteFixture();
     void warningOverTheWindowWorkedIn_data();
     void warningOverTheWindowWorkedIn();
     void warningAfterTheReadsOwnBox();
@@ -418,6 +419,24 @@ void TestVisualSession::noWarningWhileDesigning()
     QCOMPARE(fake->titles().count(warningTitle), 1);
     QCOMPARE(fake->texts().last(),
         QString("All fixtures should be completely defined\nbefore entering visualisation mode!"));
+}
+
+// The page follows a removal as any other edit: without its incomplete
+// fixture the project is valid at once.
+void TestVisualSession::removingTheIncompleteFixture()
+{
+    loadProjectText(*vis_project, incompleteProject());
+    QVERIFY(openDesign());
+    QCOMPARE(status(), QString("invalid!"));
+    fake->clear();
+    lightEffect* incomplete = fixtureNr(*vis_project, 2);
+    rightPress(qobject_cast<canvas_item*>(incomplete->icon.data())->geometry().center());
+    QCOMPARE(openWindow()->contextFixture, incomplete);
+    openWindow()->actRemove->trigger();
+    QCOMPARE(vis_project->fixtures.size(), 1);
+    QCOMPARE(status(), QString("valid"));
+    QVERIFY(w->visModeAction->isEnabled());
+    QVERIFY(fake->shown.isEmpty());
 }
 
 void TestVisualSession::warningOverTheWindowWorkedIn_data()

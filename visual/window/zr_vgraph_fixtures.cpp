@@ -158,6 +158,8 @@ void zrVGraph_class::deleteFixture()
     // control groups let go) and takes it out of list, groups and map.
     vis_project->deleteFixture(fx);
     visWindowHost().showFixtureCount(int(vis_project->fixtures.size()));
+    // The one incomplete fixture gone, the page shows the project valid.
+    vis_project->announce();
 }
 
 void zrVGraph_class::modiFixture()
