@@ -154,7 +154,9 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     connect(tab_settings_ired, &asettings_ired_tab::rcEventsEnabled, this,
         [this](bool on) { tabWidget_events->setTabEnabled(etRemote, on); });
 
-    vis_project->checkComplete();
+    // Quietly: the read that brought the project has warned (a window
+    // rebuilt for another language reads nothing).
+    vis_project->announce();
 
     // The active scenes' pages are lazy (see addLazyParts). A file read
     // reaches the settings page last of the window's handlers, making it if

@@ -162,7 +162,8 @@ void gui_class::setProjectField(xml_node* node)
         showField(node);
         vis_project->fieldHeight = areaHeightSpin->value();
         vis_project->fieldWidth = areaWidthSpin->value();
-        vis_project->checkComplete();
+        // The read this comes from warns once it has told its own outcome.
+        vis_project->announce();
     } else if (node->name == QLatin1String("devices")) {
         fixturesCountLabel->setText(QString::number(node->children.size()));
     } else if (node->name == QLatin1String("groups")) {
@@ -291,6 +292,7 @@ void gui_class::readProject()
     setProjectField(vis_project->projectDesc->findChild(QStringLiteral("devices")));
     setProjectField(vis_project->projectDesc->findChild(QStringLiteral("groups")));
     setProjectField(field.get());
+    vis_project->checkComplete();
 }
 
 void gui_class::browseProject()

@@ -5,15 +5,20 @@
 #include "editors/scenes/ascene_settings_widget.h"
 #include "editors/settings/asettings_clock_widget.h"
 #include "link/monitor/ctrl_monitor.h"
+#include "visual/project/v_project.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QMessageBox>
+#include <QWindow>
 
 main_window_hooks::main_window_hooks(gui_class* w)
     : window(w)
+    , workWindow(w)
 {
     setRunHooks(this);
+    QObject::connect(
+        qApp, &QGuiApplication::focusWindowChanged, &focusWatch, [this](QWindow* focus) { noteWorkWindow(focus); });
 }
 
 main_window_hooks::~main_window_hooks()
@@ -23,11 +28,28 @@ main_window_hooks::~main_window_hooks()
 }
 
 // The window the user is in: a box parented to the main window would bring
-// that window in front of the maximised visualisation window, say.
+// that window in front of the maximised visualisation window, say. Right
+// after a dialog or a box closed no window may have the focus yet (the
+// window manager gives it back a moment later): then the program window
+// the person worked in last, while it is still up.
 QWidget* main_window_hooks::dialogParent()
 {
     QWidget* active = QApplication::activeWindow();
-    return active && !qobject_cast<QMessageBox*>(active) ? active : window;
+    if (active && !qobject_cast<QMessageBox*>(active))
+        return active;
+    if (workWindow && workWindow->isVisible() && !workWindow->isMinimized())
+        return workWindow;
+    return window;
+}
+
+void main_window_hooks::noteWorkWindow(QWindow* focus)
+{
+    if (!focus)
+        return;
+    QWidget* shown = vis_project ? qobject_cast<QWidget*>(vis_project->visWindow.data()) : nullptr;
+    for (QWidget* candidate : { static_cast<QWidget*>(window), shown })
+        if (candidate && candidate->windowHandle() == focus)
+            workWindow = candidate;
 }
 
 void main_window_hooks::setWindowTitle(const QString& title) { window->setWindowTitle(title); }

@@ -4,7 +4,11 @@
 
 #include "seams/run_hooks.h"
 
+#include <QObject>
+#include <QPointer>
+
 class gui_class;
+class QWindow;
 
 class main_window_hooks : public RunHooks
 {
@@ -36,5 +40,14 @@ public:
     void releaseTemporaryConfigs() override;
 
 private:
+    // The focus went to `focus`: when it is the main window or the
+    // visualisation window, that is now the one the person works in.
+    void noteWorkWindow(QWindow* focus);
+
     gui_class* window;
+    // The program window last given the focus: boxes go to it while no
+    // window has the focus.
+    QPointer<QWidget> workWindow;
+    // The focus changes are heard through this, gone first with the hooks.
+    QObject focusWatch;
 };

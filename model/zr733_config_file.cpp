@@ -258,6 +258,9 @@ ConfigReadResult zr733_controller_class::finishRead(const QString& fileName)
     takeBaseline();
     prompt().information(runHooks().dialogParent(), boxTitle, tr("Data read from file\n    successful!"));
     reportChainCorrections(chainCorrections);
+    // What the file's fixtures lack is told after the read's own outcome.
+    if (isPrimary() && vis_project)
+        vis_project->checkComplete();
     setFileTitle(QFileInfo(fileName).fileName());
     return lastReadResult;
 }

@@ -300,6 +300,12 @@ Wählen Sie einen niedrigeren Startkanal!</translation>
         <source>Set the group name!</source>
         <translation>Geben Sie den Gruppennamen ein!</translation>
     </message>
+    <message>
+        <source>The name &quot;%1&quot; is reserved for the selected fixtures!
+Choose another name!</source>
+        <translation>Der Name „%1“ ist den ausgewählten Geräten vorbehalten!
+Wählen Sie einen anderen Namen!</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -4760,7 +4766,7 @@ Installieren Sie die udev-Regel des Programms (siehe README) und stecken Sie den
     </message>
     <message>
         <source>All fixtures should be completely defined
-before entering visualisaton mode!</source>
+before entering visualisation mode!</source>
         <translation>Vor dem Visualisierungsmodus müssen
 alle Geräte vollständig definiert sein!</translation>
     </message>

@@ -300,6 +300,12 @@ choose a lower start channel!</source>
         <source>Set the group name!</source>
         <translation>¡Ponga un nombre al grupo!</translation>
     </message>
+    <message>
+        <source>The name &quot;%1&quot; is reserved for the selected fixtures!
+Choose another name!</source>
+        <translation>¡El nombre «%1» está reservado para los aparatos seleccionados!
+¡Elija otro nombre!</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -4760,7 +4766,7 @@ Instale la regla udev del programa (vea README) y vuelva a conectar el controlad
     </message>
     <message>
         <source>All fixtures should be completely defined
-before entering visualisaton mode!</source>
+before entering visualisation mode!</source>
         <translation>¡Todos los aparatos deben estar completamente definidos
 antes de entrar en el modo visualización!</translation>
     </message>

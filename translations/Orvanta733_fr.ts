@@ -300,6 +300,12 @@ choisissez un canal de départ plus bas&#xa0;!</translation>
         <source>Set the group name!</source>
         <translation>Donnez un nom au groupe&#xa0;!</translation>
     </message>
+    <message>
+        <source>The name &quot;%1&quot; is reserved for the selected fixtures!
+Choose another name!</source>
+        <translation>Le nom «&#xa0;%1&#xa0;» est réservé aux projecteurs sélectionnés&#xa0;!
+Choisissez un autre nom&#xa0;!</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -4760,7 +4766,7 @@ Installez la règle udev du programme (voir README) et rebranchez le contrôleur
     </message>
     <message>
         <source>All fixtures should be completely defined
-before entering visualisaton mode!</source>
+before entering visualisation mode!</source>
         <translation>Tous les projecteurs doivent être entièrement définis
 avant de passer en mode visualisation&#xa0;!</translation>
     </message>

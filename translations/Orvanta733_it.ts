@@ -300,6 +300,12 @@ scegli un canale iniziale più basso!</translation>
         <source>Set the group name!</source>
         <translation>Dai un nome al gruppo!</translation>
     </message>
+    <message>
+        <source>The name &quot;%1&quot; is reserved for the selected fixtures!
+Choose another name!</source>
+        <translation>Il nome &quot;%1&quot; è riservato ai proiettori selezionati!
+Scegli un altro nome!</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -4760,7 +4766,7 @@ Installa la regola udev del programma (vedi README) e ricollega il controller.</
     </message>
     <message>
         <source>All fixtures should be completely defined
-before entering visualisaton mode!</source>
+before entering visualisation mode!</source>
         <translation>Tutti i proiettori devono essere definiti completamente
 prima di passare al modo visualizzazione!</translation>
     </message>

@@ -300,6 +300,12 @@ wybierz niższy kanał początkowy!</translation>
         <source>Set the group name!</source>
         <translation>Podaj nazwę grupy!</translation>
     </message>
+    <message>
+        <source>The name &quot;%1&quot; is reserved for the selected fixtures!
+Choose another name!</source>
+        <translation>Nazwa „%1” jest zarezerwowana dla zaznaczonych urządzeń!
+Wybierz inną nazwę!</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -4766,7 +4772,7 @@ Zainstaluj regułę udev programu (patrz README) i podłącz sterownik ponownie.
     </message>
     <message>
         <source>All fixtures should be completely defined
-before entering visualisaton mode!</source>
+before entering visualisation mode!</source>
         <translation>Przed przejściem do trybu wizualizacji
 wszystkie urządzenia muszą być w pełni zdefiniowane!</translation>
     </message>

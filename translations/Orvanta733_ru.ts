@@ -300,6 +300,12 @@ choose a lower start channel!</source>
         <source>Set the group name!</source>
         <translation>Задайте имя группы!</translation>
     </message>
+    <message>
+        <source>The name &quot;%1&quot; is reserved for the selected fixtures!
+Choose another name!</source>
+        <translation>Имя «%1» зарезервировано для выделенных приборов!
+Выберите другое имя!</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -4766,7 +4772,7 @@ Install the program&apos;s udev rule (see README) and plug the controller in aga
     </message>
     <message>
         <source>All fixtures should be completely defined
-before entering visualisaton mode!</source>
+before entering visualisation mode!</source>
         <translation>Перед входом в режим визуализации
 все приборы должны быть полностью описаны!</translation>
     </message>

@@ -786,8 +786,9 @@ void TestVisualPage::viewsTicksFollowTheWindow()
     QVERIFY(!w->visModeAction->isChecked());
 }
 
-// An incomplete fixture found after the fixture dialog is told in the
-// visualisation window the user works in, not in the main window behind it.
+// An incomplete fixture is told when the user asks for the presentation, in
+// the visualisation window the user works in, not in the main window behind
+// it; the fixture dialog before it shows nothing.
 void TestVisualPage::warningInTheWindowInFront()
 {
     buildShown();
@@ -804,6 +805,8 @@ void TestVisualPage::warningInTheWindowInFront()
     window->contextFixture = fx;
     fake->clear();
     window->actEditFixture->trigger(); // the dialog is cancelled
+    QCOMPARE(fake->titles(), QStringList({ "Fixture No. 1" }));
+    window->actionSwitch_mode->trigger();
     QCOMPARE(fake->titles(), QStringList({ "Fixture No. 1", "Incomplete fixture(s) found!" }));
     QCOMPARE(fake->shown.last().parent.data(), window);
 }

@@ -469,9 +469,10 @@ void TestFixtureDialog::modelChangeAndRelocation()
         QCOMPARE(fx->fnChannel[0], -1);
         QCOMPARE(fx->fnChannel[4], 1);
     } else {
-        // The new model's figure: its width and anchor, the height kept.
+        // The new model's figure: its width and anchor, the height it does
+        // not name the default one (as reading the devices gives it).
         QCOMPARE(fx->lightWidth, 70);
-        QCOMPARE(fx->lightHeight, 20);
+        QCOMPARE(fx->lightHeight, 10);
         QCOMPARE(fx->anchor, 1);
         QCOMPARE(fx->shape, 1);
     }
@@ -489,9 +490,11 @@ void TestFixtureDialog::twoDmxPartsAndNoGeometry()
     QVERIFY(fx->complete);
     QCOMPARE(fx->functions, QString("RGB---------"));
     QCOMPARE(mapText(*vis_project), QString("10:1 11:1 13:1 17:1 30:2 31:2 32:2"));
-    // No "geometry": the figure stays.
-    QCOMPARE(fx->lightWidth, 33);
-    QCOMPARE(fx->lightHeight, 44);
+    // No "geometry": the default figure, as reading the devices gives it.
+    QCOMPARE(fx->lightWidth, 10);
+    QCOMPARE(fx->lightHeight, 10);
+    QCOMPARE(fx->shape, 0);
+    QCOMPARE(fx->anchor, 0);
 }
 
 void TestFixtureDialog::refusedChannels()

@@ -192,8 +192,12 @@ void TestFixtureModel::itemWithoutGeometry()
     text.replace("   <geometry>\n    <width>20</width>\n   </geometry>\n", "");
     loadProjectText(p, text);
     const lightEffect* fx = p.fixtures.first();
-    QVERIFY(!fx->complete);
+    // Complete, as the fixture dialog made it: the default figure.
+    QVERIFY(fx->complete);
     QCOMPARE(fx->lightWidth, 10);
+    QCOMPARE(fx->lightHeight, 10);
+    QCOMPARE(fx->shape, 0);
+    QCOMPARE(fx->anchor, 0);
     QCOMPARE(fx->channelCount, 3);
     QCOMPARE(fx->functions, QString("----D-------"));
 }

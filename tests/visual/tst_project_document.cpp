@@ -287,7 +287,7 @@ void TestProjectDocument::completeness()
     QVERIFY(!p.checkComplete());
     QCOMPARE(fake.titles(), QStringList { "Incomplete fixture(s) found!" });
     QCOMPARE(
-        fake.texts(), QStringList { "All fixtures should be completely defined\nbefore entering visualisaton mode!" });
+        fake.texts(), QStringList { "All fixtures should be completely defined\nbefore entering visualisation mode!" });
     for (lightEffect* fx : p.fixtures)
         fx->complete = true;
     QVERIFY(p.checkComplete());

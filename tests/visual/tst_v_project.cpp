@@ -327,8 +327,11 @@ void TestVProject::refreshApplied()
     p.deleteFixture(p.fixtures[2]);
     fake.answers << 1;
     p.refreshFixtLib();
-    QCOMPARE(fake.titles().last(), QString("New fixture definitions"));
-    QCOMPARE(fake.texts().last(), QString("All definition succesfully replaced!"));
+    // The refresh's outcome first, then what the fixtures (neither placed
+    // nor addressed) still lack.
+    QCOMPARE(fake.titles(),
+        (QStringList { "New fixture definitiions", "New fixture definitions", "Incomplete fixture(s) found!" }));
+    QCOMPARE(fake.texts().at(1), QString("All definition succesfully replaced!"));
 }
 
 // After "Refresh fixtures definition" every fixture is drawn, addressed and

@@ -171,6 +171,15 @@ void ModiGrp_class::renameEntry(int index)
     const QString name = leGName->text();
     if (!group || name.trimmed().isEmpty())
         return;
+    // The file keeps the selection as the group of this name: a group so
+    // named would come back from it as the selection, and be lost.
+    if (name == efGroup::selectionName()) {
+        leGName->setText(group->name);
+        leGName->setModified(false);
+        prompt().warning(this, tr("Invalid entry"),
+            tr("The name \"%1\" is reserved for the selected fixtures!\nChoose another name!").arg(name));
+        return;
+    }
     group->name = name;
     leGName->setModified(false);
     cbGroups->setItemText(index, name);

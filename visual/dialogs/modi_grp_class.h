@@ -52,7 +52,8 @@ private:
     // The entry of the group the lists and the name field show, or -1.
     int shownEntry() const;
     // The name field's text becomes the name of the group of `index`,
-    // unless it is blank.
+    // unless it is blank or the name the file keeps the selection under
+    // (refused with a message; the field shows the group's name again).
     void renameEntry(int index);
     // A name typed and not yet taken goes to the group it was typed for
     // before the field shows another name or the dialog closes.

@@ -12,6 +12,10 @@ class efGroup
 public:
     explicit efGroup(const QString& name = QString());
 
+    // The name under which the project's file keeps the selection; no
+    // named group may carry it.
+    static QString selectionName() { return QStringLiteral("default"); }
+
     // Adds the fixture unless it is a member already; returns whether added.
     bool addMember(lightEffect* fixture);
     bool contains(const lightEffect* fixture) const;

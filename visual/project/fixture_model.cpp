@@ -8,16 +8,8 @@ int fixtureNumber(const QString* text) { return text ? text->trimmed().toInt() :
 
 namespace {
 
-void deriveGeometry(lightEffect* fx, xml_node* item)
-{
-    if (!item->findChild(QStringLiteral("geometry"))) {
-        fx->complete = false;
-        return;
-    }
-    fx->lightWidth = 10;
-    fx->lightHeight = 10;
-    applyItemGeometry(fx, item);
-}
+// The figure of a model that names none: a small line, as a new fixture's.
+constexpr int defaultLightSize = 10;
 
 void deriveRelocation(lightEffect* fx)
 {
@@ -42,6 +34,12 @@ void deriveRelocation(lightEffect* fx)
 
 void applyItemGeometry(lightEffect* fx, xml_node* item)
 {
+    // Whatever figure the fixture had before (another model's, say), it
+    // ends as reading the devices back would make it.
+    fx->lightWidth = defaultLightSize;
+    fx->lightHeight = defaultLightSize;
+    fx->shape = shapeCode(nullptr);
+    fx->anchor = anchorCode(nullptr);
     xml_node* geometry = item->findChild(QStringLiteral("geometry"));
     if (!geometry)
         return;
@@ -58,7 +56,7 @@ void applyItemGeometry(lightEffect* fx, xml_node* item)
 void deriveFixtureModel(lightEffect* fx, QList<chnlMapEntry>& map)
 {
     xml_node* item = fx->libItem;
-    deriveGeometry(fx, item);
+    applyItemGeometry(fx, item);
 
     xml_node* firstDmx = item->findChild(QStringLiteral("dmx"));
     const int range = firstDmx ? fixtureNumber(firstDmx->elementValue(QStringLiteral("range"))) : 0;

@@ -22,13 +22,14 @@ int fixtureNumber(const QString* text);
 
 // Fills the fixture's model values from `libItem` (which must be set) and
 // appends its channel-map entries to `map` (unsorted). A model without
-// "geometry", or with more than fixtureMaxChannels channels, leaves the
-// fixture incomplete.
+// "geometry" gives the default figure; one with more than
+// fixtureMaxChannels channels leaves the fixture incomplete.
 void deriveFixtureModel(lightEffect* fixture, QList<chnlMapEntry>& map);
 
 // The figure from the item's "geometry": the size, shape and anchor it
-// names; a missing leaf keeps the fixture's value, a missing "geometry"
-// keeps them all.
+// names; a missing leaf, or a missing "geometry", gives the default one
+// (10 x 10, a line, anchored in the middle), the same in the fixture dialog
+// as when the devices are read.
 void applyItemGeometry(lightEffect* fixture, xml_node* item);
 
 // The channel part of that: function letters and function channels afresh

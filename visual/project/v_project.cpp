@@ -120,7 +120,7 @@ bool v_project::checkComplete()
     const bool result = isComplete();
     if (!result && !fixtures.isEmpty())
         prompt().box(Prompt::Warning, parentWindow(), tr("Incomplete fixture(s) found!"),
-            tr("All fixtures should be completely defined\nbefore entering visualisaton mode!"));
+            tr("All fixtures should be completely defined\nbefore entering visualisation mode!"));
     emit validated(result);
     return result;
 }
@@ -304,7 +304,7 @@ void v_project::readGroups()
                         break;
                     }
             }
-            if (g->name == QLatin1String("default")) {
+            if (g->name == efGroup::selectionName()) {
                 defaultGroup.name = g->name;
                 defaultGroup.members = g->members;
                 delete g;
@@ -321,7 +321,7 @@ void v_project::readGroups()
             if (!nameAttr)
                 continue;
             const QString name = *nameAttr;
-            if (name == QLatin1String("default"))
+            if (name == efGroup::selectionName())
                 defaultGroup.members.clear();
             else
                 groups.append(new efGroup(name));
@@ -344,7 +344,7 @@ QString v_project::writeGroups() const
     for (lightEffect* fx : fixtures)
         if (fx->selected)
             selection.append(fx);
-    writeGroup(QStringLiteral("default"), selection);
+    writeGroup(efGroup::selectionName(), selection);
     for (const efGroup* g : groups)
         if (g)
             writeGroup(g->name, g->members);
@@ -597,8 +597,9 @@ void v_project::refreshFixtLib()
         fx->libItem = copy ? copy : library->addChildCopy(*source);
     }
     rederiveFixtures();
-    checkComplete();
     if (!failed)
         prompt().box(Prompt::Information, parentWindow(), tr("New fixture definitions"),
             tr("All definition succesfully replaced!"));
+    // After the outcome of the refresh, as after a file read.
+    checkComplete();
 }

@@ -113,7 +113,7 @@ public:
     QList<efGroup*> groups; // owned
     QList<chnlMapEntry> chnlMap;
     QList<ctrlGroup*> ctrlGroups; // the window's light-control groups; the window owns them
-    efGroup defaultGroup { QStringLiteral("default") };
+    efGroup defaultGroup { efGroup::selectionName() };
     QString libraryPath;
     QString projectPath;
     int fieldWidth = 1000;

@@ -171,6 +171,8 @@ void zrVGraph_class::removeFixture(lightEffect* fx)
     // control groups let go) and takes it out of list, groups and map.
     vis_project->deleteFixture(fx);
     visWindowHost().showFixtureCount(int(vis_project->fixtures.size()));
+    // The one incomplete fixture gone, the page shows the project valid.
+    vis_project->announce();
 }
 
 void zrVGraph_class::modiFixture() { runFixtureDialog(NewFixture::No); }
@@ -198,8 +200,10 @@ void zrVGraph_class::runFixtureDialog(NewFixture made)
     canvas->update();
     if (fx)
         placeLight(fx, canvasScale());
+    // In design mode the state shows on the icon and the page, without a
+    // box: the person did not ask for a presentation.
     if (vis_project)
-        vis_project->checkComplete();
+        vis_project->announce();
 }
 
 void zrVGraph_class::infoFixture()

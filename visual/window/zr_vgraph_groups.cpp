@@ -87,8 +87,9 @@ void zrVGraph_class::groupShip(lightEffect* fixture)
         ModiGrp_class dialog(fixture, this);
         prompt().exec(&dialog);
     }
+    // Quietly, as after the fixture dialog: a design-mode edit.
     if (vis_project)
-        vis_project->checkComplete();
+        vis_project->announce();
 }
 
 void zrVGraph_class::sglGroupShip()
