@@ -1,11 +1,22 @@
 #include "progress_window.h"
 
+#include "pacer.h"
+#include "window_manager_mark.h"
+
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QIcon>
+#include <QProgressBar>
 #include <QProgressDialog>
+#include <QTimer>
+#include <QWindow>
 #include <memory>
 
 namespace {
+
+// How long the window manager may take to put the window on screen before
+// the transfer goes on without it.
+constexpr int onScreenLimitMs = 3000;
 
 class RealProgressWindow final : public ProgressWindow
 {
@@ -20,36 +31,40 @@ public:
     {
         lo = minimum;
         hi = maximum;
-        if (dlg)
-            dlg->setRange(minimum, maximum);
+        if (bar)
+            bar->setRange(minimum, maximum);
     }
     void setValue(int v) override
     {
         val = v;
-        if (dlg)
-            dlg->setValue(v);
+        if (bar)
+            bar->setValue(v);
+        if (dlg && dlg->isVisible()) {
+            // The transfers do not all let events through: the bar moves
+            // only if its window gets them.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        } else if (waiting && lasted.hasExpired(progressShowAfterMs)) {
+            // Once a transfer: closed by the person, it stays closed.
+            waiting = false;
+            appear();
+        }
     }
     int value() const override { return val; }
     void show() override
     {
-        if (!dlg) {
-            dlg = std::make_unique<QProgressDialog>();
-            dlg->setCancelButton(nullptr);
-            dlg->setMinimumDuration(0);
-            dlg->setAutoClose(false);
-            dlg->setAutoReset(false);
-            dlg->setLabelText(label);
-            dlg->setRange(lo, hi);
-            dlg->setValue(val);
-            if (!icon.isEmpty())
-                dlg->setWindowIcon(QIcon(icon));
-        }
-        dlg->show();
+        // Only a transfer that lasts shows the window: see setValue.
+        waiting = true;
+        lasted.start();
     }
     void hide() override
     {
-        if (dlg)
-            dlg->hide();
+        waiting = false;
+        if (!dlg || !dlg->isVisible())
+            return;
+        // Withdrawn before the window manager has finished putting it up,
+        // the window can stay on screen with nothing drawn in it.
+        waitUntilOnScreen();
+        dlg->hide();
     }
     void setWindowIcon(const QString& resource) override
     {
@@ -59,10 +74,51 @@ public:
     }
 
 private:
+    void appear()
+    {
+        if (!dlg) {
+            dlg = std::make_unique<QProgressDialog>();
+            dlg->setCancelButton(nullptr);
+            dlg->setAutoClose(false);
+            dlg->setAutoReset(false);
+            // The bar is driven here, not through the dialog's own value:
+            // that would start the dialog's timer, which shows the window
+            // by itself, even after the transfer has ended.
+            bar = new QProgressBar;
+            dlg->setBar(bar);
+        }
+        dlg->setLabelText(label);
+        bar->setRange(lo, hi);
+        bar->setValue(val);
+        if (!icon.isEmpty())
+            dlg->setWindowIcon(QIcon(icon));
+        dlg->show();
+        waitUntilOnScreen();
+    }
+
+    // Lets the window manager's answer and the first paint through, user
+    // input excepted.
+    void waitUntilOnScreen()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        // Wakes the wait below while the window manager says nothing.
+        QTimer wake;
+        wake.start(20);
+        QWindow* window = dlg->windowHandle();
+        while (!takenOnByWindowManager(window) && !waited.hasExpired(onScreenLimitMs))
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
     std::unique_ptr<QProgressDialog> dlg;
+    QProgressBar* bar = nullptr; // owned by the dialog
     QString label;
     QString icon;
     int lo = 0, hi = 100, val = 0;
+    // A transfer is on and its window not up yet.
+    bool waiting = false;
+    PacedTimer lasted;
 };
 
 ProgressWindow* makeReal() { return new RealProgressWindow; }

@@ -1,9 +1,19 @@
 #pragma once
 // The progress window of long controller transfers. The configuration object
-// holds one; the real one is a QProgressDialog made only when first shown, so
-// an idle object never pops a window up. GUI thread only.
+// holds one; the real one is a QProgressDialog made only when first needed,
+// so an idle object never pops a window up. GUI thread only.
+//
+// `show()` says a transfer has begun. The real window comes up only once the
+// transfer has lasted `progressShowAfterMs` (on the pacer's clock), at the
+// first value set after that: a quick transfer shows nothing at all. Once up,
+// it stays until the window manager has put it on screen, however soon the
+// transfer ends: a window withdrawn while the window manager is still taking
+// it on can be left on screen, empty, by some of them.
 
 #include <QString>
+
+// How long a transfer runs before its progress window comes up.
+constexpr int progressShowAfterMs = 500;
 
 class ProgressWindow
 {

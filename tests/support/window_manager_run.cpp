@@ -1,0 +1,77 @@
+#include "window_manager_run.h"
+
+#include "x_server.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+QString runChildUnderWindowManager(const WindowManagerRun& run, const char* childVariable)
+{
+    QString wm = QStandardPaths::findExecutable(run.manager.value(0));
+    if (wm.isEmpty())
+        return run.manager.value(0) + QStringLiteral(" is not installed (scripts/setup.sh installs it)");
+    QStringList wmArguments = run.manager.mid(1);
+    if (run.sessionBus) {
+        wmArguments = QStringList { QStringLiteral("--"), wm } + wmArguments;
+        wm = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
+        if (wm.isEmpty())
+            return QStringLiteral("dbus-run-session is not installed (scripts/setup.sh installs it)");
+    }
+
+    XServer x;
+    if (x.display().isEmpty())
+        return x.error();
+
+    // A home of its own: no settings of the machine's user change how the
+    // window manager behaves.
+    QTemporaryDir home;
+    if (!home.isValid())
+        return QStringLiteral("no temporary home: ") + home.errorString();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), x.display());
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    env.insert(QStringLiteral("HOME"), home.path());
+    for (const char* dir : { "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR" }) {
+        const QString path = home.filePath(QString::fromLatin1(dir));
+        if (!QDir().mkpath(path))
+            return QStringLiteral("cannot make ") + path;
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        env.insert(QString::fromLatin1(dir), path);
+    }
+    QProcess windowManager;
+    windowManager.setProcessEnvironment(env);
+    windowManager.setProcessChannelMode(QProcess::MergedChannels);
+    windowManager.start(wm, wmArguments);
+    if (!windowManager.waitForStarted())
+        return windowManager.errorString();
+
+    QProcess child;
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QString::fromLatin1(childVariable), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    if (!child.waitForStarted())
+        return child.errorString();
+    const bool ended = child.waitForFinished(run.childLimitMs);
+    if (!ended)
+        child.kill();
+    const QString said = QString::fromLocal8Bit(child.readAll());
+    // The window manager goes with its display.
+    x.stop();
+    if (!windowManager.waitForFinished(10000)) {
+        windowManager.kill();
+        windowManager.waitForFinished();
+    }
+    if (!ended)
+        return QStringLiteral("the child did not end:\n") + said;
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return said + QStringLiteral("\n--- ") + run.manager.value(0) + QStringLiteral(" said:\n")
+            + QString::fromLocal8Bit(windowManager.readAll());
+    return QString();
+}

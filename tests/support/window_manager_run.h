@@ -1,0 +1,23 @@
+#pragma once
+// Runs the test program again as a child on the xcb platform, under an X
+// server (Xvfb) and a window manager of its own, for what offscreen Qt
+// cannot show: how window managers map, withdraw and stack windows. The
+// child finds `childVariable` set in its environment. GUI thread.
+
+#include <QString>
+#include <QStringList>
+
+struct WindowManagerRun
+{
+    // The window manager's command line.
+    QStringList manager;
+    // It runs in a D-Bus session of its own, as in its desktop (its
+    // settings, its shortcuts).
+    bool sessionBus = false;
+    // How long the child may take before it counts as hung.
+    int childLimitMs = 240000;
+};
+
+// Empty when the child passed; otherwise what went wrong, with what the
+// child and the window manager said.
+QString runChildUnderWindowManager(const WindowManagerRun& run, const char* childVariable);
