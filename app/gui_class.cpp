@@ -115,14 +115,8 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     // Menus, the Language menu and the clock timer.
     buildMenus();
 
-    // Reload: after the event pages' own handlers, whenever those pages are built.
-    for (const auto read : { &zr733_controller_class::readFileFinished, &zr733_controller_class::readZr733Finished })
-        connect(controller, read, this, [this] {
-            if (aevents_inputs_widget* page = inputEventsPage.made())
-                page->afterReload();
-            if (aevents_dmx_widget* page = dmxInEventsPage.made())
-                page->afterReload();
-        });
+    // Reload: runReload, which a clear runs as well, also reloads every
+    // events page made.
     connect(controller, &zr733_controller_class::readZr733Finished, this, &gui_class::deviceRead);
     connect(controller, &zr733_controller_class::readFileFinished, this, &gui_class::fileRead);
 

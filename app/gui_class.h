@@ -397,8 +397,9 @@ private:
     void buildEventGenerator();
     void refreshOtherPage();
     void showSunLocation(QSpinBox* spin, u32 offset, int fallback);
-    // Reload after a read.
+    // Reload after a read or a clear.
     void runReload(reload_source source);
+    void reloadEventPages();
     // The configuration's output channel count, as the limit box can show
     // it, reaches both level editors and the DMX output settings page.
     void showChannelLimit();

@@ -77,6 +77,9 @@ void gui_class::runReload(reload_source source)
     pendingEdit->drop();
     for (const reload_step step : reloadSteps(source)) {
         switch (step) {
+        case reload_step::eventPages:
+            reloadEventPages();
+            break;
         case reload_step::relabelScenes:
             sceneEditor->relabel();
             // The source lines of both "Copying" tabs name items that may
@@ -120,6 +123,18 @@ void gui_class::runReload(reload_source source)
             break;
         }
     }
+}
+
+// Every events page made, shown or not: a page shown later is only
+// refreshed, which keeps the action selected in its pane and the line
+// describing that action's target, both of the show that is gone.
+void gui_class::reloadEventPages()
+{
+    aevents_page_frame* const pages[] = { inputEventsPage.made(), dmxInEventsPage.made(), clockEventsPage.made(),
+        internalEventsPage.made(), delayedEventsPage.made(), rcEventsPage.made(), dmxOutEventsPage.made() };
+    for (aevents_page_frame* page : pages)
+        if (page)
+            page->afterReload();
 }
 
 // A count the box cannot show is replaced in the image by the one it

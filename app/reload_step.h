@@ -2,7 +2,8 @@
 // What the main window redoes after a configuration was read, in order. A
 // file brings new descriptions, extra entries and sequences, so its read
 // also relabels the lists, recounts the programs and selects the first
-// sequence; a read from the controller leaves those as they are.
+// sequence; a read from the controller leaves those as they are. A clear
+// reloads as a file read does.
 
 #include <QList>
 
@@ -14,6 +15,7 @@ enum class reload_step {
     delayTimes, // start-up and shut-down time edits := their tenths
     eventGeneration, // DMX output events range, then generation on or off
     settingsTies, // the tabs and the range the settings decide on other pages
+    eventPages, // every events page made: its row kept, its pane and lines from the new show
     firstSequence, // the first sequence becomes current
     stepGrid, // the current program's step count, every cell redone
     refresh, // the page shown

@@ -79,6 +79,10 @@ aevents_clock_widget::aevents_clock_widget(QWidget* parent)
     clearButton->setGeometry(780, 30, 60, 30);
     patternEditor = new aevents_clock_set_widget(this);
     patternEditor->setGeometry(240, 5, 532, 81);
+    // Holding the first event from the start, as a reselection of the first
+    // row leaves it: a page made before a reload and one made after it show
+    // the same.
+    patternEditor->setEvent(evTimer);
     connect(patternEditor, &aevents_clock_set_widget::changed, this, &aevents_clock_widget::updateStr);
 
     build({ evTimer, img::timerCount, tr("Timer", "column name"), pane_kind::clock, 480, 90, tr("Sunrise"),
@@ -169,7 +173,8 @@ void aevents_clock_widget::fillList()
 
 void aevents_clock_widget::refreshPage()
 {
-    fillList();
+    if (!rowsWaitForShow())
+        fillList();
     const int row = qMax(0, eventList->currentRow());
     if (row < sunRows) {
         patternEditor->hide();

@@ -43,6 +43,7 @@ public slots:
 
 protected:
     void connectSelection() override;
+    void select(const QModelIndex& current, const QModelIndex& previous) override { timerChange(current, previous); }
     QString rowText(int row) const override;
     QString titleText(int row) const override;
 

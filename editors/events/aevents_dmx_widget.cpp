@@ -25,8 +25,6 @@ void aevents_dmx_widget::dmxEventChange(const QModelIndex& current, const QModel
     inputChange(current, previous);
 }
 
-void aevents_dmx_widget::afterReload() { reselect(); }
-
 bool aevents_dmx_widget::rowBlocked(int row) const
 {
     const u8* d = zr733_controller->confData;

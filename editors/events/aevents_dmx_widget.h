@@ -18,9 +18,6 @@ public:
 
 public slots:
     void dmxEventChange(const QModelIndex& current, const QModelIndex& previous);
-    // After a configuration was read: the same row, the new actions, the
-    // blocked rows of the new settings.
-    void afterReload();
 
 protected:
     void connectSelection() override;

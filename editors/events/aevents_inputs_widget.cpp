@@ -12,8 +12,6 @@ aevents_inputs_widget::aevents_inputs_widget(QWidget* parent)
     connect(zr733_controller, &zr733_controller_class::readZr733Finished, this, &aevents_inputs_widget::afterReload);
 }
 
-void aevents_inputs_widget::afterReload() { reselect(); }
-
 void aevents_inputs_widget::refreshPage()
 {
     aevents_page_frame::refreshPage();

@@ -15,10 +15,6 @@ public:
     // type now says.
     void refreshPage() override;
 
-public slots:
-    // After a configuration was read: the same row, the new actions.
-    void afterReload();
-
 protected:
     QString rowText(int row) const override;
     QString titleText(int row) const override;

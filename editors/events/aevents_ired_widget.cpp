@@ -33,8 +33,6 @@ aevents_ired_widget::aevents_ired_widget(QWidget* parent)
     build({ evRcu, 3 * img::rcKeyCount, tr("R. C. Buttons"), pane_kind::remote, 520, 170, tr("Button No. 1 pressed") });
 }
 
-void aevents_ired_widget::afterReload() { reselect(); }
-
 // The event's own description, else the key's.
 QString aevents_ired_widget::shownDescription(int row) const
 {

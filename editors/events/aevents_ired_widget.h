@@ -11,11 +11,6 @@ class aevents_ired_widget : public aevents_page_frame
 public:
     explicit aevents_ired_widget(QWidget* parent);
 
-public slots:
-    // After the key codes were read (called by the remote-control settings):
-    // the rows show the codes, the pane follows the current key's.
-    void afterReload();
-
 protected:
     QString rowText(int row) const override;
     QString editedRowText(int row) const override;

@@ -168,8 +168,10 @@ void aevents_page_frame::reselect()
     // reselection.
     const QScopedValueRollback<bool> leaveRows(rowsLeftForShow, window()->isVisible() && !isVisible());
     const QModelIndex current = eventList->currentIndex();
-    inputChange(current, current);
+    select(current, current);
 }
+
+void aevents_page_frame::afterReload() { reselect(); }
 
 void aevents_page_frame::changeDesc()
 {

@@ -37,6 +37,11 @@ public slots:
     void descChange(int type, int numer);
     // The description edit's text stored for the current event.
     void changeDesc();
+    // The show under the page was replaced (cleared, read from a file or
+    // from the controller): the same row, its event's actions as the show
+    // now holds them, no action selected and no target described; the
+    // page's own selection slot does it, as a new choice of the row would.
+    void afterReload();
 
 protected:
     // What a page is made of.
@@ -74,6 +79,8 @@ protected:
 
     // Connects the list's current-row signal to the page's selection slot.
     virtual void connectSelection();
+    // The page's selection slot, run by a reselection.
+    virtual void select(const QModelIndex& current, const QModelIndex& previous) { inputChange(current, previous); }
 
     // Every row's text and colour; a page whose rows are more than a text
     // and the colour by action count gives its own.
@@ -82,6 +89,9 @@ protected:
     // The selection slot run again with the current row as both rows: the
     // pane re-reads its event and the enabling source is looked at anew.
     void reselect();
+    // A reselection of a page not shown on a window on screen leaves the
+    // rows to the page's next refresh.
+    bool rowsWaitForShow() const { return rowsLeftForShow; }
     // The row's text elided to the list and its colour.
     void writeRow(int row, const QString& text);
     void colourRow(int row);

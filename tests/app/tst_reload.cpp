@@ -249,9 +249,10 @@ void TestReload::fileReadDoesMoreThanDeviceRead()
     using s = reload_step;
     QCOMPARE(reloadSteps(reload_source::file),
         (QList<s> { s::relabelScenes, s::programCount, s::relabelPrograms, s::channelLimit, s::delayTimes,
-            s::eventGeneration, s::settingsTies, s::firstSequence, s::stepGrid, s::refresh }));
+            s::eventGeneration, s::settingsTies, s::eventPages, s::firstSequence, s::stepGrid, s::refresh }));
     QCOMPARE(reloadSteps(reload_source::controller),
-        (QList<s> { s::channelLimit, s::delayTimes, s::eventGeneration, s::settingsTies, s::stepGrid, s::refresh }));
+        (QList<s> { s::channelLimit, s::delayTimes, s::eventGeneration, s::settingsTies, s::eventPages, s::stepGrid,
+            s::refresh }));
 
     // The program count is a file's alone.
     zr733_controller_class* c = link->object();
