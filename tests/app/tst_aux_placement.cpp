@@ -21,6 +21,7 @@
 #include "editors/scenes/ascene_settings_widget.h"
 #include "link/panel/right_panel_widget.h"
 #include "link/protocol/reconnect_dialog.h"
+#include "form_view.h"
 #include "offscreen_screen.h"
 #include "seams/aux_window_place.h"
 #include "tests/support/fake_prompt.h"
@@ -55,10 +56,6 @@ const QString smallProject = QStringLiteral(
     "   </dmx>\n  </item>\n </library>\n <devices>\n  <device nr=\"1\">\n   <geometry>\n    <x>10</x>\n"
     "    <y>10</y>\n   </geometry>\n   <dmx>1</dmx>\n   <library>1</library>\n  </device>\n </devices>\n</project>\n");
 
-QString rectText(const QRect& r)
-{
-    return QStringLiteral("(%1, %2) %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
 
 // The test's screen: offscreen Qt knows no task bar, so the screen is as
 // large as the part of a 1366 x 768 laptop screen that a 28-pixel task bar

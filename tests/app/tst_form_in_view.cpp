@@ -10,6 +10,7 @@
 #include "editors/scenes/amask_settings_widget.h"
 #include "editors/scenes/ascene_settings_widget.h"
 #include "link/panel/right_panel_widget.h"
+#include "form_view.h"
 #include "offscreen_screen.h"
 #include "tests/support/fake_prompt.h"
 #include "window_loop_driver.h"
@@ -28,22 +29,6 @@ namespace {
 // 2 pixels on either side: a screen as much shorter leaves the window the
 // same room.
 const QSize laptop(1366, 768 - 20 - 5 + 2 + 2);
-
-// The part of `w` that its parents leave to be seen, in the coordinates of
-// the viewport of `view`, whose form holds it.
-QRect shownPart(const QWidget* w, const QScrollArea* view)
-{
-    const QWidget* form = view->widget();
-    QRect part(w->mapTo(form, QPoint(0, 0)), w->size());
-    for (const QWidget* p = w->parentWidget(); p != form; p = p->parentWidget())
-        part &= QRect(p->mapTo(form, QPoint(0, 0)), p->size());
-    return part.translated(form->pos());
-}
-
-QString rectText(const QRect& r)
-{
-    return QStringLiteral("(%1, %2) %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
 } // namespace
 
 class TestFormInView : public QObject

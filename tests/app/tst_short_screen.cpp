@@ -13,6 +13,7 @@
 #include "editors/programs/aprogram_settings_widget.h"
 #include "editors/scenes/amask_settings_widget.h"
 #include "editors/scenes/ascene_settings_widget.h"
+#include "form_view.h"
 #include "offscreen_screen.h"
 #include "tests/support/fake_prompt.h"
 #include "window_loop_driver.h"
@@ -29,22 +30,6 @@ namespace {
 // its form by more than the height of a field. (Offscreen Qt has no panels:
 // the screen is as short as the room.)
 const QSize shortScreen(1366, 700);
-
-// The part of `w` that its parents leave to be seen, in the coordinates of
-// the viewport of `view`, whose form holds it.
-QRect shownPart(const QWidget* w, const QScrollArea* view)
-{
-    const QWidget* form = view->widget();
-    QRect part(w->mapTo(form, QPoint(0, 0)), w->size());
-    for (const QWidget* p = w->parentWidget(); p != form; p = p->parentWidget())
-        part &= QRect(p->mapTo(form, QPoint(0, 0)), p->size());
-    return part.translated(form->pos());
-}
-
-QString rectText(const QRect& r)
-{
-    return QStringLiteral("(%1, %2) %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
 
 bool wholeInView(const QWidget* w, const QScrollArea* view)
 {

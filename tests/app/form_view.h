@@ -1,0 +1,24 @@
+#pragma once
+// What a scroll area shows of its form, for the tests that check the main
+// window's form on a screen shorter than it.
+
+#include <QRect>
+#include <QScrollArea>
+#include <QString>
+#include <QWidget>
+
+// The part of `w` that its parents leave to be seen, in the coordinates of
+// the viewport of `view`, whose form holds it.
+inline QRect shownPart(const QWidget* w, const QScrollArea* view)
+{
+    const QWidget* form = view->widget();
+    QRect part(w->mapTo(form, QPoint(0, 0)), w->size());
+    for (const QWidget* p = w->parentWidget(); p != form; p = p->parentWidget())
+        part &= QRect(p->mapTo(form, QPoint(0, 0)), p->size());
+    return part.translated(form->pos());
+}
+
+inline QString rectText(const QRect& r)
+{
+    return QStringLiteral("(%1, %2) %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
