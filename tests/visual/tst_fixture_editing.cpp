@@ -6,6 +6,7 @@
 #include "resources/init_resources.h"
 #include "tests/support/fake_prompt.h"
 #include "tests/visual/project_text.h"
+#include "tests/visual/sketch_host.h"
 #include "visual/dialogs/ctrl_effects.h"
 #include "visual/dialogs/modi_fxt_class.h"
 #include "visual/window/ctrl_group.h"
@@ -23,24 +24,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
 namespace {
-
-class FakeHost : public vis_window_host
-{
-public:
-    FakeHost() { setVisWindowHost(this); }
-    ~FakeHost() override { setVisWindowHost(nullptr); }
-    vis_background background(bool) override { return page; }
-    void showFixtureCount(int count) override { counts << count; }
-
-    vis_background page;
-    QList<int> counts;
-};
-
 // Item 1: a 4-channel bar (R, G, B, dimmer) of provider "P", variant "v4",
 // described in English; item 2: a one-channel par without variant.
 // Fixtures 1, 2 and 4, all complete; fixture 2 turned and relocated.
@@ -196,21 +183,14 @@ private:
     void makeWindow(bool design);
 
     std::unique_ptr<FakePrompt> fake;
-    std::unique_ptr<FakeHost> host;
-    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<SketchHost> host;
     QPointer<zrVGraph_class> w;
 };
 
 void TestFixtureEditing::init()
 {
     fake = std::make_unique<FakePrompt>();
-    host = std::make_unique<FakeHost>();
-    dir = std::make_unique<QTemporaryDir>();
-    QImage picture(1000, 1000, QImage::Format_RGB32);
-    picture.fill(0xFF808080);
-    const QString file = dir->filePath("sketch.png");
-    picture.save(file);
-    host->page = { 0, file, 1000, 1000 };
+    host = std::make_unique<SketchHost>();
     vis_project = new v_project;
     loadProjectText(*vis_project, projectText);
     for (lightEffect* fx : vis_project->fixtures)
@@ -242,7 +222,6 @@ void TestFixtureEditing::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     host.reset();
     fake.reset();
-    dir.reset();
 }
 
 void TestFixtureEditing::canvasMenuAndClipboard()

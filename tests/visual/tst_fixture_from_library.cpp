@@ -5,6 +5,7 @@
 
 #include "resources/init_resources.h"
 #include "tests/support/fake_prompt.h"
+#include "tests/visual/sketch_host.h"
 #include "tests/visual/project_text.h"
 #include "visual/dialogs/dmx_reloc_class.h"
 #include "visual/dialogs/modi_fxt_class.h"
@@ -17,24 +18,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <QtTest>
 
 namespace {
-
-class FakeHost : public vis_window_host
-{
-public:
-    FakeHost() { setVisWindowHost(this); }
-    ~FakeHost() override { setVisWindowHost(nullptr); }
-    vis_background background(bool) override { return page; }
-    void showFixtureCount(int count) override { counts << count; }
-
-    vis_background page;
-    QList<int> counts;
-};
-
 // A fixture to make through the dialog: the library choice, its place
 // and its first DMX channel.
 struct NewFixture
@@ -116,21 +103,14 @@ private:
     }
 
     std::unique_ptr<FakePrompt> fake;
-    std::unique_ptr<FakeHost> host;
-    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<SketchHost> host;
     QPointer<zrVGraph_class> w;
 };
 
 void TestFixtureFromLibrary::init()
 {
     fake = std::make_unique<FakePrompt>();
-    host = std::make_unique<FakeHost>();
-    dir = std::make_unique<QTemporaryDir>();
-    QImage picture(1000, 1000, QImage::Format_RGB32);
-    picture.fill(0xFF808080);
-    const QString file = dir->filePath("sketch.png");
-    picture.save(file);
-    host->page = { 0, file, 1000, 1000 };
+    host = std::make_unique<SketchHost>();
     vis_project = new v_project;
     const QString library
         = qEnvironmentVariable("ZR_SOURCE_DIR") + QStringLiteral("/tests/fuzz/corpus/visual_project/library.fxl");
@@ -166,7 +146,6 @@ void TestFixtureFromLibrary::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     host.reset();
     fake.reset();
-    dir.reset();
 }
 
 void TestFixtureFromLibrary::addFixture(const NewFixture& f)
