@@ -282,7 +282,7 @@ namespace {
 // window on top, a monitoring window, on their own: metacity and marco on a
 // minimise (a key then reaches nothing, and Alt+Tab takes two steps back),
 // marco when a box closes, a moment after the program gave the keyboard
-// back, icewm to a window as it opens. GUI thread.
+// back, icewm and xfwm4 to a window as it opens. GUI thread.
 class KeyboardKeeper : public QObject
 {
 public:
@@ -311,6 +311,11 @@ public:
         keptField = field;
         clicked.clear();
         sinceGuard.start();
+        // The window manager's choice may reach Qt late, or only as the
+        // window it names active: looked at a few times while the guard
+        // lasts.
+        for (int at = clickMs; at < guardMs; at *= 2)
+            QTimer::singleShot(at, this, &KeyboardKeeper::guardCheck);
         return true;
     }
 
@@ -338,6 +343,28 @@ private:
     }
 
     static bool isProgramWindow(const QWindow* w) { return w && w->isTopLevel() && w->type() == Qt::Window; }
+
+    // Whether a monitoring window has the keyboard: as Qt was told, or,
+    // before Qt is told (marco names the window active first), as the
+    // window manager names it.
+    bool toolActive() const
+    {
+        QWindow* focus = QGuiApplication::focusWindow();
+        if (focus)
+            return tools.contains(focus);
+#ifdef ZR_X11_STACKING
+        if (QGuiApplication::platformName() == QLatin1String("xcb") && connection()) {
+            const QByteArray active = ::property(rootWindow(), atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+            xcb_window_t id = 0;
+            if (active.size() >= 4)
+                memcpy(&id, active.constData(), sizeof id);
+            for (const QPointer<QWindow>& tool : tools)
+                if (id && tool && tool->handle() && xcb_window_t(tool->winId()) == id)
+                    return true;
+        }
+#endif
+        return false;
+    }
     static bool inSight(const QWindow* w) { return w && w->isVisible() && !(w->windowStates() & Qt::WindowMinimized); }
 
     void restore()
@@ -357,42 +384,58 @@ private:
             worked.removeAll(nullptr);
             worked.removeAll(w);
             worked << w;
-            connect(w, &QWindow::windowStateChanged, this, &KeyboardKeeper::check, Qt::UniqueConnection);
-            connect(w, &QWindow::visibleChanged, this, &KeyboardKeeper::check, Qt::UniqueConnection);
+            connect(w, &QWindow::windowStateChanged, this, &KeyboardKeeper::checkSoon, Qt::UniqueConnection);
+            connect(w, &QWindow::visibleChanged, this, &KeyboardKeeper::checkSoon, Qt::UniqueConnection);
             return;
         }
         if (!tools.contains(w))
             return;
         clicked.clear();
-        check();
+        checkSoon();
         // A click gives the window the keyboard before Qt is told of the
         // press: whether it was one is known a moment later.
         if (sinceGuard.isValid() && sinceGuard.elapsed() < guardMs)
-            QTimer::singleShot(clickMs, this, [this, tool = QPointer<QWindow>(w)] {
-                if (tool && QGuiApplication::focusWindow() == tool && clicked != tool)
-                    restore();
-            });
+            QTimer::singleShot(clickMs, this, &KeyboardKeeper::guardCheck);
+    }
+
+    // While the guard lasts, a monitoring window that has the keyboard
+    // without a click into it gives it back.
+    void guardCheck()
+    {
+        if (sinceGuard.isValid() && sinceGuard.elapsed() < guardMs + clickMs && !clicked && toolActive())
+            restore();
+    }
+
+    // Now and once more a moment later: Qt learns of the minimise and of
+    // the window manager's choice in either order.
+    void checkSoon()
+    {
+        retries = 0;
+        check();
+        QTimer::singleShot(clickMs, this, &KeyboardKeeper::check);
     }
 
     // The window manager's choice, told in either order: the focus moved
     // to a monitoring window, the window worked in minimised or hidden.
     void check()
     {
-        QWindow* focus = QGuiApplication::focusWindow();
         worked.removeAll(nullptr);
-        if (!focus || !tools.contains(focus) || worked.isEmpty() || inSight(worked.last()))
+        if (worked.isEmpty() || inSight(worked.last()) || !toolActive())
             return;
-        for (qsizetype i = worked.size() - 2; i >= 0; --i)
-            if (inSight(worked[i])) {
-                worked[i]->requestActivate();
-                return;
-            }
+        QWindow* other = nullptr;
+        for (qsizetype i = worked.size() - 2; i >= 0 && !other; --i)
+            if (inSight(worked[i]))
+                other = worked[i];
         const QWindowList all = QGuiApplication::topLevelWindows();
         for (QWindow* w : all)
-            if (isProgramWindow(w) && inSight(w)) {
-                w->requestActivate();
-                return;
-            }
+            if (!other && isProgramWindow(w) && inSight(w))
+                other = w;
+        if (!other)
+            return;
+        other->requestActivate();
+        // Asked again while the window manager has not done it, a few times.
+        if (++retries <= maxRetries)
+            QTimer::singleShot(retryMs, this, &KeyboardKeeper::check);
     }
 
     // How long after a box or a monitoring window's showing the keyboard
@@ -400,6 +443,9 @@ private:
     // may take to reach Qt.
     static constexpr int guardMs = 3000;
     static constexpr int clickMs = 250;
+    static constexpr int retryMs = 500;
+    static constexpr int maxRetries = 10;
+    int retries = 0;
 
     QList<QPointer<QWindow>> tools;
     // The program windows the person worked in, the last one now.
@@ -419,7 +465,9 @@ void standAboveProgram(QWidget* window)
     if (window && window->windowHandle()) {
         KeyboardKeeper::instance().watch(window->windowHandle());
         // Shown while the person works in another window of the program:
-        // the keyboard stays there (icewm gives it to the new window).
+        // the keyboard stays there (icewm and xfwm4 give it to the new
+        // window; a window shown not to be activated, with a user time of
+        // 0, has KWin mark it as demanding attention instead).
         if (QApplication::activeWindow() != window)
             KeyboardKeeper::instance().guard(QApplication::activeWindow(), QApplication::focusWidget());
     }

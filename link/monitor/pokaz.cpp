@@ -21,10 +21,6 @@ pokaz::pokaz(int kind, QWidget* parent)
         setObjectName(QStringLiteral("monitorek"));
     setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    // Opened from a menu or a button while the person types elsewhere:
-    // the keyboard stays where it was (icewm and xfwm4 would give it to
-    // the new window); a click into the window gives it.
-    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowIcon(QIcon(QStringLiteral(":/xl_sh.png")));
     // Its title bar and its stop button are what a person moves and closes
     // it by: a window opened beside leaves them in sight.

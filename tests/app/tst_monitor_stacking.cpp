@@ -554,9 +554,18 @@ void StackingChild::monitorsBackAfterMinimise()
                         + QStringLiteral(" was minimised");
             return QString();
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(monitorActive().isEmpty(), qPrintable(monitorActive()), answerMs);
+        // Once the window manager has moved the keyboard away from the
+        // window minimised (it does so a moment after the minimise, and
+        // marco moves it on once more after that).
+        auto movedOn = [&] {
+            const xcb_window_t active = activeWindow();
+            return active != XCB_WINDOW_NONE && active != idOf(gone) && monitorActive().isEmpty();
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(movedOn(), qPrintable(monitorActive()), answerMs);
+        QTest::qWait(2 * settleMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(movedOn(), qPrintable(monitorActive()), answerMs);
         QTest::qWait(settleMs);
-        QVERIFY2(monitorActive().isEmpty(), qPrintable(monitorActive()));
+        QVERIFY2(movedOn(), qPrintable(monitorActive()));
 
         activate(gone);
         STANDS(QList<const QWidget*> { other }, QList<const QWidget*> { gone } + monitors);
