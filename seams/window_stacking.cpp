@@ -202,9 +202,18 @@ private:
         if (tools.isEmpty())
             return;
         link(0);
-        for (const QPointer<QWindow>& tool : std::as_const(tools))
-            showIfIconic(tool);
+        // Shown once KWin has made the new window active and, 200 ms after,
+        // let the utility windows of the active one be seen: a tool shown
+        // while the one below it is still hidden keeps a minimise button
+        // that does nothing.
+        QTimer::singleShot(showAfterMs, this, [this] {
+            tools.removeAll(nullptr);
+            for (const QPointer<QWindow>& tool : std::as_const(tools))
+                showIfIconic(tool);
+        });
     }
+
+    static constexpr int showAfterMs = 400;
 
     void focused(QWindow* w)
     {
@@ -344,14 +353,13 @@ private:
 
     static bool isProgramWindow(const QWindow* w) { return w && w->isTopLevel() && w->type() == Qt::Window; }
 
-    // Whether a monitoring window has the keyboard: as Qt was told, or,
-    // before Qt is told (marco names the window active first), as the
-    // window manager names it.
+    // Whether a monitoring window has the keyboard: as Qt was told, or as
+    // the window manager names it (marco names it active before Qt is
+    // told, or without Qt being told).
     bool toolActive() const
     {
-        QWindow* focus = QGuiApplication::focusWindow();
-        if (focus)
-            return tools.contains(focus);
+        if (tools.contains(QGuiApplication::focusWindow()))
+            return true;
 #ifdef ZR_X11_STACKING
         if (QGuiApplication::platformName() == QLatin1String("xcb") && connection()) {
             const QByteArray active = ::property(rootWindow(), atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);

@@ -238,10 +238,18 @@ xcb_window_t activeWindow() { return valuesIn(rootWindow(), atom("_NET_ACTIVE_WI
 
 // What the window manager lets a person do with `window` (its title bar's
 // buttons among them), in a fixed order.
-QList<quint32> allowedActions(const QWidget* window)
+QStringList allowedActions(const QWidget* window)
 {
-    QList<quint32> actions = valuesIn(idOf(window), atom("_NET_WM_ALLOWED_ACTIONS"));
-    std::sort(actions.begin(), actions.end());
+    QStringList actions;
+    xcb_connection_t* c = connection();
+    for (quint32 a : valuesIn(idOf(window), atom("_NET_WM_ALLOWED_ACTIONS"))) {
+        xcb_get_atom_name_reply_t* name = xcb_get_atom_name_reply(c, xcb_get_atom_name(c, a), nullptr);
+        if (name)
+            actions << QString::fromLatin1(xcb_get_atom_name_name(name), xcb_get_atom_name_name_length(name))
+                           .remove(QStringLiteral("_NET_WM_ACTION_"));
+        std::free(name);
+    }
+    actions.sort();
     return actions;
 }
 
@@ -272,6 +280,26 @@ void type(const QString& letters)
 {
     for (QChar l : letters)
         key(l.unicode());
+}
+
+// Whether `holds` comes to hold and goes on holding for `forMs` on end,
+// within `withinMs`: the window manager's answer once it has settled
+// (marco moves the keyboard on once or twice before it does).
+template <typename Check> bool settlesTo(Check holds, int forMs, int withinMs)
+{
+    QElapsedTimer total;
+    total.start();
+    QElapsedTimer held;
+    while (total.elapsed() < withinMs) {
+        if (!holds())
+            held.invalidate();
+        else if (!held.isValid())
+            held.start();
+        else if (held.elapsed() >= forMs)
+            return true;
+        QTest::qWait(50);
+    }
+    return false;
 }
 
 const quint32 returnKey = 0xff0d;
@@ -536,7 +564,7 @@ void StackingChild::monitorsBackAfterMinimise()
     QVERIFY(vis);
     QVERIFY(QTest::qWaitForWindowExposed(vis));
     STANDS(QList<const QWidget*> { b.w }, QList<const QWidget*> { vis } + monitors);
-    QList<QList<quint32>> actions;
+    QList<QStringList> actions;
     for (const QWidget* m : monitors)
         actions << allowedActions(m);
 
@@ -561,18 +589,16 @@ void StackingChild::monitorsBackAfterMinimise()
             const xcb_window_t active = activeWindow();
             return active != XCB_WINDOW_NONE && active != idOf(gone) && monitorActive().isEmpty();
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(movedOn(), qPrintable(monitorActive()), answerMs);
-        QTest::qWait(2 * settleMs);
-        QTRY_VERIFY2_WITH_TIMEOUT(movedOn(), qPrintable(monitorActive()), answerMs);
-        QTest::qWait(settleMs);
-        QVERIFY2(movedOn(), qPrintable(monitorActive()));
+        QVERIFY2(settlesTo(movedOn, 2 * settleMs, answerMs), qPrintable(monitorActive()));
 
         activate(gone);
         STANDS(QList<const QWidget*> { other }, QList<const QWidget*> { gone } + monitors);
         for (qsizetype i = 0; i < monitors.size(); ++i)
-            QVERIFY2(allowedActions(monitors[i]) == actions[i],
+            QTRY_VERIFY2_WITH_TIMEOUT(allowedActions(monitors[i]) == actions[i],
                 qPrintable(monitors[i]->windowTitle() + QStringLiteral(": its title bar changed after ") + name
-                    + QStringLiteral(" came back")));
+                    + QStringLiteral(" came back: ") + allowedActions(monitors[i]).join(QLatin1Char(' '))
+                    + QStringLiteral(" for ") + actions[i].join(QLatin1Char(' '))),
+                answerMs);
     }
     b.w->vCloseAll();
 #else
@@ -677,8 +703,13 @@ void StackingChild::focusBackAfterBox()
         return activeWindow() == idOf(b.w) && QGuiApplication::focusWindow() == b.w->windowHandle()
             && QApplication::focusWidget() == field;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(inField(), answerMs);
-    QTest::qWait(settleMs);
+    // Marco moves the keyboard on once more a moment after the box went.
+    auto where = [&] {
+        return QStringLiteral("the keyboard not in the field: the active window is %1 (the main window %2)")
+            .arg(activeWindow(), 0, 16)
+            .arg(idOf(b.w), 0, 16);
+    };
+    QVERIFY2(settlesTo(inField, 2 * settleMs, answerMs), qPrintable(where()));
     type(QStringLiteral("ef"));
     QTRY_VERIFY2_WITH_TIMEOUT(field->text() == QStringLiteral("abcdef"),
         qPrintable(QStringLiteral("the field holds \"%1\"; the active window is %2 (the main window %3)")
@@ -686,9 +717,7 @@ void StackingChild::focusBackAfterBox()
                        .arg(activeWindow(), 0, 16)
                        .arg(idOf(b.w), 0, 16)),
         answerMs);
-    QTest::qWait(settleMs);
-    QVERIFY2(inField(),
-        qPrintable(QStringLiteral("the keyboard left the field: the active window is %1").arg(activeWindow(), 0, 16)));
+    QVERIFY2(settlesTo(inField, settleMs, answerMs), qPrintable(where()));
     b.w->vCloseAll();
 #else
     QFAIL("built without xcb");
