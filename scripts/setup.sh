@@ -21,14 +21,15 @@ export CCACHE_BASEDIR="$ROOT"
 
 # libxcb1-dev: the monitoring windows stand above the program's windows
 # through X itself. The window managers of the desktops people run (KDE's,
-# GNOME's, MATE's, Xfce's and the lighter ones), with what each needs to
+# GNOME's, MATE's, Xfce's and the lighter ones; KDE's with its own Breeze
+# title bars, as people see it), with what each needs to
 # start (a session bus, MATE's and Xfce's settings), and X's test extension
 # for clicks: the test that reads how the windows stand under each.
 # qt6-wayland: the program on Wayland when asked for it or when no X server
 # is reachable; weston: the compositor that the test of it runs headless.
 PKGS=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n qt6-wayland weston libusb-dev libbenchmark-dev
       libdeflate-dev libxcb1-dev libxcb-xtest0-dev cmake g++ make ccache xvfb xauth fonts-liberation
-      openbox metacity mutter kwin-x11 marco mate-settings-daemon-common xfwm4 xfconf icewm dbus-daemon)
+      openbox metacity mutter kwin-x11 kwin-style-breeze marco mate-settings-daemon-common xfwm4 xfconf icewm dbus-daemon)
 
 # Asked only when the package database or this list changed since all of
 # them were last found: a start with everything in place stays quick.

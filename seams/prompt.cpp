@@ -1,11 +1,13 @@
 #include "prompt.h"
 
 #include "file_dialog_model.h"
+#include "window_stacking.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpacerItem>
@@ -15,19 +17,43 @@ namespace {
 QMessageBox::Icon iconOf(Prompt::Kind k)
 {
     switch (k) {
-    case Prompt::Information: return QMessageBox::Information;
-    case Prompt::Warning: return QMessageBox::Warning;
-    case Prompt::Critical: return QMessageBox::Critical;
-    case Prompt::Question: return QMessageBox::Question;
+    case Prompt::Information:
+        return QMessageBox::Information;
+    case Prompt::Warning:
+        return QMessageBox::Warning;
+    case Prompt::Critical:
+        return QMessageBox::Critical;
+    case Prompt::Question:
+        return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
 }
 
+// Brings the keyboard back, once a box is answered, to the window and the
+// field it was in when the box came up: window managers choose on their
+// own where it goes when a box closes, marco a monitoring window, where the
+// keys typed next are lost.
+class KeyboardReturn
+{
+public:
+    KeyboardReturn()
+        : window(QApplication::activeWindow())
+        , field(QApplication::focusWidget())
+    {
+    }
+    ~KeyboardReturn() { giveKeyboardBack(window, field); }
+
+private:
+    QPointer<QWidget> window;
+    QPointer<QWidget> field;
+};
+
 // Qt's file dialog over the caption, folder or file and filter given: an
 // empty result means cancelled.
 QString runFileDialog(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
-                      QString* selectedFilter, bool save)
+    QString* selectedFilter, bool save)
 {
+    const KeyboardReturn back;
     QFileDialog dialog(parent, caption, dir, qtFileFilter(filter));
     prepareFileDialog(dialog, save, selectedFilter);
     if (dialog.exec() != QDialog::Accepted)
@@ -42,9 +68,9 @@ class QtPrompt final : public Prompt
 {
 public:
     QMessageBox::StandardButton box(Kind kind, QWidget* parent, const QString& title, const QString& text,
-                                    QMessageBox::StandardButtons buttons,
-                                    QMessageBox::StandardButton defaultButton) override
+        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) override
     {
+        const KeyboardReturn back;
         QMessageBox mb(iconOf(kind), title, text, buttons, parent);
         if (defaultButton != QMessageBox::NoButton)
             mb.setDefaultButton(defaultButton);
@@ -53,8 +79,9 @@ public:
     }
 
     int choice(Kind kind, QWidget* parent, const QString& title, const QString& text, const QStringList& buttons,
-               int defaultButton, int escapeButton) override
+        int defaultButton, int escapeButton) override
     {
+        const KeyboardReturn back;
         QMessageBox mb(iconOf(kind), title, text, QMessageBox::NoButton, parent);
         QList<QPushButton*> made;
         for (const QString& b : buttons)
@@ -69,24 +96,29 @@ public:
     }
 
     QString openFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
-                         QString* selectedFilter) override
+        QString* selectedFilter) override
     {
         return runFileDialog(parent, caption, dir, filter, selectedFilter, false);
     }
 
     QString saveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
-                         QString* selectedFilter) override
+        QString* selectedFilter) override
     {
         return runFileDialog(parent, caption, dir, filter, selectedFilter, true);
     }
 
-    int exec(QDialog* dialog) override { return dialog->exec(); }
+    int exec(QDialog* dialog) override
+    {
+        const KeyboardReturn back;
+        return dialog->exec();
+    }
 
     // Qt's own about box, made here so that its title is fitted too: the
     // program's icon beside the text, and the OK button the box adds when
     // it is shown without buttons.
     void about(QWidget* parent, const QString& title, const QString& text) override
     {
+        const KeyboardReturn back;
         QMessageBox mb(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
         const QIcon icon = mb.windowIcon();
         mb.setIconPixmap(icon.pixmap(icon.actualSize(QSize(64, 64))));
@@ -94,7 +126,11 @@ public:
         mb.exec();
     }
 
-    void aboutQt(QWidget* parent, const QString& title) override { QMessageBox::aboutQt(parent, title); }
+    void aboutQt(QWidget* parent, const QString& title) override
+    {
+        const KeyboardReturn back;
+        QMessageBox::aboutQt(parent, title);
+    }
 };
 
 Prompt* installed = nullptr;

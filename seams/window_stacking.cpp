@@ -1,8 +1,11 @@
 #include "window_stacking.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -44,6 +47,21 @@ QByteArray property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
             = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
     std::free(reply);
     return value;
+}
+
+// Asks the window manager to show `window` again when it keeps it
+// minimised (iconic): mapping an iconic window asks for its normal state.
+void showIfIconic(const QWindow* window)
+{
+    const xcb_window_t id = xcb_window_t(window->winId());
+    const QByteArray state = property(id, atom("WM_STATE"), atom("WM_STATE"));
+    quint32 value = 0;
+    if (state.size() >= 4)
+        memcpy(&value, state.constData(), sizeof value);
+    if (value == 3) {
+        xcb_map_window(connection(), id);
+        xcb_flush(connection());
+    }
 }
 
 void setTransientFor(const QWindow* window, xcb_window_t parent)
@@ -154,16 +172,57 @@ private:
         // Told before it is unmapped, so that no tool stands transient for
         // a window that is gone.
         connect(w, &QWindow::visibleChanged, this, &ToolChain::frontHidden, Qt::UniqueConnection);
+        connect(w, &QWindow::windowStateChanged, this, &ToolChain::frontMinimised, Qt::UniqueConnection);
     }
+
+    // KWin minimises a window's transients with it, the chain whole, and
+    // brings back only those still transient for it when it comes back:
+    // the chain, moved meanwhile to the other program window, would stay
+    // minimised. So the chain leaves a window as it is minimised, for the
+    // program window still in sight, and is shown again there.
+    void frontMinimised(Qt::WindowState state)
+    {
+        auto* w = qobject_cast<QWindow*>(sender());
+        if (!w || !(state & Qt::WindowMinimized) || w != front())
+            return;
+        for (qsizetype i = fronts.size() - 2; i >= 0; --i) {
+            QWindow* other = fronts[i];
+            if (isProgramWindow(other) && !(other->windowStates() & Qt::WindowMinimized)) {
+                setFront(other);
+                relinkAndShow();
+                return;
+            }
+        }
+    }
+
+    // The chain on the program window in front, each tool in sight.
+    void relinkAndShow()
+    {
+        tools.removeAll(nullptr);
+        if (tools.isEmpty())
+            return;
+        link(0);
+        // Shown once KWin has made the new window active and, 200 ms after,
+        // let the utility windows of the active one be seen: a tool shown
+        // while the one below it is still hidden keeps a minimise button
+        // that does nothing.
+        QTimer::singleShot(showAfterMs, this, [this] {
+            tools.removeAll(nullptr);
+            for (const QPointer<QWindow>& tool : std::as_const(tools))
+                showIfIconic(tool);
+        });
+    }
+
+    static constexpr int showAfterMs = 400;
 
     void focused(QWindow* w)
     {
         tools.removeAll(nullptr);
         if (isProgramWindow(w) && w != front()) {
-            // Brought to the front: the chain follows it.
+            // Brought to the front: the chain follows it, in sight again
+            // when it was minimised with the window it stood on.
             setFront(w);
-            if (!tools.isEmpty())
-                link(0);
+            relinkAndShow();
             return;
         }
         const qsizetype at = tools.indexOf(w);
@@ -225,8 +284,201 @@ private:
 } // namespace
 #endif
 
+namespace {
+
+// Keeps the keyboard with the program windows: a monitoring window takes it
+// only when the person clicks into it. Window managers hand it to the
+// window on top, a monitoring window, on their own: metacity and marco on a
+// minimise (a key then reaches nothing, and Alt+Tab takes two steps back),
+// marco when a box closes, a moment after the program gave the keyboard
+// back, icewm and xfwm4 to a window as it opens. GUI thread.
+class KeyboardKeeper : public QObject
+{
+public:
+    static KeyboardKeeper& instance()
+    {
+        static auto* keeper = new KeyboardKeeper(qGuiApp);
+        return *keeper;
+    }
+
+    void watch(QWindow* tool)
+    {
+        tools.removeAll(nullptr);
+        if (tools.contains(tool))
+            return;
+        tools << tool;
+        tool->installEventFilter(this);
+    }
+
+    // For a moment the keyboard goes back to `window` and `field` when the
+    // window manager gives it to a monitoring window on its own.
+    bool guard(QWidget* window, QWidget* field)
+    {
+        if (!window || !window->isVisible() || window->isMinimized())
+            return false;
+        keptWindow = window;
+        keptField = field;
+        clicked.clear();
+        sinceGuard.start();
+        // The window manager's choice may reach Qt late, or only as the
+        // window it names active: looked at a few times while the guard
+        // lasts.
+        for (int at = clickMs; at < guardMs; at *= 2)
+            QTimer::singleShot(at, this, &KeyboardKeeper::guardCheck);
+        return true;
+    }
+
+    void giveBack(QWidget* window, QWidget* field)
+    {
+        if (guard(window, field))
+            restore();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            clicked = qobject_cast<QWindow*>(watched);
+        return false;
+    }
+
+private:
+    explicit KeyboardKeeper(QObject* parent)
+        : QObject(parent)
+    {
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &KeyboardKeeper::focused);
+        if (QWindow* w = QGuiApplication::focusWindow())
+            focused(w);
+    }
+
+    static bool isProgramWindow(const QWindow* w) { return w && w->isTopLevel() && w->type() == Qt::Window; }
+
+    // Whether a monitoring window has the keyboard: as Qt was told, or as
+    // the window manager names it (marco names it active before Qt is
+    // told, or without Qt being told).
+    bool toolActive() const
+    {
+        if (tools.contains(QGuiApplication::focusWindow()))
+            return true;
+#ifdef ZR_X11_STACKING
+        if (QGuiApplication::platformName() == QLatin1String("xcb") && connection()) {
+            const QByteArray active = ::property(rootWindow(), atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+            xcb_window_t id = 0;
+            if (active.size() >= 4)
+                memcpy(&id, active.constData(), sizeof id);
+            for (const QPointer<QWindow>& tool : tools)
+                if (id && tool && tool->handle() && xcb_window_t(tool->winId()) == id)
+                    return true;
+        }
+#endif
+        return false;
+    }
+    static bool inSight(const QWindow* w) { return w && w->isVisible() && !(w->windowStates() & Qt::WindowMinimized); }
+
+    void restore()
+    {
+        if (!keptWindow || !keptWindow->isVisible())
+            return;
+        // Asked even when Qt still counts the window active: the window
+        // manager may not have given the keyboard anywhere yet.
+        keptWindow->activateWindow();
+        if (keptField && keptField->window() == keptWindow && keptField->isVisible() && keptField->isEnabled())
+            keptField->setFocus(Qt::ActiveWindowFocusReason);
+    }
+
+    void focused(QWindow* w)
+    {
+        if (isProgramWindow(w)) {
+            worked.removeAll(nullptr);
+            worked.removeAll(w);
+            worked << w;
+            connect(w, &QWindow::windowStateChanged, this, &KeyboardKeeper::checkSoon, Qt::UniqueConnection);
+            connect(w, &QWindow::visibleChanged, this, &KeyboardKeeper::checkSoon, Qt::UniqueConnection);
+            return;
+        }
+        if (!tools.contains(w))
+            return;
+        clicked.clear();
+        checkSoon();
+        // A click gives the window the keyboard before Qt is told of the
+        // press: whether it was one is known a moment later.
+        if (sinceGuard.isValid() && sinceGuard.elapsed() < guardMs)
+            QTimer::singleShot(clickMs, this, &KeyboardKeeper::guardCheck);
+    }
+
+    // While the guard lasts, a monitoring window that has the keyboard
+    // without a click into it gives it back.
+    void guardCheck()
+    {
+        if (sinceGuard.isValid() && sinceGuard.elapsed() < guardMs + clickMs && !clicked && toolActive())
+            restore();
+    }
+
+    // Now and once more a moment later: Qt learns of the minimise and of
+    // the window manager's choice in either order.
+    void checkSoon()
+    {
+        retries = 0;
+        check();
+        QTimer::singleShot(clickMs, this, &KeyboardKeeper::check);
+    }
+
+    // The window manager's choice, told in either order: the focus moved
+    // to a monitoring window, the window worked in minimised or hidden.
+    void check()
+    {
+        worked.removeAll(nullptr);
+        if (worked.isEmpty() || inSight(worked.last()) || !toolActive())
+            return;
+        QWindow* other = nullptr;
+        for (qsizetype i = worked.size() - 2; i >= 0 && !other; --i)
+            if (inSight(worked[i]))
+                other = worked[i];
+        const QWindowList all = QGuiApplication::topLevelWindows();
+        for (QWindow* w : all)
+            if (!other && isProgramWindow(w) && inSight(w))
+                other = w;
+        if (!other)
+            return;
+        other->requestActivate();
+        // Asked again while the window manager has not done it, a few times.
+        if (++retries <= maxRetries)
+            QTimer::singleShot(retryMs, this, &KeyboardKeeper::check);
+    }
+
+    // How long after a box or a monitoring window's showing the keyboard
+    // is kept from the window manager's own choice, and how long a click
+    // may take to reach Qt.
+    static constexpr int guardMs = 3000;
+    static constexpr int clickMs = 250;
+    static constexpr int retryMs = 500;
+    static constexpr int maxRetries = 10;
+    int retries = 0;
+
+    QList<QPointer<QWindow>> tools;
+    // The program windows the person worked in, the last one now.
+    QList<QPointer<QWindow>> worked;
+    QPointer<QWindow> clicked;
+    QPointer<QWidget> keptWindow;
+    QPointer<QWidget> keptField;
+    QElapsedTimer sinceGuard;
+};
+
+} // namespace
+
+void giveKeyboardBack(QWidget* window, QWidget* field) { KeyboardKeeper::instance().giveBack(window, field); }
+
 void standAboveProgram(QWidget* window)
 {
+    if (window && window->windowHandle()) {
+        KeyboardKeeper::instance().watch(window->windowHandle());
+        // Shown while the person works in another window of the program:
+        // the keyboard stays there (icewm and xfwm4 give it to the new
+        // window; a window shown not to be activated, with a user time of
+        // 0, has KWin mark it as demanding attention instead).
+        if (QApplication::activeWindow() != window)
+            KeyboardKeeper::instance().guard(QApplication::activeWindow(), QApplication::focusWidget());
+    }
 #ifdef ZR_X11_STACKING
     if (!window || !window->isWindow() || !window->isVisible() || !window->windowHandle()
         || QGuiApplication::platformName() != QLatin1String("xcb") || !connection())

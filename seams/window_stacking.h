@@ -18,3 +18,10 @@ class QWidget;
 // after each show. Elsewhere the window keeps the transient parent Qt gave
 // it (the main window).
 void standAboveProgram(QWidget* window);
+
+// Gives the keyboard back to `window` and, in it, to `field` (either may be
+// null) once a box that came up over them is answered, and keeps it from a
+// monitoring window for a moment: some window managers hand it, a moment
+// later, to the window on top. A click into a monitoring window still
+// gives it the keyboard.
+void giveKeyboardBack(QWidget* window, QWidget* field);

@@ -8,7 +8,13 @@
 // shown (not hidden by the window manager), in the order they had; a click
 // on the lowest one puts it on top of the others; one opened from the
 // visualisation window (its live show) comes on top; the visualisation
-// window's closing leaves their order.
+// window's closing leaves their order. Each program window minimised and
+// brought back (as a task bar does) hands the keyboard to the other program
+// window, not to a monitoring window, and has every monitoring window back
+// in sight above both, its title bar as before. A monitoring window opened
+// from the Views menu leaves the keyboard in the field the person types
+// in, stays in sight while a box of the program is up, and once the box is
+// answered the keys typed land in that field again.
 //
 // Offscreen Qt stacks nothing, so the test starts an X server (Xvfb) and
 // the window manager of its own (with a session bus of its own where it
@@ -17,7 +23,9 @@
 // through the X server's test extension, as a mouse does. A window manager
 // that is not installed fails its test: the set-up installs them all.
 
+#include "editors/scenes/ascene_settings_widget.h"
 #include "link/monitor/ctrl_monitor.h"
+#include "seams/prompt.h"
 #include "tests/support/x_server.h"
 #include "tests/visual/light_bench.h"
 #include "visual/window/zr_vgraph_class.h"
@@ -26,10 +34,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QRegion>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -152,15 +164,22 @@ QRect screenRect(xcb_window_t window)
     return r;
 }
 
-// A point of `window` that nothing stands over, away from `avoid` (its
-// stop button): the middle of the largest such piece.
-QPoint uncoveredPoint(const QWidget* window, const QWidget* avoid = nullptr)
+// A point of `widget` (a window or a widget in one) that no other window
+// stands over, away from `avoid` (a stop button): the middle of the
+// largest such piece.
+QPoint uncoveredPoint(const QWidget* widget, const QWidget* avoid = nullptr)
 {
     const QList<quint32> order = stacking();
-    QRegion free(screenRect(idOf(window)));
+    QRegion free(widget->isWindow()
+            ? screenRect(idOf(widget))
+            : widget->visibleRegion().boundingRect().translated(widget->mapToGlobal(QPoint(0, 0))));
     if (avoid)
         free -= QRect(avoid->mapToGlobal(QPoint(0, 0)), avoid->size());
-    for (qsizetype i = order.indexOf(idOf(window)) + 1; i > 0 && i < order.size(); ++i)
+    // Not under a panel (icewm's task bar): within the work area.
+    const QList<quint32> area = valuesIn(rootWindow(), atom("_NET_WORKAREA"));
+    if (area.size() >= 4)
+        free &= QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3]));
+    for (qsizetype i = order.indexOf(idOf(widget->window())) + 1; i > 0 && i < order.size(); ++i)
         free -= screenRect(topLevelOf(order[i]));
     QRect best;
     for (const QRect& r : free)
@@ -195,6 +214,96 @@ void activate(const QWidget* window)
         reinterpret_cast<const char*>(&event));
     xcb_flush(connection());
 }
+
+// Asks the window manager to minimise `window` as a task bar asks
+// (WM_CHANGE_STATE to IconicState).
+void minimise(const QWidget* window)
+{
+    xcb_client_message_event_t event {};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = idOf(window);
+    event.type = atom("WM_CHANGE_STATE");
+    event.data.data32[0] = 3;
+    xcb_send_event(connection(), 0, rootWindow(),
+        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        reinterpret_cast<const char*>(&event));
+    xcb_flush(connection());
+}
+
+bool iconic(const QWidget* window) { return valuesIn(idOf(window), atom("WM_STATE")).value(0) == 3; }
+
+// The window the window manager names active.
+xcb_window_t activeWindow() { return valuesIn(rootWindow(), atom("_NET_ACTIVE_WINDOW")).value(0); }
+
+// What the window manager lets a person do with `window` (its title bar's
+// buttons among them), in a fixed order.
+QStringList allowedActions(const QWidget* window)
+{
+    QStringList actions;
+    xcb_connection_t* c = connection();
+    for (quint32 a : valuesIn(idOf(window), atom("_NET_WM_ALLOWED_ACTIONS"))) {
+        xcb_get_atom_name_reply_t* name = xcb_get_atom_name_reply(c, xcb_get_atom_name(c, a), nullptr);
+        if (name)
+            actions << QString::fromLatin1(xcb_get_atom_name_name(name), xcb_get_atom_name_name_length(name))
+                           .remove(QStringLiteral("_NET_WM_ACTION_"));
+        std::free(name);
+    }
+    actions.sort();
+    return actions;
+}
+
+// A press and release of the key that gives `symbol`, as a keyboard gives it.
+void key(quint32 symbol)
+{
+    xcb_connection_t* c = connection();
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    xcb_get_keyboard_mapping_reply_t* map
+        = xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, setup->min_keycode, quint8(count)), nullptr);
+    xcb_keycode_t code = 0;
+    if (map) {
+        const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(map);
+        for (int k = 0; k < count && !code; ++k)
+            if (symbols[k * map->keysyms_per_keycode] == symbol)
+                code = xcb_keycode_t(setup->min_keycode + k);
+    }
+    std::free(map);
+    QVERIFY2(code, qPrintable(QStringLiteral("no key gives %1").arg(symbol, 0, 16)));
+    xcb_test_fake_input(c, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+    xcb_test_fake_input(c, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+    xcb_flush(c);
+}
+
+// Lower-case letters typed one after another.
+void type(const QString& letters)
+{
+    for (QChar l : letters)
+        key(l.unicode());
+}
+
+// Whether `holds` comes to hold and goes on holding for `forMs` on end,
+// within `withinMs`: the window manager's answer once it has settled
+// (marco moves the keyboard on once or twice before it does).
+template <typename Check> bool settlesTo(Check holds, int forMs, int withinMs)
+{
+    QElapsedTimer total;
+    total.start();
+    QElapsedTimer held;
+    while (total.elapsed() < withinMs) {
+        if (!holds())
+            held.invalidate();
+        else if (!held.isValid())
+            held.start();
+        else if (held.elapsed() >= forMs)
+            return true;
+        QTest::qWait(50);
+    }
+    return false;
+}
+
+const quint32 returnKey = 0xff0d;
+const quint32 escapeKey = 0xff1b;
 
 QString stackingText(const QList<quint32>& list, const QList<const QWidget*>& named)
 {
@@ -272,7 +381,78 @@ class StackingChild : public QObject
     Q_OBJECT
 private slots:
     void monitorsAboveEveryWindow();
+    void monitorsBackAfterMinimise();
+    void focusBackAfterBox_data();
+    void focusBackAfterBox();
 };
+
+#ifdef ZR_STACKING_X11
+namespace {
+
+// Answers the box the program shows as a person does, once the window
+// manager has given it the keyboard: notes whether the monitoring windows
+// given are in sight while it is up, then presses `answer`. A box that
+// never gets the keyboard is closed after a while, so that the test fails
+// instead of hanging.
+class BoxAnswer : public QObject
+{
+public:
+    BoxAnswer(quint32 answer, const QList<const QWidget*>& monitors)
+        : answer(answer)
+        , monitors(monitors)
+        , saved(&prompt())
+    {
+        setPrompt(nullptr);
+        connect(&poll, &QTimer::timeout, this, &BoxAnswer::look);
+        poll.start(20);
+    }
+    ~BoxAnswer() override { setPrompt(saved); }
+
+    QString fault; // empty when the box was answered and the monitors stood in sight
+    bool answered = false;
+
+private:
+    void look()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box == done)
+            return;
+        if (!since.isValid())
+            since.start();
+        const bool focused = QGuiApplication::focusWindow() == box->windowHandle();
+        if (!focused && since.elapsed() > answerMs) {
+            fault = QStringLiteral("the box never got the keyboard");
+            done = box;
+            box->done(-1);
+            return;
+        }
+        if (!focused)
+            return;
+        if (!focusedSince.isValid())
+            focusedSince.start();
+        // KWin hides the utility windows it means to hide 200 ms after a
+        // change of the active window.
+        if (focusedSince.elapsed() < settleMs)
+            return;
+        for (const QWidget* m : monitors)
+            if (!shown(idOf(m)))
+                fault += m->windowTitle() + QStringLiteral(" hidden while the box is up; ");
+        done = box;
+        answered = true;
+        key(answer);
+    }
+
+    quint32 answer;
+    QList<const QWidget*> monitors;
+    Prompt* saved;
+    QTimer poll;
+    QPointer<QMessageBox> done;
+    QElapsedTimer since;
+    QElapsedTimer focusedSince;
+};
+
+} // namespace
+#endif
 
 void StackingChild::monitorsAboveEveryWindow()
 {
@@ -347,6 +527,197 @@ void StackingChild::monitorsAboveEveryWindow()
     STANDS(mainOnly, monitors);
     activate(b.w);
     STANDS(mainOnly, monitors);
+    b.w->vCloseAll();
+#else
+    QFAIL("built without xcb");
+#endif
+}
+
+// Each program window minimised (as a task bar does) and brought back (as a
+// task bar or Alt+Tab does): the minimise hands the keyboard to the other
+// program window, never to a monitoring window, and once the window is
+// back every monitoring window open before stands in sight above both
+// program windows, in its order, its title bar offering what it offered.
+void StackingChild::monitorsBackAfterMinimise()
+{
+#ifdef ZR_STACKING_X11
+    QTRY_VERIFY_WITH_TIMEOUT(windowManagerRunning(), 3 * answerMs);
+    WindowBench b;
+    loadProjectText(*vis_project, rgbProject());
+    QVERIFY(vis_project->checkComplete());
+    b.w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.w));
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == b.w->windowHandle(), answerMs);
+    QList<const QWidget*> monitors;
+    for (QAction* view : { b.w->viewStatesAction, b.w->viewDmxInAction, b.w->viewInputsAction }) {
+        view->trigger();
+        pokaz* opened = view == b.w->viewStatesAction ? b.box()->statesWindow
+            : view == b.w->viewDmxInAction            ? b.box()->dmxInWindow
+                                                      : b.box()->inputsWindow;
+        QVERIFY2(opened, qPrintable(view->text()));
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        monitors << opened;
+        STANDS(QList<const QWidget*> { b.w }, monitors);
+    }
+    b.w->visModeAction->trigger();
+    QPointer<zrVGraph_class> vis = qobject_cast<zrVGraph_class*>(vis_project->visWindow.data());
+    QVERIFY(vis);
+    QVERIFY(QTest::qWaitForWindowExposed(vis));
+    STANDS(QList<const QWidget*> { b.w }, QList<const QWidget*> { vis } + monitors);
+    QList<QStringList> actions;
+    for (const QWidget* m : monitors)
+        actions << allowedActions(m);
+
+    for (const QWidget* gone : { static_cast<const QWidget*>(b.w), static_cast<const QWidget*>(vis) }) {
+        const QWidget* other = gone == b.w ? static_cast<const QWidget*>(vis) : b.w;
+        const QString name = gone->windowTitle();
+        activate(gone);
+        STANDS(QList<const QWidget*> { other }, QList<const QWidget*> { gone } + monitors);
+        minimise(gone);
+        QTRY_VERIFY2_WITH_TIMEOUT(iconic(gone), qPrintable(name + QStringLiteral(" not minimised")), answerMs);
+        auto monitorActive = [&] {
+            for (const QWidget* m : monitors)
+                if (activeWindow() == idOf(m) || QGuiApplication::focusWindow() == m->windowHandle())
+                    return m->windowTitle() + QStringLiteral(" active after ") + name
+                        + QStringLiteral(" was minimised");
+            return QString();
+        };
+        // Once the window manager has moved the keyboard away from the
+        // window minimised (it does so a moment after the minimise, and
+        // marco moves it on once more after that).
+        auto movedOn = [&] {
+            const xcb_window_t active = activeWindow();
+            return active != XCB_WINDOW_NONE && active != idOf(gone) && monitorActive().isEmpty();
+        };
+        QVERIFY2(settlesTo(movedOn, 2 * settleMs, answerMs), qPrintable(monitorActive()));
+
+        activate(gone);
+        STANDS(QList<const QWidget*> { other }, QList<const QWidget*> { gone } + monitors);
+        for (qsizetype i = 0; i < monitors.size(); ++i)
+            QTRY_VERIFY2_WITH_TIMEOUT(allowedActions(monitors[i]) == actions[i],
+                qPrintable(monitors[i]->windowTitle() + QStringLiteral(": its title bar changed after ") + name
+                    + QStringLiteral(" came back: ") + allowedActions(monitors[i]).join(QLatin1Char(' '))
+                    + QStringLiteral(" for ") + actions[i].join(QLatin1Char(' '))),
+                answerMs);
+    }
+    b.w->vCloseAll();
+#else
+    QFAIL("built without xcb");
+#endif
+}
+
+void StackingChild::focusBackAfterBox_data()
+{
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<quint32>("answer");
+    QTest::newRow("Help > About, OK") << false << returnKey;
+    QTest::newRow("changed configuration, Cancel") << true << escapeKey;
+}
+
+// The person types into the scene description with a monitoring window
+// open: opening the monitoring window leaves the keyboard in the field, the
+// monitoring window stays in sight while a box of the program is up, and
+// once the box is answered the keys typed land in the field again.
+void StackingChild::focusBackAfterBox()
+{
+#ifdef ZR_STACKING_X11
+    QFETCH(bool, question);
+    QFETCH(quint32, answer);
+    QTRY_VERIFY_WITH_TIMEOUT(windowManagerRunning(), 3 * answerMs);
+    WindowBench b;
+    b.link.object()->takeBaseline();
+    b.w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.w));
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == b.w->windowHandle(), answerMs);
+    QLineEdit* field = b.w->sceneEditor->descEdit;
+    QTRY_VERIFY_WITH_TIMEOUT(field->isVisible(), answerMs);
+    // Scrolled into sight, as a person scrolls the page to it, once the
+    // window manager has placed and sized the window (marco fits it to
+    // the screen after showing it): the point clicked is worked out from
+    // where Qt knows the window to be.
+    auto fieldInSight = [&] {
+        for (QWidget* p = field->parentWidget(); p; p = p->parentWidget())
+            if (auto* scroll = qobject_cast<QScrollArea*>(p))
+                scroll->ensureWidgetVisible(field);
+        return b.w->geometry() == screenRect(idOf(b.w))
+            && field->visibleRegion().boundingRect().height() == field->height()
+            && QApplication::widgetAt(uncoveredPoint(field)) == field;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(fieldInSight(), answerMs);
+    QTest::qWait(settleMs);
+    QTRY_VERIFY_WITH_TIMEOUT(fieldInSight(), answerMs);
+    const QPoint onField = uncoveredPoint(field);
+    click(onField);
+    auto focusText = [&] {
+        const QWidget* f = QApplication::focusWidget();
+        return QStringLiteral("clicked at %1,%2 on the field at %3,%4 %5x%6; the keyboard in %7 of %8")
+                   .arg(onField.x())
+                   .arg(onField.y())
+                   .arg(field->mapToGlobal(QPoint(0, 0)).x())
+                   .arg(field->mapToGlobal(QPoint(0, 0)).y())
+                   .arg(field->width())
+                   .arg(field->height())
+                   .arg(f ? QString::fromLatin1(f->metaObject()->className()) : QStringLiteral("nothing"))
+                   .arg(f ? f->window()->windowTitle() : QString())
+            + QStringLiteral("; visible %1,%2 %3x%4; at the point: %5")
+                  .arg(field->visibleRegion().boundingRect().x())
+                  .arg(field->visibleRegion().boundingRect().y())
+                  .arg(field->visibleRegion().boundingRect().width())
+                  .arg(field->visibleRegion().boundingRect().height())
+                  .arg(QApplication::widgetAt(onField)
+                          ? QString::fromLatin1(QApplication::widgetAt(onField)->metaObject()->className())
+                          : QStringLiteral("none"))
+            + QStringLiteral("; the main window at %1,%2 %3x%4 on the screen")
+                  .arg(screenRect(idOf(b.w)).x())
+                  .arg(screenRect(idOf(b.w)).y())
+                  .arg(screenRect(idOf(b.w)).width())
+                  .arg(screenRect(idOf(b.w)).height());
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(QApplication::focusWidget() == field, qPrintable(focusText()), answerMs);
+    type(QStringLiteral("ab"));
+    QTRY_COMPARE_WITH_TIMEOUT(field->text(), QStringLiteral("ab"), answerMs);
+
+    // Opened from the Views menu: the keyboard stays in the field.
+    b.w->viewInputsAction->trigger();
+    const QWidget* monitor = b.box()->inputsWindow;
+    QVERIFY(monitor);
+    QVERIFY(QTest::qWaitForWindowExposed(b.box()->inputsWindow));
+    const QList<const QWidget*> monitors { monitor };
+    STANDS(QList<const QWidget*> { b.w }, monitors);
+    QCOMPARE(activeWindow(), idOf(b.w));
+    type(QStringLiteral("cd"));
+    QTRY_COMPARE_WITH_TIMEOUT(field->text(), QStringLiteral("abcd"), answerMs);
+
+    {
+        BoxAnswer person(answer, monitors);
+        if (question)
+            QVERIFY(!b.w->close());
+        else
+            b.w->aboutAction->trigger();
+        QVERIFY2(person.answered, qPrintable(person.fault));
+        QVERIFY2(person.fault.isEmpty(), qPrintable(person.fault));
+    }
+    QVERIFY(b.w->isVisible());
+    // Typed once the person sees the box gone and the window in front.
+    auto inField = [&] {
+        return activeWindow() == idOf(b.w) && QGuiApplication::focusWindow() == b.w->windowHandle()
+            && QApplication::focusWidget() == field;
+    };
+    // Marco moves the keyboard on once more a moment after the box went.
+    auto where = [&] {
+        return QStringLiteral("the keyboard not in the field: the active window is %1 (the main window %2)")
+            .arg(activeWindow(), 0, 16)
+            .arg(idOf(b.w), 0, 16);
+    };
+    QVERIFY2(settlesTo(inField, 2 * settleMs, answerMs), qPrintable(where()));
+    type(QStringLiteral("ef"));
+    QTRY_VERIFY2_WITH_TIMEOUT(field->text() == QStringLiteral("abcdef"),
+        qPrintable(QStringLiteral("the field holds \"%1\"; the active window is %2 (the main window %3)")
+                       .arg(field->text())
+                       .arg(activeWindow(), 0, 16)
+                       .arg(idOf(b.w), 0, 16)),
+        answerMs);
+    QVERIFY2(settlesTo(inField, settleMs, answerMs), qPrintable(where()));
     b.w->vCloseAll();
 #else
     QFAIL("built without xcb");
