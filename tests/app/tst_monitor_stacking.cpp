@@ -26,24 +26,20 @@
 #include "editors/scenes/ascene_settings_widget.h"
 #include "link/monitor/ctrl_monitor.h"
 #include "seams/prompt.h"
-#include "tests/support/x_server.h"
+#include "tests/support/window_manager_run.h"
+#include "tests/support/x_windows.h"
 #include "tests/visual/light_bench.h"
 #include "visual/window/zr_vgraph_class.h"
 #include "window_bench.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProcess>
 #include <QRegion>
 #include <QScrollArea>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
 
@@ -66,43 +62,9 @@ const int answerMs = 20000;
 const int settleMs = 600;
 
 #ifdef ZR_STACKING_X11
-xcb_connection_t* connection()
-{
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_window_t rootWindow() { return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root; }
+using namespace xwin;
 
 xcb_window_t idOf(const QWidget* w) { return xcb_window_t(w->winId()); }
-
-xcb_atom_t atom(const char* name)
-{
-    xcb_connection_t* c = connection();
-    xcb_intern_atom_reply_t* reply
-        = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, quint16(qstrlen(name)), name), nullptr);
-    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return a;
-}
-
-// The 32-bit values that `property` of `window` holds, of any type.
-QList<quint32> valuesIn(xcb_window_t window, xcb_atom_t property)
-{
-    xcb_connection_t* c = connection();
-    QList<quint32> values;
-    xcb_get_property_reply_t* reply
-        = xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, XCB_ATOM_ANY, 0, 4096), nullptr);
-    if (reply && reply->format == 32) {
-        const auto* v = static_cast<const quint32*>(xcb_get_property_value(reply));
-        for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i)
-            values << v[i];
-    }
-    std::free(reply);
-    return values;
-}
-
-bool windowManagerRunning() { return !valuesIn(rootWindow(), atom("_NET_SUPPORTING_WM_CHECK")).isEmpty(); }
 
 // Whether the window manager shows `window`: neither iconic nor hidden.
 bool shown(xcb_window_t window)
@@ -147,21 +109,6 @@ QList<quint32> stacking()
     std::sort(managed.begin(), managed.end(),
         [&](quint32 l, quint32 r) { return frames.indexOf(topLevelOf(l)) < frames.indexOf(topLevelOf(r)); });
     return managed;
-}
-
-// Where `window` covers the screen, in the root's coordinates.
-QRect screenRect(xcb_window_t window)
-{
-    xcb_connection_t* c = connection();
-    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
-    xcb_translate_coordinates_reply_t* t
-        = xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, rootWindow(), 0, 0), nullptr);
-    QRect r;
-    if (g && t)
-        r = QRect(t->dst_x, t->dst_y, g->width, g->height);
-    std::free(g);
-    std::free(t);
-    return r;
 }
 
 // A point of `widget` (a window or a widget in one) that no other window
@@ -351,18 +298,18 @@ class TestMonitorStacking : public QObject
 {
     Q_OBJECT
 private slots:
-    void underOpenbox() { runUnder({ "openbox" }); }
-    void underMetacity() { runUnder({ "metacity" }); }
-    void underMutter() { runUnder({ "mutter", "--x11", "--replace" }, true); }
-    void underKwin() { runUnder({ "kwin_x11" }, true); }
-    void underMarco() { runUnder({ "marco" }, true); }
-    void underXfwm4() { runUnder({ "xfwm4" }, true); }
-    void underIcewm() { runUnder({ "icewm" }); }
+    void underOpenbox() { runUnder({ { "openbox" } }); }
+    void underMetacity() { runUnder({ { "metacity" } }); }
+    void underMutter() { runUnder({ { "mutter", "--x11", "--replace" }, true }); }
+    void underKwin() { runUnder({ { "kwin_x11" }, true }); }
+    void underMarco() { runUnder({ { "marco" }, true }); }
+    void underXfwm4() { runUnder({ { "xfwm4" }, true }); }
+    void underIcewm() { runUnder({ { "icewm" } }); }
 
 private:
     // `manager`: its command line; `sessionBus`: it runs in a D-Bus session
     // of its own, as in its desktop (its settings, its shortcuts).
-    void runUnder(const QStringList& manager, bool sessionBus = false);
+    void runUnder(const WindowManagerRun& run);
 };
 
 // The stacking wanted, once the window manager has answered, and still a
@@ -724,66 +671,14 @@ void StackingChild::focusBackAfterBox()
 #endif
 }
 
-void TestMonitorStacking::runUnder(const QStringList& manager, bool sessionBus)
+void TestMonitorStacking::runUnder(const WindowManagerRun& run)
 {
 #ifndef ZR_STACKING_X11
+    Q_UNUSED(run);
     QSKIP("built without xcb: the monitoring windows' stacking on X11 is not checked");
 #else
-    QString wm = QStandardPaths::findExecutable(manager.first());
-    QVERIFY2(!wm.isEmpty(),
-        qPrintable(manager.first() + QStringLiteral(" is not installed (scripts/setup.sh installs it)")));
-    QStringList wmArguments = manager.mid(1);
-    if (sessionBus) {
-        wmArguments = QStringList { QStringLiteral("--"), wm } + wmArguments;
-        wm = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
-        QVERIFY2(!wm.isEmpty(), "dbus-run-session is not installed (scripts/setup.sh installs it)");
-    }
-
-    XServer x;
-    QVERIFY2(!x.display().isEmpty(), qPrintable(x.error()));
-    const QString display = x.display();
-
-    // A home of its own: no settings of the machine's user change how the
-    // window manager stacks.
-    QTemporaryDir home;
-    QVERIFY(home.isValid());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display);
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-    env.insert(QStringLiteral("HOME"), home.path());
-    for (const char* dir : { "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR" }) {
-        const QString path = home.filePath(QString::fromLatin1(dir));
-        QVERIFY(QDir().mkpath(path));
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        env.insert(QString::fromLatin1(dir), path);
-    }
-    QProcess windowManager;
-    windowManager.setProcessEnvironment(env);
-    windowManager.setProcessChannelMode(QProcess::MergedChannels);
-    windowManager.start(wm, wmArguments);
-    QVERIFY2(windowManager.waitForStarted(), qPrintable(windowManager.errorString()));
-
-    QProcess child;
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QString::fromLatin1(childVariable), QStringLiteral("1"));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {});
-    QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
-    const bool ended = child.waitForFinished(240000);
-    if (!ended)
-        child.kill();
-    const QByteArray said = child.readAll();
-    // The window manager goes with its display.
-    x.stop();
-    if (!windowManager.waitForFinished(10000)) {
-        windowManager.kill();
-        windowManager.waitForFinished();
-    }
-    QVERIFY2(ended, said.constData());
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-        (said + "\n--- " + manager.first().toUtf8() + " said:\n" + windowManager.readAll()).constData());
+    const QString failure = runChildUnderWindowManager(run, childVariable);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 #endif
 }
 
