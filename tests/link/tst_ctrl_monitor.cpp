@@ -265,13 +265,17 @@ void TestCtrlMonitor::tickerFollowsWindows()
     QCOMPARE(ticks.size(), 1); // the first read
     QVERIFY(m.box->ticker.running);
     m.box->shInputsClicked();
+    QCOMPARE(ticks.size(), 2); // the inputs' first cycle reads the output window too
     QVERIFY(m.clock.waitBlocked());
     m.clock.advance(100);
-    QTRY_COMPARE(ticks.size(), 2);
+    // The ticker's tick is delivered: nothing of it is left queued behind.
+    QTRY_COMPARE(ticks.size(), 3);
     // Closing one window keeps the ticker; closing the last stops it.
     m.box->stopSh(shDmxOut);
     QVERIFY(m.box->ticker.running);
     // Both reads of a cycle came from one overflow: inputs read each tick.
+    // Only the tick of this advance can read them, and the ticker gave it
+    // while still running: it then sleeps again whatever the stop below.
     const int inputReads = m.sim->count(reqMonitor);
     QVERIFY(m.clock.waitBlocked());
     m.clock.advance(100);
@@ -281,7 +285,7 @@ void TestCtrlMonitor::tickerFollowsWindows()
     QVERIFY(m.clock.waitBlocked());
     m.clock.advance(100);
     QTRY_VERIFY(m.box->ticker.isFinished());
-    QCOMPARE(ticks.size(), 2);
+    QCOMPARE(ticks.size(), 3);
 }
 
 void TestCtrlMonitor::rateChange_data()
