@@ -25,7 +25,6 @@ class FocusWatch : public QObject
 public:
     explicit FocusWatch(QScrollArea* view)
         : QObject(view)
-        , view(view)
     {
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
     }
@@ -46,9 +45,14 @@ protected:
     }
 
 private:
+    // The view, while it is one: the focus moves as its window closes in
+    // its destruction, once it is no more than a QWidget.
+    QScrollArea* view() const { return qobject_cast<QScrollArea*>(parent()); }
+
     void focusMoved(QWidget* now)
     {
-        const QWidget* form = view->widget();
+        const QScrollArea* v = view();
+        const QWidget* form = v ? v->widget() : nullptr;
         if (!now || !form || !form->isAncestorOf(now))
             return;
         // A field taken with the mouse scrolls once the press is over; a
@@ -67,22 +71,22 @@ private:
     // is on the form.
     void showFocus()
     {
-        const QWidget* form = view->widget();
+        QScrollArea* v = view();
+        const QWidget* form = v ? v->widget() : nullptr;
         const QWidget* focus = QApplication::focusWidget();
         if (!form || !focus || !form->isAncestorOf(focus) || !focus->isVisible())
             return;
         const QRect part = shownPartOn(focus, form);
         if (part.isEmpty())
             return;
-        const QRect shown(-form->pos(), view->viewport()->size());
+        const QRect shown(-form->pos(), v->viewport()->size());
         const QRect wanted = shownWith(part, shown);
-        QScrollBar* across = view->horizontalScrollBar();
-        QScrollBar* down = view->verticalScrollBar();
+        QScrollBar* across = v->horizontalScrollBar();
+        QScrollBar* down = v->verticalScrollBar();
         across->setValue(across->value() + wanted.left() - shown.left());
         down->setValue(down->value() + wanted.top() - shown.top());
     }
 
-    QScrollArea* view;
     bool waiting = false; // a field was taken with a button down
 };
 } // namespace
