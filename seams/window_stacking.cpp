@@ -49,17 +49,23 @@ QByteArray property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
     return value;
 }
 
+// Whether the window manager keeps `window` minimised (iconic), as the X
+// server has it now: Qt may not have been told yet.
+bool iconicNow(const QWindow* window)
+{
+    const QByteArray state = property(xcb_window_t(window->winId()), atom("WM_STATE"), atom("WM_STATE"));
+    quint32 value = 0;
+    if (state.size() >= 4)
+        memcpy(&value, state.constData(), sizeof value);
+    return value == 3;
+}
+
 // Asks the window manager to show `window` again when it keeps it
 // minimised (iconic): mapping an iconic window asks for its normal state.
 void showIfIconic(const QWindow* window)
 {
-    const xcb_window_t id = xcb_window_t(window->winId());
-    const QByteArray state = property(id, atom("WM_STATE"), atom("WM_STATE"));
-    quint32 value = 0;
-    if (state.size() >= 4)
-        memcpy(&value, state.constData(), sizeof value);
-    if (value == 3) {
-        xcb_map_window(connection(), id);
+    if (iconicNow(window)) {
+        xcb_map_window(connection(), xcb_window_t(window->winId()));
         xcb_flush(connection());
     }
 }
@@ -375,10 +381,32 @@ private:
     }
     static bool inSight(const QWindow* w) { return w && w->isVisible() && !(w->windowStates() & Qt::WindowMinimized); }
 
+    // Whether the window the keyboard is kept for is minimised: the person
+    // moved away from it (a task bar's minimise), and the window manager
+    // rightly hands the keyboard on. Asking to activate it then would bring
+    // it back. Read from the X server too: the window manager names a
+    // monitoring window active before Qt learns of the minimise.
+    bool keptMinimised() const
+    {
+        if (!keptWindow || keptWindow->isMinimized())
+            return true;
+#ifdef ZR_X11_STACKING
+        const QWindow* handle = keptWindow->windowHandle();
+        if (handle && handle->handle() && QGuiApplication::platformName() == QLatin1String("xcb") && connection())
+            return iconicNow(handle);
+#endif
+        return false;
+    }
+
     void restore()
     {
         if (!keptWindow || !keptWindow->isVisible())
             return;
+        if (keptMinimised()) {
+            // The guard ends: where the keyboard goes now is for check().
+            sinceGuard.invalidate();
+            return;
+        }
         // Asked even when Qt still counts the window active: the window
         // manager may not have given the keyboard anywhere yet.
         keptWindow->activateWindow();
