@@ -70,6 +70,26 @@ void showIfIconic(const QWindow* window)
     }
 }
 
+// Asks the window manager to give `window` the keyboard on the person's
+// behalf (source 2, the current time), as a task bar does. Qt's own request
+// carries the last time Qt heard from the X server: on a busy machine that
+// is older than the person's last action the window manager counts, and
+// marco then refuses it as focus stealing, however often it is asked.
+void activateForPerson(const QWindow* window)
+{
+    xcb_client_message_event_t event {};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = xcb_window_t(window->winId());
+    event.type = atom("_NET_ACTIVE_WINDOW");
+    event.data.data32[0] = 2;
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection(), 0, rootWindow(),
+        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        reinterpret_cast<const char*>(&event));
+    xcb_flush(connection());
+}
+
 void setTransientFor(const QWindow* window, xcb_window_t parent)
 {
     xcb_change_property(connection(), XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), XCB_ATOM_WM_TRANSIENT_FOR,
@@ -468,7 +488,12 @@ private:
                 other = w;
         if (!other)
             return;
-        other->requestActivate();
+#ifdef ZR_X11_STACKING
+        if (QGuiApplication::platformName() == QLatin1String("xcb") && connection() && other->handle())
+            activateForPerson(other);
+        else
+#endif
+            other->requestActivate();
         // Asked again while the window manager has not done it, a few times.
         if (++retries <= maxRetries)
             QTimer::singleShot(retryMs, this, &KeyboardKeeper::check);
