@@ -298,17 +298,15 @@ class TestMonitorStacking : public QObject
 {
     Q_OBJECT
 private slots:
-    void underOpenbox() { runUnder({ { "openbox" } }); }
-    void underMetacity() { runUnder({ { "metacity" } }); }
-    void underMutter() { runUnder({ { "mutter", "--x11", "--replace" }, true }); }
-    void underKwin() { runUnder({ { "kwin_x11" }, true }); }
-    void underMarco() { runUnder({ { "marco" }, true }); }
-    void underXfwm4() { runUnder({ { "xfwm4" }, true }); }
-    void underIcewm() { runUnder({ { "icewm" } }); }
+    void underOpenbox() { runUnder(desktopManagers::openbox); }
+    void underMetacity() { runUnder(desktopManagers::metacity); }
+    void underMutter() { runUnder(desktopManagers::mutter); }
+    void underKwin() { runUnder(desktopManagers::kwin); }
+    void underMarco() { runUnder(desktopManagers::marco); }
+    void underXfwm4() { runUnder(desktopManagers::xfwm4); }
+    void underIcewm() { runUnder(desktopManagers::icewm); }
 
 private:
-    // `manager`: its command line; `sessionBus`: it runs in a D-Bus session
-    // of its own, as in its desktop (its settings, its shortcuts).
     void runUnder(const WindowManagerRun& run);
 };
 

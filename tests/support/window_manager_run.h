@@ -18,6 +18,20 @@ struct WindowManagerRun
     int childLimitMs = 240000;
 };
 
+// The window managers of the desktops people run, each as its desktop
+// starts it: KDE's, GNOME's, MATE's and Xfce's in a session bus of their
+// own.
+namespace desktopManagers {
+inline const WindowManagerRun openbox { { QStringLiteral("openbox") } };
+inline const WindowManagerRun metacity { { QStringLiteral("metacity") } };
+inline const WindowManagerRun mutter { { QStringLiteral("mutter"), QStringLiteral("--x11"), QStringLiteral("--replace") },
+    true };
+inline const WindowManagerRun kwin { { QStringLiteral("kwin_x11") }, true };
+inline const WindowManagerRun marco { { QStringLiteral("marco") }, true };
+inline const WindowManagerRun xfwm4 { { QStringLiteral("xfwm4") }, true };
+inline const WindowManagerRun icewm { { QStringLiteral("icewm") } };
+} // namespace desktopManagers
+
 // Empty when the child passed; otherwise what went wrong, with what the
 // child and the window manager said.
 QString runChildUnderWindowManager(const WindowManagerRun& run, const char* childVariable);
