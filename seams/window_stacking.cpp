@@ -1,5 +1,7 @@
 #include "window_stacking.h"
 
+#include "window_manager_mark.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -49,22 +51,11 @@ QByteArray property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
     return value;
 }
 
-// Whether the window manager keeps `window` minimised (iconic), as the X
-// server has it now: Qt may not have been told yet.
-bool iconicNow(const QWindow* window)
-{
-    const QByteArray state = property(xcb_window_t(window->winId()), atom("WM_STATE"), atom("WM_STATE"));
-    quint32 value = 0;
-    if (state.size() >= 4)
-        memcpy(&value, state.constData(), sizeof value);
-    return value == 3;
-}
-
 // Asks the window manager to show `window` again when it keeps it
 // minimised (iconic): mapping an iconic window asks for its normal state.
 void showIfIconic(const QWindow* window)
 {
-    if (iconicNow(window)) {
+    if (markedIconic(window)) {
         xcb_map_window(connection(), xcb_window_t(window->winId()));
         xcb_flush(connection());
     }
@@ -408,14 +399,7 @@ private:
     // monitoring window active before Qt learns of the minimise.
     bool keptMinimised() const
     {
-        if (!keptWindow || keptWindow->isMinimized())
-            return true;
-#ifdef ZR_X11_STACKING
-        const QWindow* handle = keptWindow->windowHandle();
-        if (handle && handle->handle() && QGuiApplication::platformName() == QLatin1String("xcb") && connection())
-            return iconicNow(handle);
-#endif
-        return false;
+        return !keptWindow || keptWindow->isMinimized() || markedIconic(keptWindow->windowHandle());
     }
 
     void restore()
