@@ -145,38 +145,28 @@ void click(QPoint at)
     xcb_flush(c);
 }
 
-// Asks the window manager to activate `window` as a task bar asks for the
-// person (source 2): it activates and raises it.
-void activate(const QWidget* window)
+// A request about `window` to the window manager, as a task bar sends it:
+// a client message of `type` with its first two values.
+void askWindowManager(const QWidget* window, const char* type, quint32 first, quint32 second = 0)
 {
     xcb_client_message_event_t event {};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = idOf(window);
-    event.type = atom("_NET_ACTIVE_WINDOW");
-    event.data.data32[0] = 2;
-    event.data.data32[1] = XCB_CURRENT_TIME;
+    event.type = atom(type);
+    event.data.data32[0] = first;
+    event.data.data32[1] = second;
     xcb_send_event(connection(), 0, rootWindow(),
         XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
         reinterpret_cast<const char*>(&event));
     xcb_flush(connection());
 }
 
-// Asks the window manager to minimise `window` as a task bar asks
-// (WM_CHANGE_STATE to IconicState).
-void minimise(const QWidget* window)
-{
-    xcb_client_message_event_t event {};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = idOf(window);
-    event.type = atom("WM_CHANGE_STATE");
-    event.data.data32[0] = 3;
-    xcb_send_event(connection(), 0, rootWindow(),
-        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-        reinterpret_cast<const char*>(&event));
-    xcb_flush(connection());
-}
+// Activates `window` for the person (source 2): it activates and raises it.
+void activate(const QWidget* window) { askWindowManager(window, "_NET_ACTIVE_WINDOW", 2, XCB_CURRENT_TIME); }
+
+// Minimises `window` (WM_CHANGE_STATE to IconicState).
+void minimise(const QWidget* window) { askWindowManager(window, "WM_CHANGE_STATE", 3); }
 
 bool iconic(const QWidget* window) { return valuesIn(idOf(window), atom("WM_STATE")).value(0) == 3; }
 
