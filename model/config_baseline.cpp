@@ -32,6 +32,14 @@ void config_baseline::take(const zr733_controller_class& c)
     visual = visualTextOf(c);
 }
 
+void config_baseline::takeImage(const zr733_controller_class& c)
+{
+    // With no baseline, nothing a file keeps is known: the image alone
+    // would make every description count as typed since.
+    if (!image.isEmpty())
+        c.packedImage(reinterpret_cast<u8*>(image.data()));
+}
+
 bool config_baseline::differs(const zr733_controller_class& c) const
 {
     if (image.isEmpty())

@@ -1,8 +1,9 @@
 #pragma once
-// What the configuration was when it was last saved, opened, read from or
-// sent to the controller: its image as a save stores it, its descriptions,
-// and its visual project as a save writes it. Tells whether the
-// configuration differs from it now. GUI thread only.
+// What the configuration was when it was last kept somewhere: its image as
+// last saved, opened, sent to or read from the controller, and what only a
+// file keeps (its descriptions, its visual project as a save writes it) as
+// last saved or opened. Tells whether the configuration differs from it
+// now. GUI thread only.
 
 #include <QByteArray>
 #include <QList>
@@ -13,7 +14,11 @@ class zr733_controller_class;
 class config_baseline
 {
 public:
+    // After a save or an open: the file keeps the whole configuration.
     void take(const zr733_controller_class& c);
+    // After a send or a read: the controller keeps the image alone, and
+    // what only a file keeps stays as the last save or open left it.
+    void takeImage(const zr733_controller_class& c);
     // False while none was taken: nothing is known that could be lost.
     bool differs(const zr733_controller_class& c) const;
 

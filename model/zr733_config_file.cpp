@@ -389,6 +389,12 @@ void zr733_controller_class::takeBaseline()
         baseline.take(*this);
 }
 
+void zr733_controller_class::takeImageBaseline()
+{
+    if (isPrimary())
+        baseline.takeImage(*this);
+}
+
 bool zr733_controller_class::packModel()
 {
     bool complete = true;

@@ -305,11 +305,13 @@ public:
     // project, for others nothing of either.
     config_text_visual textVisual() const;
 
-    // The configuration as it was last saved, opened, read from or sent to
-    // the controller: a save, a read and a send that succeed take it anew on
-    // the run's one object, and the window loop takes it when it shows its
-    // first window. False while none was taken.
+    // The configuration as it was last kept: a save and an open that
+    // succeed take it whole on the run's one object, and the window loop
+    // takes it when it shows its first window; a send and a read that
+    // succeed take its image alone, the one part the controller keeps.
+    // False while none was taken.
     void takeBaseline();
+    void takeImageBaseline();
     bool differsFromBaseline() const { return baseline.differs(*this); }
 
 private:

@@ -60,7 +60,7 @@ void zr733_controller_class::read_alldata()
     if (complete) {
         unpackModel();
         emit readZr733Finished();
-        takeBaseline();
+        takeImageBaseline();
         prompt().information(runHooks().dialogParent(), boxTitle, tr("Configuration reading\nsuccessful!"));
         reportChainCorrections(chainCorrections);
     } else {

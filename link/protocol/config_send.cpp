@@ -55,7 +55,7 @@ void zr733_controller_class::send_alldata()
     progress->hide();
 
     if (sent) {
-        takeBaseline();
+        takeImageBaseline();
         prompt().information(runHooks().dialogParent(), boxTitle, tr("Config and data writing\n     successful!"));
         // The operation panel restarts the controller and reconnects here,
         // before the mode is switched back.

@@ -1,10 +1,13 @@
 // A changed show is not lost: File > Exit, the window's close button, File >
 // Open, the panel's open button and its read-from-controller button ask
-// first whether to save the configuration when it differs from what was last
-// saved, opened, read from or sent to the controller (a simulated one). Save
-// runs the normal save, Discard goes on, Cancel (the default, Escape) leaves
-// the window and the configuration as they are. A configuration as it was
-// shown, saved, opened, read or sent asks nothing.
+// first whether to save the configuration when its image differs from what
+// was last saved, opened, read from or sent to the controller (a simulated
+// one), or what only a file keeps (the descriptions, the visual project)
+// from what was last saved or opened. Save runs the normal save, Discard
+// goes on, Cancel (the default, Escape) leaves the window and the
+// configuration as they are. A configuration as it was shown, saved, opened,
+// read or sent asks nothing, unless a description or the visual project
+// changed since the last save or open.
 
 #include "app/shown_page.h"
 #include "editors/scenes/admx512_sliders_widget.h"
@@ -13,7 +16,9 @@
 #include "link/panel/right_panel_widget.h"
 #include "link/protocol/controller_protocol.h"
 #include "model/clear_flags.h"
+#include "resources/init_resources.h"
 #include "sim/sim_config_memory.h"
+#include "tests/app/design_window.h"
 #include "tests/support/show_images.h"
 #include "tests/visual/project_text.h"
 #include "window_bench.h"
@@ -31,12 +36,14 @@ const QString question = QStringLiteral("The configuration has been changed.\nDo
 
 // How the user changes the show.
 enum class Edit {
+    nothing,
     level, // a scene level typed into its strip's box
     description, // a scene description typed, the field not left
     program, // a program's steps (packed into the image)
     coupledScene, // a scene coupled into a group (packed into the image)
     field, // the project area typed on the Visual Project page
     fixture, // a fixture in the visual project
+    designedFixture, // a fixture added in the visualisation window's design mode
 };
 
 // How the user leaves the window.
@@ -77,6 +84,8 @@ struct ShownBench : WindowBench
     void edit(Edit e)
     {
         switch (e) {
+        case Edit::nothing:
+            break;
         case Edit::level:
             typeInto(w->sceneEditor->sliderBank->strips[0]->spinBox, QStringLiteral("200"));
             break;
@@ -97,6 +106,13 @@ struct ShownBench : WindowBench
         case Edit::fixture:
             loadProjectText(*vis_project, oneFixture);
             break;
+        case Edit::designedFixture:
+            QVERIFY(design_window::open(w));
+            QVERIFY(design_window::addFixture(
+                link.prompts, { 200, 150 }, QStringLiteral("Par"), QStringLiteral("basic"), 1, true));
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            break;
         }
     }
     // The change is in the configuration (the description once its field
@@ -104,6 +120,8 @@ struct ShownBench : WindowBench
     bool holds(Edit e)
     {
         switch (e) {
+        case Edit::nothing:
+            return true;
         case Edit::level:
             return level(0, 0) == 200;
         case Edit::description:
@@ -115,6 +133,7 @@ struct ShownBench : WindowBench
         case Edit::field:
             return w->fieldValues().width == 2500;
         case Edit::fixture:
+        case Edit::designedFixture:
             return vis_project->fixtures.size() == 1;
         }
         return false;
@@ -185,6 +204,7 @@ class TestChangedShow : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { initResources(); }
     void changeAsksFirst_data();
     void changeAsksFirst();
     void answerDecides_data();
@@ -194,6 +214,8 @@ private slots:
     void reopenedShowAsksNothing();
     void openOrReadOverChangeAsks_data();
     void openOrReadOverChangeAsks();
+    void fileKeptChangeAsksAfterTransfer_data();
+    void fileKeptChangeAsksAfterTransfer();
 };
 
 void TestChangedShow::changeAsksFirst_data()
@@ -435,6 +457,49 @@ void TestChangedShow::openOrReadOverChangeAsks()
         QCOMPARE(b.level(0, 0), u8(200));
         QVERIFY(b.image() == edited);
     }
+}
+
+void TestChangedShow::fileKeptChangeAsksAfterTransfer_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<bool>("reads"); // read from the controller, else sent to it
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("description typed, then Send") << Edit::description << false << true;
+    QTest::newRow("description typed, then Read") << Edit::description << true << true;
+    QTest::newRow("nothing changed, then Send") << Edit::nothing << false << false;
+    QTest::newRow("a scene value changed, then Send") << Edit::level << false << false;
+    QTest::newRow("a fixture added in the visualisation window, then Send") << Edit::designedFixture << false << true;
+}
+
+// The controller keeps the image alone: a send or a read counts as saved
+// for the image, never for what only a file keeps. The read asks first
+// (Discard) and keeps the descriptions and the visual project it finds.
+void TestChangedShow::fileKeptChangeAsksAfterTransfer()
+{
+    QFETCH(Edit, edit);
+    QFETCH(bool, reads);
+    QFETCH(bool, asks);
+    ShownBench b;
+    b.edit(edit);
+    if (reads) {
+        b.link.prompts.answers << int(QMessageBox::Discard);
+        QTest::mouseClick(b.w->rightPanel->readConfButton, Qt::LeftButton);
+        QCOMPARE(b.sim->count(reqRead8k), 1);
+        QVERIFY(b.link.prompts.texts().contains(QStringLiteral("Configuration reading\nsuccessful!")));
+    } else {
+        QTest::mouseClick(b.w->rightPanel->sendConfButton, Qt::LeftButton);
+        QCOMPARE(b.sim->configMemory().written.size(), 39);
+        QVERIFY(b.link.prompts.texts().contains(QStringLiteral("Config and data writing\n     successful!")));
+    }
+    QVERIFY(b.link.prompts.answers.isEmpty());
+    // The change is in the configuration before the transfer's end, not
+    // only when the window is left.
+    QVERIFY(b.holds(edit));
+    b.link.prompts.clear();
+
+    b.w->exitAction->trigger();
+    QCOMPARE(b.questions(), asks ? 1 : 0);
+    QCOMPARE(b.w->isVisible(), asks); // Cancel, the default, keeps the window
 }
 
 QTEST_MAIN(TestChangedShow)

@@ -8,6 +8,7 @@
 
 #include "app/shown_page.h"
 #include "resources/init_resources.h"
+#include "tests/app/design_window.h"
 #include "tests/app/main_window_test.h"
 #include "tests/support/fake_prompt.h"
 #include "tests/visual/project_text.h"
@@ -32,21 +33,12 @@
 
 namespace {
 
+using design_window::choose;
+using design_window::corpusLibrary;
+using design_window::openWindow;
+using design_window::rightPress;
+
 const QString warningTitle = QStringLiteral("Incomplete fixture(s) found!");
-
-QString corpusLibrary()
-{
-    return qEnvironmentVariable("ZR_SOURCE_DIR") + QStringLiteral("/tests/fuzz/corpus/visual_project/library.fxl");
-}
-
-zrVGraph_class* openWindow() { return qobject_cast<zrVGraph_class*>(vis_project->visWindow.data()); }
-
-void choose(QComboBox* box, const QString& text)
-{
-    const int i = box->findText(text);
-    QVERIFY2(i > 0, qPrintable(text));
-    box->setCurrentIndex(i);
-}
 
 // What a Save and an Open must keep of a fixture.
 QString fixtureState(const lightEffect& fx)
@@ -122,12 +114,6 @@ private:
     void saveAndOpen(const QString& name);
     void saveAs(const QString& path);
     void open(const QString& path);
-    void rightPress(const QPoint& canvasPoint)
-    {
-        QTest::mousePress(openWindow()->canvas, Qt::RightButton, Qt::NoModifier, canvasPoint);
-        openWindow()->canvasMenu->hide();
-        openWindow()->fixtureMenu->hide();
-    }
     QString status() const { return w->projectStatusLabel->text(); }
 
     FakePrompt* fake = nullptr;
@@ -157,47 +143,13 @@ zrVGraph_class* TestVisualSession::openDesign()
 {
     if (!w)
         build();
-    w->tabWidget_main->setCurrentIndex(mtVisual);
-    w->resize(1200, 700);
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w))
-        qWarning("the main window was not shown");
-    w->libraryFileEdit->setText(corpusLibrary());
-    QTest::mouseClick(w->libraryReadButton, Qt::LeftButton);
-    QTest::mouseClick(w->designModeButton, Qt::LeftButton);
-    zrVGraph_class* window = openWindow();
-    if (!window)
-        return nullptr;
-    if (!QTest::qWaitForWindowExposed(window))
-        qWarning("the visualisation window was not shown");
-    window->activateWindow();
-    if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
-        qWarning("the visualisation window did not become active");
-    return window;
+    return design_window::open(w);
 }
 
 lightEffect* TestVisualSession::addFixture(
     const QPoint& at, const QString& model, const QString& variant, int dmx, bool ok)
 {
-    zrVGraph_class* window = openWindow();
-    rightPress(at);
-    fake->onExec = [&](QDialog* d) {
-        auto* f = qobject_cast<ModiFxt_class*>(d);
-        if (!f)
-            return;
-        if (!model.isEmpty()) {
-            choose(f->cbProvider, model == "Fountain" ? "Beta" : "Acme");
-            choose(f->cbModel, model);
-            if (!variant.isEmpty() && f->cbVariant->currentText() != variant)
-                choose(f->cbVariant, variant);
-        }
-        f->sbDmx->setValue(dmx);
-        QTest::mouseClick(ok ? f->okButton : f->cancelButton, Qt::LeftButton);
-    };
-    const qsizetype before = vis_project->fixtures.size();
-    window->actAddFixture->trigger();
-    fake->onExec = nullptr;
-    return vis_project->fixtures.size() > before ? vis_project->fixtures.last() : nullptr;
+    return design_window::addFixture(*fake, at, model, variant, dmx, ok);
 }
 
 void TestVisualSession::editFixture(lightEffect* fx, const QString& variant, bool ok)
