@@ -14,7 +14,8 @@
 # build folder never takes a show or the language with it: $ZR733_HOME, or
 # ~/Orvanta733 when that is not set. It is made when missing, and the
 # translations just built are put there. A file named after -c, -l or -p is
-# found from the folder the command was typed in.
+# found from the folder the command was typed in; without -l the program
+# reads the example fixtures library examples/fixtures.fxl.
 set -euo pipefail
 # (Few programs are started before the window shows: each costs time.)
 here="${BASH_SOURCE[0]%/*}"
@@ -62,19 +63,25 @@ fi
 
 # The arguments as the program reads them (an option's second letter, in
 # either case, counts), each file name made absolute from the folder the
-# command was typed in: the program starts in another.
+# command was typed in: the program starts in another. Unless the person
+# names a fixtures library of their own (-l), the program gets the example
+# library kept beside these scripts, so that design mode has models to
+# place from the first start.
 caller="$PWD"
 args=()
 file_follows=0
+own_library=0
 for arg in "$@"; do
   if ((file_follows)); then
     file_follows=0
     [ -z "$arg" ] || [[ "$arg" == /* ]] || arg="$caller/$arg"
   elif [[ "$arg" == -[cClLpP]* ]]; then
     file_follows=1
+    [[ "$arg" != -[lL]* ]] || own_library=1
   fi
   args+=("$arg")
 done
+((own_library)) || args=(-l "$ROOT/examples/fixtures.fxl" "${args[@]}")
 
 work="${ZR733_HOME:-${HOME:?}/Orvanta733}"
 [[ "$work" == /* ]] || work="$caller/$work"

@@ -1,7 +1,9 @@
 // The run command starts the program in a folder of the user's own, outside
 // the build tree: made when missing, holding the translations just built,
 // where the parameters file and the shows stay across rebuilds; file names
-// given on its line are found from the folder the command was typed in.
+// given on its line are found from the folder the command was typed in;
+// without a fixtures library of the person's own the program is given the
+// example library of the source tree.
 // The real scripts/run.sh runs over a build tree of stand-ins: a program
 // that writes down its working folder and its arguments, a cmake that
 // builds nothing, and an `id` that is no root's, so that nothing is built,
@@ -130,6 +132,9 @@ bool inside(const QString& path, const QString& folder)
     return path == folder || path.startsWith(folder + QLatin1Char('/'));
 }
 
+// The fixtures library the run command names when the person names none.
+QString exampleLibrary() { return qEnvironmentVariable("ZR_SOURCE_DIR") + QStringLiteral("/examples/fixtures.fxl"); }
+
 } // namespace
 
 class TestRunFolder : public QObject
@@ -184,30 +189,44 @@ void TestRunFolder::folderOfItsOwn()
 void TestRunFolder::filesFromTheCallersFolder_data()
 {
     QTest::addColumn<QStringList>("given");
-    QTest::addColumn<QStringList>("expected"); // "<caller>" stands for the caller's folder
+    // "<caller>" stands for the caller's folder, "<example>" for the example
+    // library's path
+    QTest::addColumn<QStringList>("expected");
     QTest::newRow("configuration") << QStringList { "-c", "show.cfg733" }
-                                   << QStringList { "-c", "<caller>/show.cfg733" };
+                                   << QStringList { "-l", "<example>", "-c", "<caller>/show.cfg733" };
     QTest::newRow("in a folder below, option in capitals")
         << QStringList { "-L", "lib/fixtures.fxl" } << QStringList { "-L", "<caller>/lib/fixtures.fxl" };
-    QTest::newRow("folder above, second letter counts")
-        << QStringList { "-project", "../old.prj" } << QStringList { "-project", "<caller>/../old.prj" };
+    QTest::newRow("folder above, second letter counts") << QStringList { "-project",
+        "../old.prj" } << QStringList { "-l", "<example>", "-project", "<caller>/../old.prj" };
     QTest::newRow("absolute stays") << QStringList { "-c", "/srv/shows/a.cfg733" }
-                                    << QStringList { "-c", "/srv/shows/a.cfg733" };
+                                    << QStringList { "-l", "<example>", "-c", "/srv/shows/a.cfg733" };
     QTest::newRow("all three, with others between")
         << QStringList { "-x", "loose", "-c", "a.zrg", "-l", "b.fxl", "-P", "c.prj" }
         << QStringList { "-x", "loose", "-c", "<caller>/a.zrg", "-l", "<caller>/b.fxl", "-P", "<caller>/c.prj" };
     QTest::newRow("a value that looks like an option")
-        << QStringList { "-c", "-odd name" } << QStringList { "-c", "<caller>/-odd name" };
+        << QStringList { "-c", "-odd name" } << QStringList { "-l", "<example>", "-c", "<caller>/-odd name" };
+    // The example library goes first, by its absolute path, unless the
+    // person names a library of their own.
+    QTest::newRow("nothing given") << QStringList() << QStringList { "-l", "<example>" };
+    QTest::newRow("a library of one's own")
+        << QStringList { "-l", "mine.fxl" } << QStringList { "-l", "<caller>/mine.fxl" };
+    QTest::newRow("a library of one's own, long option in capitals") << QStringList { "-c", "a.zrg", "-LIBRARY",
+        "/srv/mine.fxl" } << QStringList { "-c", "<caller>/a.zrg", "-LIBRARY", "/srv/mine.fxl" };
+    QTest::newRow("a configuration named -l is no library")
+        << QStringList { "-c", "-l" } << QStringList { "-l", "<example>", "-c", "<caller>/-l" };
 }
 
 void TestRunFolder::filesFromTheCallersFolder()
 {
     QFETCH(QStringList, given);
     QFETCH(QStringList, expected);
+    QVERIFY2(QFileInfo(exampleLibrary()).isFile(), qPrintable(exampleLibrary()));
+    QVERIFY(QFileInfo(exampleLibrary()).isAbsolute());
     run_fixture f;
     const program_start start = f.run(given);
     QVERIFY2(start.started, qPrintable(f.lastError));
     expected.replaceInStrings(QStringLiteral("<caller>"), f.callerDir());
+    expected.replaceInStrings(QStringLiteral("<example>"), exampleLibrary());
     QCOMPARE(start.arguments, expected);
     QVERIFY(start.folder != f.callerDir());
 }

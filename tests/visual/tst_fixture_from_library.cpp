@@ -2,13 +2,18 @@
 // the sample fixtures library (a par with a basic and a "Wide" variant and a
 // fountain): what it shows of the fixture it edits, and that cancelling it
 // after "Add fixture" or "Paste from clipboard" leaves the project as it was.
+// Then the example library people start with, read whole: each of its
+// models added through the dialog, complete, with its figure, channels and
+// descriptions as written.
 
 #include "resources/init_resources.h"
 #include "tests/support/fake_prompt.h"
-#include "tests/visual/sketch_host.h"
 #include "tests/visual/project_text.h"
+#include "tests/visual/sketch_host.h"
 #include "visual/dialogs/dmx_reloc_class.h"
 #include "visual/dialogs/modi_fxt_class.h"
+#include "visual/project/channel_functions.h"
+#include "visual/window/fixture_info.h"
 #include "visual/window/vis_canvas.h"
 #include "visual/window/vis_window_host.h"
 #include "visual/window/zr_vgraph_class.h"
@@ -46,6 +51,68 @@ QString leaf(xml_node* node, const char* name)
     return v ? *v : QStringLiteral("<none>");
 }
 
+QString exampleLibrary() { return qEnvironmentVariable("ZR_SOURCE_DIR") + QStringLiteral("/examples/fixtures.fxl"); }
+
+// The languages of the program, by the codes the descriptions are chosen by.
+const QStringList languages { "en", "pl", "de", "fr", "it", "es", "ru" };
+
+// A fixture's figure: "shape width x height", then its anchor when it has one.
+QString figureText(const lightEffect& fx)
+{
+    static const char* const shapes[] = { "line", "circle", "fountain" };
+    static const char* const anchors[] = { "", " left_up", " left_down", " right_up", " right_down" };
+    return QString("%1 %2 x %3%4")
+        .arg(QLatin1String(shapes[qBound(0, fx.shape, 2)]))
+        .arg(fx.lightWidth)
+        .arg(fx.lightHeight)
+        .arg(QLatin1String(anchors[qBound(0, fx.anchor, 4)]));
+}
+
+// The fixture channel of each function it has: letter and channel number.
+QString channelsByFunction(const lightEffect& fx)
+{
+    QStringList parts;
+    for (int code = 0; code < fnCount; ++code)
+        if (fx.fnChannel[code] != -1)
+            parts << functionLetters.at(code) + QString::number(fx.fnChannel[code]);
+    return parts.join(u' ');
+}
+
+// A library channel as written: its number and function, then its colour
+// (after the colour's name, when it has one) or its switching thresholds.
+QString channelText(const xml_node& channel)
+{
+    QStringList parts;
+    const QString* nr = channel.attribute(QStringLiteral("nr"));
+    const QString* function = channel.elementValue(QStringLiteral("function"));
+    parts << (nr ? *nr : QStringLiteral("<no nr>")) << (function ? *function : QStringLiteral("<no function>"));
+    if (const xml_elem* colour = channel.element(QStringLiteral("color"))) {
+        if (const QString* name = colour->attribute(QStringLiteral("name")))
+            parts << *name;
+        parts << colour->value;
+    }
+    if (const xml_elem* mode = channel.element(QStringLiteral("mode"))) {
+        const QString* lo = mode->attribute(QStringLiteral("lvllo"));
+        const QString* hi = mode->attribute(QStringLiteral("lvlhi"));
+        parts << QString("%1-%2").arg(lo ? *lo : QString("?"), hi ? *hi : QString("?"));
+    }
+    return parts.join(u' ');
+}
+
+// The languages a "description" element holds a text in, in its order; an
+// empty text counts as none.
+QStringList describedIn(xml_node* owner)
+{
+    QStringList found;
+    const xml_node* description = owner->findChild(QStringLiteral("description"));
+    if (!description)
+        return found;
+    for (const auto& text : description->elements)
+        if (!text->value.trimmed().isEmpty())
+            found << text->name;
+    return found;
+}
+
 // What the fixture dialog shows and holds, captured while it is open.
 struct DialogView
 {
@@ -69,6 +136,9 @@ private slots:
     void countFollowsTheChoice();
     void cancelLeavesTheProject_data();
     void cancelLeavesTheProject();
+    void exampleLibraryModels();
+    void exampleModelAdded_data();
+    void exampleModelAdded();
 
 private:
     // The window point over a canvas point, and the press on the shown
@@ -386,6 +456,138 @@ void TestFixtureFromLibrary::cancelLeavesTheProject()
     vis_project->readDevices();
     QCOMPARE(int(vis_project->fixtures.size()), fixturesBefore);
     QCOMPARE(mapText(*vis_project), mapBefore);
+}
+
+// The example library reads without a word, and its models are the
+// dialog's choices: one provider, five models and variants, each on its
+// own item.
+void TestFixtureFromLibrary::exampleLibraryModels()
+{
+    QVERIFY2(QFileInfo::exists(exampleLibrary()), qPrintable(exampleLibrary()));
+    QVERIFY(vis_project->readLibrary(exampleLibrary()));
+    QCOMPARE(fake->titles(), QStringList());
+    QStringList tree;
+    for (const auto& provider : vis_project->hierarchy->children)
+        for (const auto& model : provider->children)
+            for (const auto& variant : model->elements)
+                tree << QString("%1 / %2 / %3 = %4").arg(provider->name, model->name, variant->name, variant->value);
+    QCOMPARE(tree,
+        QStringList({ "Generic / RGB Par / 4 ch = 1", "Generic / RGB Par / 6 ch = 2", "Generic / Dimmer / _basic_ = 3",
+            "Generic / Colour Changer / _basic_ = 4", "Generic / Fountain / _basic_ = 5" }));
+    // Every item is described in every language of the program, and so is
+    // every channel it lists.
+    for (const auto& item : vis_project->extLibrary->children) {
+        const QString* number = item->attribute(QStringLiteral("nr"));
+        QVERIFY(number);
+        const QString nr = *number;
+        QCOMPARE(describedIn(item.get()), languages);
+        xml_node* dmx = item->findChild(QStringLiteral("dmx"));
+        QVERIFY2(dmx, qPrintable(nr));
+        for (const auto& channel : dmx->children)
+            QVERIFY2(describedIn(channel.get()) == languages, qPrintable(nr + ": " + channelText(*channel)));
+    }
+}
+
+void TestFixtureFromLibrary::exampleModelAdded_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<QString>("itemNr");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<QString>("figure");
+    QTest::addColumn<QStringList>("written"); // the item's channels
+    QTest::addColumn<QString>("functions");
+    QTest::addColumn<QString>("functionChannels");
+    QTest::addColumn<QList<int>>("lit"); // values from the fixture's first channel on
+    QTest::addColumn<QString>("seen"); // the light's colour, or a fountain's water level
+    const QStringList parChannels { "1 dimmer", "2 brightness R 255,0,0", "3 brightness G 0,255,0",
+        "4 brightness B 0,0,255" };
+    QTest::newRow("RGB par, 4 channels") << "RGB Par"
+                                         << "4 ch"
+                                         << "1" << 4 << "circle 300 x 300" << parChannels << "RGB-D-------"
+                                         << "R2 G3 B4 D1" << QList<int> { 128, 255, 0, 255 } << "#800080";
+    QTest::newRow("RGB par, 6 channels") << "RGB Par"
+                                         << "6 ch"
+                                         << "2" << 6 << "circle 300 x 300" << parChannels << "RGB-D-------"
+                                         << "R2 G3 B4 D1" << QList<int> { 255, 0, 255, 0, 255, 255 } << "#00ff00";
+    QTest::newRow("dimmer") << "Dimmer"
+                            << "basic"
+                            << "3" << 1 << "line 400 x 50 left_up" << QStringList { "1 dimmer" } << "----D-------"
+                            << "D1" << QList<int> { 128 } << "#808080";
+    QTest::newRow("colour changer") << "Colour Changer"
+                                    << "basic"
+                                    << "4" << 5 << "circle 400 x 250"
+                                    << QStringList { "1 dimmer", "2 filter R 255,0,0", "3 filter G 0,255,0",
+                                           "4 filter B 0,0,255", "5 filter 255,160,0" }
+                                    << "----Drgbm---"
+                                    << "D1 r2 g3 b4 m5" << QList<int> { 255, 0, 0, 0, 255 } << "#ffa000";
+    QTest::newRow("fountain") << "Fountain"
+                              << "basic"
+                              << "5" << 2 << "fountain 100 x 300"
+                              << QStringList { "1 spring", "2 spring-switch 100-155" } << "---------SW-"
+                              << "S1 W2" << QList<int> { 200, 255 } << "level 200";
+}
+
+// Each model of the example library, added through the dialog as a person
+// adds it: a complete fixture with the figure, channels and functions the
+// library writes for it, described in the details box, lit in its colour,
+// and the same when the project is read again.
+void TestFixtureFromLibrary::exampleModelAdded()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, variant);
+    QFETCH(QString, itemNr);
+    QFETCH(int, channels);
+    QFETCH(QString, figure);
+    QFETCH(QStringList, written);
+    QFETCH(QString, functions);
+    QFETCH(QString, functionChannels);
+    QFETCH(QList<int>, lit);
+    QFETCH(QString, seen);
+    QVERIFY2(QFileInfo::exists(exampleLibrary()), qPrintable(exampleLibrary()));
+    QVERIFY(vis_project->readLibrary(exampleLibrary()));
+    addFixture({ "Generic", model, variant, QPoint(300, 250), 7 });
+    QCOMPARE(vis_project->fixtures.size(), 1);
+    QVERIFY(!fake->titles().contains("Incomplete fixture(s) found!"));
+
+    quint8 values[512] = {};
+    for (int i = 0; i < lit.size(); ++i)
+        values[6 + i] = quint8(lit.at(i));
+    const auto check = [&](lightEffect* fx, const char* when) {
+        QVERIFY2(fx->complete, when);
+        QCOMPARE(leaf(fx->deviceNode, "library"), itemNr);
+        QCOMPARE(leaf(fx->libItem, "provider"), QString("Generic"));
+        QCOMPARE(leaf(fx->libItem, "model"), model);
+        QCOMPARE(fx->channelCount, channels);
+        QCOMPARE(fx->firstChannel, 6);
+        QCOMPARE(figureText(*fx), figure);
+        QCOMPARE(fx->functions, functions);
+        QCOMPARE(channelsByFunction(*fx), functionChannels);
+        xml_node* dmx = fx->libItem->findChild(QStringLiteral("dmx"));
+        QVERIFY(dmx);
+        QStringList channelsWritten;
+        for (const auto& channel : dmx->children)
+            channelsWritten << channelText(*channel);
+        QCOMPARE(channelsWritten, written);
+        if (fx->shape == shapeFountain) {
+            QCOMPARE(QString("level %1").arg(fx->fountainLevel(values)), seen);
+        } else {
+            fx->mixColor(values);
+            QCOMPARE(fx->color.name(), seen);
+        }
+    };
+    lightEffect* fx = vis_project->fixtures.first();
+    check(fx, "added");
+    if (QTest::currentTestFailed())
+        return;
+    // The details box shows the model's English description.
+    const QString english = *fx->libItem->findChild(QStringLiteral("description"))->elementValue(QStringLiteral("en"));
+    QVERIFY2(
+        fixture_info::text(*fx).split(QStringLiteral("\r\n")).contains(english), qPrintable(fixture_info::text(*fx)));
+    // Read again from the project's own copy of the model, as from its file.
+    vis_project->readDevices();
+    QCOMPARE(vis_project->fixtures.size(), 1);
+    check(vis_project->fixtures.first(), "read again");
 }
 
 QTEST_MAIN(TestFixtureFromLibrary)
