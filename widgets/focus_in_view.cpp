@@ -1,11 +1,16 @@
 #include "widgets/focus_in_view.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRect>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextEdit>
 
 namespace {
 // The part of `w` that its parents up to `form` leave to be seen, in the
@@ -16,6 +21,25 @@ QRect shownPartOn(const QWidget* w, const QWidget* form)
     for (const QWidget* p = w->parentWidget(); p && p != form; p = p->parentWidget())
         part &= QRect(p->mapTo(form, QPoint(0, 0)), p->size());
     return part;
+}
+
+// Whether `w` takes typed text: a line edit, a text box, a spin or time
+// box or an editable combo box, none of them read-only. (An item view takes
+// an input method's text too where its current cell may be edited, but a
+// click on it chooses a row.)
+bool takesText(const QWidget* w)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(w))
+        return !line->isReadOnly();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w))
+        return !spin->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(w))
+        return !text->isReadOnly();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(w))
+        return !text->isReadOnly();
+    if (const auto* combo = qobject_cast<const QComboBox*>(w))
+        return combo->isEditable();
+    return false;
 }
 
 // Brings the focused widget of one view's form into sight; a child of the
@@ -30,16 +54,34 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* receiver, QEvent* event) override
     {
-        // The last button up ends the press (the filter sees the release
-        // before the widget does: the form scrolls after it).
-        if (event->type() == QEvent::MouseButtonRelease
-            && static_cast<const QMouseEvent*>(event)->buttons() == Qt::NoButton) {
-            qApp->removeEventFilter(this);
-            waiting = false;
-            QMetaObject::invokeMethod(
-                this, [this] { showFocus(); }, Qt::QueuedConnection);
+        // A click gives the focus before its press reaches the widget
+        // under the pointer, so the filter, put in then, sees where it
+        // goes; it sees the last button up before the widget does: the
+        // form scrolls after the release, if at all.
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (!pressed && receiver->isWidgetType())
+                pressed = static_cast<QWidget*>(receiver);
+            break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<const QMouseEvent*>(event)->buttons() == Qt::NoButton) {
+                qApp->removeEventFilter(this);
+                waiting = false;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, on = pressed] {
+                        if (on && clickedToType(on))
+                            showFocus();
+                    },
+                    Qt::QueuedConnection);
+                pressed = nullptr;
+            }
+            break;
+        default:
+            break;
         }
         return false;
     }
@@ -55,8 +97,9 @@ private:
         const QWidget* form = v ? v->widget() : nullptr;
         if (!now || !form || !form->isAncestorOf(now))
             return;
-        // A field taken with the mouse scrolls once the press is over; a
-        // press is seen only while it lasts, so this costs nothing else.
+        // A click decides once the press is over whether the form
+        // scrolls; a press is seen only while it lasts, so this costs
+        // nothing else.
         if (QGuiApplication::mouseButtons() != Qt::NoButton) {
             if (!waiting)
                 qApp->installEventFilter(this);
@@ -87,7 +130,18 @@ private:
         down->setValue(down->value() + wanted.top() - shown.top());
     }
 
-    bool waiting = false; // a field was taken with a button down
+    // Whether the focus is on a field that a person types into and that
+    // took it from a click on `pressed` (the field itself or a part of it,
+    // as a spin box's line). A field that the program chose while a press
+    // on something else went on does not count.
+    static bool clickedToType(const QWidget* pressed)
+    {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus && takesText(focus) && (focus == pressed || focus->isAncestorOf(pressed));
+    }
+
+    bool waiting = false; // the focus moved with a button down
+    QPointer<QWidget> pressed; // what the press went to, while one is watched
 };
 } // namespace
 

@@ -2,7 +2,7 @@
 // Keeps the field that has the keyboard focus in sight in a scroll area
 // whose form is larger than the room its window has (a short screen under a
 // title bar and a panel): the form scrolls as little as it takes to show
-// the field whole, however the focus came there. GUI thread only.
+// the field whole, but never away from under a click. GUI thread only.
 
 class QRect;
 class QScrollArea;
@@ -18,10 +18,13 @@ int scrolledToShow(int first, int last, int shownFirst, int shownLength);
 // (scrolledToShow along either axis).
 QRect shownWith(const QRect& part, const QRect& shown);
 
-// From now on, whenever a widget on `view`'s form takes the focus (a click,
-// Tab, the program's own choice), the form scrolls to show it whole, or as
-// much of it as its parents let show. A click scrolls once the mouse
-// button is released, so that what was pressed is still under the pointer
-// at the release (a button's click, a slider's drag). The watch goes with
-// the view.
+// From now on, whenever a widget on `view`'s form takes the focus from Tab
+// or the program's own choice, the form scrolls to show it whole, or as
+// much of it as its parents let show. A click never moves what is under the
+// pointer, with one exception: a field that takes typed text (a line edit,
+// a text box, a spin or time box), clicked where only a few lines of it
+// show, comes whole into sight once the mouse button is released, so that
+// a person sees what they type; a drag begun on it goes on over it until
+// then. A click on a list row, a check box, a button, a slider or a tab
+// leaves the form where it is. The watch goes with the view.
 void keepFocusInView(QScrollArea* view);

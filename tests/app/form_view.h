@@ -4,6 +4,7 @@
 
 #include <QRect>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QString>
 #include <QWidget>
 
@@ -16,6 +17,22 @@ inline QRect shownPart(const QWidget* w, const QScrollArea* view)
     for (const QWidget* p = w->parentWidget(); p != form; p = p->parentWidget())
         part &= QRect(p->mapTo(form, QPoint(0, 0)), p->size());
     return part.translated(form->pos());
+}
+
+inline bool wholeInView(const QWidget* w, const QScrollArea* view)
+{
+    return view->viewport()->rect().contains(shownPart(w, view));
+}
+
+// Scrolls the form of `view` down as far as shows the top `lines` lines of
+// `w` at the view's bottom edge, and no more (a window manager's title bar
+// takes the rest); returns the part of `w` that shows, in the coordinates of
+// the viewport.
+inline QRect showTopLines(const QWidget* w, QScrollArea* view, int lines)
+{
+    const QRect inForm = shownPart(w, view).translated(-view->widget()->pos());
+    view->verticalScrollBar()->setValue(inForm.top() + lines - view->viewport()->height());
+    return shownPart(w, view) & view->viewport()->rect();
 }
 
 inline QString rectText(const QRect& r)

@@ -15,16 +15,13 @@
 // visualisation window; the monitoring windows by one rule, left where
 // they stand as the visualisation window opens and closes.
 
-#include "app/language_rec.h"
-#include "app/program_run.h"
 #include "app/shown_page.h"
 #include "editors/scenes/ascene_settings_widget.h"
+#include "form_view.h"
 #include "link/panel/right_panel_widget.h"
 #include "link/protocol/reconnect_dialog.h"
-#include "form_view.h"
 #include "offscreen_screen.h"
 #include "seams/aux_window_place.h"
-#include "tests/support/fake_prompt.h"
 #include "tests/support/group_box_click.h"
 #include "tests/visual/light_bench.h"
 #include "tests/visual/project_text.h"
@@ -55,7 +52,6 @@ const QString smallProject = QStringLiteral(
     "   <dmx>\n    <range>1</range>\n    <channel nr=\"1\">\n     <function>dimmer</function>\n    </channel>\n"
     "   </dmx>\n  </item>\n </library>\n <devices>\n  <device nr=\"1\">\n   <geometry>\n    <x>10</x>\n"
     "    <y>10</y>\n   </geometry>\n   <dmx>1</dmx>\n   <library>1</library>\n  </device>\n </devices>\n</project>\n");
-
 
 // The test's screen: offscreen Qt knows no task bar, so the screen is as
 // large as the part of a 1366 x 768 laptop screen that a 28-pixel task bar
@@ -673,18 +669,7 @@ void TestAuxPlacement::mainWindowSize()
 
 void TestAuxPlacement::mainWindowFitsTheScreen()
 {
-    FakePrompt fake;
-    languageList = { language_rec { QStringLiteral("English"), QStringLiteral("en"), nullptr, nullptr } };
-    requestedLanguage = 0;
-    installedLanguage = -1;
-    startModel();
-    const auto tearDown = qScopeGuard([] { tearDownModel(); });
-    int passes = 0;
-    driveWindowLoop([&](int pass) {
-        passes = pass;
-        gui_class* w = mainWindow;
-        const auto close = qScopeGuard([w] { w->close(); });
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+    const int passes = runEnglishWindow([&](gui_class* w) {
         const QRect area = w->screen()->availableGeometry();
         QCOMPARE(area.size(), laptop);
         const QRect frame = w->frameGeometry();

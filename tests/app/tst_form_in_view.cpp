@@ -5,14 +5,11 @@
 // description fields stand whole in view, and no bar scrolls sideways.
 
 #include "app/gui_class.h"
-#include "app/language_rec.h"
-#include "app/program_run.h"
 #include "editors/scenes/amask_settings_widget.h"
 #include "editors/scenes/ascene_settings_widget.h"
-#include "link/panel/right_panel_widget.h"
 #include "form_view.h"
+#include "link/panel/right_panel_widget.h"
 #include "offscreen_screen.h"
-#include "tests/support/fake_prompt.h"
 #include "window_loop_driver.h"
 
 #include <QLabel>
@@ -43,18 +40,7 @@ private slots:
 
 void TestFormInView::wholeAtFirstLook()
 {
-    FakePrompt fake;
-    languageList = { language_rec { QStringLiteral("English"), QStringLiteral("en"), nullptr, nullptr } };
-    requestedLanguage = 0;
-    installedLanguage = -1;
-    startModel();
-    const auto tearDown = qScopeGuard([] { tearDownModel(); });
-    int passes = 0;
-    driveWindowLoop([&](int pass) {
-        passes = pass;
-        gui_class* w = mainWindow;
-        const auto close = qScopeGuard([w] { w->close(); });
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+    const int passes = runEnglishWindow([&](gui_class* w) {
         const QScrollArea* view = w->scrollArea;
         // The form scrolls up and down, and only so.
         QVERIFY(view->verticalScrollBar()->isVisible());

@@ -7,15 +7,12 @@
 // sees what they type.
 
 #include "app/gui_class.h"
-#include "app/language_rec.h"
-#include "app/program_run.h"
 #include "app/shown_page.h"
 #include "editors/programs/aprogram_settings_widget.h"
 #include "editors/scenes/amask_settings_widget.h"
 #include "editors/scenes/ascene_settings_widget.h"
 #include "form_view.h"
 #include "offscreen_screen.h"
-#include "tests/support/fake_prompt.h"
 #include "window_loop_driver.h"
 
 #include <QLineEdit>
@@ -30,11 +27,6 @@ namespace {
 // its form by more than the height of a field. (Offscreen Qt has no panels:
 // the screen is as short as the room.)
 const QSize shortScreen(1366, 700);
-
-bool wholeInView(const QWidget* w, const QScrollArea* view)
-{
-    return view->viewport()->rect().contains(shownPart(w, view));
-}
 
 // The lowest field of a page.
 QWidget* lowestField(gui_class* w, int page)
@@ -92,16 +84,7 @@ void TestShortScreen::lowestFieldComesInSight()
 {
     QFETCH(int, page);
     QFETCH(Way, way);
-    FakePrompt fake;
-    languageList = { language_rec { QStringLiteral("English"), QStringLiteral("en"), nullptr, nullptr } };
-    requestedLanguage = 0;
-    installedLanguage = -1;
-    startModel();
-    const auto tearDown = qScopeGuard([] { tearDownModel(); });
-    driveWindowLoop([&](int) {
-        gui_class* w = mainWindow;
-        const auto close = qScopeGuard([w] { w->close(); });
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+    runEnglishWindow([&](gui_class* w) {
         // The window fits the screen's room with its frame.
         QVERIFY2(
             QRect(QPoint(0, 0), shortScreen).contains(w->frameGeometry()), qPrintable(rectText(w->frameGeometry())));
@@ -122,9 +105,7 @@ void TestShortScreen::lowestFieldComesInSight()
         case Way::click: {
             // Scrolled down as far as shows the top 6 lines of the field
             // and no more (a window manager's title bar takes the rest).
-            const QRect inForm = shownPart(field, view).translated(-view->widget()->pos());
-            bar->setValue(inForm.top() + 6 - view->viewport()->height());
-            const QRect shown = shownPart(field, view) & view->viewport()->rect();
+            const QRect shown = showTopLines(field, view, 6);
             QCOMPARE(shown.height(), 6);
             // Clicked where it shows, in the window as a person clicks.
             const QPoint at = view->viewport()->mapTo(w, shown.center());

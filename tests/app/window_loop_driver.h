@@ -9,6 +9,7 @@
 #include "app/gui_class.h"
 #include "app/language_rec.h"
 #include "app/program_run.h"
+#include "tests/support/fake_prompt.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -39,4 +40,26 @@ inline int driveWindowLoop(const std::function<void(int pass)>& onWindow)
     const int result = runWindowLoop();
     driver.stop();
     return result;
+}
+
+// The program started in English, its boxes answered by a fake prompt:
+// `onWindow` gets the first main window once it is shown and exposed, and
+// the window is closed after it. Returns how many windows came.
+inline int runEnglishWindow(const std::function<void(gui_class* w)>& onWindow)
+{
+    FakePrompt fake;
+    languageList = { language_rec { QStringLiteral("English"), QStringLiteral("en"), nullptr, nullptr } };
+    requestedLanguage = 0;
+    installedLanguage = -1;
+    startModel();
+    const auto tearDown = qScopeGuard([] { tearDownModel(); });
+    int passes = 0;
+    driveWindowLoop([&](int pass) {
+        passes = pass;
+        gui_class* w = mainWindow;
+        const auto close = qScopeGuard([w] { w->close(); });
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        onWindow(w);
+    });
+    return passes;
 }

@@ -1,15 +1,31 @@
 // A form in a view shorter than itself: the control that takes the focus
-// comes whole into sight by the least scrolling, and one taken with the
-// mouse only once the button is up, so that a drag begun on it goes on over
+// from Tab or the program comes whole into sight by the least scrolling. A
+// click leaves what it clicked under the pointer: only a field that takes
+// typed text, clicked where a few lines of it show, comes whole into sight,
+// and only once the button is up, so that a drag begun on it goes on over
 // what it began on.
 
 #include "widgets/focus_in_view.h"
 
+#include "tests/support/group_box_click.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QSpinBox>
 #include <QStyleOptionSlider>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTimeEdit>
 #include <QtTest>
 
 namespace {
@@ -33,7 +49,131 @@ QRect inView(const QWidget* w, const QScrollArea* view)
 }
 
 bool wholeInView(const QWidget* w, const QScrollArea* view) { return inView(w, view).size() == w->size(); }
+
+// The controls a person clicks on a form.
+enum class Control {
+    lineEdit,
+    spinBox,
+    timeEdit,
+    textEdit,
+    plainTextEdit,
+    editableCombo,
+    readOnlyLineEdit,
+    list,
+    table,
+    checkBox,
+    button,
+    slider,
+    checkableGroup,
+    tabs,
+};
+
+// A control of the kind on `form`.
+QWidget* makeControl(Control kind, QWidget* form)
+{
+    switch (kind) {
+    case Control::lineEdit:
+        return new QLineEdit(form);
+    case Control::spinBox:
+        return new QSpinBox(form);
+    case Control::timeEdit:
+        return new QTimeEdit(form);
+    case Control::textEdit:
+        return new QTextEdit(form);
+    case Control::plainTextEdit:
+        return new QPlainTextEdit(form);
+    case Control::editableCombo: {
+        auto* combo = new QComboBox(form);
+        combo->setEditable(true);
+        return combo;
+    }
+    case Control::readOnlyLineEdit: {
+        auto* field = new QLineEdit(QStringLiteral("shown, not typed"), form);
+        field->setReadOnly(true);
+        return field;
+    }
+    case Control::list: {
+        auto* list = new QListWidget(form);
+        for (int row = 0; row < 20; ++row)
+            list->addItem(QStringLiteral("row %1").arg(row));
+        return list;
+    }
+    case Control::table: {
+        auto* table = new QTableWidget(20, 2, form);
+        table->horizontalHeader()->hide();
+        return table;
+    }
+    case Control::checkBox:
+        return new QCheckBox(QStringLiteral("Enable"), form);
+    case Control::button:
+        return new QPushButton(QStringLiteral("Apply"), form);
+    case Control::slider:
+        return new QSlider(Qt::Horizontal, form);
+    case Control::checkableGroup: {
+        auto* group = new QGroupBox(QStringLiteral("Enable"), form);
+        group->setCheckable(true);
+        group->setChecked(false);
+        return group;
+    }
+    case Control::tabs: {
+        // The test puts the focus on the first page's field; the second
+        // page's field is out of sight.
+        auto* tabs = new QTabWidget(form);
+        tabs->addTab(new QLineEdit, QStringLiteral("One"));
+        tabs->addTab(new QLineEdit, QStringLiteral("Two"));
+        return tabs;
+    }
+    }
+    return nullptr;
+}
+
+// Where a click on `control` does what a person means by it, in its own
+// coordinates, within the top `lines` pixels of it.
+QPoint clickPoint(Control kind, QWidget* control, int lines)
+{
+    switch (kind) {
+    case Control::checkBox:
+        return QPoint(8, lines / 2); // on the check mark
+    case Control::checkableGroup:
+        return groupBoxCheckPoint(static_cast<QGroupBox*>(control));
+    case Control::slider:
+        return QPoint(control->width() - 20, control->height() / 2); // on the groove, beside the handle
+    case Control::tabs: {
+        const QTabBar* bar = static_cast<QTabWidget*>(control)->tabBar();
+        return bar->mapTo(control, bar->tabRect(1).center());
+    }
+    case Control::list:
+    case Control::table: {
+        const auto* items = static_cast<QAbstractItemView*>(control);
+        return items->viewport()->mapTo(
+            control, QPoint(10, items->visualRect(items->model()->index(0, 0)).center().y()));
+    }
+    default:
+        return QPoint(10, lines / 2);
+    }
+}
+
+// Whether the click on `control` did what it is for.
+bool clickTook(Control kind, QWidget* control)
+{
+    switch (kind) {
+    case Control::checkBox:
+        return static_cast<QCheckBox*>(control)->isChecked();
+    case Control::checkableGroup:
+        return static_cast<QGroupBox*>(control)->isChecked();
+    case Control::tabs:
+        return static_cast<QTabWidget*>(control)->currentIndex() == 1;
+    case Control::list:
+    case Control::table:
+        return static_cast<QAbstractItemView*>(control)->currentIndex().row() == 0;
+    case Control::slider:
+        return static_cast<QSlider*>(control)->value() > 0;
+    default:
+        return true; // the focus, checked for every control
+    }
+}
 } // namespace
+Q_DECLARE_METATYPE(Control)
 
 class TestFocusInView : public QObject
 {
@@ -42,6 +182,8 @@ private slots:
     void scrolledToShow_data();
     void scrolledToShow();
     void dragGoesOnOverWhatItBeganOn();
+    void clickedWhereAFewLinesShow_data();
+    void clickedWhereAFewLinesShow();
     void fieldsAboveAndBelow();
 };
 
@@ -105,8 +247,90 @@ void TestFocusInView::dragGoesOnOverWhatItBeganOn()
     // is less than a pixel).
     const int moved = slider->handle().top() - handle.top();
     QVERIFY2(qAbs(moved - 20) <= 1, qPrintable(QString::number(moved)));
-    // Then the slider came whole into sight.
-    QTRY_VERIFY(wholeInView(slider, &view));
+    // Then the form stayed: the handle is still under the pointer.
+    QCoreApplication::processEvents();
+    QCOMPARE(view.verticalScrollBar()->value(), 0);
+    QVERIFY(slider->handle().contains(slider->mapFrom(&view, grip + QPoint(0, 20))));
+}
+
+void TestFocusInView::clickedWhereAFewLinesShow_data()
+{
+    QTest::addColumn<Control>("kind");
+    QTest::addColumn<bool>("comesWhole");
+    QTest::newRow("line edit") << Control::lineEdit << true;
+    QTest::newRow("spin box") << Control::spinBox << true;
+    QTest::newRow("time box") << Control::timeEdit << true;
+    QTest::newRow("text box") << Control::textEdit << true;
+    QTest::newRow("plain text box") << Control::plainTextEdit << true;
+    QTest::newRow("editable combo box") << Control::editableCombo << true;
+    QTest::newRow("read-only line edit") << Control::readOnlyLineEdit << false;
+    QTest::newRow("list row") << Control::list << false;
+    QTest::newRow("table row") << Control::table << false;
+    QTest::newRow("check box") << Control::checkBox << false;
+    QTest::newRow("button") << Control::button << false;
+    QTest::newRow("slider") << Control::slider << false;
+    QTest::newRow("check box of a group") << Control::checkableGroup << false;
+    QTest::newRow("tab") << Control::tabs << false;
+}
+
+void TestFocusInView::clickedWhereAFewLinesShow()
+{
+    QFETCH(Control, kind);
+    QFETCH(bool, comesWhole);
+    QScrollArea view;
+    auto* form = new QWidget;
+    form->resize(300, 700);
+    // First in the focus chain: the window gives it the focus on showing.
+    auto* first = new QLineEdit(form);
+    first->setGeometry(20, 10, 100, 22);
+    QWidget* control = makeControl(kind, form);
+    // Lists, text boxes, a group and pages a few rows high; the rest as
+    // high as they ask.
+    const int asked = control->sizeHint().height();
+    const bool tall = asked > 40 || kind == Control::checkableGroup;
+    control->setGeometry(20, 300, 200, tall ? 100 : asked);
+    auto* last = new QLineEdit(form);
+    last->setGeometry(20, 670, 100, 22);
+    view.setWidget(form);
+    view.resize(400, 200);
+    keepFocusInView(&view);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(QApplication::focusWidget(), first);
+    if (kind == Control::tabs)
+        static_cast<QTabWidget*>(control)->widget(0)->setFocus(Qt::OtherFocusReason);
+    // Scrolled down as far as shows the top lines of the control: a
+    // little more than its top half, at least 6 lines.
+    const int lines = qMax(6, control->height() / 2 + 2);
+    QScrollBar* bar = view.verticalScrollBar();
+    bar->setValue(control->y() + lines - view.viewport()->height());
+    const int before = bar->value();
+    QCOMPARE(inView(control, &view).height(), lines);
+    // Clicked where it shows, in the window as a person clicks.
+    const QPoint at = control->mapTo(&view, clickPoint(kind, control, lines));
+    QVERIFY(view.viewport()->rect().contains(view.viewport()->mapFrom(&view, at)));
+    QTest::mousePress(view.windowHandle(), Qt::LeftButton, {}, at);
+    // A check that fails with the button down must not leave it down for
+    // the next test.
+    auto release = qScopeGuard([&] { QTest::mouseRelease(view.windowHandle(), Qt::LeftButton, {}, at); });
+    // Clicked controls take the focus; a click on a tab gives it to the
+    // view, as a click on the form beside the fields does.
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(kind == Control::tabs ? focus == &view : control == focus || control->isAncestorOf(focus));
+    // Nothing moves while the button is down.
+    QCOMPARE(bar->value(), before);
+    release.dismiss();
+    QTest::mouseRelease(view.windowHandle(), Qt::LeftButton, {}, at);
+    QVERIFY(clickTook(kind, control));
+    if (comesWhole) {
+        QTRY_VERIFY(wholeInView(control, &view));
+    } else {
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->value(), before);
+        // The program's own choice of a field still brings it into sight.
+        last->setFocus(Qt::OtherFocusReason);
+        QVERIFY(wholeInView(last, &view));
+    }
 }
 
 void TestFocusInView::fieldsAboveAndBelow()
