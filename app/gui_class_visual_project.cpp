@@ -5,6 +5,7 @@
 #include "app/gui_class.h"
 #include "seams/aux_window_place.h"
 #include "seams/prompt.h"
+#include "seams/window_stacking.h"
 #include "visual/project/v_project.h"
 #include "visual/window/zr_vgraph_class.h"
 #include "xml/xml_node.h"
@@ -128,6 +129,9 @@ void gui_class::openVisWindow(bool designMode)
     const bool fresh = !window;
     if (fresh) {
         window = new zrVGraph_class(this, designMode);
+        // Its own window, which the main window can be brought in front of,
+        // on Wayland too.
+        standAlone(window);
         vis_project->visWindow = window;
     }
     window->setupBackground();

@@ -33,7 +33,12 @@ int main(int argc, char* argv[])
     QApplication app(qtArguments.argc(), qtArguments.argv());
     // On Wayland itself (named, or the only display there is) the person
     // learns once why windows stand where they do, and the way round it.
-    const QByteArray waylandSaid = waylandNotice(QGuiApplication::platformName(), environment);
+    // Also whether the X display named is there to go back to.
+    const QString platform = QGuiApplication::platformName();
+    const bool xReached = !platform.startsWith(QLatin1String("wayland"))
+        || xDisplayReached(
+            environment.value(QStringLiteral("DISPLAY")), requestedPlatforms(environment, qtGets), platform);
+    const QByteArray waylandSaid = waylandNotice(platform, environment, xReached);
     std::fputs(waylandSaid.constData(), stderr);
     warmup.afterApplication();
     // Icons and fonts, before any window is built.

@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 QByteArray chosenPlatform(const QProcessEnvironment& environment, const QStringList& arguments)
 {
@@ -17,7 +20,7 @@ QByteArray chosenPlatform(const QProcessEnvironment& environment, const QStringL
     return wayland ? QByteArrayLiteral("xcb;wayland") : QByteArrayLiteral("xcb");
 }
 
-QByteArray waylandNotice(const QString& platformName, const QProcessEnvironment& environment)
+QByteArray waylandNotice(const QString& platformName, const QProcessEnvironment& environment, bool xReached)
 {
     // "wayland", or a variant named after it ("wayland-egl").
     if (!platformName.startsWith(QLatin1String("wayland")))
@@ -26,7 +29,11 @@ QByteArray waylandNotice(const QString& platformName, const QProcessEnvironment&
         "Orvanta733 runs natively on Wayland: there it can neither place its windows nor keep one above another,\n"
         "so the monitoring windows may open anywhere and fall behind the main window.\n");
     const QString display = environment.value(QStringLiteral("DISPLAY"));
-    if (!display.isEmpty())
+    // Sent back to a display that is not there, the person would meet Qt's
+    // "could not connect to display" instead.
+    if (!display.isEmpty() && !xReached)
+        notice += "The X display named (DISPLAY=" + display.toLocal8Bit() + ") could not be reached.\n";
+    if (!display.isEmpty() && xReached)
         notice += "To run it through XWayland instead (DISPLAY=" + display.toLocal8Bit()
             + " here), start it with QT_QPA_PLATFORM=xcb,\n"
               "or with QT_QPA_PLATFORM unset and no -platform option.\n";
@@ -35,6 +42,36 @@ QByteArray waylandNotice(const QString& platformName, const QProcessEnvironment&
                   "(GNOME's and KDE's Wayland sessions set it) and QT_QPA_PLATFORM=xcb,\n"
                   "or with QT_QPA_PLATFORM unset and no -platform option.\n";
     return notice;
+}
+
+bool xDisplayReached(
+    const QString& display, const QStringList& requested, const QString& platformName, const QString& socketFolder)
+{
+    for (const QString& platform : requested) {
+        if (platform == platformName)
+            break;
+        if (platform == QLatin1String("xcb"))
+            return false;
+    }
+    // ":N", ":N.S", "unix:N" or "unix:N.S" are this machine's; a host name
+    // before the colon is another's (or this one's over TCP).
+    static const QRegularExpression local(QStringLiteral(R"(^(?:unix)?:(\d+)(?:\.\d+)?$)"));
+    const QRegularExpressionMatch match = local.match(display);
+    if (!match.hasMatch())
+        return true;
+    const QString socket = socketFolder + QStringLiteral("/X") + match.captured(1);
+    if (QFileInfo::exists(socket))
+        return true;
+    // An X server may listen on the abstract socket only (Linux): those in
+    // use are listed with an "@" before their name.
+    QFile sockets(QStringLiteral("/proc/net/unix"));
+    if (!sockets.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray abstract = " @" + socket.toLocal8Bit();
+    for (QByteArray line = sockets.readLine(); !line.isEmpty(); line = sockets.readLine())
+        if (line.trimmed().endsWith(abstract))
+            return true;
+    return false;
 }
 
 QStringList requestedPlatforms(const QProcessEnvironment& environment, const QStringList& qtArguments)

@@ -26,9 +26,22 @@ QByteArray chosenPlatform(const QProcessEnvironment& environment, const QStringL
 // What the program says on its standard error, once, when Qt runs it on
 // the platform `platformName` (QGuiApplication::platformName()): on
 // Wayland itself, that its windows cannot be placed or kept above each
-// other there and how to run it through XWayland instead; elsewhere
-// nothing (empty).
-QByteArray waylandNotice(const QString& platformName, const QProcessEnvironment& environment);
+// other there and how to run it through XWayland instead, and, when the X
+// display that DISPLAY names was not reached (`xReached` false), that too,
+// instead of pointing the person back to it; elsewhere nothing (empty).
+QByteArray waylandNotice(const QString& platformName, const QProcessEnvironment& environment, bool xReached = true);
+
+// Whether the X server that `display` (DISPLAY) names can be reached, as
+// far as the program can tell without connecting to it (a connection would
+// start the XWayland that some sessions start only when a client comes):
+// not when Qt, asked for an X platform ahead of `platformName` in
+// `requested` (requestedPlatforms()), came to `platformName` after all; not
+// when `display` is one of this machine's (":N", "unix:N", either with a
+// screen) and no X server listens for it, neither on a socket in
+// `socketFolder` nor on the abstract socket of that name; otherwise (a
+// display on another machine too) yes.
+bool xDisplayReached(const QString& display, const QStringList& requested, const QString& platformName,
+    const QString& socketFolder = QStringLiteral("/tmp/.X11-unix"));
 
 // The platforms Qt tries, in order, given the command line as Qt gets it
 // and the environment: those of the last "-platform" (Qt's own option,

@@ -26,7 +26,8 @@ export CCACHE_BASEDIR="$ROOT"
 # start (a session bus, MATE's and Xfce's settings), and X's test extension
 # for clicks: the test that reads how the windows stand under each.
 # qt6-wayland: the program on Wayland when asked for it or when no X server
-# is reachable; weston: the compositor that the test of it runs headless.
+# is reachable; weston: the compositor that the test of it runs, headless or
+# on an Xvfb (its X11 backend, in the package too).
 PKGS=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n qt6-wayland weston libusb-dev libbenchmark-dev
       libdeflate-dev libxcb1-dev libxcb-xtest0-dev cmake g++ make ccache xvfb xauth fonts-liberation
       openbox metacity mutter kwin-x11 kwin-style-breeze marco mate-settings-daemon-common xfwm4 xfconf icewm dbus-daemon)

@@ -505,6 +505,19 @@ private:
 
 void giveKeyboardBack(QWidget* window, QWidget* field) { KeyboardKeeper::instance().giveBack(window, field); }
 
+void standAlone(QWidget* window)
+{
+    // "wayland", or a variant named after it ("wayland-egl").
+    if (!window || !window->isWindow() || !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    // The native window exists from here on, with the transient parent Qt
+    // gave it; its Wayland surface is made only when it is shown, and asks
+    // for the parent it then finds.
+    window->winId();
+    if (QWindow* handle = window->windowHandle())
+        handle->setTransientParent(nullptr);
+}
+
 void standAboveProgram(QWidget* window)
 {
     if (window && window->windowHandle()) {

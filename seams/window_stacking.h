@@ -19,6 +19,15 @@ class QWidget;
 // it (the main window).
 void standAboveProgram(QWidget* window);
 
+// Makes `window`, a top-level window with a parent widget, a window of its
+// own on Wayland as it is on X: there the transient parent Qt gives such a
+// window makes it the parent's child (xdg_toplevel.set_parent), which the
+// compositor keeps in front of the parent, so that the parent could never
+// be brought in front of it. On X, where Qt names a transient parent only
+// for dialogs and tool windows, nothing is done. Called before the window
+// is first shown.
+void standAlone(QWidget* window);
+
 // Gives the keyboard back to `window` and, in it, to `field` (either may be
 // null) once a box that came up over them is answered, and keeps it from a
 // monitoring window for a moment: some window managers hand it, a moment

@@ -218,11 +218,14 @@ void asettings_ired_tab::refreshPage()
     showDescription(currentButton());
 }
 
-// With no button chosen the field is empty and no button's text is touched.
+// With no button chosen the field is empty and takes no typing: a text
+// typed there would belong to no button and be lost on Enter. No button's
+// text is touched.
 void asettings_ired_tab::showDescription(int button)
 {
     const zr733_controller_class* c = zr733_controller;
     descEdit->setText(c && button >= 0 ? c->rcKeyDesc[size_t(button)] : QString());
+    descEdit->setEnabled(button >= 0);
 }
 
 void asettings_ired_tab::buttonChange(QModelIndex current, QModelIndex)

@@ -194,18 +194,7 @@ QStringList allowedActions(const QWidget* window)
 void key(quint32 symbol)
 {
     xcb_connection_t* c = connection();
-    const xcb_setup_t* setup = xcb_get_setup(c);
-    const int count = setup->max_keycode - setup->min_keycode + 1;
-    xcb_get_keyboard_mapping_reply_t* map
-        = xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, setup->min_keycode, quint8(count)), nullptr);
-    xcb_keycode_t code = 0;
-    if (map) {
-        const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(map);
-        for (int k = 0; k < count && !code; ++k)
-            if (symbols[k * map->keysyms_per_keycode] == symbol)
-                code = xcb_keycode_t(setup->min_keycode + k);
-    }
-    std::free(map);
+    const xcb_keycode_t code = keyOf(c, symbol);
     QVERIFY2(code, qPrintable(QStringLiteral("no key gives %1").arg(symbol, 0, 16)));
     xcb_test_fake_input(c, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
     xcb_test_fake_input(c, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);

@@ -15,6 +15,8 @@
 
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -73,6 +75,8 @@ void TestPageTeardown::typedEditNotWrittenAsThePageGoes_data()
     }) << QStringLiteral("Finale");
     QTest::newRow("remote control: key description") << MakePage([] {
         auto* page = new asettings_ired_tab(nullptr);
+        // The field takes typing for the button chosen.
+        page->table->setCurrentIndex(page->model->index(2, 0));
         return PageUnderTest { page, page->descEdit };
     }) << QStringLiteral("Stage left");
 }

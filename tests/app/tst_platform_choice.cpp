@@ -11,16 +11,23 @@
 #include "app/platform_choice.h"
 #include "tests/support/wayland_server.h"
 #include "tests/support/x_server.h"
+#include "tests/support/x_windows.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
 #ifdef ZR_XCB
 #include <cstdlib>
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 #endif
 
 namespace {
@@ -34,6 +41,30 @@ QProcessEnvironment environmentOf(const QStringList& entries)
         env.insert(entry.left(equals), entry.mid(equals + 1));
     }
     return env;
+}
+
+// An empty file `name` made in `folder`; none for no name.
+bool makeFile(const QTemporaryDir& folder, const QString& name)
+{
+    QFile file(folder.filePath(name));
+    return name.isEmpty() || file.open(QIODevice::WriteOnly);
+}
+
+// Whether the process `pid` shows a top-level window titled `title` on
+// `wayland`, at least `minWidth` wide.
+bool shownOn(WaylandServer& wayland, qint64 pid, const QString& title, int minWidth = 0)
+{
+    const QList<WaylandServer::Window> windows = wayland.windowsOf(pid);
+    for (const WaylandServer::Window& w : windows)
+        if (w.title == title && w.area.width() >= minWidth)
+            return true;
+    return false;
+}
+
+// The program's main window, not a box before it: as wide as its form.
+bool mainWindowShown(WaylandServer& wayland, qint64 pid)
+{
+    return shownOn(wayland, pid, QStringLiteral("Orvanta733"), 1024);
 }
 
 #ifdef ZR_XCB
@@ -71,6 +102,84 @@ QList<xcb_window_t> viewableWindowsOf(xcb_connection_t* c, qint64 pid)
 }
 #endif
 
+#ifdef ZR_X_WINDOWS
+// The keys that give `symbols`, pressed one after another and held
+// (XCB_KEY_PRESS), or released the other way round (XCB_KEY_RELEASE), as a
+// keyboard gives them (Alt+V). False when a symbol has no key.
+bool sendKeys(xcb_connection_t* c, const QList<quint32>& symbols, quint8 type)
+{
+    QList<xcb_keycode_t> codes;
+    for (quint32 symbol : symbols)
+        codes << xwin::keyOf(c, symbol);
+    if (codes.contains(xcb_keycode_t(0)))
+        return false;
+    if (type == XCB_KEY_RELEASE)
+        std::reverse(codes.begin(), codes.end());
+    for (xcb_keycode_t code : codes)
+        xcb_test_fake_input(c, type, code, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+    xcb_flush(c);
+    return true;
+}
+
+// One key pressed and released.
+bool tap(xcb_connection_t* c, quint32 symbol)
+{
+    return sendKeys(c, { symbol }, XCB_KEY_PRESS) && sendKeys(c, { symbol }, XCB_KEY_RELEASE);
+}
+
+// A top-level window as a Wayland client asked for it: its title, and
+// whether it asked for a parent (xdg_toplevel.set_parent with a window, not
+// nil) at any time in its life.
+struct asked_toplevel
+{
+    QByteArray client; // "0x55..." as the compositor names it
+    QString title;
+    bool parent = false;
+};
+
+// The top-level windows in a compositor's protocol stream (one message a
+// line: "... client 0x55.. rq xdg_surface@14.get_toplevel(new id
+// xdg_toplevel@15)", "... rq xdg_toplevel@15.set_parent(xdg_toplevel@9)"),
+// in the order they were made.
+QList<asked_toplevel> toplevelsIn(const QByteArray& stream)
+{
+    static const QRegularExpression message(QStringLiteral(R"(client (0x[0-9a-f]+) rq (\S+)@(\d+)\.(\w+)\((.*)\)$)"));
+    static const QRegularExpression made(QStringLiteral(R"(new id xdg_toplevel@(\d+))"));
+    QList<asked_toplevel> found;
+    // The one living under each client's object id.
+    QHash<QString, qsizetype> living;
+    for (const QByteArray& line : stream.split('\n')) {
+        const QRegularExpressionMatch m = message.match(QString::fromUtf8(line));
+        if (!m.hasMatch())
+            continue;
+        const QString client = m.captured(1);
+        const QString request = m.captured(4);
+        const QString arguments = m.captured(5);
+        if (m.captured(2) == QLatin1String("xdg_surface") && request == QLatin1String("get_toplevel")) {
+            const QRegularExpressionMatch id = made.match(arguments);
+            if (id.hasMatch()) {
+                living.insert(client + QLatin1Char('@') + id.captured(1), found.size());
+                found << asked_toplevel { client.toLatin1(), QString(), false };
+            }
+            continue;
+        }
+        if (m.captured(2) != QLatin1String("xdg_toplevel"))
+            continue;
+        const QString key = client + QLatin1Char('@') + m.captured(3);
+        if (!living.contains(key))
+            continue;
+        asked_toplevel& toplevel = found[living.value(key)];
+        if (request == QLatin1String("set_title"))
+            toplevel.title = arguments.mid(1, arguments.size() - 2); // without its quotes
+        else if (request == QLatin1String("set_parent") && arguments != QLatin1String("nil"))
+            toplevel.parent = true;
+        else if (request == QLatin1String("destroy"))
+            living.remove(key);
+    }
+    return found;
+}
+#endif
+
 } // namespace
 
 class TestPlatformChoice : public QObject
@@ -87,9 +196,12 @@ private slots:
     void pluginMissing();
     void notice_data();
     void notice();
+    void xReached_data();
+    void xReached();
     void programComesUpOnX();
     void programComesUpOnWayland_data();
     void programComesUpOnWayland();
+    void visualisationWindowOfItsOwnOnWayland();
 };
 
 void TestPlatformChoice::choice_data()
@@ -223,10 +335,7 @@ void TestPlatformChoice::pluginMissing()
     QFETCH(bool, said);
     QTemporaryDir plugins;
     QVERIFY(plugins.isValid());
-    if (!plugin.isEmpty()) {
-        QFile file(plugins.filePath(plugin));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
+    QVERIFY(makeFile(plugins, plugin));
     QTemporaryDir empty;
     QVERIFY(empty.isValid());
     const QByteArray hint = missingWaylandPlugin(requested, { empty.path(), plugins.path() });
@@ -241,31 +350,94 @@ void TestPlatformChoice::notice_data()
 {
     QTest::addColumn<QString>("platform"); // QGuiApplication::platformName()
     QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<bool>("xReached"); // the X display named was reached
     QTest::addColumn<QStringList>("said"); // parts of the notice; none: no notice
+    QTest::addColumn<QStringList>("unsaid"); // parts it must not hold
     const QStringList why { "runs natively on Wayland", "neither place its windows nor keep one above another",
         "through XWayland" };
-    QTest::newRow("on X") << "xcb" << QStringList { "DISPLAY=:0", "WAYLAND_DISPLAY=wayland-0" } << QStringList();
-    QTest::newRow("offscreen") << "offscreen" << QStringList { "WAYLAND_DISPLAY=wayland-0" } << QStringList();
+    const QStringList notReached { "could not be reached" };
+    QTest::newRow("on X") << "xcb" << QStringList { "DISPLAY=:0", "WAYLAND_DISPLAY=wayland-0" } << true << QStringList()
+                          << QStringList();
+    QTest::newRow("offscreen") << "offscreen" << QStringList { "WAYLAND_DISPLAY=wayland-0" } << true << QStringList()
+                               << QStringList();
     QTest::newRow("Wayland beside XWayland")
-        << "wayland" << QStringList { "DISPLAY=:1", "WAYLAND_DISPLAY=wayland-0", "QT_QPA_PLATFORM=wayland" }
-        << why + QStringList { "(DISPLAY=:1 here)", "QT_QPA_PLATFORM=xcb", "QT_QPA_PLATFORM unset" };
-    QTest::newRow("Wayland without X") << "wayland-egl" << QStringList { "WAYLAND_DISPLAY=wayland-0" }
+        << "wayland" << QStringList { "DISPLAY=:1", "WAYLAND_DISPLAY=wayland-0", "QT_QPA_PLATFORM=wayland" } << true
+        << why + QStringList { "(DISPLAY=:1 here)", "QT_QPA_PLATFORM=xcb", "QT_QPA_PLATFORM unset" } << notReached;
+    QTest::newRow("Wayland without X") << "wayland-egl" << QStringList { "WAYLAND_DISPLAY=wayland-0" } << true
                                        << why
-            + QStringList { "DISPLAY set to XWayland's display", "QT_QPA_PLATFORM=xcb" };
+            + QStringList { "DISPLAY set to XWayland's display", "QT_QPA_PLATFORM=xcb" }
+                                       << notReached;
+    // Sent back to DISPLAY=:99, the person would meet no X server there.
+    QTest::newRow("Wayland, the X display named not reached")
+        << "wayland" << QStringList { "DISPLAY=:99", "WAYLAND_DISPLAY=wayland-0" } << false
+        << why
+            + QStringList { "The X display named (DISPLAY=:99) could not be reached.",
+                  "DISPLAY set to XWayland's display", "QT_QPA_PLATFORM=xcb" }
+        << QStringList { "(DISPLAY=:99 here)" };
 }
 
 void TestPlatformChoice::notice()
 {
     QFETCH(QString, platform);
     QFETCH(QStringList, environment);
+    QFETCH(bool, xReached);
     QFETCH(QStringList, said);
-    const QByteArray notice = waylandNotice(platform, environmentOf(environment));
+    QFETCH(QStringList, unsaid);
+    const QByteArray notice = waylandNotice(platform, environmentOf(environment), xReached);
     QCOMPARE(notice.isEmpty(), said.isEmpty());
     for (const QString& part : said)
         QVERIFY2(notice.contains(part.toUtf8()), qPrintable(part + QStringLiteral(" not in: ") + notice));
+    for (const QString& part : unsaid)
+        QVERIFY2(!notice.contains(part.toUtf8()), qPrintable(part + QStringLiteral(" in: ") + notice));
     // Lines a terminal shows whole.
     for (const QByteArray& line : notice.split('\n'))
         QVERIFY2(line.size() <= 110, line.constData());
+}
+
+// Whether the X display named is there, told from the platforms Qt was
+// asked for and the one it runs on, and from the sockets of this machine's
+// X servers (in a folder of the test's own here).
+void TestPlatformChoice::xReached_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QStringList>("requested");
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("socket"); // the socket there; empty: none
+    QTest::addColumn<bool>("reached");
+    const QStringList wayland { "wayland" };
+    QTest::newRow("X asked for first, Wayland reached") << ":0" << QStringList { "xcb", "wayland" } << "wayland"
+                                                        << "X0" << false;
+    QTest::newRow("Wayland asked for first") << ":0" << QStringList { "wayland", "xcb" } << "wayland"
+                                             << "X0" << true;
+    QTest::newRow("Wayland named, a server there") << ":5" << wayland << "wayland"
+                                                   << "X5" << true;
+    QTest::newRow("Wayland named, no server") << ":5" << wayland << "wayland-egl"
+                                              << "" << false;
+    QTest::newRow("another display's server") << ":5" << wayland << "wayland"
+                                              << "X50" << false;
+    QTest::newRow("with a screen") << ":5.0" << wayland << "wayland"
+                                   << "X5" << true;
+    QTest::newRow("unix:, no server") << "unix:7.1" << QStringList() << "wayland"
+                                      << "" << false;
+    QTest::newRow("unix:, a server there") << "unix:7" << QStringList() << "wayland"
+                                           << "X7" << true;
+    QTest::newRow("another machine") << "studio:0" << wayland << "wayland"
+                                     << "" << true;
+    QTest::newRow("on X") << ":0" << QStringList { "xcb", "wayland" } << "xcb"
+                          << "X0" << true;
+}
+
+void TestPlatformChoice::xReached()
+{
+    QFETCH(QString, display);
+    QFETCH(QStringList, requested);
+    QFETCH(QString, platform);
+    QFETCH(QString, socket);
+    QFETCH(bool, reached);
+    QTemporaryDir sockets;
+    QVERIFY(sockets.isValid());
+    QVERIFY(makeFile(sockets, socket));
+    QCOMPARE(xDisplayReached(display, requested, platform, sockets.path()), reached);
 }
 
 // The program started as a Wayland session starts it (WAYLAND_DISPLAY,
@@ -323,15 +495,31 @@ void TestPlatformChoice::programComesUpOnWayland_data()
 {
     QTest::addColumn<QStringList>("environment"); // NAME=value to set; NAME alone to remove
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("says"); // parts of what it says
+    QTest::addColumn<QStringList>("saysNot");
+    const QStringList back { "QT_QPA_PLATFORM=xcb" };
     // As people set it in their profiles on a Wayland desktop, XWayland
     // there as well (its display is never reached on Wayland).
     QTest::newRow("QT_QPA_PLATFORM=wayland")
-        << QStringList { "QT_QPA_PLATFORM=wayland", "DISPLAY=:1", "XDG_SESSION_TYPE=wayland" } << QStringList();
+        << QStringList { "QT_QPA_PLATFORM=wayland", "DISPLAY=:1", "XDG_SESSION_TYPE=wayland" } << QStringList() << back
+        << QStringList();
     QTest::newRow("-platform wayland") << QStringList { "QT_QPA_PLATFORM", "DISPLAY" }
-                                       << QStringList { "-platform", "wayland" };
+                                       << QStringList { "-platform", "wayland" } << back << QStringList();
     // GNOME's Wayland session without XWayland (mutter --no-x11).
     QTest::newRow("Wayland without X") << QStringList { "QT_QPA_PLATFORM", "DISPLAY", "XDG_SESSION_TYPE=wayland",
-        "XDG_CURRENT_DESKTOP=GNOME" } << QStringList();
+        "XDG_CURRENT_DESKTOP=GNOME" } << QStringList()
+                                       << back << QStringList();
+    // DISPLAY names an X server that is not there: X is asked for first,
+    // not reached, and Wayland comes instead; the way back is not that display.
+    int free = 4700;
+    while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(free)))
+        ++free;
+    const QString gone = QStringLiteral(":%1").arg(free);
+    QTest::newRow("X display not there") << QStringList { "QT_QPA_PLATFORM", "DISPLAY=" + gone,
+        "XDG_SESSION_TYPE=wayland" } << QStringList()
+                                         << back
+            + QStringList { "The X display named (DISPLAY=" + gone + ") could not be reached." }
+                                         << QStringList { gone + " here" };
 }
 
 // The program comes up on Wayland itself: its main window shown by the
@@ -340,6 +528,8 @@ void TestPlatformChoice::programComesUpOnWayland()
 {
     QFETCH(QStringList, environment);
     QFETCH(QStringList, arguments);
+    QFETCH(QStringList, says);
+    QFETCH(QStringList, saysNot);
     WaylandServer wayland;
     QVERIFY2(wayland.isRunning(), qPrintable(wayland.error()));
 
@@ -365,19 +555,11 @@ void TestPlatformChoice::programComesUpOnWayland()
         run.kill();
         run.waitForFinished();
     });
-    // The main window, not a box before it: as wide as its form.
-    const auto mainWindowShown = [&run, &wayland] {
-        const QList<WaylandServer::Window> windows = wayland.windowsOf(run.processId());
-        for (const WaylandServer::Window& w : windows)
-            if (w.title == QLatin1String("Orvanta733") && w.area.width() >= 1024)
-                return true;
-        return false;
-    };
     QDeadlineTimer deadline(120000);
     bool shown = false;
     while (!shown && run.state() == QProcess::Running && !deadline.hasExpired()) {
         run.waitForFinished(250);
-        shown = mainWindowShown();
+        shown = mainWindowShown(wayland, run.processId());
     }
     const bool running = run.state() == QProcess::Running;
     run.waitForReadyRead(500);
@@ -385,7 +567,114 @@ void TestPlatformChoice::programComesUpOnWayland()
     QVERIFY2(shown, said.constData());
     QVERIFY2(running, said.constData());
     QCOMPARE(said.count("runs natively on Wayland"), 1);
-    QVERIFY2(said.contains("QT_QPA_PLATFORM=xcb"), said.constData());
+    for (const QString& part : says)
+        QVERIFY2(said.contains(part.toUtf8()), said.constData());
+    for (const QString& part : saysNot)
+        QVERIFY2(!said.contains(part.toUtf8()), said.constData());
+}
+
+// On Wayland the visualisation window, opened as a person opens it (Views >
+// Design mode, from the keyboard, with a fixtures library named on the
+// command line), is a top-level window of its own, as on X: it asks the
+// compositor for no parent, so that the main window can come in front of
+// it. Weston is shown on an X server of the test's own, whose keyboard is
+// the compositor's.
+void TestPlatformChoice::visualisationWindowOfItsOwnOnWayland()
+{
+#ifndef ZR_X_WINDOWS
+    QSKIP("built without xcb: no keyboard to reach the program on Wayland with");
+#else
+    XServer x;
+    QVERIFY2(!x.display().isEmpty(), qPrintable(x.error()));
+    const QByteArray display = x.display().toLatin1();
+    xcb_connection_t* c = xcb_connect(display.constData(), nullptr);
+    const auto disconnect = qScopeGuard([c] { xcb_disconnect(c); });
+    QVERIFY(!xcb_connection_has_error(c));
+    WaylandServer wayland(x.display());
+    QVERIFY2(wayland.isRunning(), qPrintable(wayland.error()));
+    wayland.watchProtocol();
+
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QString library = work.filePath(QStringLiteral("lib.fxl"));
+    QFile file(library);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<contents>Fixtures library</contents>\n<item nr=\"3\">\n <provider>Acme</provider>\n"
+               " <model>Par</model>\n <geometry shape=\"circle\">\n  <diameter>50</diameter>\n </geometry>\n"
+               "</item>\n");
+    file.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_LOGGING_RULES"));
+    env.remove(QStringLiteral("DISPLAY"));
+    wayland.addTo(env);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    QProcess run;
+    run.setProcessEnvironment(env);
+    run.setWorkingDirectory(work.path());
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QStringLiteral(ZR_PROGRAM), { QStringLiteral("-l"), library });
+    QVERIFY2(run.waitForStarted(), qPrintable(run.errorString()));
+    const auto stopProgram = qScopeGuard([&run] {
+        run.kill();
+        run.waitForFinished();
+    });
+    const auto ours = [&wayland](const QString& title) {
+        for (const asked_toplevel& t : toplevelsIn(wayland.protocol()))
+            if (t.title == title)
+                return t.client;
+        return QByteArray();
+    };
+    QByteArray client;
+    // Whether the compositor and the program have passed a message like `what`.
+    const auto passed = [&wayland, &client](const QString& what) {
+        return !client.isEmpty()
+            && QRegularExpression(QStringLiteral("client %1 %2").arg(QString::fromLatin1(client), what))
+                   .match(QString::fromUtf8(wayland.protocol()))
+                   .hasMatch();
+    };
+    // The main window shown and given the keyboard (the compositor says
+    // so to its client) before a key is pressed.
+    QDeadlineTimer deadline(120000);
+    bool ready = false;
+    while (!ready && run.state() == QProcess::Running && !deadline.hasExpired()) {
+        run.waitForFinished(250);
+        client = ours(QStringLiteral("Orvanta733"));
+        ready = mainWindowShown(wayland, run.processId()) && passed(QStringLiteral(R"(ev wl_keyboard@\d+\.enter\()"));
+    }
+    QVERIFY2(ready, run.readAll().constData());
+
+    // Views > Design mode: Alt+V opens the menu on its first entry; the
+    // four monitoring windows' entries and a separator lie before it. The
+    // keys of Alt+V are held, as a person holds them, until the menu has
+    // asked for the keyboard: the compositor grants that to the key still
+    // down, and closes a menu that asks after it came up.
+    const quint32 altL = 0xffe9, v = 0x76, down = 0xff54, enter = 0xff0d;
+    QVERIFY(sendKeys(c, { altL, v }, XCB_KEY_PRESS));
+    bool grabbed = false;
+    while (!grabbed && run.state() == QProcess::Running && !deadline.hasExpired()) {
+        run.waitForFinished(50);
+        grabbed = passed(QStringLiteral(R"(rq xdg_popup@\d+\.grab\()"));
+    }
+    QVERIFY(sendKeys(c, { altL, v }, XCB_KEY_RELEASE));
+    QVERIFY2(grabbed, run.readAll().constData());
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(tap(c, down));
+    QVERIFY(tap(c, enter));
+    const QString visualisation = QStringLiteral("Orvanta733 visualisation: design mode");
+    bool shown = false;
+    while (!shown && run.state() == QProcess::Running && !deadline.hasExpired()) {
+        run.waitForFinished(250);
+        shown = shownOn(wayland, run.processId(), visualisation);
+    }
+    QVERIFY2(shown, run.readAll().constData());
+
+    QList<asked_toplevel> windows;
+    for (const asked_toplevel& t : toplevelsIn(wayland.protocol()))
+        if (t.title == visualisation)
+            windows << t;
+    QCOMPARE(windows.size(), 1);
+    QVERIFY2(!windows.first().parent, qPrintable(windows.first().title + QStringLiteral(" asked for a parent")));
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestPlatformChoice)

@@ -106,6 +106,7 @@ private slots:
     void mainWindowTabAndEventsPage();
     void typedTextKeptInTheMainWindow_data();
     void typedTextKeptInTheMainWindow();
+    void descriptionWaitsForAButton();
 
 private:
     asettings_ired_tab* page() { return page_.get(); }
@@ -1005,6 +1006,53 @@ void TestRemoteControlSettings::typedTextKeptInTheMainWindow()
     QTabBar* bar = clickedTab < 0 ? w->tabWidget_main->tabBar() : tabs->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(clickedTab < 0 ? int(mtScenes) : clickedTab).center());
     QCOMPARE(events ? obj()->eventDesc[evInput + 2] : obj()->rcKeyDesc[2], QStringLiteral("Red"));
+}
+
+// The page reached in the main window, as a person reaches it (the Settings
+// tab, then its Remote Control tab, clicked), with no button chosen yet: a
+// description typed there and confirmed with Enter would belong to no
+// button, so the field takes no typing; once a button is clicked, the same
+// typing is that button's.
+void TestRemoteControlSettings::descriptionWaitsForAButton()
+{
+    page_.reset();
+    const main_window_guard w(obj());
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QTabBar* mainBar = w->tabWidget_main->tabBar();
+    QTest::mouseClick(mainBar, Qt::LeftButton, {}, mainBar->tabRect(mtSettings).center());
+    QTabBar* settingsBar = w->tabWidget_settings->tabBar();
+    QTest::mouseClick(settingsBar, Qt::LeftButton, {}, settingsBar->tabRect(stRemote).center());
+    asettings_ired_tab* p = w->tab_settings_ired;
+    QVERIFY(p->isVisible());
+    QCOMPARE(p->table->currentIndex().row(), -1);
+    const QStringList before = snapshot(*obj());
+    const QString typed = QStringLiteral("Tecla uno");
+    const auto typeAndEnter = [&typed] {
+        // Where the keyboard is, as a person's keys go.
+        QTest::keyClicks(nullptr, typed);
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+    };
+
+    QTest::mouseClick(p->descEdit, Qt::LeftButton);
+    typeAndEnter();
+    QCOMPARE(snapshot(*obj()), before);
+    QCOMPARE(cell(*p, 0, 2), QStringLiteral("no description"));
+    // Nothing typed is there to be lost: the field never took it.
+    QVERIFY2(p->descEdit->text().isEmpty(), qPrintable(p->descEdit->text()));
+    QVERIFY(!p->descEdit->isEnabled());
+
+    QTableView* table = p->table;
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 0)).center());
+    QCOMPARE(table->currentIndex().row(), 0);
+    QVERIFY(p->descEdit->isEnabled());
+    QTest::mouseClick(p->descEdit, Qt::LeftButton);
+    QVERIFY(p->descEdit->hasFocus());
+    typeAndEnter();
+    QCOMPARE(obj()->rcKeyDesc[0], typed);
+    QCOMPARE(cell(*p, 0, 2), typed);
+    QCOMPARE(obj()->rcKeyDesc[1], QString());
 }
 
 QTEST_MAIN(TestRemoteControlSettings)

@@ -12,7 +12,7 @@ const QString socketName = QStringLiteral("wayland-orvanta-test");
 
 } // namespace
 
-WaylandServer::WaylandServer()
+WaylandServer::WaylandServer(const QString& xDisplay)
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("weston"));
     if (program.isEmpty()) {
@@ -28,16 +28,23 @@ WaylandServer::WaylandServer()
     env.remove(QStringLiteral("WAYLAND_SOCKET"));
     env.remove(QStringLiteral("DISPLAY"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    // Drawn without a GPU on either backend.
+    QStringList backend { QStringLiteral("--backend=headless-backend.so") };
+    if (!xDisplay.isEmpty()) {
+        env.insert(QStringLiteral("DISPLAY"), xDisplay);
+        backend = QStringList { QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--use-pixman"),
+            QStringLiteral("--output-count=1") };
+    }
     server.setProcessEnvironment(env);
     server.setProcessChannelMode(QProcess::MergedChannels);
     server.setStandardOutputFile(QProcess::nullDevice());
     // --debug: the debug protocol, which tells what the compositor shows;
     // --idle-time=0: no screen lock while a slow machine starts the program.
     server.start(program,
-        { QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--socket=") + socketName,
-            QStringLiteral("--width=1366"), QStringLiteral("--height=768"), QStringLiteral("--idle-time=0"),
-            QStringLiteral("--no-config"), QStringLiteral("--debug"),
-            QStringLiteral("--log=") + runtime.filePath(QStringLiteral("weston.log")) });
+        backend
+            + QStringList { QStringLiteral("--socket=") + socketName, QStringLiteral("--width=1366"),
+                QStringLiteral("--height=768"), QStringLiteral("--idle-time=0"), QStringLiteral("--no-config"),
+                QStringLiteral("--debug"), QStringLiteral("--log=") + runtime.filePath(QStringLiteral("weston.log")) });
     if (!server.waitForStarted()) {
         why = server.errorString();
         return;
@@ -54,6 +61,10 @@ WaylandServer::WaylandServer()
 
 WaylandServer::~WaylandServer()
 {
+    if (protocolDump.state() != QProcess::NotRunning) {
+        protocolDump.kill();
+        protocolDump.waitForFinished();
+    }
     if (server.state() == QProcess::NotRunning)
         return;
     server.terminate();
@@ -103,6 +114,29 @@ QList<WaylandServer::Window> WaylandServer::windowsOf(qint64 pid)
         }
     }
     return windows;
+}
+
+void WaylandServer::watchProtocol()
+{
+    if (!isRunning() || protocolDump.state() != QProcess::NotRunning)
+        return;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    addTo(env);
+    protocolDump.setProcessEnvironment(env);
+    protocolDump.setProcessChannelMode(QProcess::MergedChannels);
+    protocolDump.setStandardOutputFile(QProcess::nullDevice());
+    // Into a file, which the compositor writes the stream to as it goes (a
+    // pipe nobody read would hold it up once full); weston-debug goes on
+    // until it is stopped.
+    protocolDump.start(QStringLiteral("weston-debug"),
+        { QStringLiteral("--output"), runtime.filePath(QStringLiteral("protocol.log")), QStringLiteral("proto") });
+    protocolDump.waitForStarted();
+}
+
+QByteArray WaylandServer::protocol() const
+{
+    QFile file(runtime.filePath(QStringLiteral("protocol.log")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString WaylandServer::log() const

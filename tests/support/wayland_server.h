@@ -1,7 +1,10 @@
 #pragma once
-// A Wayland compositor of a test's own (headless Weston, 1366x768, with its
-// desktop shell), for a program started on Wayland itself; it answers what
-// it shows through its debug protocol. Stopped when it goes. GUI thread.
+// A Wayland compositor of a test's own (Weston, 1366x768, with its desktop
+// shell), for a program started on Wayland itself: headless, or shown on an
+// X server, where the pointer and keyboard of that server (driven through
+// its test extension) are the compositor's. It answers what it shows, and
+// what its clients ask of it, through its debug protocol. Stopped when it
+// goes. GUI thread.
 
 #include <QList>
 #include <QProcess>
@@ -13,7 +16,9 @@
 class WaylandServer
 {
 public:
-    WaylandServer();
+    // Headless with no `xDisplay`, else as one window filling the X
+    // server that `xDisplay` (":N") names.
+    explicit WaylandServer(const QString& xDisplay = QString());
     ~WaylandServer();
     WaylandServer(const WaylandServer&) = delete;
     WaylandServer& operator=(const WaylandServer&) = delete;
@@ -34,11 +39,17 @@ public:
     // The top-level windows that the process `pid` has shown (mapped: with
     // content) on the compositor now.
     QList<Window> windowsOf(qint64 pid);
+    // From now on, every request and event between the compositor and its
+    // clients is kept, one a line ("client 0x... rq xdg_toplevel@26.set_title(\"...\")").
+    void watchProtocol();
+    // What was kept since `watchProtocol()`.
+    QByteArray protocol() const;
     // The compositor's own log, for a failure's message.
     QString log() const;
 
 private:
     QTemporaryDir runtime;
     QProcess server;
+    QProcess protocolDump;
     QString why;
 };

@@ -146,6 +146,24 @@ inline QString describe(xcb_window_t window)
         .arg(valuesIn(window, XCB_ATOM_WM_TRANSIENT_FOR).value(0), 0, 16);
 }
 
+// The key of the X server of `c` that gives `symbol` unshifted; 0: none.
+inline xcb_keycode_t keyOf(xcb_connection_t* c, quint32 symbol)
+{
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    xcb_get_keyboard_mapping_reply_t* map
+        = xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, setup->min_keycode, quint8(count)), nullptr);
+    xcb_keycode_t code = 0;
+    if (map) {
+        const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(map);
+        for (int k = 0; k < count && !code; ++k)
+            if (symbols[k * map->keysyms_per_keycode] == symbol)
+                code = xcb_keycode_t(setup->min_keycode + k);
+    }
+    std::free(map);
+    return code;
+}
+
 } // namespace xwin
 
 #endif
