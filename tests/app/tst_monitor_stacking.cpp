@@ -28,6 +28,7 @@
 // that is not installed fails its test: the set-up installs them all.
 
 #include "editors/scenes/ascene_settings_widget.h"
+#include "form_view.h"
 #include "link/monitor/ctrl_monitor.h"
 #include "seams/aux_window_place.h"
 #include "seams/prompt.h"
@@ -694,9 +695,6 @@ void StackingChild::monitorsLeaveBarsInReach()
     const auto titleBar = [](const QWidget* w) {
         return QRect(w->frameGeometry().topLeft(), QPoint(w->frameGeometry().right(), w->geometry().top() - 1));
     };
-    const auto rect = [](const QRect& r) {
-        return QStringLiteral("(%1, %2) %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-    };
 
     QList<const QWidget*> monitors;
     for (QAction* view : { b.w->viewStatesAction, b.w->viewInputsAction }) {
@@ -707,12 +705,12 @@ void StackingChild::monitorsLeaveBarsInReach()
         QTRY_VERIFY_WITH_TIMEOUT(framed(opened), answerMs);
         monitors << opened;
         for (const QWidget* m : std::as_const(monitors)) {
-            const QString name = m->windowTitle() + QLatin1Char(' ') + rect(m->frameGeometry());
+            const QString name = m->windowTitle() + QLatin1Char(' ') + rectText(m->frameGeometry());
             QVERIFY2(!m->frameGeometry().intersects(barPart),
-                qPrintable(name + QStringLiteral(" over the scroll bar ") + rect(barPart)));
+                qPrintable(name + QStringLiteral(" over the scroll bar ") + rectText(barPart)));
             for (const QWidget* other : std::as_const(monitors))
                 QVERIFY2(other == m || !other->frameGeometry().intersects(titleBar(m)),
-                    qPrintable(other->windowTitle() + QLatin1Char(' ') + rect(other->frameGeometry())
+                    qPrintable(other->windowTitle() + QLatin1Char(' ') + rectText(other->frameGeometry())
                         + QStringLiteral(" over the title bar of ") + name));
         }
     }
@@ -725,8 +723,8 @@ void StackingChild::monitorsLeaveBarsInReach()
     QTest::qWait(settleMs);
     for (const QWidget* m : std::as_const(monitors))
         QVERIFY2(!m->frameGeometry().intersects(titleBar(vis)),
-            qPrintable(m->windowTitle() + QLatin1Char(' ') + rect(m->frameGeometry())
-                + QStringLiteral(" over the visualisation window's title bar ") + rect(titleBar(vis))));
+            qPrintable(m->windowTitle() + QLatin1Char(' ') + rectText(m->frameGeometry())
+                + QStringLiteral(" over the visualisation window's title bar ") + rectText(titleBar(vis))));
     b.w->vCloseAll();
 #else
     QFAIL("built without xcb");
