@@ -38,6 +38,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabBar>
 
@@ -85,6 +86,9 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     keepInReach(rightPanel);
     keepInReach(menubar);
     keepInReach(tabWidget_main->tabBar());
+    // On a short screen the form is scrolled by its bar at the window's
+    // right edge, where a window beside would stand over it.
+    keepInReach(scrollArea->verticalScrollBar(), InReach::whereRoom);
     // Controller monitoring: the box on the Other page, which the operation
     // panel and the Views menu reach from the start.
     ctrlMonitor = new ctrl_monitor(tab_settings_other);

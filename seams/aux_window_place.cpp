@@ -49,10 +49,11 @@ QList<int> breakpoints(int length, const QList<std::pair<int, int>>& spans, int 
     return out;
 }
 
-// The parts marked to keep in reach, for as long as they live.
-QList<QPointer<QWidget>>& partsInReach()
+// The parts marked to keep in reach, for as long as they live, each with
+// how firmly.
+QList<std::pair<QPointer<QWidget>, InReach>>& partsInReach()
 {
-    static QList<QPointer<QWidget>> parts;
+    static QList<std::pair<QPointer<QWidget>, InReach>> parts;
     return parts;
 }
 
@@ -72,6 +73,11 @@ struct OpenWindows
 {
     QList<QRect> frames;
     QList<QRect> inReach;
+    // What is left in reach where the screen has room for it, and the
+    // frames of the windows of the same type as the window placed (the
+    // monitoring windows among themselves), which a click on one stacks
+    // over the others in any order.
+    RoomFor roomFor;
 };
 
 // The part of `part` that shows, in global coordinates; none when it is
@@ -95,16 +101,18 @@ OpenWindows openWindows(const QWidget* window, const QWidget* parentWindow)
         if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen || type == Qt::Desktop)
             continue;
         open.frames << top->frameGeometry();
+        if (type == window->windowType())
+            open.roomFor.peers << top->frameGeometry();
         reached << top;
     }
     for (const QWidget* top : reached)
         if (const QRect bar = titleBar(top); !bar.isEmpty())
             open.inReach << bar;
-    QList<QPointer<QWidget>>& parts = partsInReach();
-    parts.removeAll(nullptr);
-    for (const QWidget* part : std::as_const(parts))
+    auto& parts = partsInReach();
+    parts.removeIf([](const auto& p) { return p.first.isNull(); });
+    for (const auto& [part, how] : std::as_const(parts))
         if (const QRect shown = shownPart(part); !shown.isEmpty() && reached.contains(part->window()))
-            open.inReach << shown;
+            (how == InReach::always ? open.inReach : open.roomFor.parts) << shown;
     return open;
 }
 
@@ -233,16 +241,23 @@ QSize sizeInArea(QSize size, QSize minimum, const QMargins& margins, const QRect
     return size.boundedTo(area.size().shrunkBy(margins)).expandedTo(minimum);
 }
 
-void keepInReach(QWidget* part)
+void keepInReach(QWidget* part, InReach how)
 {
-    if (!partsInReach().contains(part))
-        partsInReach() << part;
+    for (const auto& p : std::as_const(partsInReach()))
+        if (p.first == part)
+            return;
+    partsInReach() << std::pair(QPointer<QWidget>(part), how);
 }
 
 QRect besidePlace(QSize size, const QRect& parentFrame, const QList<QRect>& others, const QList<QRect>& inReach,
-    const QRect& opener, const QRect& area, int shortest)
+    const QRect& opener, const QRect& area, int shortest, const RoomFor& roomFor)
 {
-    const QList<QRect> reached = opener.isEmpty() ? inReach : inReach + QList<QRect> { opener };
+    const QList<QRect> reached = [&] {
+        QList<QRect> all = inReach + roomFor.parts;
+        if (!opener.isEmpty())
+            all << opener;
+        return all;
+    }();
     QList<std::pair<int, int>> columns { { parentFrame.left(), parentFrame.right() } };
     QList<std::pair<int, int>> rows { { parentFrame.top(), parentFrame.bottom() } };
     for (const QList<QRect>* rects : { &others, &reached })
@@ -260,7 +275,7 @@ QRect besidePlace(QSize size, const QRect& parentFrame, const QList<QRect>& othe
         std::sort(ys.begin(), ys.end());
         ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
     }
-    using Cost = std::tuple<qint64, qint64, int, qint64, qint64, int, int>;
+    using Cost = std::tuple<qint64, qint64, qint64, int, qint64, qint64, int, int>;
     QRect best;
     Cost bestCost;
     // Weighs `frame` against the best so far; whether it covers any of
@@ -269,6 +284,18 @@ QRect besidePlace(QSize size, const QRect& parentFrame, const QList<QRect>& othe
         qint64 reach = 0;
         for (const QRect& r : inReach)
             reach += covered(frame, r);
+        // Then, where there is room (after the opener's group, which the
+        // person works with just now): its own title bar clear of its
+        // peers' frames (a click on one stacks it over this one) and the
+        // parts kept where room is.
+        qint64 room = 0;
+        for (const QRect& r : roomFor.parts)
+            room += covered(frame, r);
+        if (roomFor.titleHeight > 0) {
+            const QRect title(frame.topLeft(), QSize(frame.width(), roomFor.titleHeight));
+            for (const QRect& r : roomFor.peers)
+                room += covered(r, title);
+        }
         // The opener's group yields to what is always in reach: where there
         // is no place for both, its buttons have done their work.
         const qint64 openerReach = opener.isEmpty() ? 0 : covered(frame, opener);
@@ -287,12 +314,13 @@ QRect besidePlace(QSize size, const QRect& parentFrame, const QList<QRect>& othe
         qint64 distance = others.isEmpty() ? gap(parentFrame) : gap(others[0]);
         for (const QRect& r : others)
             distance = std::min(distance, gap(r));
-        const Cost here(reach, openerReach, size.height() - frame.height(), cost, distance, frame.top(), -frame.left());
+        const Cost here(
+            reach, openerReach, room, size.height() - frame.height(), cost, distance, frame.top(), -frame.left());
         if (best.isNull() || here < bestCost) {
             best = frame;
             bestCost = here;
         }
-        return reach + openerReach > 0;
+        return reach + room + openerReach > 0;
     };
     for (const int y : std::as_const(ys)) {
         const int tallest = std::min(size.height(), area.bottom() + 1 - y);
@@ -335,15 +363,23 @@ void place(
     else if (how == AuxPlace::over)
         frame.moveCenter(parentWindow->frameGeometry().center());
     else {
-        const OpenWindows open = openWindows(window, parentWindow);
+        OpenWindows open = openWindows(window, parentWindow);
+        // A window of the program opened maximised (the visualisation
+        // window) has its title bar, with its buttons, along the top of the
+        // area, and a window open before it stays where it stands as it
+        // opens: that strip, as tall as the parent's title bar, is left
+        // where there is room.
+        if (const int title = parentWindow->geometry().top() - parentWindow->frameGeometry().top(); title > 0)
+            open.roomFor.parts << QRect(area.topLeft(), QSize(area.width(), title));
+        open.roomFor.titleHeight = margins.top();
         // For this opening only: what the person worked with just now.
         const QRect group = opener ? shownPart(groupOf(opener)) : QRect();
         // Made shorter where that leaves more in reach, as far as it may be
         // and still shows half of what it shows.
         const int frameHeight = margins.top() + margins.bottom();
         const int shortest = frameHeight + std::max(window->minimumHeight(), size.height() / 2);
-        frame = besidePlace(
-            frame.size(), parentWindow->frameGeometry(), open.frames, open.inReach, group, area, shortest);
+        frame = besidePlace(frame.size(), parentWindow->frameGeometry(), open.frames, open.inReach, group, area,
+            shortest, open.roomFor);
         if (frame.height() != size.height() + frameHeight)
             window->resize(size.width(), frame.height() - frameHeight);
     }

@@ -29,21 +29,43 @@ QMargins windowFrame(const QWidget* window);
 // fit `area`, and no smaller than `minimum`.
 QSize sizeInArea(QSize size, QSize minimum, const QMargins& margins, const QRect& area);
 
+// How firmly a part is kept in reach.
+enum class InReach {
+    // As every window's title bar: covered only where no place leaves all
+    // of them.
+    always,
+    // Then, among the places that leave as much of those: a part a person
+    // reaches now and then, such as the bar the form scrolls by.
+    whereRoom,
+};
+
 // Marks `part` of a window as one a person must keep reaching while other
 // windows stand beside it: a window placed beside (AuxPlace::beside) leaves
 // it uncovered where the screen has room, as it leaves every window's title
 // bar. The mark goes with the part.
-void keepInReach(QWidget* part);
+void keepInReach(QWidget* part, InReach how = InReach::always);
+
+// What a window placed beside leaves in reach after what it always does,
+// where the screen has room: `parts`, and its own title bar, the top
+// `titleHeight` pixels of its frame, clear of the frames `peers` of the
+// windows that stand among it in any order (a click on one stacks it on
+// top), so that every title bar shows whole whichever is clicked.
+struct RoomFor
+{
+    QList<QRect> parts;
+    int titleHeight = 0;
+    QList<QRect> peers;
+};
 
 // The place for a new window's frame of `size` in `area` beside its parent
 // window's frame `parentFrame`. First, it covers as little as it can of the
 // rectangles `inReach` (title bars, and the parts marked to keep in reach
 // of the parent and of the windows open: a monitoring window's stop
 // button, the main window's operation panel), each counted by the share of
-// it that is covered, and then of `opener`, the group of the control it is
-// opened with (none: null); where a frame no shorter than `shortest` (its
-// whole height: it keeps it) covers less of them than the whole one, the
-// frame is made as little shorter as it takes. Then it covers as little of
+// it that is covered, then of `opener`, the group of the control it is
+// opened with (none: null), and then of what `roomFor` keeps; where a frame
+// no shorter than `shortest` (its whole height: it keeps it) covers less of
+// them than the whole one, the frame is made as little shorter as it takes. Then it covers as little of
 // the parent and of the frames `others` of the windows already open, each
 // counted the same way (a corner of a small window weighs as much as the
 // same share of the large main window, and no window is hidden whole where
@@ -54,7 +76,7 @@ void keepInReach(QWidget* part);
 // the highest, then the one further right. Pure geometry, so that it can
 // be checked for any screen.
 QRect besidePlace(QSize size, const QRect& parentFrame, const QList<QRect>& others, const QList<QRect>& inReach,
-    const QRect& opener, const QRect& area, int shortest);
+    const QRect& opener, const QRect& area, int shortest, const RoomFor& roomFor = {});
 
 // How a window without a place of its own opens.
 enum class AuxPlace {

@@ -9,7 +9,10 @@
 // the placing itself, which moves a frame as little as it takes; what a
 // monitoring window leaves in reach besides: the visualisation window's
 // menu bar, and the group of the control that opened it (the monitoring
-// box, the transparency group with its save controls). Which
+// box, the transparency group with its save controls), and on laptop
+// screens of two sizes the bar the main window's form scrolls by, every
+// monitoring window's title bar whichever is on top and the maximised
+// visualisation window's title bar. Which
 // windows stay above the main window: the monitoring windows, opened from
 // the Views menu, after a click into the main window, and not the
 // visualisation window; the monitoring windows by one rule, left where
@@ -55,8 +58,10 @@ const QString smallProject = QStringLiteral(
 
 // The test's screen: offscreen Qt knows no task bar, so the screen is as
 // large as the part of a 1366 x 768 laptop screen that a 28-pixel task bar
-// leaves to windows.
+// leaves to windows; a second screen apart from it, as large as that part
+// of a 1280 x 720 one.
 const QSize laptop(1366, 740);
+const QSize smallLaptop(1280, 692);
 
 // `w`'s place on the screen, in global coordinates.
 QRect globalRect(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
@@ -101,6 +106,13 @@ QString coveredText(const QWidget* window, const QRect& part, const QString& nam
         return QString();
     return window->windowTitle() + QLatin1Char(' ') + rectText(frame) + QStringLiteral(" over ") + name
         + QLatin1Char(' ') + rectText(part.intersected(frame)) + QStringLiteral(" of ") + rectText(part);
+}
+
+// The strip of `window`'s frame above its contents: its title bar.
+QRect titleBarOf(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    return QRect(frame.topLeft(), QPoint(frame.right(), window->geometry().top() - 1));
 }
 
 // Clicks the tab `index` of `tabs`, as a person would.
@@ -156,6 +168,8 @@ private slots:
     void besidePlace();
     void fourInReach_data();
     void fourInReach();
+    void roomForBars_data();
+    void roomForBars();
     void openerInReach_data();
     void openerInReach();
     void monitorsLeaveWhatIsReached_data();
@@ -164,6 +178,8 @@ private slots:
     void monitorsLeaveVisualisationMenus();
     void monitorsLeaveTheBox_data();
     void monitorsLeaveTheBox();
+    void monitorsLeaveBarsInReach_data();
+    void monitorsLeaveBarsInReach();
     void transparencyLeavesItsGroup_data();
     void transparencyLeavesItsGroup();
     void mainWindowSize_data();
@@ -347,6 +363,79 @@ void TestAuxPlacement::fourInReach()
         open << placed;
         inReach << QRect(placed.topLeft(), QSize(placed.width(), 45));
     }
+}
+
+void TestAuxPlacement::roomForBars_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("parent");
+    QTest::addColumn<int>("mainTitle");
+    QTest::addColumn<int>("title");
+    QTest::addColumn<QRect>("bar");
+    QTest::addColumn<QList<QRect>>("peers");
+    QTest::addColumn<QSize>("size");
+    // Frames as the window managers draw them on an Xvfb screen without a
+    // panel: mutter and metacity a title bar of 37 pixels over the main
+    // window and of 35 over a monitoring window, no borders; icewm a title
+    // bar of 24 and borders of 5 (its task bar takes 26 pixels of the
+    // screen's bottom); xfwm4 a title bar of 29 and borders of 5. The main
+    // window fitted to the screen at its top left corner, the bar its form
+    // scrolls by at its right edge.
+    const QSize states(342, 359);
+    const QSize inputs(242, 361);
+    const QRect mutterMain(0, 0, 1042, 768);
+    const QRect mutterBar(1027, 59, 14, 686);
+    const auto row = [](const char* name, const QRect& area, const QRect& parent, int title, const QRect& bar,
+                         const QList<QRect>& peers, QSize size) {
+        // Only mutter and metacity draw the two kinds of window differently.
+        const int mainTitle = title == 35 ? 37 : title;
+        QTest::newRow(name) << area << parent << mainTitle << title << bar << peers << size;
+    };
+    row("mutter 1366: internal states", QRect(0, 0, 1366, 768), mutterMain, 35, mutterBar, {}, states);
+    // Where it stood, and where the inputs' window went under it.
+    row("mutter 1366: inputs beside internal states at the edge", QRect(0, 0, 1366, 768), mutterMain, 35, mutterBar,
+        { QRect(QPoint(1024, 58), states) }, inputs);
+    row("mutter 1366: inputs beside internal states over the page", QRect(0, 0, 1366, 768), mutterMain, 35, mutterBar,
+        { QRect(QPoint(519, 86), states) }, inputs);
+    row("icewm 1366: inputs", QRect(0, 0, 1366, 742), QRect(0, 0, 1052, 742), 24, QRect(1032, 46, 14, 668), {},
+        QSize(252, 355));
+    row("icewm 1280: inputs", QRect(0, 0, 1280, 694), QRect(0, 0, 1052, 694), 24, QRect(1032, 46, 14, 620), {},
+        QSize(252, 355));
+    row("xfwm4 1366: inputs", QRect(0, 0, 1366, 768), QRect(0, 0, 1052, 768), 29, QRect(1032, 51, 14, 689), {},
+        QSize(252, 360));
+    row("xfwm4 1280: internal states, then inputs", QRect(0, 0, 1280, 720), QRect(0, 0, 1052, 720), 29,
+        QRect(1032, 51, 14, 641), { QRect(514, 78, 352, 358) }, QSize(252, 360));
+}
+
+// A monitoring window beside the main window, its frame as a window manager
+// draws it, leaves the bar the form scrolls by and the top strip where a
+// maximised window's title bar goes, keeps its own title bar clear of the
+// other monitoring windows and stays clear of theirs: every screen here has
+// room for all that besides the main window's title bar, menus, page tabs
+// and operation panel.
+void TestAuxPlacement::roomForBars()
+{
+    QFETCH(QRect, area);
+    QFETCH(QRect, parent);
+    QFETCH(int, mainTitle);
+    QFETCH(int, title);
+    QFETCH(QRect, bar);
+    QFETCH(QList<QRect>, peers);
+    QFETCH(QSize, size);
+    QList<QRect> inReach { QRect(parent.topLeft(), QSize(parent.width(), mainTitle + 48)),
+        QRect(parent.left() + 862, parent.top() + mainTitle + 48, 161, parent.height() - mainTitle - 70) };
+    for (const QRect& r : peers)
+        inReach << QRect(r.topLeft(), QSize(r.width(), title));
+    const QRect strip(area.topLeft(), QSize(area.width(), mainTitle));
+    const RoomFor roomFor { { bar, strip }, title, peers };
+    const QRect placed = ::besidePlace(size, parent, peers, inReach, QRect(), area, size.height(), roomFor);
+    QVERIFY2(area.contains(placed), qPrintable(rectText(placed)));
+    for (const QRect& r : inReach + roomFor.parts)
+        QVERIFY2(!placed.intersects(r), qPrintable(rectText(placed) + QStringLiteral(" over ") + rectText(r)));
+    const QRect ownTitle(placed.topLeft(), QSize(placed.width(), title));
+    for (const QRect& r : peers)
+        QVERIFY2(!ownTitle.intersects(r),
+            qPrintable(rectText(placed) + QStringLiteral(": its title bar under ") + rectText(r)));
 }
 
 void TestAuxPlacement::openerInReach_data()
@@ -588,6 +677,86 @@ void TestAuxPlacement::monitorsLeaveTheBox()
         const QRect frame = window->frameGeometry();
         reached << std::pair(QRect(frame.topLeft(), QPoint(frame.right(), globalRect(window->pbStop).bottom())),
             QStringLiteral("the top of ") + window->windowTitle());
+    }
+    b.w->vCloseAll();
+}
+
+void TestAuxPlacement::monitorsLeaveBarsInReach_data()
+{
+    QTest::addColumn<int>("screenLeft");
+    QTest::addColumn<QList<int>>("windows");
+    // Indexes of WindowBench::viewActions; the main window fitted to the
+    // screen at its top left corner, as a laptop's window manager puts it:
+    // beside it there is room for the inputs' window only (1366 pixels
+    // wide) or for none (1280).
+    for (const int left : { 0, secondLeft }) {
+        const char* on = left ? "1280" : "1366";
+        QTest::addRow("%s: internal states, then inputs", on) << left << QList<int> { 1, 0 };
+        QTest::addRow("%s: inputs, then internal states", on) << left << QList<int> { 0, 1 };
+        QTest::addRow("%s: inputs, internal states, input DMX", on) << left << QList<int> { 0, 1, 3 };
+        QTest::addRow("%s: output DMX, then internal states", on) << left << QList<int> { 2, 1 };
+    }
+}
+
+// The monitoring windows opened one after the other from the Views menu,
+// then the visualisation window maximised: none stands over the bar the
+// main window's form scrolls by; no title bar lies under another
+// monitoring window's frame, either way round (a click on one stacks it
+// over the others); and none covers the visualisation window's title bar,
+// with its buttons, which lies along the top of the screen.
+void TestAuxPlacement::monitorsLeaveBarsInReach()
+{
+    QFETCH(int, screenLeft);
+    QFETCH(QList<int>, windows);
+    WindowBench b;
+    b.w->move(screenLeft, 0);
+    fitMainWindow(b.w, b.w->scrollArea);
+    b.w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.w));
+    QCOMPARE(b.w->screen()->availableGeometry().size(), screenLeft ? smallLaptop : laptop);
+    const QScrollBar* bar = b.w->scrollArea->verticalScrollBar();
+    QVERIFY(bar->isVisible());
+    const QRect barPart = globalRect(bar);
+    loadProjectText(*vis_project, rgbProject());
+    QVERIFY(vis_project->checkComplete());
+
+    QList<QPointer<QWidget>> opened;
+    const auto check = [&] {
+        for (const QPointer<QWidget>& window : std::as_const(opened)) {
+            QVERIFY(window);
+            const QString over = coveredText(window, barPart, QStringLiteral("the scroll bar"));
+            QVERIFY2(over.isEmpty(), qPrintable(over));
+            for (const QPointer<QWidget>& other : std::as_const(opened)) {
+                if (other == window)
+                    continue;
+                const QString onTitle = coveredText(
+                    other, titleBarOf(window), QStringLiteral("the title bar of ") + window->windowTitle());
+                QVERIFY2(onTitle.isEmpty(), qPrintable(onTitle));
+            }
+        }
+    };
+    for (const int index : windows) {
+        QWidget* window = openedBy([&] { chooseFromViews(b.w, b.viewActions()[index]); });
+        QVERIFY2(window, qPrintable(b.viewActions()[index]->text()));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        opened << window;
+        check();
+        if (QTest::currentTestFailed())
+            return;
+    }
+
+    chooseFromViews(b.w, b.w->visModeAction);
+    QPointer<zrVGraph_class> vis = qobject_cast<zrVGraph_class*>(vis_project->visWindow.data());
+    QVERIFY(vis);
+    QVERIFY(QTest::qWaitForWindowExposed(vis));
+    QVERIFY(vis->isMaximized());
+    QCOMPARE(vis->screen(), b.w->screen());
+    const QRect visTitle = titleBarOf(vis);
+    QVERIFY(!visTitle.isEmpty());
+    for (const QPointer<QWidget>& window : std::as_const(opened)) {
+        QVERIFY(window);
+        const QString over = coveredText(window, visTitle, QStringLiteral("the visualisation window's title bar"));
+        QVERIFY2(over.isEmpty(), qPrintable(over));
     }
     b.w->vCloseAll();
 }
@@ -834,7 +1003,7 @@ void TestAuxPlacement::monitorsStayAboveVisualisation()
     b.w->vCloseAll();
 }
 
-void TestAuxPlacement::initMain() { useOffscreenScreen(laptop); }
+void TestAuxPlacement::initMain() { useOffscreenScreen(laptop, smallLaptop); }
 
 QTEST_MAIN(TestAuxPlacement)
 #include "tst_aux_placement.moc"

@@ -14,7 +14,11 @@
 // in sight above both, its title bar as before. A monitoring window opened
 // from the Views menu leaves the keyboard in the field the person types
 // in, stays in sight while a box of the program is up, and once the box is
-// answered the keys typed land in that field again.
+// answered the keys typed land in that field again. The main window fitted
+// to the screen, the monitoring windows opened beside it and the
+// visualisation window maximised leave the form's scroll bar, every
+// monitoring window's title bar and the visualisation window's title bar in
+// reach, framed as each window manager frames them.
 //
 // Offscreen Qt stacks nothing, so the test starts an X server (Xvfb) and
 // the window manager of its own (with a session bus of its own where it
@@ -24,7 +28,9 @@
 // that is not installed fails its test: the set-up installs them all.
 
 #include "editors/scenes/ascene_settings_widget.h"
+#include "form_view.h"
 #include "link/monitor/ctrl_monitor.h"
+#include "seams/aux_window_place.h"
 #include "seams/prompt.h"
 #include "tests/support/window_manager_run.h"
 #include "tests/support/x_windows.h"
@@ -40,6 +46,7 @@
 #include <QPointer>
 #include <QRegion>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 #include <algorithm>
 
@@ -308,6 +315,7 @@ private slots:
     void monitorsBackAfterMinimise();
     void focusBackAfterBox_data();
     void focusBackAfterBox();
+    void monitorsLeaveBarsInReach();
 };
 
 #ifdef ZR_STACKING_X11
@@ -642,6 +650,70 @@ void StackingChild::focusBackAfterBox()
                        .arg(idOf(b.w), 0, 16)),
         answerMs);
     QVERIFY2(settlesTo(inField, settleMs, answerMs), qPrintable(where()));
+    b.w->vCloseAll();
+#else
+    QFAIL("built without xcb");
+#endif
+}
+
+// The main window fitted to the screen as the program fits it, the
+// internal states' window and then the inputs' window opened from the Views
+// menu, and then the visualisation window maximised, each framed as the
+// window manager frames it: no monitoring window stands over the bar the
+// form scrolls by, no title bar lies under another monitoring window's
+// frame either way round, and none covers the visualisation window's title
+// bar with its buttons.
+void StackingChild::monitorsLeaveBarsInReach()
+{
+#ifdef ZR_STACKING_X11
+    QTRY_VERIFY_WITH_TIMEOUT(windowManagerRunning(), 3 * answerMs);
+    WindowBench b;
+    loadProjectText(*vis_project, rgbProject());
+    QVERIFY(vis_project->checkComplete());
+    fitMainWindow(b.w, b.w->scrollArea);
+    b.w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.w));
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == b.w->windowHandle(), answerMs);
+    // Framed, and fitted to the frame given.
+    const auto framed = [](const QWidget* w) { return w->frameGeometry().top() < w->geometry().top(); };
+    QTRY_VERIFY_WITH_TIMEOUT(framed(b.w), answerMs);
+    QTest::qWait(settleMs);
+    const QScrollBar* bar = b.w->scrollArea->verticalScrollBar();
+    QVERIFY(bar->isVisible());
+    const QRect barPart(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    const auto titleBar = [](const QWidget* w) {
+        return QRect(w->frameGeometry().topLeft(), QPoint(w->frameGeometry().right(), w->geometry().top() - 1));
+    };
+
+    QList<const QWidget*> monitors;
+    for (QAction* view : { b.w->viewStatesAction, b.w->viewInputsAction }) {
+        view->trigger();
+        QWidget* opened = view == b.w->viewStatesAction ? b.box()->statesWindow.data() : b.box()->inputsWindow.data();
+        QVERIFY2(opened, qPrintable(view->text()));
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        QTRY_VERIFY_WITH_TIMEOUT(framed(opened), answerMs);
+        monitors << opened;
+        for (const QWidget* m : std::as_const(monitors)) {
+            const QString name = m->windowTitle() + QLatin1Char(' ') + rectText(m->frameGeometry());
+            QVERIFY2(!m->frameGeometry().intersects(barPart),
+                qPrintable(name + QStringLiteral(" over the scroll bar ") + rectText(barPart)));
+            for (const QWidget* other : std::as_const(monitors))
+                QVERIFY2(other == m || !other->frameGeometry().intersects(titleBar(m)),
+                    qPrintable(other->windowTitle() + QLatin1Char(' ') + rectText(other->frameGeometry())
+                        + QStringLiteral(" over the title bar of ") + name));
+        }
+    }
+
+    b.w->visModeAction->trigger();
+    QPointer<zrVGraph_class> vis = qobject_cast<zrVGraph_class*>(vis_project->visWindow.data());
+    QVERIFY(vis);
+    QVERIFY(QTest::qWaitForWindowExposed(vis));
+    QTRY_VERIFY_WITH_TIMEOUT(vis->isMaximized() && framed(vis), answerMs);
+    QTest::qWait(settleMs);
+    for (const QWidget* m : std::as_const(monitors))
+        QVERIFY2(!m->frameGeometry().intersects(titleBar(vis)),
+            qPrintable(m->windowTitle() + QLatin1Char(' ') + rectText(m->frameGeometry())
+                + QStringLiteral(" over the visualisation window's title bar ") + rectText(titleBar(vis))));
     b.w->vCloseAll();
 #else
     QFAIL("built without xcb");
