@@ -31,8 +31,7 @@ QMessageBox::Icon iconOf(Prompt::Kind k)
 
 // Brings the keyboard back, once a box is answered, to the window and the
 // field it was in when the box came up: window managers choose on their
-// own where it goes when a box closes, marco a monitoring window, where the
-// keys typed next are lost.
+// own where it goes when a box closes.
 class KeyboardReturn
 {
 public:

@@ -3,7 +3,6 @@
 #include "window_manager_mark.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -61,23 +60,27 @@ void showIfIconic(const QWindow* window)
     }
 }
 
-// Asks the window manager to give `window` the keyboard on the person's
-// behalf (source 2, the current time), as a task bar does. Qt's own request
-// carries the last time Qt heard from the X server: on a busy machine that
-// is older than the person's last action the window manager counts, and
-// marco then refuses it as focus stealing, however often it is asked.
-void activateForPerson(const QWindow* window)
+// Takes WM_TAKE_FOCUS out of the protocols Qt announces for `window`:
+// with its input hint false the window is then one that never takes the
+// keyboard. A window that offers WM_TAKE_FOCUS says it takes the keyboard
+// itself when asked, so window managers still ask it and name it active,
+// and the keyboard leaves the window the person types in.
+void refuseTakeFocus(xcb_window_t window)
 {
-    xcb_client_message_event_t event {};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = xcb_window_t(window->winId());
-    event.type = atom("_NET_ACTIVE_WINDOW");
-    event.data.data32[0] = 2;
-    event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection(), 0, rootWindow(),
-        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-        reinterpret_cast<const char*>(&event));
+    const xcb_atom_t protocols = atom("WM_PROTOCOLS");
+    const xcb_atom_t takeFocus = atom("WM_TAKE_FOCUS");
+    const QByteArray value = property(window, protocols, XCB_ATOM_ATOM);
+    QList<xcb_atom_t> kept;
+    for (qsizetype at = 0; at + qsizetype(sizeof(xcb_atom_t)) <= value.size(); at += sizeof(xcb_atom_t)) {
+        xcb_atom_t a = XCB_ATOM_NONE;
+        memcpy(&a, value.constData() + at, sizeof a);
+        if (a != takeFocus)
+            kept << a;
+    }
+    if (qsizetype(kept.size() * sizeof(xcb_atom_t)) == value.size())
+        return;
+    xcb_change_property(connection(), XCB_PROP_MODE_REPLACE, window, protocols, XCB_ATOM_ATOM, 32, quint32(kept.size()),
+        kept.constData());
     xcb_flush(connection());
 }
 
@@ -138,7 +141,7 @@ private:
 // for, so the chain stands in its order whatever KWin raises, and shows a
 // utility window while the window it belongs to (by transiency) is active.
 // The chain follows the program window brought to the front, and a tool
-// clicked (given the focus) goes on top of it.
+// clicked goes on top of it.
 class ToolChain : public QObject
 {
 public:
@@ -160,7 +163,29 @@ public:
         remove(tool);
         tools << tool;
         connect(tool, &QWindow::visibleChanged, this, &ToolChain::toolHidden, Qt::UniqueConnection);
+        tool->removeEventFilter(this);
+        tool->installEventFilter(this);
         link(tools.size() - 1);
+    }
+
+protected:
+    // A tool clicked (it takes no keyboard, so only its press tells):
+    // on top of the chain. The one above it takes its place first, so that
+    // the chain never loops.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress) {
+            tools.removeAll(nullptr);
+            auto* tool = qobject_cast<QWindow*>(watched);
+            const qsizetype at = tools.indexOf(tool);
+            if (at >= 0 && at < tools.size() - 1) {
+                tools.removeAt(at);
+                link(at);
+                tools << tool;
+                link(tools.size() - 1);
+            }
+        }
+        return false;
     }
 
 private:
@@ -232,25 +257,15 @@ private:
 
     static constexpr int showAfterMs = 400;
 
+    // A program window brought to the front: the chain follows it, in
+    // sight again when it was minimised with the window it stood on.
     void focused(QWindow* w)
     {
         tools.removeAll(nullptr);
         if (isProgramWindow(w) && w != front()) {
-            // Brought to the front: the chain follows it, in sight again
-            // when it was minimised with the window it stood on.
             setFront(w);
             relinkAndShow();
-            return;
         }
-        const qsizetype at = tools.indexOf(w);
-        if (at < 0 || at == tools.size() - 1)
-            return;
-        // A tool clicked: on top of the chain. The one above it takes its
-        // place first, so that the chain never loops.
-        tools.removeAt(at);
-        link(at);
-        tools << w;
-        link(tools.size() - 1);
     }
 
     void frontHidden(bool visible)
@@ -298,212 +313,127 @@ private:
     QList<QPointer<QWindow>> fronts;
 };
 
-} // namespace
-#endif
+// Whether the X server's keyboard focus is in `window`.
+bool holdsKeyboard(const QWidget* window)
+{
+    xcb_get_input_focus_reply_t* focus
+        = xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr);
+    const bool held = focus && window && window->windowHandle() && focus->focus == xcb_window_t(window->winId());
+    std::free(focus);
+    return held;
+}
 
-namespace {
-
-// Keeps the keyboard with the program windows: a monitoring window takes it
-// only when the person clicks into it. Window managers hand it to the
-// window on top, a monitoring window, on their own: metacity and marco on a
-// minimise (a key then reaches nothing, and Alt+Tab takes two steps back),
-// marco when a box closes, a moment after the program gave the keyboard
-// back, icewm and xfwm4 to a window as it opens. GUI thread.
-class KeyboardKeeper : public QObject
+// Mutter gives a window that takes no keyboard the keyboard all the same
+// when it is clicked (its frame takes it, for mutter's own keys): the keys
+// typed next would reach nothing. After such a click the keyboard goes back
+// to the program window the person worked in. GUI thread.
+class KeyboardAfterClick : public QObject
 {
 public:
-    static KeyboardKeeper& instance()
+    static KeyboardAfterClick& instance()
     {
-        static auto* keeper = new KeyboardKeeper(qGuiApp);
+        static auto* keeper = new KeyboardAfterClick(qGuiApp);
         return *keeper;
     }
 
-    void watch(QWindow* tool)
+    void watch(QWindow* window)
     {
-        tools.removeAll(nullptr);
-        if (tools.contains(tool))
-            return;
-        tools << tool;
-        tool->installEventFilter(this);
+        window->removeEventFilter(this);
+        window->installEventFilter(this);
     }
 
-    // For a moment the keyboard goes back to `window` and `field` when the
-    // window manager gives it to a monitoring window on its own.
-    bool guard(QWidget* window, QWidget* field)
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        if (!window || !window->isVisible() || window->isMinimized())
-            return false;
-        keptWindow = window;
-        keptField = field;
-        clicked.clear();
-        sinceGuard.start();
-        // The window manager's choice may reach Qt late, or only as the
-        // window it names active: looked at a few times while the guard
-        // lasts.
-        for (int at = clickMs; at < guardMs; at *= 2)
-            QTimer::singleShot(at, this, &KeyboardKeeper::guardCheck);
-        return true;
+        // The window manager moved the keyboard as the press came.
+        if (event->type() == QEvent::MouseButtonRelease && worked && !holdsKeyboard(worked))
+            giveKeyboardBack(worked, worked->focusWidget());
+        return false;
     }
 
-    void giveBack(QWidget* window, QWidget* field)
+private:
+    explicit KeyboardAfterClick(QObject* parent)
+        : QObject(parent)
     {
-        if (guard(window, field))
-            restore();
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] {
+            if (QWidget* active = QApplication::activeWindow())
+                worked = active;
+        });
+        worked = QApplication::activeWindow();
+    }
+
+    // The window the person last worked in.
+    QPointer<QWidget> worked;
+};
+
+} // namespace
+#endif
+
+void giveKeyboardBack(QWidget* window, QWidget* field)
+{
+    // A window the person minimised meanwhile stays where it went.
+    if (!window || !window->isVisible() || window->isMinimized() || markedIconic(window->windowHandle()))
+        return;
+    // Asked even when Qt still counts the window active: the window manager
+    // may not have given the keyboard anywhere yet.
+    window->activateWindow();
+    if (field && field->window() == window && field->isVisible() && field->isEnabled())
+        field->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+#ifdef ZR_X11_STACKING
+namespace {
+// Takes WM_TAKE_FOCUS off a window as its native window is made, before it
+// is mapped: making the native window any earlier (winId()) would have Qt
+// take a position given before the first show as the client's, not the
+// frame's, and the placement would miss by the frame.
+class NoKeyboardOnCreation : public QObject
+{
+public:
+    static NoKeyboardOnCreation& instance()
+    {
+        static auto* watch = new NoKeyboardOnCreation(qGuiApp);
+        return *watch;
+    }
+
+    void apply(QWidget* window)
+    {
+        refuseTakeFocus(xcb_window_t(window->winId()));
+        KeyboardAfterClick::instance().watch(window->windowHandle());
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseButtonPress)
-            clicked = qobject_cast<QWindow*>(watched);
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (window && event->type() == QEvent::WinIdChange && window->testAttribute(Qt::WA_WState_Created)) {
+            window->removeEventFilter(this);
+            apply(window);
+        }
         return false;
     }
 
 private:
-    explicit KeyboardKeeper(QObject* parent)
-        : QObject(parent)
-    {
-        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &KeyboardKeeper::focused);
-        if (QWindow* w = QGuiApplication::focusWindow())
-            focused(w);
-    }
-
-    static bool isProgramWindow(const QWindow* w) { return w && w->isTopLevel() && w->type() == Qt::Window; }
-
-    // Whether a monitoring window has the keyboard: as Qt was told, or as
-    // the window manager names it (marco names it active before Qt is
-    // told, or without Qt being told).
-    bool toolActive() const
-    {
-        if (tools.contains(QGuiApplication::focusWindow()))
-            return true;
-#ifdef ZR_X11_STACKING
-        if (QGuiApplication::platformName() == QLatin1String("xcb") && connection()) {
-            const QByteArray active = ::property(rootWindow(), atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
-            xcb_window_t id = 0;
-            if (active.size() >= 4)
-                memcpy(&id, active.constData(), sizeof id);
-            for (const QPointer<QWindow>& tool : tools)
-                if (id && tool && tool->handle() && xcb_window_t(tool->winId()) == id)
-                    return true;
-        }
-#endif
-        return false;
-    }
-    static bool inSight(const QWindow* w) { return w && w->isVisible() && !(w->windowStates() & Qt::WindowMinimized); }
-
-    // Whether the window the keyboard is kept for is minimised: the person
-    // moved away from it (a task bar's minimise), and the window manager
-    // rightly hands the keyboard on. Asking to activate it then would bring
-    // it back. Read from the X server too: the window manager names a
-    // monitoring window active before Qt learns of the minimise.
-    bool keptMinimised() const
-    {
-        return !keptWindow || keptWindow->isMinimized() || markedIconic(keptWindow->windowHandle());
-    }
-
-    void restore()
-    {
-        if (!keptWindow || !keptWindow->isVisible())
-            return;
-        if (keptMinimised()) {
-            // The guard ends: where the keyboard goes now is for check().
-            sinceGuard.invalidate();
-            return;
-        }
-        // Asked even when Qt still counts the window active: the window
-        // manager may not have given the keyboard anywhere yet.
-        keptWindow->activateWindow();
-        if (keptField && keptField->window() == keptWindow && keptField->isVisible() && keptField->isEnabled())
-            keptField->setFocus(Qt::ActiveWindowFocusReason);
-    }
-
-    void focused(QWindow* w)
-    {
-        if (isProgramWindow(w)) {
-            worked.removeAll(nullptr);
-            worked.removeAll(w);
-            worked << w;
-            connect(w, &QWindow::windowStateChanged, this, &KeyboardKeeper::checkSoon, Qt::UniqueConnection);
-            connect(w, &QWindow::visibleChanged, this, &KeyboardKeeper::checkSoon, Qt::UniqueConnection);
-            return;
-        }
-        if (!tools.contains(w))
-            return;
-        clicked.clear();
-        checkSoon();
-        // A click gives the window the keyboard before Qt is told of the
-        // press: whether it was one is known a moment later.
-        if (sinceGuard.isValid() && sinceGuard.elapsed() < guardMs)
-            QTimer::singleShot(clickMs, this, &KeyboardKeeper::guardCheck);
-    }
-
-    // While the guard lasts, a monitoring window that has the keyboard
-    // without a click into it gives it back.
-    void guardCheck()
-    {
-        if (sinceGuard.isValid() && sinceGuard.elapsed() < guardMs + clickMs && !clicked && toolActive())
-            restore();
-    }
-
-    // Now and once more a moment later: Qt learns of the minimise and of
-    // the window manager's choice in either order.
-    void checkSoon()
-    {
-        retries = 0;
-        check();
-        QTimer::singleShot(clickMs, this, &KeyboardKeeper::check);
-    }
-
-    // The window manager's choice, told in either order: the focus moved
-    // to a monitoring window, the window worked in minimised or hidden.
-    void check()
-    {
-        worked.removeAll(nullptr);
-        if (worked.isEmpty() || inSight(worked.last()) || !toolActive())
-            return;
-        QWindow* other = nullptr;
-        for (qsizetype i = worked.size() - 2; i >= 0 && !other; --i)
-            if (inSight(worked[i]))
-                other = worked[i];
-        const QWindowList all = QGuiApplication::topLevelWindows();
-        for (QWindow* w : all)
-            if (!other && isProgramWindow(w) && inSight(w))
-                other = w;
-        if (!other)
-            return;
-#ifdef ZR_X11_STACKING
-        if (QGuiApplication::platformName() == QLatin1String("xcb") && connection() && other->handle())
-            activateForPerson(other);
-        else
-#endif
-            other->requestActivate();
-        // Asked again while the window manager has not done it, a few times.
-        if (++retries <= maxRetries)
-            QTimer::singleShot(retryMs, this, &KeyboardKeeper::check);
-    }
-
-    // How long after a box or a monitoring window's showing the keyboard
-    // is kept from the window manager's own choice, and how long a click
-    // may take to reach Qt.
-    static constexpr int guardMs = 3000;
-    static constexpr int clickMs = 250;
-    static constexpr int retryMs = 500;
-    static constexpr int maxRetries = 10;
-    int retries = 0;
-
-    QList<QPointer<QWindow>> tools;
-    // The program windows the person worked in, the last one now.
-    QList<QPointer<QWindow>> worked;
-    QPointer<QWindow> clicked;
-    QPointer<QWidget> keptWindow;
-    QPointer<QWidget> keptField;
-    QElapsedTimer sinceGuard;
+    using QObject::QObject;
 };
-
 } // namespace
+#endif
 
-void giveKeyboardBack(QWidget* window, QWidget* field) { KeyboardKeeper::instance().giveBack(window, field); }
+void takeNoKeyboard(QWidget* window)
+{
+    if (!window || !window->isWindow())
+        return;
+    if (!(window->windowFlags() & Qt::WindowDoesNotAcceptFocus))
+        window->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+#ifdef ZR_X11_STACKING
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && connection()) {
+        if (window->testAttribute(Qt::WA_WState_Created))
+            NoKeyboardOnCreation::instance().apply(window);
+        else
+            window->installEventFilter(&NoKeyboardOnCreation::instance());
+    }
+#endif
+}
 
 void standAlone(QWidget* window)
 {
@@ -520,15 +450,6 @@ void standAlone(QWidget* window)
 
 void standAboveProgram(QWidget* window)
 {
-    if (window && window->windowHandle()) {
-        KeyboardKeeper::instance().watch(window->windowHandle());
-        // Shown while the person works in another window of the program:
-        // the keyboard stays there (icewm and xfwm4 give it to the new
-        // window; a window shown not to be activated, with a user time of
-        // 0, has KWin mark it as demanding attention instead).
-        if (QApplication::activeWindow() != window)
-            KeyboardKeeper::instance().guard(QApplication::activeWindow(), QApplication::focusWidget());
-    }
 #ifdef ZR_X11_STACKING
     if (!window || !window->isWindow() || !window->isVisible() || !window->windowHandle()
         || QGuiApplication::platformName() != QLatin1String("xcb") || !connection())

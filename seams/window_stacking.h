@@ -1,6 +1,7 @@
 #pragma once
-// How the program's tool windows stand among its other windows: above all
-// of them at once, whichever is in front. GUI thread.
+// How the program's tool windows stand among its other windows (above all
+// of them at once, whichever is in front) and keep out of the keyboard's
+// way. GUI thread.
 
 class QWidget;
 
@@ -29,8 +30,14 @@ void standAboveProgram(QWidget* window);
 void standAlone(QWidget* window);
 
 // Gives the keyboard back to `window` and, in it, to `field` (either may be
-// null) once a box that came up over them is answered, and keeps it from a
-// monitoring window for a moment: some window managers hand it, a moment
-// later, to the window on top. A click into a monitoring window still
-// gives it the keyboard.
+// null) once a box that came up over them is answered, or a window that
+// takes no keyboard was given it on a click, unless the person minimised
+// the window meanwhile.
 void giveKeyboardBack(QWidget* window, QWidget* field);
+
+// Makes the window `window` one the window manager never gives the
+// keyboard, for a window with nothing to type into: keys typed as it
+// opens, after a click into it or after another such window closes stay
+// in the window and field the person works in. Its contents still take the
+// wheel and clicks. Called before the window is first shown.
+void takeNoKeyboard(QWidget* window);

@@ -25,6 +25,10 @@ pokaz::pokaz(int kind, QWidget* parent)
     // Its title bar and its stop button are what a person moves and closes
     // it by: a window opened beside leaves them in sight.
     keepInReach(pbStop);
+    // Nothing in it takes typing: its table scrolls with the wheel and its
+    // button is clicked, and the keys typed go on reaching the field the
+    // person works in.
+    takeNoKeyboard(this);
 }
 
 void pokaz::setVisible(bool visible)

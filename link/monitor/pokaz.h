@@ -3,7 +3,8 @@
 // levels, or the controller's internal states. The monitoring box builds
 // its grid and cells and feeds it; closing it by the title bar works like
 // its "Stop monitoring" button. A tool window that stands above every
-// window of the program while it is shown; deletes itself when closed.
+// window of the program while it is shown and never takes the keyboard;
+// deletes itself when closed.
 // GUI thread only.
 
 #include "model/image_layout.h"

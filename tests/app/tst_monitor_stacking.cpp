@@ -18,7 +18,9 @@
 // to the screen, the monitoring windows opened beside it and the
 // visualisation window maximised leave the form's scroll bar, every
 // monitoring window's title bar and the visualisation window's title bar in
-// reach, framed as each window manager frames them.
+// reach, framed as each window manager frames them. Keys typed with no
+// pause as a Views entry opens a monitoring window, and after a click on
+// its "Stop monitoring", land in the scene's channel box typed in.
 //
 // Offscreen Qt stacks nothing, so the test starts an X server (Xvfb) and
 // the window manager of its own (with a session bus of its own where it
@@ -27,6 +29,8 @@
 // through the X server's test extension, as a mouse does. A window manager
 // that is not installed fails its test: the set-up installs them all.
 
+#include "editors/scenes/admx512_sliders_widget.h"
+#include "editors/scenes/admx_slider_widget.h"
 #include "editors/scenes/ascene_settings_widget.h"
 #include "form_view.h"
 #include "link/monitor/ctrl_monitor.h"
@@ -47,6 +51,8 @@
 #include <QRegion>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QtTest>
 #include <algorithm>
 
@@ -142,13 +148,17 @@ QPoint uncoveredPoint(const QWidget* widget, const QWidget* avoid = nullptr)
     return best.isEmpty() ? QPoint(-1, -1) : best.center();
 }
 
-// A press and release of the left button at `at`, as a mouse gives it.
-void click(QPoint at)
+// The wheel turned one notch down, as X gives it: a click of button 5.
+const quint8 wheelDown = 5;
+
+// A press and release of `button` (the left one unless given) at `at`, as
+// a mouse gives it.
+void click(QPoint at, quint8 button = 1)
 {
     xcb_connection_t* c = connection();
     xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, rootWindow(), qint16(at.x()), qint16(at.y()), 0);
-    xcb_test_fake_input(c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
-    xcb_test_fake_input(c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+    xcb_test_fake_input(c, XCB_BUTTON_PRESS, button, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+    xcb_test_fake_input(c, XCB_BUTTON_RELEASE, button, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
     xcb_flush(c);
 }
 
@@ -316,6 +326,8 @@ private slots:
     void focusBackAfterBox_data();
     void focusBackAfterBox();
     void monitorsLeaveBarsInReach();
+    void keysStayInField_data();
+    void keysStayInField();
 };
 
 #ifdef ZR_STACKING_X11
@@ -382,6 +394,76 @@ private:
     QElapsedTimer since;
     QElapsedTimer focusedSince;
 };
+
+// The keys that reach `field` (pressed while it has the keyboard), as text,
+// Return written as a backslash and an r.
+class KeysIn : public QObject
+{
+public:
+    explicit KeysIn(QWidget* field) { field->installEventFilter(this); }
+    QString typed;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* press = static_cast<QKeyEvent*>(event);
+            typed += press->key() == Qt::Key_Return ? QStringLiteral("\\r") : press->text();
+        }
+        return false;
+    }
+};
+
+// Whether `part` is `field` or lies in it (a spin box's line edit).
+bool holds(const QWidget* field, const QWidget* part) { return part && (part == field || field->isAncestorOf(part)); }
+
+// Clicks into `field` of the shown `window` as a person does, once it is
+// scrolled into sight (as a person scrolls the page to it) and the window
+// manager has placed and sized the window, and waits for the keyboard in it.
+void clickInto(const QWidget* window, QWidget* field)
+{
+    // Marco fits the window to the screen after showing it: the point
+    // clicked is worked out from where Qt knows the window to be.
+    auto fieldInSight = [&] {
+        for (QWidget* p = field->parentWidget(); p; p = p->parentWidget())
+            if (auto* scroll = qobject_cast<QScrollArea*>(p))
+                scroll->ensureWidgetVisible(field);
+        return window->geometry() == screenRect(idOf(window))
+            && field->visibleRegion().boundingRect().height() == field->height()
+            && holds(field, QApplication::widgetAt(uncoveredPoint(field)));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(fieldInSight(), answerMs);
+    QTest::qWait(settleMs);
+    QTRY_VERIFY_WITH_TIMEOUT(fieldInSight(), answerMs);
+    const QPoint onField = uncoveredPoint(field);
+    click(onField);
+    auto focusText = [&] {
+        const QWidget* f = QApplication::focusWidget();
+        return QStringLiteral("clicked at %1,%2 on the field at %3,%4 %5x%6; the keyboard in %7 of %8")
+                   .arg(onField.x())
+                   .arg(onField.y())
+                   .arg(field->mapToGlobal(QPoint(0, 0)).x())
+                   .arg(field->mapToGlobal(QPoint(0, 0)).y())
+                   .arg(field->width())
+                   .arg(field->height())
+                   .arg(f ? QString::fromLatin1(f->metaObject()->className()) : QStringLiteral("nothing"))
+                   .arg(f ? f->window()->windowTitle() : QString())
+            + QStringLiteral("; visible %1,%2 %3x%4; at the point: %5")
+                  .arg(field->visibleRegion().boundingRect().x())
+                  .arg(field->visibleRegion().boundingRect().y())
+                  .arg(field->visibleRegion().boundingRect().width())
+                  .arg(field->visibleRegion().boundingRect().height())
+                  .arg(QApplication::widgetAt(onField)
+                          ? QString::fromLatin1(QApplication::widgetAt(onField)->metaObject()->className())
+                          : QStringLiteral("none"))
+            + QStringLiteral("; the main window at %1,%2 %3x%4 on the screen")
+                  .arg(screenRect(idOf(window)).x())
+                  .arg(screenRect(idOf(window)).y())
+                  .arg(screenRect(idOf(window)).width())
+                  .arg(screenRect(idOf(window)).height());
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(holds(field, QApplication::focusWidget()), qPrintable(focusText()), answerMs);
+}
 
 } // namespace
 #endif
@@ -563,49 +645,9 @@ void StackingChild::focusBackAfterBox()
     QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == b.w->windowHandle(), answerMs);
     QLineEdit* field = b.w->sceneEditor->descEdit;
     QTRY_VERIFY_WITH_TIMEOUT(field->isVisible(), answerMs);
-    // Scrolled into sight, as a person scrolls the page to it, once the
-    // window manager has placed and sized the window (marco fits it to
-    // the screen after showing it): the point clicked is worked out from
-    // where Qt knows the window to be.
-    auto fieldInSight = [&] {
-        for (QWidget* p = field->parentWidget(); p; p = p->parentWidget())
-            if (auto* scroll = qobject_cast<QScrollArea*>(p))
-                scroll->ensureWidgetVisible(field);
-        return b.w->geometry() == screenRect(idOf(b.w))
-            && field->visibleRegion().boundingRect().height() == field->height()
-            && QApplication::widgetAt(uncoveredPoint(field)) == field;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(fieldInSight(), answerMs);
-    QTest::qWait(settleMs);
-    QTRY_VERIFY_WITH_TIMEOUT(fieldInSight(), answerMs);
-    const QPoint onField = uncoveredPoint(field);
-    click(onField);
-    auto focusText = [&] {
-        const QWidget* f = QApplication::focusWidget();
-        return QStringLiteral("clicked at %1,%2 on the field at %3,%4 %5x%6; the keyboard in %7 of %8")
-                   .arg(onField.x())
-                   .arg(onField.y())
-                   .arg(field->mapToGlobal(QPoint(0, 0)).x())
-                   .arg(field->mapToGlobal(QPoint(0, 0)).y())
-                   .arg(field->width())
-                   .arg(field->height())
-                   .arg(f ? QString::fromLatin1(f->metaObject()->className()) : QStringLiteral("nothing"))
-                   .arg(f ? f->window()->windowTitle() : QString())
-            + QStringLiteral("; visible %1,%2 %3x%4; at the point: %5")
-                  .arg(field->visibleRegion().boundingRect().x())
-                  .arg(field->visibleRegion().boundingRect().y())
-                  .arg(field->visibleRegion().boundingRect().width())
-                  .arg(field->visibleRegion().boundingRect().height())
-                  .arg(QApplication::widgetAt(onField)
-                          ? QString::fromLatin1(QApplication::widgetAt(onField)->metaObject()->className())
-                          : QStringLiteral("none"))
-            + QStringLiteral("; the main window at %1,%2 %3x%4 on the screen")
-                  .arg(screenRect(idOf(b.w)).x())
-                  .arg(screenRect(idOf(b.w)).y())
-                  .arg(screenRect(idOf(b.w)).width())
-                  .arg(screenRect(idOf(b.w)).height());
-    };
-    QTRY_VERIFY2_WITH_TIMEOUT(QApplication::focusWidget() == field, qPrintable(focusText()), answerMs);
+    clickInto(b.w, field);
+    if (QTest::currentTestFailed())
+        return;
     type(QStringLiteral("ab"));
     QTRY_COMPARE_WITH_TIMEOUT(field->text(), QStringLiteral("ab"), answerMs);
 
@@ -714,6 +756,87 @@ void StackingChild::monitorsLeaveBarsInReach()
         QVERIFY2(!m->frameGeometry().intersects(titleBar(vis)),
             qPrintable(m->windowTitle() + QLatin1Char(' ') + rectText(m->frameGeometry())
                 + QStringLiteral(" over the visualisation window's title bar ") + rectText(titleBar(vis))));
+    b.w->vCloseAll();
+#else
+    QFAIL("built without xcb");
+#endif
+}
+
+void StackingChild::keysStayInField_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("Views > DMX output") << int(shDmxOut);
+    QTest::newRow("Views > States") << int(shStates);
+}
+
+// The person types a level into a scene's channel box with a monitoring
+// window open, chooses a Views entry and types on at once: every key lands
+// in the box, whichever moment it comes as the window opens; after a click
+// on the new window's "Stop monitoring" the keys land there again, not in
+// the monitoring window still open.
+void StackingChild::keysStayInField()
+{
+#ifdef ZR_STACKING_X11
+    QFETCH(int, kind);
+    QTRY_VERIFY_WITH_TIMEOUT(windowManagerRunning(), 3 * answerMs);
+    WindowBench b;
+    b.w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.w));
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == b.w->windowHandle(), answerMs);
+    b.w->viewInputsAction->trigger();
+    QVERIFY(b.box()->inputsWindow);
+    QVERIFY(QTest::qWaitForWindowExposed(b.box()->inputsWindow));
+    STANDS(QList<const QWidget*> { b.w }, QList<const QWidget*> { b.box()->inputsWindow });
+
+    QSpinBox* field = b.w->sceneEditor->sliderBank->strips[0]->spinBox;
+    clickInto(b.w, field);
+    if (QTest::currentTestFailed())
+        return;
+    field->selectAll();
+    const KeysIn keys(field);
+    auto where = [&] {
+        return QStringLiteral("the box got \"%1\"; the active window is %2 (the main window %3)")
+            .arg(keys.typed)
+            .arg(activeWindow(), 0, 16)
+            .arg(idOf(b.w), 0, 16);
+    };
+
+    // One key as the entry is chosen, the others as the window shows.
+    QAction* view = kind == shDmxOut ? b.w->viewDmxOutAction : b.w->viewStatesAction;
+    view->trigger();
+    key('7');
+    const QPointer<pokaz> opened = kind == shDmxOut ? b.box()->dmxOutWindow : b.box()->statesWindow;
+    QVERIFY(opened);
+    QVERIFY(QTest::qWaitForWindowExposed(opened));
+    key('7');
+    key(returnKey);
+    QTRY_VERIFY2_WITH_TIMEOUT(keys.typed == QStringLiteral("77\\r"), qPrintable(where()), answerMs);
+    QCOMPARE(field->value(), 77);
+    STANDS(QList<const QWidget*> { b.w }, (QList<const QWidget*> { b.box()->inputsWindow, opened }));
+
+    // The output levels' table scrolls with the wheel turned over it.
+    if (kind == shDmxOut) {
+        const QScrollBar* rows = opened->table->verticalScrollBar();
+        QCOMPARE(rows->value(), 0);
+        const QPoint onTable = uncoveredPoint(opened->table);
+        QVERIFY2(onTable.x() >= 0, "the table covered");
+        click(onTable, wheelDown);
+        QTRY_VERIFY_WITH_TIMEOUT(rows->value() > 0, answerMs);
+    }
+
+    // Stopped by its button: the next keys, typed as it goes, land in the box.
+    const QPoint onStop = uncoveredPoint(opened->pbStop);
+    QVERIFY2(onStop.x() >= 0, "the stop button covered");
+    click(onStop);
+    QTRY_VERIFY_WITH_TIMEOUT(!opened, answerMs);
+    // Return left the level selected.
+    type(QStringLiteral("60"));
+    key(returnKey);
+    QTRY_VERIFY2_WITH_TIMEOUT(keys.typed == QStringLiteral("77\\r60\\r"), qPrintable(where()), answerMs);
+    QCOMPARE(field->value(), 60);
+    QVERIFY2(settlesTo([&] { return activeWindow() == idOf(b.w) && holds(field, QApplication::focusWidget()); },
+                 settleMs, answerMs),
+        qPrintable(where()));
     b.w->vCloseAll();
 #else
     QFAIL("built without xcb");
