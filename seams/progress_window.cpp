@@ -1,16 +1,17 @@
 #include "progress_window.h"
 
 #include "pacer.h"
+#include "run_hooks.h"
 #include "window_manager_mark.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QIcon>
+#include <QPointer>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QTimer>
 #include <QWindow>
-#include <memory>
 
 namespace {
 
@@ -21,6 +22,7 @@ constexpr int onScreenLimitMs = 3000;
 class RealProgressWindow final : public ProgressWindow
 {
 public:
+    ~RealProgressWindow() override { delete dlg; }
     void setLabelText(const QString& text) override
     {
         label = text;
@@ -76,17 +78,22 @@ public:
 private:
     void appear()
     {
-        if (!dlg) {
-            dlg = std::make_unique<QProgressDialog>();
-            dlg->setCancelButton(nullptr);
-            dlg->setAutoClose(false);
-            dlg->setAutoReset(false);
-            // The bar is driven here, not through the dialog's own value:
-            // that would start the dialog's timer, which shows the window
-            // by itself, even after the transfer has ended.
-            bar = new QProgressBar;
-            dlg->setBar(bar);
-        }
+        // Made for each transfer, a dialog of the window the transfer was
+        // started from: window managers keep it above that window whatever
+        // the person clicks, and minimise and bring it back with it. Modal
+        // for that window, which takes no input while the transfer runs.
+        delete dlg;
+        QWidget* parent = runHooks().dialogParent();
+        dlg = new QProgressDialog(parent ? parent->window() : nullptr);
+        dlg->setWindowModality(Qt::WindowModal);
+        dlg->setCancelButton(nullptr);
+        dlg->setAutoClose(false);
+        dlg->setAutoReset(false);
+        // The bar is driven here, not through the dialog's own value: that
+        // would start the dialog's timer, which shows the window by itself,
+        // even after the transfer has ended.
+        bar = new QProgressBar;
+        dlg->setBar(bar);
         dlg->setLabelText(label);
         bar->setRange(lo, hi);
         bar->setValue(val);
@@ -111,8 +118,9 @@ private:
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 
-    std::unique_ptr<QProgressDialog> dlg;
-    QProgressBar* bar = nullptr; // owned by the dialog
+    // Owned here, unless the window it belongs to took it along as it went.
+    QPointer<QProgressDialog> dlg;
+    QPointer<QProgressBar> bar; // owned by the dialog
     QString label;
     QString icon;
     int lo = 0, hi = 100, val = 0;

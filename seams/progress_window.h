@@ -1,7 +1,9 @@
 #pragma once
 // The progress window of long controller transfers. The configuration object
-// holds one; the real one is a QProgressDialog made only when first needed,
-// so an idle object never pops a window up. GUI thread only.
+// holds one; the real one is a QProgressDialog made only when a transfer
+// needs it, so an idle object never pops a window up: a window-modal dialog
+// of the window the transfer was started from (the run hooks' dialog
+// parent). GUI thread only.
 //
 // `show()` says a transfer has begun. The real window comes up only once the
 // transfer has lasted `progressShowAfterMs` (on the pacer's clock), at the

@@ -4,7 +4,7 @@
 #include "link/protocol/controller_protocol.h"
 #include "link/transport/t_thread_device.h"
 #include "model/zr733_controller_class.h"
-#include "seams/pacer.h"
+#include "seams/busy_wait.h"
 #include "seams/prompt.h"
 #include "seams/run_hooks.h"
 #include "widgets/text_room.h"
@@ -448,18 +448,22 @@ void right_panel_widget::resetButtonClicked(bool)
         showError(tr("Not connected!", "QMessageBox"));
         return;
     }
+    // The windows stay painted through the restart and the reconnection,
+    // under the busy pointer; nothing else talks to the controller meanwhile.
+    zr733_controller_class::LinkHold hold(controller);
+    BusyWait busy;
     emit freezeModeCheck(false);
     runHooks().releaseController();
     if (controller->restartController() < 0)
         showError(tr("Restart failed!"));
     emit setConnection(false);
-    waitTick();
+    controller->waitTick();
     // The controller needs a moment before it answers again.
     for (int round = 0; round < reconnectRounds; ++round) {
         emit setConnection(true);
         if (linkOpen())
             return;
-        waitTick();
+        controller->waitTick();
     }
 }
 

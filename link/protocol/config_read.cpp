@@ -6,6 +6,7 @@
 #include "controller_protocol.h"
 #include "link/transport/t_thread_device.h"
 #include "model/zr733_controller_class.h"
+#include "seams/busy_wait.h"
 #include "seams/progress_window.h"
 #include "seams/prompt.h"
 #include "seams/run_hooks.h"
@@ -22,6 +23,7 @@ void zr733_controller_class::read_alldata()
     if (linkHeld())
         return;
     LinkHold hold(this);
+    BusyWait busy;
     // Every read that does not complete says so, once, whatever stopped it.
     const auto reportFailure
         = [] { prompt().critical(runHooks().dialogParent(), boxTitle, tr("Configuration reading\n failed!")); };

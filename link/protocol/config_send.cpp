@@ -4,12 +4,11 @@
 #include "config_blocks.h"
 #include "controller_protocol.h"
 #include "link/transport/t_thread_device.h"
+#include "model/zr733_controller_class.h"
+#include "seams/busy_wait.h"
 #include "seams/progress_window.h"
 #include "seams/prompt.h"
 #include "seams/run_hooks.h"
-#include "model/zr733_controller_class.h"
-
-#include <QCoreApplication>
 
 namespace {
 const QString boxTitle = QStringLiteral("Orvanta733");
@@ -31,6 +30,7 @@ void zr733_controller_class::send_alldata()
     if (linkHeld())
         return;
     LinkHold hold(this);
+    BusyWait busy;
     // Every send that does not complete says so, once, whatever stopped it.
     const auto reportFailure
         = [] { prompt().critical(runHooks().dialogParent(), boxTitle, tr("Config and data writing\n     failed!")); };
@@ -104,8 +104,8 @@ bool zr733_controller_class::sendImageBlocks()
         if (waitStatusSet(stDone, 50) != int(stDone))
             break;
         progress->setValue(++done);
-        // Keeps the window painted; user input waits until the send is over.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        // Keeps the windows painted; what the person does meanwhile is dropped.
+        BusyWait::letEventsThrough();
     }
     if (remaining == 0)
         return true;

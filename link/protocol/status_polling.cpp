@@ -2,14 +2,23 @@
 
 #include "controller_protocol.h"
 #include "link/transport/t_thread_device.h"
-#include "seams/pacer.h"
 #include "model/zr733_controller_class.h"
+#include "seams/busy_wait.h"
+#include "seams/pacer.h"
 
 #include <QDebug>
 
 u16 zr733_controller_class::swap16(int n) { return u16(((n & 0xFF) << 8) | ((n >> 8) & 0xFF)); }
 
-void zr733_controller_class::waitTick() { ::waitTick(); }
+void zr733_controller_class::waitTick()
+{
+    // A transfer or a restart that waits keeps the windows painted: what
+    // came during its requests before the pause, what came during the pause
+    // after it.
+    BusyWait::letEventsThrough();
+    ::waitTick();
+    BusyWait::letEventsThrough();
+}
 
 int zr733_controller_class::readStatus(u32* word)
 {

@@ -44,7 +44,10 @@ int main(int argc, char* argv[])
         tr("Start with the configuration of this file (.cfg733, .zrg or old-style .cfg) in the controller, as if it "
            "had been sent."),
         tr("file"));
-    parser.addOptions({ listenOption, portOption, serialOption, firmwareOption, configOption });
+    const QCommandLineOption delayOption(QStringLiteral("answer-delay"),
+        tr("Answer every request this many milliseconds late, as over a slow link (default 0)."), tr("ms"),
+        QStringLiteral("0"));
+    parser.addOptions({ listenOption, portOption, serialOption, firmwareOption, configOption, delayOption });
     parser.process(app);
 
     QHostAddress address;
@@ -74,7 +77,12 @@ int main(int argc, char* argv[])
         if (!loadSimConfigFile(&controller, file, &why))
             return fail(tr("cannot start with the configuration file %1: %2").arg(file, why));
     }
+    const int delayMs = parser.value(delayOption).toInt(&ok);
+    if (!ok || delayMs < 0 || delayMs > 60000)
+        return fail(tr("the answer delay must be 0 to 60000 ms: %1").arg(parser.value(delayOption)));
     SimTcpServer server(SimTcpServer::deviceFor(&controller));
+    server.faults().answerDelayMs = delayMs;
+    server.faults().delayedAnswers = delayMs > 0 ? -1 : 0;
     if (!server.listen(address, quint16(port)))
         return fail(tr("cannot listen on %1 port %2: %3").arg(address.toString()).arg(port).arg(server.errorText()));
     // Scripts read this line to learn the port.

@@ -8,12 +8,21 @@
 // progress window at all; one that lasts shows it, with its label and
 // value, on screen before it goes.
 //
+// Through a lasting read, under each of them, the progress window stays
+// above the main window when the person clicks the main window, and comes
+// back above it when the main window is minimised and brought back as a
+// task bar does; the pointer shows the program busy meanwhile. After a
+// send's box, while the controller restarts and the program reconnects,
+// the main window is painted again where the box stood within 100 ms of
+// its going, as the person sees the screen, under the busy pointer.
+//
 // The controller is the simulator over TCP on the loopback, with the
 // protocol's waits on a virtual clock: a whole transfer is over in a few
 // milliseconds, faster than a window manager takes to put a window up. A
 // transfer lasts when the simulator shows each block done only at the
 // seventh status poll: long on the virtual clock, still quick on the real
-// one, so its window comes up and has to go again at once.
+// one, so its window comes up and has to go again at once. A transfer or a
+// restart lasts on the real clock too when the simulator answers late.
 // Offscreen Qt maps nothing, so the test starts an X server and the window
 // manager of its own and runs itself there as a child on the xcb platform.
 
@@ -25,11 +34,12 @@
 #include "tests/link/tcp_link_fixture.h"
 #include "tests/link/upgrade_file_writer.h"
 #include "tests/support/window_manager_run.h"
-#include "tests/support/x_windows.h"
+#include "tests/support/x_stacking.h"
 #include "visual/project/v_project.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QProgressDialog>
@@ -39,6 +49,9 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -51,6 +64,14 @@ const int answerMs = 20000;
 const int settleMs = 700;
 // Rounds of read, send and verification, quick and lasting in turn.
 const int rounds = 4;
+// How late the simulator answers through a lasting read: a block then
+// takes about three answers.
+const int heldAnswerMs = 100;
+// How late it answers through a restart: the restart and the reconnection
+// then last about a second, as with a controller on USB.
+const int restartAnswerMs = 25;
+// How soon the main window is painted again where a box stood.
+const int repaintMs = 100;
 
 #ifdef ZR_X_WINDOWS
 // Real message boxes, each answered once the window manager shows it, as a
@@ -66,6 +87,8 @@ public:
     QQueue<int> answers;
     QStringList texts;
     QString upgradeFile;
+    // Called with each box once it is on screen, just before it is answered.
+    std::function<void(QMessageBox&)> beforeAnswer;
 
     QMessageBox::StandardButton box(Kind kind, QWidget* parent, const QString& title, const QString& text,
         QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) override
@@ -129,6 +152,8 @@ private:
             if (!mb.isVisible() || !xwin::shownByWindowManager(xcb_window_t(mb.winId())))
                 return;
             look.stop();
+            if (beforeAnswer)
+                beforeAnswer(mb);
             QTest::mouseClick(chosen, Qt::LeftButton);
         });
         look.start();
@@ -192,6 +217,321 @@ QStringList shownWidgets(const QWidget* main)
             shown << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->windowTitle();
     return shown;
 }
+
+// The main window against the simulator over TCP, shown under the window
+// manager and connected, with real boxes and the real progress window.
+struct TransferBench
+{
+    TransferBench()
+        : net(serials::a)
+    {
+        // The real progress window: the scripted prompts' shows none.
+        setProgressWindowMaker(nullptr);
+    }
+    ~TransferBench()
+    {
+        w.reset();
+        delete vis_project;
+        vis_project = nullptr;
+    }
+    TransferBench(const TransferBench&) = delete;
+    TransferBench& operator=(const TransferBench&) = delete;
+
+    // Fails the test when the window or the link does not come up.
+    void start()
+    {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        // KWin and mutter take seconds to start on a busy machine.
+        QTRY_VERIFY_WITH_TIMEOUT(xwin::windowManagerRunning(), 3 * answerMs);
+        QVERIFY(net.listening());
+        vis_project = new v_project;
+        c = net.object();
+        w = std::make_unique<gui_class>(c, nullptr);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(xwin::shownByWindowManager(xwin::idOf(w.get())), answerMs);
+        QTest::mouseClick(w->rightPanel->connectButton, Qt::LeftButton);
+        QVERIFY(c->isConnected());
+    }
+
+    // From now on every answer of the simulator leaves `ms` late (0: at once).
+    void answerLate(int ms)
+    {
+        net.locked([&] {
+            SimTcpFaults& f = net.server->server()->faults();
+            f.answerDelayMs = ms;
+            f.delayedAnswers = ms > 0 ? -1 : 0;
+        });
+    }
+
+    TcpLinkFixture net;
+    AnsweringPrompt boxes;
+    zr733_controller_class* c = nullptr;
+    std::unique_ptr<gui_class> w;
+};
+
+// The pointer the program shows over its windows now.
+QString pointerNow()
+{
+    const QCursor* over = QGuiApplication::overrideCursor();
+    if (!over)
+        return QStringLiteral("the usual pointer");
+    return over->shape() == Qt::WaitCursor ? QStringLiteral("busy") : QStringLiteral("pointer %1").arg(over->shape());
+}
+
+// Through a lasting transfer, in the events the transfer lets through: once
+// the progress window is up and above the main window, a click on the main
+// window (on the panel's heading, which does nothing) and, after it, the
+// main window minimised and brought back as a task bar does; where the
+// progress window stands after each. `release` lets the transfer go on at
+// its pace once all is seen.
+class ProgressWatch : public QObject
+{
+public:
+    ProgressWatch(gui_class* main, std::function<void()> release)
+        : main(main)
+        , release(std::move(release))
+    {
+        qApp->installEventFilter(this);
+        connect(&look, &QTimer::timeout, this, &ProgressWatch::step);
+    }
+    ~ProgressWatch() override { qApp->removeEventFilter(this); }
+
+    // What stood wrong after the click and after the return; empty: the
+    // progress window above the main window, shown.
+    QString afterClick = QStringLiteral("not seen");
+    QString afterReturn = QStringLiteral("not seen");
+    // The pointer the program showed when the person clicked.
+    QString pointer;
+    // A step that did not come, or the transfer ended before all was seen.
+    QString fault;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* d = qobject_cast<QProgressDialog*>(o);
+        if (!d)
+            return false;
+        if (e->type() == QEvent::Show && !dialog) {
+            dialog = d;
+            since.start();
+            look.start(20);
+        } else if (e->type() == QEvent::Hide && !e->spontaneous() && d == dialog && stage != Stage::Seen) {
+            // A spontaneous one: the window manager minimised it.
+            fault = QStringLiteral("the transfer ended before all was seen: ") + stageName();
+            finish();
+        }
+        return false;
+    }
+
+private:
+    enum class Stage { Up, Clicked, Minimised, Back, Seen };
+
+    QString above() const
+    {
+        const QString wrong = xwin::standsAbove({ main }, { dialog.data() });
+        return wrong.isEmpty() ? wrong : QStringLiteral("the progress window: ") + wrong;
+    }
+    QString stageName() const
+    {
+        switch (stage) {
+        case Stage::Up:
+            return QStringLiteral("waiting for the progress window");
+        case Stage::Clicked:
+            return QStringLiteral("after the click");
+        case Stage::Minimised:
+            return QStringLiteral("waiting for the minimise");
+        case Stage::Back:
+            return QStringLiteral("waiting for the main window back");
+        case Stage::Seen:
+            break;
+        }
+        return QString();
+    }
+    bool late() const { return since.elapsed() > answerMs; }
+    void next(Stage s)
+    {
+        stage = s;
+        since.start();
+        settled.invalidate();
+    }
+    void finish()
+    {
+        stage = Stage::Seen;
+        look.stop();
+        release();
+    }
+
+    void step()
+    {
+        if (!dialog) {
+            fault = QStringLiteral("the progress window went away");
+            finish();
+            return;
+        }
+        switch (stage) {
+        case Stage::Up: {
+            if (!above().isEmpty()) {
+                if (late()) {
+                    fault = QStringLiteral("the progress window never stood above the main window: ") + above();
+                    finish();
+                }
+                return;
+            }
+            const QPoint at = xwin::uncoveredPoint(main->rightPanel->controllerLabel);
+            if (at.x() < 0) {
+                fault = QStringLiteral("the panel's heading is covered");
+                finish();
+                return;
+            }
+            pointer = pointerNow();
+            xwin::click(at);
+            next(Stage::Clicked);
+            return;
+        }
+        case Stage::Clicked:
+            // The window manager raises at once; what it does stands then.
+            if (since.elapsed() < settleMs)
+                return;
+            afterClick = above();
+            xwin::minimise(main);
+            next(Stage::Minimised);
+            return;
+        case Stage::Minimised:
+            if (!xwin::iconic(main)) {
+                if (late()) {
+                    fault = QStringLiteral("the main window was not minimised");
+                    finish();
+                }
+                return;
+            }
+            xwin::activate(main);
+            next(Stage::Back);
+            return;
+        case Stage::Back:
+            if (!xwin::shown(xwin::idOf(main)) || !above().isEmpty()) {
+                settled.invalidate();
+                if (late()) {
+                    afterReturn = xwin::shown(xwin::idOf(main)) ? above() : QStringLiteral("the main window not back");
+                    finish();
+                }
+                return;
+            }
+            if (!settled.isValid())
+                settled.start();
+            if (settled.elapsed() < settleMs)
+                return;
+            afterReturn = above();
+            finish();
+            return;
+        case Stage::Seen:
+            return;
+        }
+    }
+
+    gui_class* main;
+    std::function<void()> release;
+    QPointer<QProgressDialog> dialog;
+    QTimer look;
+    QElapsedTimer since;
+    QElapsedTimer settled;
+    Stage stage = Stage::Up;
+};
+
+// The screen's pixels in `area` (root coordinates), as the person sees
+// them, read over `c`; null when the server gives them in another form.
+QImage screenPixels(xcb_connection_t* c, const QRect& area)
+{
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_get_image_reply_t* reply = xcb_get_image_reply(c,
+        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, qint16(area.x()), qint16(area.y()), quint16(area.width()),
+            quint16(area.height()), ~0u),
+        nullptr);
+    QImage image;
+    if (reply && reply->depth == 24 && area.height() > 0
+        && xcb_get_image_data_length(reply) == area.width() * area.height() * 4)
+        image = QImage(xcb_get_image_data(reply), area.width(), area.height(), area.width() * 4, QImage::Format_RGB32)
+                    .copy();
+    std::free(reply);
+    return image;
+}
+
+// In how many of a thousand pixels two pictures of one area differ.
+int differingPerMille(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 1000;
+    qint64 differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF))
+                ++differing;
+    return int(differing * 1000 / (qint64(a.width()) * a.height()));
+}
+
+// On a connection of its own, since the program's thread may not answer:
+// waits until the frame of a box has gone from the screen, notes when, and
+// `afterMs` later takes the pixels where it stood.
+class UncoveredLook : public QThread
+{
+public:
+    UncoveredLook(xcb_window_t frame, const QRect& area, int afterMs)
+        : frame(frame)
+        , area(area)
+        , afterMs(afterMs)
+    {
+    }
+    ~UncoveredLook() override { wait(); }
+
+    // Set once the frame is gone.
+    std::atomic<bool> gone { false };
+    std::chrono::steady_clock::time_point goneAt;
+    // Read once the thread has ended.
+    QImage pixels;
+    QString fault;
+
+protected:
+    void run() override
+    {
+        xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(c)) {
+            fault = QStringLiteral("no connection to the X server of its own");
+            xcb_disconnect(c);
+            return;
+        }
+        QElapsedTimer waited;
+        waited.start();
+        while (onScreen(c)) {
+            if (waited.elapsed() > answerMs) {
+                fault = QStringLiteral("the box stayed on screen");
+                xcb_disconnect(c);
+                return;
+            }
+            QThread::msleep(2);
+        }
+        goneAt = std::chrono::steady_clock::now();
+        gone = true;
+        QThread::msleep(afterMs);
+        pixels = screenPixels(c, area);
+        if (pixels.isNull())
+            fault = QStringLiteral("the screen's pixels could not be read");
+        xcb_disconnect(c);
+    }
+
+private:
+    bool onScreen(xcb_connection_t* c) const
+    {
+        xcb_get_window_attributes_reply_t* a
+            = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, frame), nullptr);
+        const bool mapped = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(a);
+        return mapped;
+    }
+
+    xcb_window_t frame;
+    QRect area;
+    int afterMs;
+};
 #endif
 } // namespace
 
@@ -229,42 +569,34 @@ class TransferChild : public QObject
     Q_OBJECT
 private slots:
     void quickTransfersLeaveNoWindow();
+    void progressStaysAboveItsWindow();
+    void paintedThroughTheRestart();
 };
 
 void TransferChild::quickTransfersLeaveNoWindow()
 {
 #ifdef ZR_X_WINDOWS
-    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    // KWin and mutter take seconds to start on a busy machine.
-    QTRY_VERIFY_WITH_TIMEOUT(xwin::windowManagerRunning(), 3 * answerMs);
-
-    TcpLinkFixture net(serials::a);
-    QVERIFY(net.listening());
-    // The real progress window and real boxes: the scripted ones show none.
-    setProgressWindowMaker(nullptr);
-    AnsweringPrompt boxes;
+    TransferBench b;
+    b.start();
+    if (QTest::currentTestFailed())
+        return;
+    TcpLinkFixture& net = b.net;
+    AnsweringPrompt& boxes = b.boxes;
+    zr733_controller_class* c = b.c;
+    gui_class* w = b.w.get();
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     boxes.upgradeFile = dir.filePath(QStringLiteral("firmware.upg"));
     QVERIFY(UpgradeFileWriter::everyBlock().save(boxes.upgradeFile));
 
-    vis_project = new v_project;
-    zr733_controller_class* c = net.object();
-    auto w = std::make_unique<gui_class>(c, nullptr);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    QTRY_VERIFY_WITH_TIMEOUT(xwin::shownByWindowManager(xcb_window_t(w->winId())), answerMs);
-    QTest::mouseClick(w->rightPanel->connectButton, Qt::LeftButton);
-    QVERIFY(c->isConnected());
-
     // After each operation, once its last box is answered: nothing of the
     // program on screen but the main window, now and a moment later.
     const auto nothingLeft = [&](const char* operation, int round) {
         const QString what = QStringLiteral("%1, round %2: ").arg(QLatin1String(operation)).arg(round + 1);
-        if (!shownWidgets(w.get()).isEmpty())
-            return what + QStringLiteral("still shown: ") + shownWidgets(w.get()).join(QStringLiteral(", "));
+        if (!shownWidgets(w).isEmpty())
+            return what + QStringLiteral("still shown: ") + shownWidgets(w).join(QStringLiteral(", "));
         QTest::qWait(settleMs);
-        const QString stray = strayWindows(w.get());
+        const QString stray = strayWindows(w);
         return stray.isEmpty() ? QString() : what + QStringLiteral("left on screen:\n") + stray;
     };
 
@@ -329,9 +661,127 @@ void TransferChild::quickTransfersLeaveNoWindow()
         left = nothingLeft("verification", round);
         QVERIFY2(left.isEmpty(), qPrintable(left));
     }
-    w.reset();
-    delete vis_project;
-    vis_project = nullptr;
+#else
+    QFAIL("built without xcb");
+#endif
+}
+
+// A read held back by the simulator: a click on the main window leaves the
+// progress window above it, and so does the main window's minimise and
+// return; the pointer shows the program busy.
+void TransferChild::progressStaysAboveItsWindow()
+{
+#ifdef ZR_X_WINDOWS
+    TransferBench b;
+    b.start();
+    if (QTest::currentTestFailed())
+        return;
+    // Long enough on the virtual clock for the window to come up, and each
+    // block late on the real one until all is seen.
+    b.net.locked([&] { b.net.sim->faults().delaySet(stDone, 7); });
+    b.answerLate(heldAnswerMs);
+    ProgressWatch watch(b.w.get(), [&] {
+        b.net.locked([&] { b.net.sim->faults().clear(); });
+        b.answerLate(0);
+    });
+    QTest::mouseClick(b.w->rightPanel->readConfButton, Qt::LeftButton);
+    QVERIFY2(b.boxes.texts.contains(QStringLiteral("Configuration reading\nsuccessful!")),
+        qPrintable(b.boxes.texts.join(QStringLiteral(" | "))));
+    QStringList wrong;
+    if (!watch.fault.isEmpty())
+        wrong << watch.fault;
+    if (!watch.afterClick.isEmpty())
+        wrong << QStringLiteral("after a click on the main window, ") + watch.afterClick;
+    if (!watch.afterReturn.isEmpty())
+        wrong << QStringLiteral("after the main window's minimise and return, ") + watch.afterReturn;
+    if (watch.pointer != QLatin1String("busy"))
+        wrong << QStringLiteral("the pointer during the read: ") + watch.pointer;
+    if (pointerNow() != QLatin1String("the usual pointer"))
+        wrong << QStringLiteral("the pointer after the read: ") + pointerNow();
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+#else
+    QFAIL("built without xcb");
+#endif
+}
+
+// After a send's box, while the controller restarts and the program
+// reconnects (the simulator answering late, as a controller on USB takes
+// its time): where the box stood the screen shows the main window again
+// within 100 ms of the box's going, as it shows it once all is over; the
+// program's events run meanwhile, under the busy pointer.
+void TransferChild::paintedThroughTheRestart()
+{
+#ifdef ZR_X_WINDOWS
+    TransferBench b;
+    b.start();
+    if (QTest::currentTestFailed())
+        return;
+    std::unique_ptr<UncoveredLook> look;
+    QRect area;
+    b.boxes.beforeAnswer = [&](QMessageBox& box) {
+        if (box.text() != QLatin1String("Config and data writing\n     successful!"))
+            return;
+        const xcb_window_t frame = xwin::topLevelOf(xwin::idOf(&box));
+        area = xwin::screenRect(frame) & xwin::screenRect(xwin::idOf(b.w.get()));
+        look = std::make_unique<UncoveredLook>(frame, area, repaintMs);
+        look->start();
+        b.answerLate(restartAnswerMs);
+    };
+    // The pointer the program shows whenever its events run after the box,
+    // its own loop over.
+    QStringList pointers;
+    QList<std::chrono::steady_clock::time_point> times;
+    QTimer watch;
+    const int level = QThread::currentThread()->loopLevel();
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!look || !look->gone || QThread::currentThread()->loopLevel() != level)
+            return;
+        pointers << pointerNow();
+        times << std::chrono::steady_clock::now();
+    });
+    watch.start(10);
+    QTest::mouseClick(b.w->rightPanel->sendConfButton, Qt::LeftButton);
+    const auto returned = std::chrono::steady_clock::now();
+    watch.stop();
+    b.answerLate(0);
+    QVERIFY2(b.boxes.texts.contains(QStringLiteral("Config and data writing\n     successful!")),
+        qPrintable(b.boxes.texts.join(QStringLiteral(" | "))));
+    QVERIFY(b.c->isConnected());
+    QVERIFY(look);
+    look->wait();
+    QVERIFY2(look->fault.isEmpty(), qPrintable(look->fault));
+    const auto lasted = std::chrono::duration_cast<std::chrono::milliseconds>(returned - look->goneAt).count();
+    // Only a restart that lasts well beyond the moment can show the fault.
+    QVERIFY2(lasted > 3 * repaintMs, qPrintable(QStringLiteral("the restart lasted only %1 ms").arg(lasted)));
+
+    QTest::qWait(settleMs);
+    const QImage settled = screenPixels(xwin::connection(), area);
+    const int differing = differingPerMille(look->pixels, settled);
+    QStringList wrong;
+    if (differing > 20)
+        wrong << QStringLiteral("%1 ms after the box went (the restart lasted %2 ms), %3 of 1000 pixels where it "
+                                "stood (%4,%5 %6x%7) were not the main window's")
+                     .arg(repaintMs)
+                     .arg(lasted)
+                     .arg(differing)
+                     .arg(area.x())
+                     .arg(area.y())
+                     .arg(area.width())
+                     .arg(area.height());
+    // The program answered the window manager and painted within the
+    // moment, and went on doing so under the busy pointer.
+    const auto first = times.isEmpty()
+        ? qint64(-1)
+        : qint64(std::chrono::duration_cast<std::chrono::milliseconds>(times[0] - look->goneAt).count());
+    if (first < 0)
+        wrong << QStringLiteral("no event of the program ran while the controller restarted");
+    else if (first > repaintMs)
+        wrong << QStringLiteral("the program's events ran first %1 ms after the box went").arg(first);
+    if (pointers.count(QStringLiteral("busy")) != pointers.size())
+        wrong << QStringLiteral("the pointers during the restart: ") + pointers.join(QStringLiteral(", "));
+    if (pointerNow() != QLatin1String("the usual pointer"))
+        wrong << QStringLiteral("the pointer after the restart: ") + pointerNow();
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 #else
     QFAIL("built without xcb");
 #endif
