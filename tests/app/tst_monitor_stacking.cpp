@@ -672,19 +672,23 @@ void StackingChild::keysStayInField()
         QTRY_VERIFY_WITH_TIMEOUT(rows->value() > 0, answerMs);
     }
 
-    // Stopped by its button: the next keys, typed as it goes, land in the box.
+    // Stopped by its button: the keyboard is back in the main window, in the
+    // box, and stays there (KWin gave it to the monitoring window left
+    // open), and the next keys land in the box. The keyboard comes back as
+    // the window manager acts on the window's going, which on a loaded
+    // machine can take a moment after the click: the keys wait for it.
     const QPoint onStop = uncoveredPoint(opened->pbStop);
     QVERIFY2(onStop.x() >= 0, "the stop button covered");
     click(onStop);
     QTRY_VERIFY_WITH_TIMEOUT(!opened, answerMs);
+    const auto inBox = [&] { return activeWindow() == idOf(b.w) && holds(field, QApplication::focusWidget()); };
+    QVERIFY2(settlesTo(inBox, settleMs, answerMs), qPrintable(where()));
     // Return left the level selected.
     type(QStringLiteral("60"));
     key(returnKey);
     QTRY_VERIFY2_WITH_TIMEOUT(keys.typed == QStringLiteral("77\\r60\\r"), qPrintable(where()), answerMs);
     QCOMPARE(field->value(), 60);
-    QVERIFY2(settlesTo([&] { return activeWindow() == idOf(b.w) && holds(field, QApplication::focusWidget()); },
-                 settleMs, answerMs),
-        qPrintable(where()));
+    QVERIFY2(inBox(), qPrintable(where()));
     b.w->vCloseAll();
 #else
     QFAIL("built without xcb");
