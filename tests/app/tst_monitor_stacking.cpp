@@ -326,7 +326,7 @@ void StackingChild::monitorsAboveEveryWindow()
     loadProjectText(*vis_project, rgbProject());
     QVERIFY(vis_project->checkComplete());
     b.w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(b.w));
+    QVERIFY(QTest::qWaitForWindowExposed(b.w, answerMs));
     QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == b.w->windowHandle(), answerMs);
     const QList<const QWidget*> mainOnly { b.w };
 
@@ -340,7 +340,7 @@ void StackingChild::monitorsAboveEveryWindow()
             : view == b.w->viewDmxInAction            ? b.box()->dmxInWindow
                                                       : b.box()->inputsWindow;
         QVERIFY(opened);
-        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        QVERIFY(QTest::qWaitForWindowExposed(opened, answerMs));
         monitors << opened;
         STANDS(mainOnly, monitors);
     }
@@ -349,7 +349,7 @@ void StackingChild::monitorsAboveEveryWindow()
     b.w->visModeAction->trigger();
     QPointer<zrVGraph_class> vis = qobject_cast<zrVGraph_class*>(vis_project->visWindow.data());
     QVERIFY(vis);
-    QVERIFY(QTest::qWaitForWindowExposed(vis));
+    QVERIFY(QTest::qWaitForWindowExposed(vis, answerMs));
     QVERIFY(vis->isMaximized());
     const QList<const QWidget*> program { b.w, vis };
     STANDS(mainOnly, QList<const QWidget*> { vis } + monitors);
@@ -377,7 +377,7 @@ void StackingChild::monitorsAboveEveryWindow()
     QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == vis->windowHandle(), answerMs);
     vis->actLive->trigger();
     QVERIFY(b.box()->dmxOutWindow);
-    QVERIFY(QTest::qWaitForWindowExposed(b.box()->dmxOutWindow));
+    QVERIFY(QTest::qWaitForWindowExposed(b.box()->dmxOutWindow, answerMs));
     monitors << b.box()->dmxOutWindow;
     STANDS(program, monitors);
 
@@ -408,7 +408,7 @@ void StackingChild::monitorsBackAfterMinimise()
     loadProjectText(*vis_project, rgbProject());
     QVERIFY(vis_project->checkComplete());
     b.w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(b.w));
+    QVERIFY(QTest::qWaitForWindowExposed(b.w, answerMs));
     QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == b.w->windowHandle(), answerMs);
     QList<const QWidget*> monitors;
     for (QAction* view : { b.w->viewStatesAction, b.w->viewDmxInAction, b.w->viewInputsAction }) {
@@ -417,14 +417,14 @@ void StackingChild::monitorsBackAfterMinimise()
             : view == b.w->viewDmxInAction            ? b.box()->dmxInWindow
                                                       : b.box()->inputsWindow;
         QVERIFY2(opened, qPrintable(view->text()));
-        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        QVERIFY(QTest::qWaitForWindowExposed(opened, answerMs));
         monitors << opened;
         STANDS(QList<const QWidget*> { b.w }, monitors);
     }
     b.w->visModeAction->trigger();
     QPointer<zrVGraph_class> vis = qobject_cast<zrVGraph_class*>(vis_project->visWindow.data());
     QVERIFY(vis);
-    QVERIFY(QTest::qWaitForWindowExposed(vis));
+    QVERIFY(QTest::qWaitForWindowExposed(vis, answerMs));
     STANDS(QList<const QWidget*> { b.w }, QList<const QWidget*> { vis } + monitors);
     QList<QStringList> actions;
     for (const QWidget* m : monitors)
@@ -489,7 +489,7 @@ void StackingChild::focusBackAfterBox()
     WindowBench b;
     b.link.object()->takeBaseline();
     b.w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(b.w));
+    QVERIFY(QTest::qWaitForWindowExposed(b.w, answerMs));
     QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == b.w->windowHandle(), answerMs);
     QLineEdit* field = b.w->sceneEditor->descEdit;
     QTRY_VERIFY_WITH_TIMEOUT(field->isVisible(), answerMs);
@@ -503,7 +503,7 @@ void StackingChild::focusBackAfterBox()
     b.w->viewInputsAction->trigger();
     const QWidget* monitor = b.box()->inputsWindow;
     QVERIFY(monitor);
-    QVERIFY(QTest::qWaitForWindowExposed(b.box()->inputsWindow));
+    QVERIFY(QTest::qWaitForWindowExposed(b.box()->inputsWindow, answerMs));
     const QList<const QWidget*> monitors { monitor };
     STANDS(QList<const QWidget*> { b.w }, monitors);
     QCOMPARE(activeWindow(), idOf(b.w));
@@ -562,7 +562,7 @@ void StackingChild::monitorsLeaveBarsInReach()
     QVERIFY(vis_project->checkComplete());
     fitMainWindow(b.w, b.w->scrollArea);
     b.w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(b.w));
+    QVERIFY(QTest::qWaitForWindowExposed(b.w, answerMs));
     QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == b.w->windowHandle(), answerMs);
     // Framed, and fitted to the frame given.
     const auto framed = [](const QWidget* w) { return w->frameGeometry().top() < w->geometry().top(); };
@@ -580,7 +580,7 @@ void StackingChild::monitorsLeaveBarsInReach()
         view->trigger();
         QWidget* opened = view == b.w->viewStatesAction ? b.box()->statesWindow.data() : b.box()->inputsWindow.data();
         QVERIFY2(opened, qPrintable(view->text()));
-        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        QVERIFY(QTest::qWaitForWindowExposed(opened, answerMs));
         QTRY_VERIFY_WITH_TIMEOUT(framed(opened), answerMs);
         monitors << opened;
         for (const QWidget* m : std::as_const(monitors)) {
@@ -597,7 +597,7 @@ void StackingChild::monitorsLeaveBarsInReach()
     b.w->visModeAction->trigger();
     QPointer<zrVGraph_class> vis = qobject_cast<zrVGraph_class*>(vis_project->visWindow.data());
     QVERIFY(vis);
-    QVERIFY(QTest::qWaitForWindowExposed(vis));
+    QVERIFY(QTest::qWaitForWindowExposed(vis, answerMs));
     QTRY_VERIFY_WITH_TIMEOUT(vis->isMaximized() && framed(vis), answerMs);
     QTest::qWait(settleMs);
     for (const QWidget* m : std::as_const(monitors))
@@ -629,11 +629,11 @@ void StackingChild::keysStayInField()
     QTRY_VERIFY_WITH_TIMEOUT(windowManagerRunning(), 3 * answerMs);
     WindowBench b;
     b.w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(b.w));
+    QVERIFY(QTest::qWaitForWindowExposed(b.w, answerMs));
     QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == b.w->windowHandle(), answerMs);
     b.w->viewInputsAction->trigger();
     QVERIFY(b.box()->inputsWindow);
-    QVERIFY(QTest::qWaitForWindowExposed(b.box()->inputsWindow));
+    QVERIFY(QTest::qWaitForWindowExposed(b.box()->inputsWindow, answerMs));
     STANDS(QList<const QWidget*> { b.w }, QList<const QWidget*> { b.box()->inputsWindow });
 
     QSpinBox* field = b.w->sceneEditor->sliderBank->strips[0]->spinBox;
@@ -655,7 +655,7 @@ void StackingChild::keysStayInField()
     key('7');
     const QPointer<pokaz> opened = kind == shDmxOut ? b.box()->dmxOutWindow : b.box()->statesWindow;
     QVERIFY(opened);
-    QVERIFY(QTest::qWaitForWindowExposed(opened));
+    QVERIFY(QTest::qWaitForWindowExposed(opened, answerMs));
     key('7');
     key(returnKey);
     QTRY_VERIFY2_WITH_TIMEOUT(keys.typed == QStringLiteral("77\\r"), qPrintable(where()), answerMs);

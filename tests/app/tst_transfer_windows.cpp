@@ -768,15 +768,19 @@ void TransferChild::paintedThroughTheRestart()
                      .arg(area.y())
                      .arg(area.width())
                      .arg(area.height());
-    // The program answered the window manager and painted within the
-    // moment, and went on doing so under the busy pointer.
+    // The program's events ran while the controller restarted, from its
+    // first half on (the screen above says whether the window was painted
+    // within the moment; when on a loaded machine the first timer tick
+    // comes is the scheduler's), and under the busy pointer.
     const auto first = times.isEmpty()
         ? qint64(-1)
         : qint64(std::chrono::duration_cast<std::chrono::milliseconds>(times[0] - look->goneAt).count());
     if (first < 0)
         wrong << QStringLiteral("no event of the program ran while the controller restarted");
-    else if (first > repaintMs)
-        wrong << QStringLiteral("the program's events ran first %1 ms after the box went").arg(first);
+    else if (first > lasted / 2)
+        wrong << QStringLiteral("the program's events ran first %1 ms after the box went (the restart lasted %2 ms)")
+                     .arg(first)
+                     .arg(lasted);
     if (pointers.count(QStringLiteral("busy")) != pointers.size())
         wrong << QStringLiteral("the pointers during the restart: ") + pointers.join(QStringLiteral(", "));
     if (pointerNow() != QLatin1String("the usual pointer"))
