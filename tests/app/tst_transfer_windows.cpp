@@ -89,6 +89,8 @@ public:
     QString upgradeFile;
     // Called with each box once it is on screen, just before it is answered.
     std::function<void(QMessageBox&)> beforeAnswer;
+    // The boxes the window manager did not show, with what stood on screen.
+    QStringList unshown;
 
     QMessageBox::StandardButton box(Kind kind, QWidget* parent, const QString& title, const QString& text,
         QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) override
@@ -143,14 +145,43 @@ private:
         return QMessageBox::NoIcon;
     }
 
+    static QString unshownBox(QMessageBox& mb, const QAbstractButton* button)
+    {
+        const xcb_window_t id = xcb_window_t(mb.winId());
+        QStringList onScreen;
+        for (quint32 client : xwin::viewableClients())
+            onScreen << xwin::describe(client);
+        return QStringLiteral("the box \"%1\" was not shown whole in %2 ms (%3, its frame %4; Qt %5 it at %6x%7, its "
+                              "button %8x%9); on screen: %10")
+            .arg(mb.text())
+            .arg(answerMs)
+            .arg(xwin::describe(id))
+            .arg(xwin::viewable(xwin::topLevelOf(id)) ? QStringLiteral("viewable") : QStringLiteral("not viewable"))
+            .arg(mb.isVisible() ? QStringLiteral("shows") : QStringLiteral("hid"))
+            .arg(mb.width())
+            .arg(mb.height())
+            .arg(button->width())
+            .arg(button->height())
+            .arg(onScreen.join(QStringLiteral("; ")));
+    }
+
     int run(QMessageBox& mb, QAbstractButton* chosen)
     {
         texts << mb.text();
         QTimer look;
         look.setInterval(20);
+        QElapsedTimer waited;
+        waited.start();
         QObject::connect(&look, &QTimer::timeout, &mb, [&] {
-            if (!mb.isVisible() || !xwin::shownByWindowManager(xcb_window_t(mb.winId())))
-                return;
+            // On a loaded machine the window manager may show the box before
+            // it has its size: its buttons are then squeezed to nothing, and
+            // a click would miss.
+            if (!mb.isVisible() || !xwin::shownByWindowManager(xcb_window_t(mb.winId())) || chosen->height() == 0) {
+                if (waited.elapsed() < answerMs)
+                    return;
+                // Answered all the same, so that the test goes on to say so.
+                unshown << unshownBox(mb, chosen);
+            }
             look.stop();
             if (beforeAnswer)
                 beforeAnswer(mb);
@@ -439,19 +470,39 @@ private:
 };
 
 // The screen's pixels in `area` (root coordinates), as the person sees
-// them, read over `c`; null when the server gives them in another form.
-QImage screenPixels(xcb_connection_t* c, const QRect& area)
+// them, read over `c`; null when they could not be read, and `why` says
+// what the server answered.
+QImage screenPixels(xcb_connection_t* c, const QRect& area, QString* why = nullptr)
 {
+    const auto fail = [&](const QString& what) {
+        if (why)
+            *why = QStringLiteral("area %1,%2 %3x%4: ")
+                       .arg(area.x())
+                       .arg(area.y())
+                       .arg(area.width())
+                       .arg(area.height())
+                + what;
+        return QImage();
+    };
+    if (area.isEmpty())
+        return fail(QStringLiteral("empty"));
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_generic_error_t* error = nullptr;
     xcb_get_image_reply_t* reply = xcb_get_image_reply(c,
         xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, qint16(area.x()), qint16(area.y()), quint16(area.width()),
             quint16(area.height()), ~0u),
-        nullptr);
+        &error);
+    if (!reply) {
+        const int code = error ? error->error_code : -1;
+        std::free(error);
+        return fail(QStringLiteral("X error %1").arg(code));
+    }
     QImage image;
-    if (reply && reply->depth == 24 && area.height() > 0
-        && xcb_get_image_data_length(reply) == area.width() * area.height() * 4)
+    if (reply->depth == 24 && xcb_get_image_data_length(reply) == area.width() * area.height() * 4)
         image = QImage(xcb_get_image_data(reply), area.width(), area.height(), area.width() * 4, QImage::Format_RGB32)
                     .copy();
+    else
+        fail(QStringLiteral("depth %1, %2 bytes").arg(reply->depth).arg(xcb_get_image_data_length(reply)));
     std::free(reply);
     return image;
 }
@@ -512,9 +563,10 @@ protected:
         goneAt = std::chrono::steady_clock::now();
         gone = true;
         QThread::msleep(afterMs);
-        pixels = screenPixels(c, area);
+        QString why;
+        pixels = screenPixels(c, area, &why);
         if (pixels.isNull())
-            fault = QStringLiteral("the screen's pixels could not be read");
+            fault = QStringLiteral("the screen's pixels could not be read: ") + why;
         xcb_disconnect(c);
     }
 
@@ -632,6 +684,7 @@ void TransferChild::quickTransfersLeaveNoWindow()
         boxes.texts.clear();
         boxes.answers.enqueue(QMessageBox::Discard);
         QTest::mouseClick(w->rightPanel->readConfButton, Qt::LeftButton);
+        QVERIFY2(boxes.unshown.isEmpty(), qPrintable(boxes.unshown.join(QLatin1Char('\n'))));
         QVERIFY2(boxes.texts.contains(QStringLiteral("Configuration reading\nsuccessful!")),
             qPrintable(boxes.texts.join(QStringLiteral(" | "))));
         QString left = nothingLeft("read", round);
@@ -641,6 +694,7 @@ void TransferChild::quickTransfersLeaveNoWindow()
 
         boxes.texts.clear();
         QTest::mouseClick(w->rightPanel->sendConfButton, Qt::LeftButton);
+        QVERIFY2(boxes.unshown.isEmpty(), qPrintable(boxes.unshown.join(QLatin1Char('\n'))));
         QVERIFY2(boxes.texts.contains(QStringLiteral("Config and data writing\n     successful!")),
             qPrintable(boxes.texts.join(QStringLiteral(" | "))));
         QVERIFY(c->isConnected());
@@ -655,6 +709,7 @@ void TransferChild::quickTransfersLeaveNoWindow()
         boxes.texts.clear();
         boxes.answers.enqueue(1);
         w->verifyAction->trigger();
+        QVERIFY2(boxes.unshown.isEmpty(), qPrintable(boxes.unshown.join(QLatin1Char('\n'))));
         QVERIFY2(boxes.texts.contains(QStringLiteral("Verification failed!")),
             qPrintable(boxes.texts.join(QStringLiteral(" | "))));
         QVERIFY(c->isConnected());

@@ -8,6 +8,26 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+// Where each thread of a hung process stands, when gdb is at hand: a hang
+// on a loaded machine is seldom seen twice.
+QString stacksOf(qint64 pid)
+{
+    const QString gdb = QStandardPaths::findExecutable(QStringLiteral("gdb"));
+    if (gdb.isEmpty())
+        return QString();
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(gdb,
+        { QStringLiteral("-p"), QString::number(pid), QStringLiteral("-batch"), QStringLiteral("-ex"),
+            QStringLiteral("thread apply all bt") });
+    if (!p.waitForFinished(60000))
+        p.kill();
+    return QStringLiteral("\n--- where its threads stood:\n") + QString::fromLocal8Bit(p.readAll());
+}
+} // namespace
 
 QString runChildUnderWindowManager(const WindowManagerRun& run, const char* childVariable)
 {
@@ -59,8 +79,11 @@ QString runChildUnderWindowManager(const WindowManagerRun& run, const char* chil
     if (!child.waitForStarted())
         return child.errorString();
     const bool ended = child.waitForFinished(run.childLimitMs);
-    if (!ended)
+    QString stacks;
+    if (!ended) {
+        stacks = stacksOf(child.processId());
         child.kill();
+    }
     const QString said = QString::fromLocal8Bit(child.readAll());
     // The window manager goes with its display.
     x.stop();
@@ -68,10 +91,16 @@ QString runChildUnderWindowManager(const WindowManagerRun& run, const char* chil
         windowManager.kill();
         windowManager.waitForFinished();
     }
-    if (!ended)
-        return QStringLiteral("the child did not end:\n") + said;
-    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
-        return said + QStringLiteral("\n--- ") + run.manager.value(0) + QStringLiteral(" said:\n")
-            + QString::fromLocal8Bit(windowManager.readAll());
+    // Printed whole, as a test's message is cut at a thousand characters.
+    if (!ended) {
+        std::fputs(qPrintable(said + stacks), stderr);
+        return QStringLiteral("the child did not end (what it said and where it stood are above)");
+    }
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        std::fputs(qPrintable(said + QStringLiteral("\n--- ") + run.manager.value(0) + QStringLiteral(" said:\n")
+                       + QString::fromLocal8Bit(windowManager.readAll())),
+            stderr);
+        return QStringLiteral("the child failed (what it and the window manager said is above)");
+    }
     return QString();
 }
