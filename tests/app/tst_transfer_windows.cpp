@@ -174,9 +174,11 @@ private:
         waited.start();
         QObject::connect(&look, &QTimer::timeout, &mb, [&] {
             // On a loaded machine the window manager may show the box before
-            // it has its size: its buttons are then squeezed to nothing, and
-            // a click would miss.
-            if (!mb.isVisible() || !xwin::shownByWindowManager(xcb_window_t(mb.winId())) || chosen->height() == 0) {
+            // it has its size (its buttons squeezed to nothing, a click would
+            // miss) or its place (KWin's frame still a pixel at the corner).
+            const xcb_window_t id = xcb_window_t(mb.winId());
+            if (!mb.isVisible() || !xwin::shownByWindowManager(id) || chosen->height() == 0
+                || !xwin::screenRect(xwin::topLevelOf(id)).contains(xwin::screenRect(id))) {
                 if (waited.elapsed() < answerMs)
                     return;
                 // Answered all the same, so that the test goes on to say so.
