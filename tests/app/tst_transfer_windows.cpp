@@ -742,6 +742,7 @@ void TransferChild::progressStaysAboveItsWindow()
         b.answerLate(0);
     });
     QTest::mouseClick(b.w->rightPanel->readConfButton, Qt::LeftButton);
+    QVERIFY2(b.boxes.unshown.isEmpty(), qPrintable(b.boxes.unshown.join(QLatin1Char('\n'))));
     QVERIFY2(b.boxes.texts.contains(QStringLiteral("Configuration reading\nsuccessful!")),
         qPrintable(b.boxes.texts.join(QStringLiteral(" | "))));
     QStringList wrong;
@@ -801,6 +802,7 @@ void TransferChild::paintedThroughTheRestart()
     const auto returned = std::chrono::steady_clock::now();
     watch.stop();
     b.answerLate(0);
+    QVERIFY2(b.boxes.unshown.isEmpty(), qPrintable(b.boxes.unshown.join(QLatin1Char('\n'))));
     QVERIFY2(b.boxes.texts.contains(QStringLiteral("Config and data writing\n     successful!")),
         qPrintable(b.boxes.texts.join(QStringLiteral(" | "))));
     QVERIFY(b.c->isConnected());
