@@ -266,8 +266,9 @@ public slots:
     // the controller's configuration read over it): when it differs from
     // what it was last kept as (the baseline: the image as last saved,
     // opened, read or sent, what only a file keeps as last saved or
-    // opened), asks whether to save it first. True when the caller may go on: nothing changed, the save
-    // succeeded, or the user let the changes go.
+    // opened), asks whether to save it first. True when the caller may go
+    // on: nothing changed, the save succeeded, or the user let the changes
+    // go.
     bool mayLeaveConfiguration();
 
     // Visual Project page.

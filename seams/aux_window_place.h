@@ -59,22 +59,22 @@ struct RoomFor
 
 // The place for a new window's frame of `size` in `area` beside its parent
 // window's frame `parentFrame`. First, it covers as little as it can of the
-// rectangles `inReach` (title bars, and the parts marked to keep in reach
-// of the parent and of the windows open: a monitoring window's stop
-// button, the main window's operation panel), each counted by the share of
-// it that is covered, then of `opener`, the group of the control it is
-// opened with (none: null), and then of what `roomFor` keeps; where a frame
-// no shorter than `shortest` (its whole height: it keeps it) covers less of
-// them than the whole one, the frame is made as little shorter as it takes. Then it covers as little of
-// the parent and of the frames `others` of the windows already open, each
-// counted the same way (a corner of a small window weighs as much as the
-// same share of the large main window, and no window is hidden whole where
-// another place would do); where the screen has room, that is beside the
-// parent and clear of the others. Among places that cover as much, the
-// ones against one of the others (or over it), so that they stand
-// together, or without others against the parent (or over it); of those
-// the highest, then the one further right. Pure geometry, so that it can
-// be checked for any screen.
+// rectangles `inReach` (title bars, and the parts marked to keep in reach of
+// the parent and of the windows open: a monitoring window's stop button, the
+// main window's operation panel), each counted by the share of it that is
+// covered, then of `opener`, the group of the control it is opened with (none:
+// null), and then of what `roomFor` keeps; where a frame no shorter than
+// `shortest` (its whole height: it keeps it) covers less of them than the
+// whole one, the frame is made as little shorter as it takes. Then it covers
+// as little of the parent and of the frames `others` of the windows already
+// open, each counted the same way (a corner of a small window weighs as much
+// as the same share of the large main window, and no window is hidden whole
+// where another place would do); where the screen has room, that is beside the
+// parent and clear of the others. Among places that cover as much, the ones
+// against one of the others (or over it), so that they stand together, or
+// without others against the parent (or over it); of those the highest, then
+// the one further right. Pure geometry, so that it can be checked for any
+// screen.
 QRect besidePlace(QSize size, const QRect& parentFrame, const QList<QRect>& others, const QList<QRect>& inReach,
     const QRect& opener, const QRect& area, int shortest, const RoomFor& roomFor = {});
 

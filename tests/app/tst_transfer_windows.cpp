@@ -351,8 +351,7 @@ protected:
             look.start(20);
         } else if (e->type() == QEvent::Hide && !e->spontaneous() && d == dialog && stage != Stage::Seen) {
             // A spontaneous one: the window manager minimised it.
-            fault = QStringLiteral("the transfer ended before all was seen: ") + stageName();
-            finish();
+            fail(QStringLiteral("the transfer ended before all was seen: ") + stageName());
         }
         return false;
     }
@@ -394,27 +393,28 @@ private:
         look.stop();
         release();
     }
+    void fail(const QString& why)
+    {
+        fault = why;
+        finish();
+    }
 
     void step()
     {
         if (!dialog) {
-            fault = QStringLiteral("the progress window went away");
-            finish();
+            fail(QStringLiteral("the progress window went away"));
             return;
         }
         switch (stage) {
         case Stage::Up: {
             if (!above().isEmpty()) {
-                if (late()) {
-                    fault = QStringLiteral("the progress window never stood above the main window: ") + above();
-                    finish();
-                }
+                if (late())
+                    fail(QStringLiteral("the progress window never stood above the main window: ") + above());
                 return;
             }
             const QPoint at = xwin::uncoveredPoint(main->rightPanel->controllerLabel);
             if (at.x() < 0) {
-                fault = QStringLiteral("the panel's heading is covered");
-                finish();
+                fail(QStringLiteral("the panel's heading is covered"));
                 return;
             }
             pointer = pointerNow();
@@ -432,10 +432,8 @@ private:
             return;
         case Stage::Minimised:
             if (!xwin::iconic(main)) {
-                if (late()) {
-                    fault = QStringLiteral("the main window was not minimised");
-                    finish();
-                }
+                if (late())
+                    fail(QStringLiteral("the main window was not minimised"));
                 return;
             }
             xwin::activate(main);
@@ -478,11 +476,7 @@ QImage screenPixels(xcb_connection_t* c, const QRect& area, QString* why = nullp
 {
     const auto fail = [&](const QString& what) {
         if (why)
-            *why = QStringLiteral("area %1,%2 %3x%4: ")
-                       .arg(area.x())
-                       .arg(area.y())
-                       .arg(area.width())
-                       .arg(area.height())
+            *why = QStringLiteral("area %1,%2 %3x%4: ").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height())
                 + what;
         return QImage();
     };
