@@ -770,11 +770,15 @@ void TransferChild::paintedThroughTheRestart()
         return;
     std::unique_ptr<UncoveredLook> look;
     QRect area;
+    // The box as it stood, to tell a screen still showing it (a compositing
+    // window manager behind) from one the program left unpainted.
+    QImage boxPixels;
     b.boxes.beforeAnswer = [&](QMessageBox& box) {
         if (box.text() != QLatin1String("Config and data writing\n     successful!"))
             return;
         const xcb_window_t frame = xwin::topLevelOf(xwin::idOf(&box));
         area = xwin::screenRect(frame) & xwin::screenRect(xwin::idOf(b.w.get()));
+        boxPixels = screenPixels(xwin::connection(), area);
         look = std::make_unique<UncoveredLook>(frame, area, repaintMs);
         look->start();
         b.answerLate(restartAnswerMs);
@@ -813,14 +817,15 @@ void TransferChild::paintedThroughTheRestart()
     QStringList wrong;
     if (differing > 20)
         wrong << QStringLiteral("%1 ms after the box went (the restart lasted %2 ms), %3 of 1000 pixels where it "
-                                "stood (%4,%5 %6x%7) were not the main window's")
+                                "stood (%4,%5 %6x%7) were not the main window's, %8 of 1000 not the box's")
                      .arg(repaintMs)
                      .arg(lasted)
                      .arg(differing)
                      .arg(area.x())
                      .arg(area.y())
                      .arg(area.width())
-                     .arg(area.height());
+                     .arg(area.height())
+                     .arg(differingPerMille(look->pixels, boxPixels));
     // The program's events ran while the controller restarted, from its
     // first half on (the screen above says whether the window was painted
     // within the moment; when on a loaded machine the first timer tick
