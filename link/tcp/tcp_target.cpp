@@ -57,7 +57,9 @@ bool installTcpTransportFromEnvironment()
         return false;
     TcpTarget target;
     if (!parseTcpTarget(text, &target)) {
-        std::fprintf(stderr, "ZR733_TCP ignored: \"%s\" is not host[:port]\n", qPrintable(text));
+        // The program goes on with the USB transport main installed first.
+        std::fprintf(stderr, "ZR733_TCP ignored: \"%s\" is not host[:port]; looking for the controller over USB\n",
+            qPrintable(text));
         return false;
     }
     std::fprintf(stderr, "Controller over TCP: %s port %u\n", qPrintable(target.host), unsigned(target.port));

@@ -1,9 +1,10 @@
 // ZR733_TCP=host[:port] makes the program reach its controller over TCP
 // instead of USB: the program started with it says where it looks and
 // keeps running, with a malformed value too (which it reports and leaves
-// aside); and the transport the variable installs at start, as the
-// program's entry installs it, reaches the simulated controller, from the
-// operation panel of the shown main window as from the transport alone.
+// aside, saying it looks for the controller over USB); and the transport
+// the variable installs at start, as the program's entry installs it,
+// reaches the simulated controller, from the operation panel of the shown
+// main window as from the transport alone.
 
 #include "app/gui_class.h"
 #include "link/panel/right_panel_widget.h"
@@ -52,7 +53,12 @@ void TestTcpStart::startWithTcp_data()
     QTest::addColumn<QString>("target"); // "sim": the simulator's address
     QTest::addColumn<QString>("said"); // on the standard error
     QTest::newRow("the simulator") << "sim" << "Controller over TCP: 127.0.0.1 port ";
-    QTest::newRow("malformed value") << "box:0" << "ZR733_TCP ignored: \"box:0\" is not host[:port]";
+    QTest::newRow("port zero")
+        << "box:0"
+        << "ZR733_TCP ignored: \"box:0\" is not host[:port]; looking for the controller over USB";
+    QTest::newRow("port not a number") << "127.0.0.1:abc"
+                                       << "ZR733_TCP ignored: \"127.0.0.1:abc\" is not host[:port]; "
+                                          "looking for the controller over USB";
 }
 
 void TestTcpStart::startWithTcp()
