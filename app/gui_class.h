@@ -262,14 +262,18 @@ public slots:
     // "&Exit": closes this window, which may be refused (closeEvent), then
     // every other top-level window.
     void slotMenuFileQuit();
-    // Before the configuration is left (the window closed, a file opened or
-    // the controller's configuration read over it): when it differs from
-    // what it was last kept as (the baseline: the image as last saved,
-    // opened, read or sent, what only a file keeps as last saved or
-    // opened), asks whether to save it first. True when the caller may go
-    // on: nothing changed, the save succeeded, or the user let the changes
-    // go.
+    // Before the configuration is left (the window closed or a file opened
+    // over it): when it differs from what it was last kept as (the
+    // baseline: the image as last saved, opened, read or sent, what only a
+    // file keeps as last saved or opened), asks whether to save it first.
+    // True when the caller may go on: nothing changed, the save succeeded,
+    // or the user let the changes go.
     bool mayLeaveConfiguration();
+    // Before the controller's configuration is read over the image: the
+    // same question, asked only when the image (the model packed into it)
+    // differs from the baseline's. The read replaces nothing else, so a
+    // description typed since still counts as a change afterwards.
+    bool mayReplaceImage();
 
     // Visual Project page.
     // The project's validity and its fixture and group counts.
@@ -366,6 +370,9 @@ private slots:
     void Wygeneruj();
 
 private:
+    // The question of mayLeaveConfiguration, asked while `differs` holds
+    // for the configuration object once the edit in progress is finished.
+    bool askToSaveWhile(bool (zr733_controller_class::*differs)() const);
     // The lazy parts: how each page is made and wired, and the order in
     // which the idle window makes them.
     void addLazyParts();

@@ -86,13 +86,17 @@ void gui_class::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
-bool gui_class::mayLeaveConfiguration()
+bool gui_class::mayLeaveConfiguration() { return askToSaveWhile(&zr733_controller_class::differsFromBaseline); }
+
+bool gui_class::mayReplaceImage() { return askToSaveWhile(&zr733_controller_class::imageDiffersFromBaseline); }
+
+bool gui_class::askToSaveWhile(bool (zr733_controller_class::*differs)() const)
 {
     // Neither the window's close button nor a command takes the focus: what
     // is typed in the field with the focus is finished first, so that it
     // counts as a change.
     pendingEdit->finish();
-    if (!controller->differsFromBaseline())
+    if (!(controller->*differs)())
         return true;
     const QMessageBox::StandardButton answer = prompt().box(Prompt::Question, this, QStringLiteral("Orvanta733"),
         tr("The configuration has been changed.\nDo you want to save the changes?"),
@@ -104,7 +108,7 @@ bool gui_class::mayLeaveConfiguration()
     // The save dialog cancelled, or a save that failed, leaves the
     // configuration as it differs: nothing goes on.
     rightPanel->saveConfToFileClick();
-    return !controller->differsFromBaseline();
+    return !(controller->*differs)();
 }
 
 // Each configuration read for copying holds a whole image: at most one may live.

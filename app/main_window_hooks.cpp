@@ -91,6 +91,8 @@ void main_window_hooks::closeAuxWindows() { window->vCloseAll(); }
 
 bool main_window_hooks::mayLeaveConfiguration() { return window->mayLeaveConfiguration(); }
 
+bool main_window_hooks::mayReplaceImage() { return window->mayReplaceImage(); }
+
 int main_window_hooks::shownEventsPage()
 {
     if (window->tabWidget_main->currentIndex() != mtEvents)

@@ -32,6 +32,7 @@ public:
     void closeAuxWindows() override;
     // Reading over the configuration: the window's question about changes.
     bool mayLeaveConfiguration() override;
+    bool mayReplaceImage() override;
     // Action editors: the events tab shown, and the delayed-events page's
     // reload after an action edit.
     int shownEventsPage() override;

@@ -44,5 +44,10 @@ bool config_baseline::differs(const zr733_controller_class& c) const
 {
     if (image.isEmpty())
         return false;
-    return packedImage(c) != image || c.allDescriptions() != descriptions || visualTextOf(c) != visual;
+    return imageDiffers(c) || c.allDescriptions() != descriptions || visualTextOf(c) != visual;
+}
+
+bool config_baseline::imageDiffers(const zr733_controller_class& c) const
+{
+    return !image.isEmpty() && packedImage(c) != image;
 }

@@ -21,6 +21,9 @@ public:
     void takeImage(const zr733_controller_class& c);
     // False while none was taken: nothing is known that could be lost.
     bool differs(const zr733_controller_class& c) const;
+    // The image alone, with the model packed into it as a send would: what
+    // a read from the controller replaces. False while none was taken.
+    bool imageDiffers(const zr733_controller_class& c) const;
 
 private:
     QByteArray image;

@@ -309,10 +309,12 @@ public:
     // succeed take it whole on the run's one object, and the window loop
     // takes it when it shows its first window; a send and a read that
     // succeed take its image alone, the one part the controller keeps.
-    // False while none was taken.
+    // The image compared alone is what a read from the controller would
+    // replace. False while none was taken.
     void takeBaseline();
     void takeImageBaseline();
     bool differsFromBaseline() const { return baseline.differs(*this); }
+    bool imageDiffersFromBaseline() const { return baseline.imageDiffers(*this); }
 
 private:
     // Clearing: the parts of a clear applied to the model in place.

@@ -35,10 +35,13 @@ public:
     // visualisation).
     virtual void releaseController() {}
     virtual void closeAuxWindows() {}
-    // Reading a configuration file or the controller's configuration over
-    // the one in the program: true when it may go on (the window asks about
-    // a changed configuration, and may save it first).
+    // Reading a configuration file over the one in the program: true when
+    // it may go on (the window asks about a changed configuration, and may
+    // save it first).
     virtual bool mayLeaveConfiguration() { return true; }
+    // Reading the controller's configuration over the image: the same, asked
+    // only when the image differs, since the read keeps everything else.
+    virtual bool mayReplaceImage() { return true; }
     // Action editors: the events page shown (0..6, the index of the events
     // tab) while the Events page is up, -1 on any other page or with no
     // window; an action was edited, so the delayed-events page re-reads its

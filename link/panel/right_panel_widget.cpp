@@ -495,7 +495,7 @@ void right_panel_widget::readConfClick(bool)
     emit readConfClicked();
     if (!linkOpen())
         showError(tr("Configuration not read!"));
-    else if (runHooks().mayLeaveConfiguration())
+    else if (runHooks().mayReplaceImage())
         controller->read_alldata();
 }
 

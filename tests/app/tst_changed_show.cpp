@@ -1,13 +1,14 @@
 // A changed show is not lost: File > Exit, the window's close button, File >
-// Open, the panel's open button and its read-from-controller button ask
-// first whether to save the configuration when its image differs from what
-// was last saved, opened, read from or sent to the controller (a simulated
-// one), or what only a file keeps (the descriptions, the visual project)
-// from what was last saved or opened. Save runs the normal save, Discard
-// goes on, Cancel (the default, Escape) leaves the window and the
-// configuration as they are. A configuration as it was shown, saved, opened,
-// read or sent asks nothing, unless a description or the visual project
-// changed since the last save or open.
+// Open and the panel's open button ask first whether to save the
+// configuration when its image differs from what was last saved, opened,
+// read from or sent to the controller (a simulated one), or what only a file
+// keeps (the descriptions, the visual project) from what was last saved or
+// opened; the panel's read-from-controller button asks only about the image,
+// the one thing the read replaces. Save runs the normal save, Discard goes
+// on, Cancel (the default, Escape) leaves the window and the configuration
+// as they are. A configuration as it was shown, saved, opened, read or sent
+// asks nothing, unless a description or the visual project changed since
+// the last save or open.
 
 #include "app/shown_page.h"
 #include "editors/scenes/admx512_sliders_widget.h"
@@ -38,6 +39,7 @@ const QString question = QStringLiteral("The configuration has been changed.\nDo
 enum class Edit {
     nothing,
     level, // a scene level typed into its strip's box
+    levelTyped, // the same, Enter not pressed and the box not left
     description, // a scene description typed, the field not left
     program, // a program's steps (packed into the image)
     coupledScene, // a scene coupled into a group (packed into the image)
@@ -89,6 +91,13 @@ struct ShownBench : WindowBench
         case Edit::level:
             typeInto(w->sceneEditor->sliderBank->strips[0]->spinBox, QStringLiteral("200"));
             break;
+        case Edit::levelTyped: {
+            QSpinBox* spin = w->sceneEditor->sliderBank->strips[0]->spinBox;
+            spin->setFocus();
+            QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(spin, QStringLiteral("200"));
+            break;
+        }
         case Edit::description:
             QTest::mouseClick(w->sceneEditor->descEdit, Qt::LeftButton);
             QTest::keyClicks(w->sceneEditor->descEdit, QStringLiteral("Front wash"));
@@ -123,6 +132,7 @@ struct ShownBench : WindowBench
         case Edit::nothing:
             return true;
         case Edit::level:
+        case Edit::levelTyped:
             return level(0, 0) == 200;
         case Edit::description:
             return model()->sceneDesc[0] == QLatin1String("Front wash");
@@ -214,6 +224,8 @@ private slots:
     void reopenedShowAsksNothing();
     void openOrReadOverChangeAsks_data();
     void openOrReadOverChangeAsks();
+    void readAsksOverImageChangeOnly_data();
+    void readAsksOverImageChangeOnly();
     void fileKeptChangeAsksAfterTransfer_data();
     void fileKeptChangeAsksAfterTransfer();
 };
@@ -459,6 +471,57 @@ void TestChangedShow::openOrReadOverChangeAsks()
     }
 }
 
+void TestChangedShow::readAsksOverImageChangeOnly_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<bool>("asks"); // before the read: the image would lose the change
+    QTest::addColumn<bool>("kept"); // the change survives the read: Exit asks after it
+    QTest::newRow("description typed") << Edit::description << false << true;
+    QTest::newRow("fixture") << Edit::fixture << false << true;
+    QTest::newRow("scene level") << Edit::level << true << false;
+    QTest::newRow("scene level typed, the box not left") << Edit::levelTyped << true << false;
+    QTest::newRow("program steps, not packed yet") << Edit::program << true << false;
+    QTest::newRow("coupled scene, not packed yet") << Edit::coupledScene << true << false;
+}
+
+// The read replaces the image and nothing else: it asks only when the image,
+// with the model packed into it and the edit in the focused field finished,
+// differs from what was last kept. A change it keeps (Discard answered, or
+// nothing asked) still makes Exit ask.
+void TestChangedShow::readAsksOverImageChangeOnly()
+{
+    QFETCH(Edit, edit);
+    QFETCH(bool, asks);
+    QFETCH(bool, kept);
+    const u8 other = 77; // level 0 of scene 0 in the controller
+    ShownBench b;
+    {
+        zr733_controller_class source;
+        source.confData[img::sceneLevel(0, 0)] = other;
+        b.sim->configMemory().bytes() = QByteArray(reinterpret_cast<const char*>(source.confData), int(img::imageSize));
+    }
+    b.edit(edit);
+    b.link.prompts.clear();
+    if (asks)
+        b.link.prompts.answers << int(QMessageBox::Discard);
+
+    QTest::mouseClick(b.w->rightPanel->readConfButton, Qt::LeftButton);
+    QCOMPARE(b.questions(), asks ? 1 : 0);
+    QVERIFY(b.link.prompts.answers.isEmpty());
+    QCOMPARE(b.sim->count(reqRead8k), 1);
+    QVERIFY(b.link.prompts.texts().contains(QStringLiteral("Configuration reading\nsuccessful!")));
+    QCOMPARE(b.level(0, 0), other);
+    QCOMPARE(b.holds(edit), kept);
+    if (edit == Edit::description)
+        QCOMPARE(b.w->sceneEditor->descEdit->text(), QStringLiteral("Front wash"));
+    QCOMPARE(b.model()->differsFromBaseline(), kept);
+    b.link.prompts.clear();
+
+    b.w->exitAction->trigger();
+    QCOMPARE(b.questions(), kept ? 1 : 0);
+    QCOMPARE(b.w->isVisible(), kept); // Cancel, the default, keeps the window
+}
+
 void TestChangedShow::fileKeptChangeAsksAfterTransfer_data()
 {
     QTest::addColumn<Edit>("edit");
@@ -472,8 +535,8 @@ void TestChangedShow::fileKeptChangeAsksAfterTransfer_data()
 }
 
 // The controller keeps the image alone: a send or a read counts as saved
-// for the image, never for what only a file keeps. The read asks first
-// (Discard) and keeps the descriptions and the visual project it finds.
+// for the image, never for what only a file keeps. The read keeps the
+// descriptions and the visual project it finds.
 void TestChangedShow::fileKeptChangeAsksAfterTransfer()
 {
     QFETCH(Edit, edit);
@@ -482,7 +545,6 @@ void TestChangedShow::fileKeptChangeAsksAfterTransfer()
     ShownBench b;
     b.edit(edit);
     if (reads) {
-        b.link.prompts.answers << int(QMessageBox::Discard);
         QTest::mouseClick(b.w->rightPanel->readConfButton, Qt::LeftButton);
         QCOMPARE(b.sim->count(reqRead8k), 1);
         QVERIFY(b.link.prompts.texts().contains(QStringLiteral("Configuration reading\nsuccessful!")));
