@@ -126,23 +126,33 @@ void TestReadme::monitoringWindowsClose()
 
 // The question asked before a configuration is left covers what only a
 // file keeps even after a send or a read, and the image only until it is
-// sent or read.
+// sent or read; before a read from the controller, the image alone.
 void TestReadme::changedQuestionCovers_data()
 {
+    QTest::addColumn<QString>("start"); // of the sentence
     QTest::addColumn<QString>("words");
-    QTest::newRow("the question") << "ask \"The configuration has been changed...\"";
-    QTest::newRow("the image") << "the image, when it differs from what was last saved, opened, sent to the "
+    const QString leaving = QStringLiteral("Exit, the window's close button, opening a file");
+    const QString reading = QStringLiteral("Reading the controller's configuration (");
+    QTest::newRow("the question") << leaving << "ask \"The configuration has been changed...\"";
+    QTest::newRow("the image") << leaving
+                               << "the image, when it differs from what was last saved, opened, sent to the "
                                   "controller or read from it";
-    QTest::newRow("what only a file keeps") << "what only a file keeps (the descriptions and the visual project";
-    QTest::newRow("even after a send or a read") << "from what was last saved or opened, even after a send or a read";
+    QTest::newRow("what only a file keeps")
+        << leaving << "what only a file keeps (the descriptions and the visual project";
+    QTest::newRow("even after a send or a read")
+        << leaving << "from what was last saved or opened, even after a send or a read";
+    QTest::newRow("a read asks about the image only") << reading << "so it asks about the image only";
+    QTest::newRow("a read keeps a description typed")
+        << reading << "a description typed asks nothing there, stays as typed and still makes Exit";
 }
 
 void TestReadme::changedQuestionCovers()
 {
+    QFETCH(QString, start);
     QFETCH(QString, words);
     const QString item = readmeItem(QStringLiteral("- File menu:"));
     QVERIFY2(!item.isEmpty(), "the README has no File menu item");
-    const QString question = sentence(item, QStringLiteral("Exit, the window's close button, opening a file"));
+    const QString question = sentence(item, start);
     QVERIFY2(question.contains(words), qPrintable(question));
     checkQuotedTexts(question);
 }
