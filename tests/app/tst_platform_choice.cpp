@@ -50,6 +50,74 @@ bool makeFile(const QTemporaryDir& folder, const QString& name)
     return name.isEmpty() || file.open(QIODevice::WriteOnly);
 }
 
+// A top-level window as a Wayland client asked for it: its title, whether
+// it asked for a parent (xdg_toplevel.set_parent with a window, not nil) at
+// any time in its life, and the last maximum size it named and window
+// geometry (its frame) it gave.
+struct asked_toplevel
+{
+    QByteArray client; // "0x55..." as the compositor names it
+    QString title;
+    bool parent = false;
+    QSize maximum; // 0 for a side without a maximum
+    QSize geometry;
+};
+
+// The top-level windows in a compositor's protocol stream (one message a
+// line: "... client 0x55.. rq xdg_surface@14.get_toplevel(new id
+// xdg_toplevel@15)", "... rq xdg_toplevel@15.set_parent(xdg_toplevel@9)"),
+// in the order they were made.
+QList<asked_toplevel> toplevelsIn(const QByteArray& stream)
+{
+    static const QRegularExpression message(QStringLiteral(R"(client (0x[0-9a-f]+) rq (\S+)@(\d+)\.(\w+)\((.*)\)$)"));
+    static const QRegularExpression made(QStringLiteral(R"(new id xdg_toplevel@(\d+))"));
+    static const QRegularExpression numbers(QStringLiteral(R"(-?\d+)"));
+    const auto sizeIn = [](const QString& arguments) {
+        QList<int> n;
+        for (QRegularExpressionMatchIterator it = numbers.globalMatch(arguments); it.hasNext();)
+            n << it.next().captured().toInt();
+        return n.size() >= 2 ? QSize(n.at(n.size() - 2), n.last()) : QSize();
+    };
+    QList<asked_toplevel> found;
+    // The one living under each client's object id, as a top-level window
+    // and as the surface it was made from.
+    QHash<QString, qsizetype> living;
+    QHash<QString, qsizetype> surfaces;
+    for (const QByteArray& line : stream.split('\n')) {
+        const QRegularExpressionMatch m = message.match(QString::fromUtf8(line));
+        if (!m.hasMatch())
+            continue;
+        const QString client = m.captured(1);
+        const QString request = m.captured(4);
+        const QString arguments = m.captured(5);
+        const QString key = client + QLatin1Char('@') + m.captured(3);
+        if (m.captured(2) == QLatin1String("xdg_surface")) {
+            const QRegularExpressionMatch id = made.match(arguments);
+            if (request == QLatin1String("get_toplevel") && id.hasMatch()) {
+                living.insert(client + QLatin1Char('@') + id.captured(1), found.size());
+                surfaces.insert(key, found.size());
+                found << asked_toplevel { client.toLatin1(), QString(), false, QSize(), QSize() };
+            } else if (request == QLatin1String("set_window_geometry") && surfaces.contains(key))
+                found[surfaces.value(key)].geometry = sizeIn(arguments);
+            else if (request == QLatin1String("destroy"))
+                surfaces.remove(key);
+            continue;
+        }
+        if (m.captured(2) != QLatin1String("xdg_toplevel") || !living.contains(key))
+            continue;
+        asked_toplevel& toplevel = found[living.value(key)];
+        if (request == QLatin1String("set_title"))
+            toplevel.title = arguments.mid(1, arguments.size() - 2); // without its quotes
+        else if (request == QLatin1String("set_parent") && arguments != QLatin1String("nil"))
+            toplevel.parent = true;
+        else if (request == QLatin1String("set_max_size"))
+            toplevel.maximum = sizeIn(arguments);
+        else if (request == QLatin1String("destroy"))
+            living.remove(key);
+    }
+    return found;
+}
+
 // Whether the process `pid` shows a top-level window titled `title` on
 // `wayland`, at least `minWidth` wide.
 bool shownOn(WaylandServer& wayland, qint64 pid, const QString& title, int minWidth = 0)
@@ -127,57 +195,6 @@ bool tap(xcb_connection_t* c, quint32 symbol)
     return sendKeys(c, { symbol }, XCB_KEY_PRESS) && sendKeys(c, { symbol }, XCB_KEY_RELEASE);
 }
 
-// A top-level window as a Wayland client asked for it: its title, and
-// whether it asked for a parent (xdg_toplevel.set_parent with a window, not
-// nil) at any time in its life.
-struct asked_toplevel
-{
-    QByteArray client; // "0x55..." as the compositor names it
-    QString title;
-    bool parent = false;
-};
-
-// The top-level windows in a compositor's protocol stream (one message a
-// line: "... client 0x55.. rq xdg_surface@14.get_toplevel(new id
-// xdg_toplevel@15)", "... rq xdg_toplevel@15.set_parent(xdg_toplevel@9)"),
-// in the order they were made.
-QList<asked_toplevel> toplevelsIn(const QByteArray& stream)
-{
-    static const QRegularExpression message(QStringLiteral(R"(client (0x[0-9a-f]+) rq (\S+)@(\d+)\.(\w+)\((.*)\)$)"));
-    static const QRegularExpression made(QStringLiteral(R"(new id xdg_toplevel@(\d+))"));
-    QList<asked_toplevel> found;
-    // The one living under each client's object id.
-    QHash<QString, qsizetype> living;
-    for (const QByteArray& line : stream.split('\n')) {
-        const QRegularExpressionMatch m = message.match(QString::fromUtf8(line));
-        if (!m.hasMatch())
-            continue;
-        const QString client = m.captured(1);
-        const QString request = m.captured(4);
-        const QString arguments = m.captured(5);
-        if (m.captured(2) == QLatin1String("xdg_surface") && request == QLatin1String("get_toplevel")) {
-            const QRegularExpressionMatch id = made.match(arguments);
-            if (id.hasMatch()) {
-                living.insert(client + QLatin1Char('@') + id.captured(1), found.size());
-                found << asked_toplevel { client.toLatin1(), QString(), false };
-            }
-            continue;
-        }
-        if (m.captured(2) != QLatin1String("xdg_toplevel"))
-            continue;
-        const QString key = client + QLatin1Char('@') + m.captured(3);
-        if (!living.contains(key))
-            continue;
-        asked_toplevel& toplevel = found[living.value(key)];
-        if (request == QLatin1String("set_title"))
-            toplevel.title = arguments.mid(1, arguments.size() - 2); // without its quotes
-        else if (request == QLatin1String("set_parent") && arguments != QLatin1String("nil"))
-            toplevel.parent = true;
-        else if (request == QLatin1String("destroy"))
-            living.remove(key);
-    }
-    return found;
-}
 #endif
 
 } // namespace
@@ -201,6 +218,7 @@ private slots:
     void programComesUpOnX();
     void programComesUpOnWayland_data();
     void programComesUpOnWayland();
+    void mainWindowWholeOnWayland();
     void visualisationWindowOfItsOwnOnWayland();
 };
 
@@ -571,6 +589,64 @@ void TestPlatformChoice::programComesUpOnWayland()
         QVERIFY2(said.contains(part.toUtf8()), said.constData());
     for (const QString& part : saysNot)
         QVERIFY2(!said.contains(part.toUtf8()), said.constData());
+}
+
+// On Wayland the compositor holds a window, with the frame Qt draws on it,
+// to the maximum size the window names (mutter does): the main window names
+// one that leaves its frame whole, so that its form shows without a
+// sideways scroll bar where the screen has room (a headless Weston the
+// size of a laptop's screen, as wide as the window and then some).
+void TestPlatformChoice::mainWindowWholeOnWayland()
+{
+    WaylandServer wayland;
+    QVERIFY2(wayland.isRunning(), qPrintable(wayland.error()));
+    wayland.watchProtocol();
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_LOGGING_RULES"));
+    env.remove(QStringLiteral("DISPLAY"));
+    wayland.addTo(env);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    QProcess run;
+    run.setProcessEnvironment(env);
+    run.setWorkingDirectory(work.path());
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QStringLiteral(ZR_PROGRAM), {});
+    QVERIFY2(run.waitForStarted(), qPrintable(run.errorString()));
+    const auto stopProgram = qScopeGuard([&run] {
+        run.kill();
+        run.waitForFinished();
+    });
+    // The frame the window asks for against the largest it may have, once
+    // it is shown and fitted to the screen (a moment after it shows).
+    const auto fits = [](const asked_toplevel& t) {
+        return (t.maximum.width() == 0 || t.maximum.width() >= t.geometry.width())
+            && (t.maximum.height() == 0 || t.maximum.height() >= t.geometry.height());
+    };
+    QDeadlineTimer deadline(120000);
+    QDeadlineTimer settled(QDeadlineTimer::Forever);
+    asked_toplevel main;
+    bool whole = false;
+    while (!whole && run.state() == QProcess::Running && !deadline.hasExpired() && !settled.hasExpired()) {
+        run.waitForFinished(250);
+        for (const asked_toplevel& t : toplevelsIn(wayland.protocol()))
+            if (t.title == QLatin1String("Orvanta733"))
+                main = t;
+        if (settled.isForever() && mainWindowShown(wayland, run.processId()))
+            settled.setRemainingTime(20000);
+        whole = !settled.isForever() && !main.geometry.isEmpty() && fits(main);
+    }
+    QVERIFY2(whole,
+        qPrintable(QStringLiteral("frame %1x%2, at most %3x%4: ")
+                       .arg(main.geometry.width())
+                       .arg(main.geometry.height())
+                       .arg(main.maximum.width())
+                       .arg(main.maximum.height())
+            + QString::fromLocal8Bit(run.readAll())));
+    // The window is as wide as the form and its vertical scroll bar: the
+    // form is 1024 wide, and the frame takes a little more.
+    QVERIFY2(main.geometry.width() > 1024 + 10, qPrintable(QString::number(main.geometry.width())));
 }
 
 // On Wayland the visualisation window, opened as a person opens it (Views >
