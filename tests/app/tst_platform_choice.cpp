@@ -371,9 +371,11 @@ void TestPlatformChoice::notice_data()
     QTest::addColumn<bool>("xReached"); // the X display named was reached
     QTest::addColumn<QStringList>("said"); // parts of the notice; none: no notice
     QTest::addColumn<QStringList>("unsaid"); // parts it must not hold
+    // The monitoring windows are the main window's own there: above it, and
+    // behind the visualisation window, a window of its own.
     const QStringList why { "runs natively on Wayland", "neither place its windows nor keep one above another",
-        "through XWayland" };
-    const QStringList notReached { "could not be reached" };
+        "above the main window but behind the\nvisualisation window", "through XWayland" };
+    const QStringList notReached { "could not be reached", "behind the main window" };
     QTest::newRow("on X") << "xcb" << QStringList { "DISPLAY=:0", "WAYLAND_DISPLAY=wayland-0" } << true << QStringList()
                           << QStringList();
     QTest::newRow("offscreen") << "offscreen" << QStringList { "WAYLAND_DISPLAY=wayland-0" } << true << QStringList()
@@ -391,7 +393,7 @@ void TestPlatformChoice::notice_data()
         << why
             + QStringList { "The X display named (DISPLAY=:99) could not be reached.",
                   "DISPLAY set to XWayland's display", "QT_QPA_PLATFORM=xcb" }
-        << QStringList { "(DISPLAY=:99 here)" };
+        << QStringList { "(DISPLAY=:99 here)", "behind the main window" };
 }
 
 void TestPlatformChoice::notice()
