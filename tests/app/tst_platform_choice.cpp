@@ -9,6 +9,8 @@
 // windows cannot be placed or stacked there, and how to run it on X.
 
 #include "app/platform_choice.h"
+#include "sim/sim_controller.h"
+#include "sim/sim_tcp_server_thread.h"
 #include "tests/support/wayland_server.h"
 #include "tests/support/x_server.h"
 #include "tests/support/x_windows.h"
@@ -195,6 +197,29 @@ bool tap(xcb_connection_t* c, quint32 symbol)
     return sendKeys(c, { symbol }, XCB_KEY_PRESS) && sendKeys(c, { symbol }, XCB_KEY_RELEASE);
 }
 
+// Channel 1's live level on the simulated controller `sim`; -1 before any.
+int firstLevel(SimController& sim)
+{
+    const QByteArray levels = sim.live().liveLevels();
+    return levels.isEmpty() ? -1 : quint8(levels.at(0));
+}
+
+// The pointer moved to `at` on the X server's screen.
+void pointTo(xcb_connection_t* c, const QPoint& at)
+{
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, qint16(at.x()), qint16(at.y()), 0);
+    xcb_flush(c);
+}
+
+// A left click where the pointer is.
+void click(xcb_connection_t* c)
+{
+    xcb_test_fake_input(c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+    xcb_test_fake_input(c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+    xcb_flush(c);
+}
+
 #endif
 
 } // namespace
@@ -219,6 +244,7 @@ private slots:
     void programComesUpOnWayland_data();
     void programComesUpOnWayland();
     void mainWindowWholeOnWayland();
+    void keysAfterAMonitoringWindowOnWayland();
     void visualisationWindowOfItsOwnOnWayland();
 };
 
@@ -649,6 +675,139 @@ void TestPlatformChoice::mainWindowWholeOnWayland()
     // The window is as wide as the form and its vertical scroll bar: the
     // form is 1024 wide, and the frame takes a little more.
     QVERIFY2(main.geometry.width() > 1024 + 10, qPrintable(QString::number(main.geometry.width())));
+}
+
+// On Wayland the compositor gives a monitoring window the keyboard as it
+// shows (Weston does, whatever the program asks): a person who clicked into
+// a field, opened Views > DMX output from the keyboard and typed on has the
+// keys land in the field all the same. Here the field is channel 1's level
+// of the scene shown, in live mode, so that what lands there reaches the
+// (simulated) controller at once. Weston is shown on an X server of the
+// test's own, whose pointer and keyboard are the compositor's.
+void TestPlatformChoice::keysAfterAMonitoringWindowOnWayland()
+{
+#ifndef ZR_X_WINDOWS
+    QSKIP("built without xcb: no keyboard to reach the program on Wayland with");
+#else
+    XServer x;
+    QVERIFY2(!x.display().isEmpty(), qPrintable(x.error()));
+    const QByteArray display = x.display().toLatin1();
+    xcb_connection_t* c = xcb_connect(display.constData(), nullptr);
+    const auto disconnect = qScopeGuard([c] { xcb_disconnect(c); });
+    QVERIFY(!xcb_connection_has_error(c));
+    WaylandServer wayland(x.display());
+    QVERIFY2(wayland.isRunning(), qPrintable(wayland.error()));
+    wayland.watchProtocol();
+    SimController sim(QStringLiteral("ZR0004711"));
+    SimTcpServerThread server(SimTcpServer::deviceFor(&sim));
+    QVERIFY(server.listen());
+    // What the controller shows, read under its server's lock.
+    const auto controller = [&server](const auto& look) {
+        QMutexLocker lock(&server.server()->mutex());
+        return look();
+    };
+
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_LOGGING_RULES"));
+    env.remove(QStringLiteral("DISPLAY"));
+    wayland.addTo(env);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    env.insert(QStringLiteral("ZR733_TCP"), QStringLiteral("127.0.0.1:%1").arg(server.handshakePort()));
+    QProcess run;
+    run.setProcessEnvironment(env);
+    run.setWorkingDirectory(work.path());
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QStringLiteral(ZR_PROGRAM), {});
+    QVERIFY2(run.waitForStarted(), qPrintable(run.errorString()));
+    const auto stopProgram = qScopeGuard([&run] {
+        run.kill();
+        run.waitForFinished();
+    });
+    QByteArray client;
+    const auto passed = [&wayland, &client](const QString& what) {
+        return !client.isEmpty()
+            && QRegularExpression(QStringLiteral("client %1 %2").arg(QString::fromLatin1(client), what))
+                   .match(QString::fromUtf8(wayland.protocol()))
+                   .hasMatch();
+    };
+    QDeadlineTimer deadline(120000);
+    const auto waitFor = [&run, &deadline](const auto& state) {
+        bool reached = state();
+        while (!reached && run.state() == QProcess::Running && !deadline.hasExpired()) {
+            run.waitForFinished(100);
+            reached = state();
+        }
+        return reached;
+    };
+    // The main window shown with the keyboard; where Weston shows it.
+    QRect main;
+    QVERIFY2(waitFor([&] {
+        for (const asked_toplevel& t : toplevelsIn(wayland.protocol()))
+            if (t.title == QLatin1String("Orvanta733"))
+                client = t.client;
+        for (const WaylandServer::Window& w : wayland.windowsOf(run.processId()))
+            if (w.title == QLatin1String("Orvanta733") && w.area.width() >= 1024)
+                main = w.area;
+        return !main.isEmpty() && passed(QStringLiteral(R"(ev wl_keyboard@\d+\.enter\()"));
+    }),
+        run.readAll().constData());
+    // The places clicked, from the window's top left corner as Weston shows
+    // it: the frame Qt draws (3 pixels, its title bar 30), the menu bar (20)
+    // and the border of the view the form scrolls in (1) above and beside
+    // the form; in the form the operation panel at (860, 23), its "Connect
+    // with ZR733" and "Live" buttons' middles at (79, 342) and (79, 442);
+    // channel 1's level on the Scenes page (the page shown at start) at
+    // (239, 383).
+    const QPoint form = main.topLeft() + QPoint(3 + 1, 30 + 20 + 1);
+    // Clicked once the program was told where the pointer went.
+    const QRegularExpression pointerMoves(
+        QStringLiteral(R"(client %1 ev wl_pointer@\d+\.(enter|motion)\()").arg(QString::fromLatin1(client)));
+    const auto clickAt = [&](const QPoint& at) {
+        const qsizetype before = QString::fromUtf8(wayland.protocol()).count(pointerMoves);
+        pointTo(c, at);
+        if (waitFor([&] { return QString::fromUtf8(wayland.protocol()).count(pointerMoves) > before; }))
+            click(c);
+    };
+    clickAt(form + QPoint(860 + 79, 23 + 342));
+    QVERIFY2(waitFor([&] { return controller([&] { return sim.statusReads > 0; }); }), "Connect was not clicked");
+    clickAt(form + QPoint(860 + 79, 23 + 442));
+    QVERIFY2(waitFor([&] { return controller([&] { return sim.mode() == 4; }); }), "Live was not clicked");
+    clickAt(form + QPoint(239, 383));
+    // The level typed: its first digit with the main window's keyboard.
+    const quint32 control = 0xffe3, a = 0x61, altL = 0xffe9, v = 0x76, down = 0xff54, enter = 0xff0d;
+    const quint32 digits[] = { 0x35, 0x37 }; // 5, 7
+    QVERIFY(sendKeys(c, { control, a }, XCB_KEY_PRESS));
+    QVERIFY(sendKeys(c, { control, a }, XCB_KEY_RELEASE));
+    QVERIFY(tap(c, digits[0]));
+    QVERIFY2(
+        waitFor([&] { return controller([&] { return firstLevel(sim) == 5; }); }), "the field was not clicked into");
+
+    // Views > View DMX output: the menu's third entry.
+    QVERIFY(sendKeys(c, { altL, v }, XCB_KEY_PRESS));
+    const bool grabbed = waitFor([&] { return passed(QStringLiteral(R"(rq xdg_popup@\d+\.grab\()")); });
+    QVERIFY(sendKeys(c, { altL, v }, XCB_KEY_RELEASE));
+    QVERIFY2(grabbed, run.readAll().constData());
+    QVERIFY(tap(c, down));
+    QVERIFY(tap(c, down));
+    QVERIFY(tap(c, enter));
+    // Shown, and given the keyboard by the compositor (an entry of the
+    // keyboard after the window was made).
+    const QString monitor = QStringLiteral("Output DMX values");
+    static const QRegularExpression keyboardEnters(QStringLiteral(R"(ev wl_keyboard@\d+\.enter\()"));
+    QVERIFY2(waitFor([&] {
+        const QString stream = QString::fromUtf8(wayland.protocol());
+        const qsizetype made = stream.indexOf(QStringLiteral("set_title(\"%1\")").arg(monitor));
+        return made >= 0 && stream.indexOf(keyboardEnters, made) >= 0 && shownOn(wayland, run.processId(), monitor);
+    }),
+        run.readAll().constData());
+    QVERIFY(tap(c, digits[1]));
+    const bool landed = waitFor([&] { return controller([&] { return firstLevel(sim) == 57; }); });
+    QVERIFY2(landed,
+        qPrintable(
+            QStringLiteral("channel 1 at %1 on the controller").arg(controller([&] { return firstLevel(sim); }))));
+#endif
 }
 
 // On Wayland the visualisation window, opened as a person opens it (Views >
