@@ -120,6 +120,35 @@ QList<asked_toplevel> toplevelsIn(const QByteArray& stream)
     return found;
 }
 
+// The program started in `folder` natively on `wayland` (QT_QPA_PLATFORM
+// named, no X display), with `arguments` and the entries `extra`
+// ("NAME=value") added to the environment.
+void startOnWayland(QProcess& run, const WaylandServer& wayland, const QString& folder,
+    const QStringList& arguments = {}, const QStringList& extra = {})
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_LOGGING_RULES"));
+    env.remove(QStringLiteral("DISPLAY"));
+    wayland.addTo(env);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    for (const QString& entry : extra)
+        env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+    run.setProcessEnvironment(env);
+    run.setWorkingDirectory(folder);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QStringLiteral(ZR_PROGRAM), arguments);
+}
+
+// Whether the compositor and its client `client` ("0x55...") have passed
+// a message like `what` (a pattern, such as ev wl_keyboard@\d+\.enter\().
+bool passedBetween(const WaylandServer& wayland, const QByteArray& client, const QString& what)
+{
+    return !client.isEmpty()
+        && QRegularExpression(QStringLiteral("client %1 %2").arg(QString::fromLatin1(client), what))
+               .match(QString::fromUtf8(wayland.protocol()))
+               .hasMatch();
+}
+
 // Whether the process `pid` shows a top-level window titled `title` on
 // `wayland`, at least `minWidth` wide.
 bool shownOn(WaylandServer& wayland, qint64 pid, const QString& title, int minWidth = 0)
@@ -631,16 +660,8 @@ void TestPlatformChoice::mainWindowWholeOnWayland()
     wayland.watchProtocol();
     QTemporaryDir work;
     QVERIFY(work.isValid());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("QT_LOGGING_RULES"));
-    env.remove(QStringLiteral("DISPLAY"));
-    wayland.addTo(env);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
     QProcess run;
-    run.setProcessEnvironment(env);
-    run.setWorkingDirectory(work.path());
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QStringLiteral(ZR_PROGRAM), {});
+    startOnWayland(run, wayland, work.path());
     QVERIFY2(run.waitForStarted(), qPrintable(run.errorString()));
     const auto stopProgram = qScopeGuard([&run] {
         run.kill();
@@ -709,29 +730,16 @@ void TestPlatformChoice::keysAfterAMonitoringWindowOnWayland()
 
     QTemporaryDir work;
     QVERIFY(work.isValid());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("QT_LOGGING_RULES"));
-    env.remove(QStringLiteral("DISPLAY"));
-    wayland.addTo(env);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
-    env.insert(QStringLiteral("ZR733_TCP"), QStringLiteral("127.0.0.1:%1").arg(server.handshakePort()));
     QProcess run;
-    run.setProcessEnvironment(env);
-    run.setWorkingDirectory(work.path());
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QStringLiteral(ZR_PROGRAM), {});
+    startOnWayland(
+        run, wayland, work.path(), {}, { QStringLiteral("ZR733_TCP=127.0.0.1:%1").arg(server.handshakePort()) });
     QVERIFY2(run.waitForStarted(), qPrintable(run.errorString()));
     const auto stopProgram = qScopeGuard([&run] {
         run.kill();
         run.waitForFinished();
     });
     QByteArray client;
-    const auto passed = [&wayland, &client](const QString& what) {
-        return !client.isEmpty()
-            && QRegularExpression(QStringLiteral("client %1 %2").arg(QString::fromLatin1(client), what))
-                   .match(QString::fromUtf8(wayland.protocol()))
-                   .hasMatch();
-    };
+    const auto passed = [&wayland, &client](const QString& what) { return passedBetween(wayland, client, what); };
     QDeadlineTimer deadline(120000);
     const auto waitFor = [&run, &deadline](const auto& state) {
         bool reached = state();
@@ -840,16 +848,8 @@ void TestPlatformChoice::visualisationWindowOfItsOwnOnWayland()
                " <model>Par</model>\n <geometry shape=\"circle\">\n  <diameter>50</diameter>\n </geometry>\n"
                "</item>\n");
     file.close();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("QT_LOGGING_RULES"));
-    env.remove(QStringLiteral("DISPLAY"));
-    wayland.addTo(env);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
     QProcess run;
-    run.setProcessEnvironment(env);
-    run.setWorkingDirectory(work.path());
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QStringLiteral(ZR_PROGRAM), { QStringLiteral("-l"), library });
+    startOnWayland(run, wayland, work.path(), { QStringLiteral("-l"), library });
     QVERIFY2(run.waitForStarted(), qPrintable(run.errorString()));
     const auto stopProgram = qScopeGuard([&run] {
         run.kill();
@@ -863,12 +863,7 @@ void TestPlatformChoice::visualisationWindowOfItsOwnOnWayland()
     };
     QByteArray client;
     // Whether the compositor and the program have passed a message like `what`.
-    const auto passed = [&wayland, &client](const QString& what) {
-        return !client.isEmpty()
-            && QRegularExpression(QStringLiteral("client %1 %2").arg(QString::fromLatin1(client), what))
-                   .match(QString::fromUtf8(wayland.protocol()))
-                   .hasMatch();
-    };
+    const auto passed = [&wayland, &client](const QString& what) { return passedBetween(wayland, client, what); };
     // The main window shown and given the keyboard (the compositor says
     // so to its client) before a key is pressed.
     QDeadlineTimer deadline(120000);
