@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
+#include <memory>
 
 #ifdef ZR_XCB
 #include <cstdlib>
@@ -225,6 +226,45 @@ bool tap(xcb_connection_t* c, quint32 symbol)
 {
     return sendKeys(c, { symbol }, XCB_KEY_PRESS) && sendKeys(c, { symbol }, XCB_KEY_RELEASE);
 }
+
+// Weston shown on an X server of the test's own, whose pointer and
+// keyboard (driven through its test extension) are the compositor's, its
+// protocol watched from the start.
+struct WestonOnX
+{
+    XServer x;
+    xcb_connection_t* connection = nullptr;
+    std::unique_ptr<WaylandServer> wayland;
+
+    WestonOnX()
+    {
+        if (x.display().isEmpty())
+            return;
+        connection = xcb_connect(x.display().toLatin1().constData(), nullptr);
+        if (xcb_connection_has_error(connection))
+            return;
+        wayland = std::make_unique<WaylandServer>(x.display());
+        wayland->watchProtocol();
+    }
+    ~WestonOnX()
+    {
+        wayland.reset();
+        if (connection)
+            xcb_disconnect(connection);
+    }
+    WestonOnX(const WestonOnX&) = delete;
+    WestonOnX& operator=(const WestonOnX&) = delete;
+
+    // Empty once both run.
+    QString error() const
+    {
+        if (x.display().isEmpty())
+            return x.error();
+        if (!wayland)
+            return QStringLiteral("no connection to the X server");
+        return wayland->error();
+    }
+};
 
 // Channel 1's live level on the simulated controller `sim`; -1 before any.
 int firstLevel(SimController& sim)
@@ -710,15 +750,10 @@ void TestPlatformChoice::keysAfterAMonitoringWindowOnWayland()
 #ifndef ZR_X_WINDOWS
     QSKIP("built without xcb: no keyboard to reach the program on Wayland with");
 #else
-    XServer x;
-    QVERIFY2(!x.display().isEmpty(), qPrintable(x.error()));
-    const QByteArray display = x.display().toLatin1();
-    xcb_connection_t* c = xcb_connect(display.constData(), nullptr);
-    const auto disconnect = qScopeGuard([c] { xcb_disconnect(c); });
-    QVERIFY(!xcb_connection_has_error(c));
-    WaylandServer wayland(x.display());
-    QVERIFY2(wayland.isRunning(), qPrintable(wayland.error()));
-    wayland.watchProtocol();
+    WestonOnX weston;
+    QVERIFY2(weston.error().isEmpty(), qPrintable(weston.error()));
+    xcb_connection_t* c = weston.connection;
+    WaylandServer& wayland = *weston.wayland;
     SimController sim(QStringLiteral("ZR0004711"));
     SimTcpServerThread server(SimTcpServer::deviceFor(&sim));
     QVERIFY(server.listen());
@@ -829,15 +864,10 @@ void TestPlatformChoice::visualisationWindowOfItsOwnOnWayland()
 #ifndef ZR_X_WINDOWS
     QSKIP("built without xcb: no keyboard to reach the program on Wayland with");
 #else
-    XServer x;
-    QVERIFY2(!x.display().isEmpty(), qPrintable(x.error()));
-    const QByteArray display = x.display().toLatin1();
-    xcb_connection_t* c = xcb_connect(display.constData(), nullptr);
-    const auto disconnect = qScopeGuard([c] { xcb_disconnect(c); });
-    QVERIFY(!xcb_connection_has_error(c));
-    WaylandServer wayland(x.display());
-    QVERIFY2(wayland.isRunning(), qPrintable(wayland.error()));
-    wayland.watchProtocol();
+    WestonOnX weston;
+    QVERIFY2(weston.error().isEmpty(), qPrintable(weston.error()));
+    xcb_connection_t* c = weston.connection;
+    WaylandServer& wayland = *weston.wayland;
 
     QTemporaryDir work;
     QVERIFY(work.isValid());
