@@ -27,7 +27,8 @@ QByteArray waylandNotice(const QString& platformName, const QProcessEnvironment&
         return {};
     QByteArray notice = QByteArrayLiteral(
         "Orvanta733 runs natively on Wayland: there it can neither place its windows nor keep one above another,\n"
-        "so the monitoring windows may open anywhere and fall behind the main window.\n");
+        "so the monitoring windows open where the compositor puts them, above the main window but behind the\n"
+        "visualisation window whenever that is in front.\n");
     const QString display = environment.value(QStringLiteral("DISPLAY"));
     // Sent back to a display that is not there, the person would meet Qt's
     // "could not connect to display" instead.

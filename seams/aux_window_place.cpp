@@ -131,7 +131,7 @@ const QWidget* groupOf(const QWidget* control)
 struct MainFit
 {
     QSize wanted; // the size at which the form shows whole
-    int maximumWidth; // the window's as built
+    QSize maximum; // the window's as built
     QPointer<const QAbstractScrollArea> view;
 };
 
@@ -154,7 +154,14 @@ void fitInArea(QWidget* window, const MainFit& fit, const QMargins& margins)
     const int bar = fit.view ? verticalBarRoom(fit.view) : 0;
     const QSize size = mainWindowSize(fit.wanted, window->minimumSize(), bar, margins, area);
     // Wider than built only by the scroll bar, while the form scrolls.
-    window->setMaximumWidth(std::max(fit.maximumWidth, size.width()));
+    QSize maximum(std::max(fit.maximum.width(), size.width()), fit.maximum.height());
+    // A Wayland compositor holds the window, with the frame Qt draws on it
+    // itself, to the maximum size the window names, which Qt gives as its
+    // contents' (mutter does: the window came that much narrower than its
+    // form, which scrolled sideways): the frame is added.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        maximum = maximum.grownBy(margins);
+    window->setMaximumSize(maximum);
     if (size != window->size())
         window->resize(size);
     const QRect frame(window->pos(), size.grownBy(margins));
@@ -409,7 +416,7 @@ QSize mainWindowSize(QSize wanted, QSize minimum, int bar, const QMargins& margi
 
 void fitMainWindow(QWidget* window, const QAbstractScrollArea* view)
 {
-    const MainFit fit { window->size(), window->maximumWidth(), view };
+    const MainFit fit { window->size(), window->maximumSize(), view };
     fitInArea(window, fit, windowFrame(window));
     new FrameWatch(window, fit);
 }

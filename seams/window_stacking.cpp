@@ -1,5 +1,6 @@
 #include "window_stacking.h"
 
+#include "stray_keys.h"
 #include "window_manager_mark.h"
 
 #include <QApplication>
@@ -425,6 +426,9 @@ void takeNoKeyboard(QWidget* window)
         return;
     if (!(window->windowFlags() & Qt::WindowDoesNotAcceptFocus))
         window->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    // Where it gets the keyboard all the same (a Wayland compositor gives
+    // it as the window shows), the keys go where the person works.
+    passOnStrayKeys(window);
 #ifdef ZR_X11_STACKING
     if (QGuiApplication::platformName() == QLatin1String("xcb") && connection()) {
         if (window->testAttribute(Qt::WA_WState_Created))

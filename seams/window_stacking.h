@@ -38,6 +38,8 @@ void giveKeyboardBack(QWidget* window, QWidget* field);
 // Makes the window `window` one the window manager never gives the
 // keyboard, for a window with nothing to type into: keys typed as it
 // opens, after a click into it or after another such window closes stay
-// in the window and field the person works in. Its contents still take the
-// wheel and clicks. Called before the window is first shown.
+// in the window and field the person works in, and so do keys typed while
+// a window system gives it the keyboard all the same (passOnStrayKeys). Its
+// contents still take the wheel and clicks. Called before the window is
+// first shown.
 void takeNoKeyboard(QWidget* window);

@@ -9,6 +9,8 @@
 // windows cannot be placed or stacked there, and how to run it on X.
 
 #include "app/platform_choice.h"
+#include "sim/sim_controller.h"
+#include "sim/sim_tcp_server_thread.h"
 #include "tests/support/wayland_server.h"
 #include "tests/support/x_server.h"
 #include "tests/support/x_windows.h"
@@ -23,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
+#include <memory>
 
 #ifdef ZR_XCB
 #include <cstdlib>
@@ -48,6 +51,103 @@ bool makeFile(const QTemporaryDir& folder, const QString& name)
 {
     QFile file(folder.filePath(name));
     return name.isEmpty() || file.open(QIODevice::WriteOnly);
+}
+
+// A top-level window as a Wayland client asked for it: its title, whether
+// it asked for a parent (xdg_toplevel.set_parent with a window, not nil) at
+// any time in its life, and the last maximum size it named and window
+// geometry (its frame) it gave.
+struct asked_toplevel
+{
+    QByteArray client; // "0x55..." as the compositor names it
+    QString title;
+    bool parent = false;
+    QSize maximum; // 0 for a side without a maximum
+    QSize geometry;
+};
+
+// The top-level windows in a compositor's protocol stream (one message a
+// line: "... client 0x55.. rq xdg_surface@14.get_toplevel(new id
+// xdg_toplevel@15)", "... rq xdg_toplevel@15.set_parent(xdg_toplevel@9)"),
+// in the order they were made.
+QList<asked_toplevel> toplevelsIn(const QByteArray& stream)
+{
+    static const QRegularExpression message(QStringLiteral(R"(client (0x[0-9a-f]+) rq (\S+)@(\d+)\.(\w+)\((.*)\)$)"));
+    static const QRegularExpression made(QStringLiteral(R"(new id xdg_toplevel@(\d+))"));
+    static const QRegularExpression numbers(QStringLiteral(R"(-?\d+)"));
+    const auto sizeIn = [](const QString& arguments) {
+        QList<int> n;
+        for (QRegularExpressionMatchIterator it = numbers.globalMatch(arguments); it.hasNext();)
+            n << it.next().captured().toInt();
+        return n.size() >= 2 ? QSize(n.at(n.size() - 2), n.last()) : QSize();
+    };
+    QList<asked_toplevel> found;
+    // The one living under each client's object id, as a top-level window
+    // and as the surface it was made from.
+    QHash<QString, qsizetype> living;
+    QHash<QString, qsizetype> surfaces;
+    for (const QByteArray& line : stream.split('\n')) {
+        const QRegularExpressionMatch m = message.match(QString::fromUtf8(line));
+        if (!m.hasMatch())
+            continue;
+        const QString client = m.captured(1);
+        const QString request = m.captured(4);
+        const QString arguments = m.captured(5);
+        const QString key = client + QLatin1Char('@') + m.captured(3);
+        if (m.captured(2) == QLatin1String("xdg_surface")) {
+            const QRegularExpressionMatch id = made.match(arguments);
+            if (request == QLatin1String("get_toplevel") && id.hasMatch()) {
+                living.insert(client + QLatin1Char('@') + id.captured(1), found.size());
+                surfaces.insert(key, found.size());
+                found << asked_toplevel { client.toLatin1(), QString(), false, QSize(), QSize() };
+            } else if (request == QLatin1String("set_window_geometry") && surfaces.contains(key))
+                found[surfaces.value(key)].geometry = sizeIn(arguments);
+            else if (request == QLatin1String("destroy"))
+                surfaces.remove(key);
+            continue;
+        }
+        if (m.captured(2) != QLatin1String("xdg_toplevel") || !living.contains(key))
+            continue;
+        asked_toplevel& toplevel = found[living.value(key)];
+        if (request == QLatin1String("set_title"))
+            toplevel.title = arguments.mid(1, arguments.size() - 2); // without its quotes
+        else if (request == QLatin1String("set_parent") && arguments != QLatin1String("nil"))
+            toplevel.parent = true;
+        else if (request == QLatin1String("set_max_size"))
+            toplevel.maximum = sizeIn(arguments);
+        else if (request == QLatin1String("destroy"))
+            living.remove(key);
+    }
+    return found;
+}
+
+// The program started in `folder` natively on `wayland` (QT_QPA_PLATFORM
+// named, no X display), with `arguments` and the entries `extra`
+// ("NAME=value") added to the environment.
+void startOnWayland(QProcess& run, const WaylandServer& wayland, const QString& folder,
+    const QStringList& arguments = {}, const QStringList& extra = {})
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_LOGGING_RULES"));
+    env.remove(QStringLiteral("DISPLAY"));
+    wayland.addTo(env);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    for (const QString& entry : extra)
+        env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+    run.setProcessEnvironment(env);
+    run.setWorkingDirectory(folder);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QStringLiteral(ZR_PROGRAM), arguments);
+}
+
+// Whether the compositor and its client `client` ("0x55...") have passed
+// a message like `what` (a pattern, such as ev wl_keyboard@\d+\.enter\().
+bool passedBetween(const WaylandServer& wayland, const QByteArray& client, const QString& what)
+{
+    return !client.isEmpty()
+        && QRegularExpression(QStringLiteral("client %1 %2").arg(QString::fromLatin1(client), what))
+               .match(QString::fromUtf8(wayland.protocol()))
+               .hasMatch();
 }
 
 // Whether the process `pid` shows a top-level window titled `title` on
@@ -127,57 +227,68 @@ bool tap(xcb_connection_t* c, quint32 symbol)
     return sendKeys(c, { symbol }, XCB_KEY_PRESS) && sendKeys(c, { symbol }, XCB_KEY_RELEASE);
 }
 
-// A top-level window as a Wayland client asked for it: its title, and
-// whether it asked for a parent (xdg_toplevel.set_parent with a window, not
-// nil) at any time in its life.
-struct asked_toplevel
+// Weston shown on an X server of the test's own, whose pointer and
+// keyboard (driven through its test extension) are the compositor's, its
+// protocol watched from the start.
+struct WestonOnX
 {
-    QByteArray client; // "0x55..." as the compositor names it
-    QString title;
-    bool parent = false;
+    XServer x;
+    xcb_connection_t* connection = nullptr;
+    std::unique_ptr<WaylandServer> wayland;
+
+    WestonOnX()
+    {
+        if (x.display().isEmpty())
+            return;
+        connection = xcb_connect(x.display().toLatin1().constData(), nullptr);
+        if (xcb_connection_has_error(connection))
+            return;
+        wayland = std::make_unique<WaylandServer>(x.display());
+        wayland->watchProtocol();
+    }
+    ~WestonOnX()
+    {
+        wayland.reset();
+        if (connection)
+            xcb_disconnect(connection);
+    }
+    WestonOnX(const WestonOnX&) = delete;
+    WestonOnX& operator=(const WestonOnX&) = delete;
+
+    // Empty once both run.
+    QString error() const
+    {
+        if (x.display().isEmpty())
+            return x.error();
+        if (!wayland)
+            return QStringLiteral("no connection to the X server");
+        return wayland->error();
+    }
 };
 
-// The top-level windows in a compositor's protocol stream (one message a
-// line: "... client 0x55.. rq xdg_surface@14.get_toplevel(new id
-// xdg_toplevel@15)", "... rq xdg_toplevel@15.set_parent(xdg_toplevel@9)"),
-// in the order they were made.
-QList<asked_toplevel> toplevelsIn(const QByteArray& stream)
+// Channel 1's live level on the simulated controller `sim`; -1 before any.
+int firstLevel(SimController& sim)
 {
-    static const QRegularExpression message(QStringLiteral(R"(client (0x[0-9a-f]+) rq (\S+)@(\d+)\.(\w+)\((.*)\)$)"));
-    static const QRegularExpression made(QStringLiteral(R"(new id xdg_toplevel@(\d+))"));
-    QList<asked_toplevel> found;
-    // The one living under each client's object id.
-    QHash<QString, qsizetype> living;
-    for (const QByteArray& line : stream.split('\n')) {
-        const QRegularExpressionMatch m = message.match(QString::fromUtf8(line));
-        if (!m.hasMatch())
-            continue;
-        const QString client = m.captured(1);
-        const QString request = m.captured(4);
-        const QString arguments = m.captured(5);
-        if (m.captured(2) == QLatin1String("xdg_surface") && request == QLatin1String("get_toplevel")) {
-            const QRegularExpressionMatch id = made.match(arguments);
-            if (id.hasMatch()) {
-                living.insert(client + QLatin1Char('@') + id.captured(1), found.size());
-                found << asked_toplevel { client.toLatin1(), QString(), false };
-            }
-            continue;
-        }
-        if (m.captured(2) != QLatin1String("xdg_toplevel"))
-            continue;
-        const QString key = client + QLatin1Char('@') + m.captured(3);
-        if (!living.contains(key))
-            continue;
-        asked_toplevel& toplevel = found[living.value(key)];
-        if (request == QLatin1String("set_title"))
-            toplevel.title = arguments.mid(1, arguments.size() - 2); // without its quotes
-        else if (request == QLatin1String("set_parent") && arguments != QLatin1String("nil"))
-            toplevel.parent = true;
-        else if (request == QLatin1String("destroy"))
-            living.remove(key);
-    }
-    return found;
+    const QByteArray levels = sim.live().liveLevels();
+    return levels.isEmpty() ? -1 : quint8(levels.at(0));
 }
+
+// The pointer moved to `at` on the X server's screen.
+void pointTo(xcb_connection_t* c, const QPoint& at)
+{
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, qint16(at.x()), qint16(at.y()), 0);
+    xcb_flush(c);
+}
+
+// A left click where the pointer is.
+void click(xcb_connection_t* c)
+{
+    xcb_test_fake_input(c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+    xcb_test_fake_input(c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+    xcb_flush(c);
+}
+
 #endif
 
 } // namespace
@@ -201,6 +312,8 @@ private slots:
     void programComesUpOnX();
     void programComesUpOnWayland_data();
     void programComesUpOnWayland();
+    void mainWindowWholeOnWayland();
+    void keysAfterAMonitoringWindowOnWayland();
     void visualisationWindowOfItsOwnOnWayland();
 };
 
@@ -353,9 +466,11 @@ void TestPlatformChoice::notice_data()
     QTest::addColumn<bool>("xReached"); // the X display named was reached
     QTest::addColumn<QStringList>("said"); // parts of the notice; none: no notice
     QTest::addColumn<QStringList>("unsaid"); // parts it must not hold
+    // The monitoring windows are the main window's own there: above it, and
+    // behind the visualisation window, a window of its own.
     const QStringList why { "runs natively on Wayland", "neither place its windows nor keep one above another",
-        "through XWayland" };
-    const QStringList notReached { "could not be reached" };
+        "above the main window but behind the\nvisualisation window", "through XWayland" };
+    const QStringList notReached { "could not be reached", "behind the main window" };
     QTest::newRow("on X") << "xcb" << QStringList { "DISPLAY=:0", "WAYLAND_DISPLAY=wayland-0" } << true << QStringList()
                           << QStringList();
     QTest::newRow("offscreen") << "offscreen" << QStringList { "WAYLAND_DISPLAY=wayland-0" } << true << QStringList()
@@ -373,7 +488,7 @@ void TestPlatformChoice::notice_data()
         << why
             + QStringList { "The X display named (DISPLAY=:99) could not be reached.",
                   "DISPLAY set to XWayland's display", "QT_QPA_PLATFORM=xcb" }
-        << QStringList { "(DISPLAY=:99 here)" };
+        << QStringList { "(DISPLAY=:99 here)", "behind the main window" };
 }
 
 void TestPlatformChoice::notice()
@@ -573,6 +688,171 @@ void TestPlatformChoice::programComesUpOnWayland()
         QVERIFY2(!said.contains(part.toUtf8()), said.constData());
 }
 
+// On Wayland the compositor holds a window, with the frame Qt draws on it,
+// to the maximum size the window names (mutter does): the main window names
+// one that leaves its frame whole, so that its form shows without a
+// sideways scroll bar where the screen has room (a headless Weston the
+// size of a laptop's screen, as wide as the window and then some).
+void TestPlatformChoice::mainWindowWholeOnWayland()
+{
+    WaylandServer wayland;
+    QVERIFY2(wayland.isRunning(), qPrintable(wayland.error()));
+    wayland.watchProtocol();
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    QProcess run;
+    startOnWayland(run, wayland, work.path());
+    QVERIFY2(run.waitForStarted(), qPrintable(run.errorString()));
+    const auto stopProgram = qScopeGuard([&run] {
+        run.kill();
+        run.waitForFinished();
+    });
+    // The frame the window asks for against the largest it may have, once
+    // it is shown and fitted to the screen (a moment after it shows).
+    const auto fits = [](const asked_toplevel& t) {
+        return (t.maximum.width() == 0 || t.maximum.width() >= t.geometry.width())
+            && (t.maximum.height() == 0 || t.maximum.height() >= t.geometry.height());
+    };
+    QDeadlineTimer deadline(120000);
+    QDeadlineTimer settled(QDeadlineTimer::Forever);
+    asked_toplevel main;
+    bool whole = false;
+    while (!whole && run.state() == QProcess::Running && !deadline.hasExpired() && !settled.hasExpired()) {
+        run.waitForFinished(250);
+        for (const asked_toplevel& t : toplevelsIn(wayland.protocol()))
+            if (t.title == QLatin1String("Orvanta733"))
+                main = t;
+        if (settled.isForever() && mainWindowShown(wayland, run.processId()))
+            settled.setRemainingTime(20000);
+        whole = !settled.isForever() && !main.geometry.isEmpty() && fits(main);
+    }
+    QVERIFY2(whole,
+        qPrintable(QStringLiteral("frame %1x%2, at most %3x%4: ")
+                       .arg(main.geometry.width())
+                       .arg(main.geometry.height())
+                       .arg(main.maximum.width())
+                       .arg(main.maximum.height())
+            + QString::fromLocal8Bit(run.readAll())));
+    // The window is as wide as the form and its vertical scroll bar: the
+    // form is 1024 wide, and the frame takes a little more.
+    QVERIFY2(main.geometry.width() > 1024 + 10, qPrintable(QString::number(main.geometry.width())));
+}
+
+// On Wayland the compositor gives a monitoring window the keyboard as it
+// shows (Weston does, whatever the program asks): a person who clicked into
+// a field, opened Views > DMX output from the keyboard and typed on has the
+// keys land in the field all the same. Here the field is channel 1's level
+// of the scene shown, in live mode, so that what lands there reaches the
+// (simulated) controller at once. Weston is shown on an X server of the
+// test's own, whose pointer and keyboard are the compositor's.
+void TestPlatformChoice::keysAfterAMonitoringWindowOnWayland()
+{
+#ifndef ZR_X_WINDOWS
+    QSKIP("built without xcb: no keyboard to reach the program on Wayland with");
+#else
+    WestonOnX weston;
+    QVERIFY2(weston.error().isEmpty(), qPrintable(weston.error()));
+    xcb_connection_t* c = weston.connection;
+    WaylandServer& wayland = *weston.wayland;
+    SimController sim(QStringLiteral("ZR0004711"));
+    SimTcpServerThread server(SimTcpServer::deviceFor(&sim));
+    QVERIFY(server.listen());
+    // What the controller shows, read under its server's lock.
+    const auto controller = [&server](const auto& look) {
+        QMutexLocker lock(&server.server()->mutex());
+        return look();
+    };
+
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    QProcess run;
+    startOnWayland(
+        run, wayland, work.path(), {}, { QStringLiteral("ZR733_TCP=127.0.0.1:%1").arg(server.handshakePort()) });
+    QVERIFY2(run.waitForStarted(), qPrintable(run.errorString()));
+    const auto stopProgram = qScopeGuard([&run] {
+        run.kill();
+        run.waitForFinished();
+    });
+    QByteArray client;
+    const auto passed = [&wayland, &client](const QString& what) { return passedBetween(wayland, client, what); };
+    QDeadlineTimer deadline(120000);
+    const auto waitFor = [&run, &deadline](const auto& state) {
+        bool reached = state();
+        while (!reached && run.state() == QProcess::Running && !deadline.hasExpired()) {
+            run.waitForFinished(100);
+            reached = state();
+        }
+        return reached;
+    };
+    // The main window shown with the keyboard; where Weston shows it.
+    QRect main;
+    QVERIFY2(waitFor([&] {
+        for (const asked_toplevel& t : toplevelsIn(wayland.protocol()))
+            if (t.title == QLatin1String("Orvanta733"))
+                client = t.client;
+        for (const WaylandServer::Window& w : wayland.windowsOf(run.processId()))
+            if (w.title == QLatin1String("Orvanta733") && w.area.width() >= 1024)
+                main = w.area;
+        return !main.isEmpty() && passed(QStringLiteral(R"(ev wl_keyboard@\d+\.enter\()"));
+    }),
+        run.readAll().constData());
+    // The places clicked, from the window's top left corner as Weston shows
+    // it: the frame Qt draws (3 pixels, its title bar 30), the menu bar (20)
+    // and the border of the view the form scrolls in (1) above and beside
+    // the form; in the form the operation panel at (860, 23), its "Connect
+    // with ZR733" and "Live" buttons' middles at (79, 342) and (79, 442);
+    // channel 1's level on the Scenes page (the page shown at start) at
+    // (239, 383).
+    const QPoint form = main.topLeft() + QPoint(3 + 1, 30 + 20 + 1);
+    // Clicked once the program was told where the pointer went.
+    const QRegularExpression pointerMoves(
+        QStringLiteral(R"(client %1 ev wl_pointer@\d+\.(enter|motion)\()").arg(QString::fromLatin1(client)));
+    const auto clickAt = [&](const QPoint& at) {
+        const qsizetype before = QString::fromUtf8(wayland.protocol()).count(pointerMoves);
+        pointTo(c, at);
+        if (waitFor([&] { return QString::fromUtf8(wayland.protocol()).count(pointerMoves) > before; }))
+            click(c);
+    };
+    clickAt(form + QPoint(860 + 79, 23 + 342));
+    QVERIFY2(waitFor([&] { return controller([&] { return sim.statusReads > 0; }); }), "Connect was not clicked");
+    clickAt(form + QPoint(860 + 79, 23 + 442));
+    QVERIFY2(waitFor([&] { return controller([&] { return sim.mode() == 4; }); }), "Live was not clicked");
+    clickAt(form + QPoint(239, 383));
+    // The level typed: its first digit with the main window's keyboard.
+    const quint32 control = 0xffe3, a = 0x61, altL = 0xffe9, v = 0x76, down = 0xff54, enter = 0xff0d;
+    const quint32 digits[] = { 0x35, 0x37 }; // 5, 7
+    QVERIFY(sendKeys(c, { control, a }, XCB_KEY_PRESS));
+    QVERIFY(sendKeys(c, { control, a }, XCB_KEY_RELEASE));
+    QVERIFY(tap(c, digits[0]));
+    QVERIFY2(
+        waitFor([&] { return controller([&] { return firstLevel(sim) == 5; }); }), "the field was not clicked into");
+
+    // Views > View DMX output: the menu's third entry.
+    QVERIFY(sendKeys(c, { altL, v }, XCB_KEY_PRESS));
+    const bool grabbed = waitFor([&] { return passed(QStringLiteral(R"(rq xdg_popup@\d+\.grab\()")); });
+    QVERIFY(sendKeys(c, { altL, v }, XCB_KEY_RELEASE));
+    QVERIFY2(grabbed, run.readAll().constData());
+    QVERIFY(tap(c, down));
+    QVERIFY(tap(c, down));
+    QVERIFY(tap(c, enter));
+    // Shown, and given the keyboard by the compositor (an entry of the
+    // keyboard after the window was made).
+    const QString monitor = QStringLiteral("Output DMX values");
+    static const QRegularExpression keyboardEnters(QStringLiteral(R"(ev wl_keyboard@\d+\.enter\()"));
+    QVERIFY2(waitFor([&] {
+        const QString stream = QString::fromUtf8(wayland.protocol());
+        const qsizetype made = stream.indexOf(QStringLiteral("set_title(\"%1\")").arg(monitor));
+        return made >= 0 && stream.indexOf(keyboardEnters, made) >= 0 && shownOn(wayland, run.processId(), monitor);
+    }),
+        run.readAll().constData());
+    QVERIFY(tap(c, digits[1]));
+    const bool landed = waitFor([&] { return controller([&] { return firstLevel(sim) == 57; }); });
+    QVERIFY2(landed,
+        qPrintable(
+            QStringLiteral("channel 1 at %1 on the controller").arg(controller([&] { return firstLevel(sim); }))));
+#endif
+}
+
 // On Wayland the visualisation window, opened as a person opens it (Views >
 // Design mode, from the keyboard, with a fixtures library named on the
 // command line), is a top-level window of its own, as on X: it asks the
@@ -584,15 +864,10 @@ void TestPlatformChoice::visualisationWindowOfItsOwnOnWayland()
 #ifndef ZR_X_WINDOWS
     QSKIP("built without xcb: no keyboard to reach the program on Wayland with");
 #else
-    XServer x;
-    QVERIFY2(!x.display().isEmpty(), qPrintable(x.error()));
-    const QByteArray display = x.display().toLatin1();
-    xcb_connection_t* c = xcb_connect(display.constData(), nullptr);
-    const auto disconnect = qScopeGuard([c] { xcb_disconnect(c); });
-    QVERIFY(!xcb_connection_has_error(c));
-    WaylandServer wayland(x.display());
-    QVERIFY2(wayland.isRunning(), qPrintable(wayland.error()));
-    wayland.watchProtocol();
+    WestonOnX weston;
+    QVERIFY2(weston.error().isEmpty(), qPrintable(weston.error()));
+    xcb_connection_t* c = weston.connection;
+    WaylandServer& wayland = *weston.wayland;
 
     QTemporaryDir work;
     QVERIFY(work.isValid());
@@ -603,16 +878,8 @@ void TestPlatformChoice::visualisationWindowOfItsOwnOnWayland()
                " <model>Par</model>\n <geometry shape=\"circle\">\n  <diameter>50</diameter>\n </geometry>\n"
                "</item>\n");
     file.close();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("QT_LOGGING_RULES"));
-    env.remove(QStringLiteral("DISPLAY"));
-    wayland.addTo(env);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
     QProcess run;
-    run.setProcessEnvironment(env);
-    run.setWorkingDirectory(work.path());
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QStringLiteral(ZR_PROGRAM), { QStringLiteral("-l"), library });
+    startOnWayland(run, wayland, work.path(), { QStringLiteral("-l"), library });
     QVERIFY2(run.waitForStarted(), qPrintable(run.errorString()));
     const auto stopProgram = qScopeGuard([&run] {
         run.kill();
@@ -626,12 +893,7 @@ void TestPlatformChoice::visualisationWindowOfItsOwnOnWayland()
     };
     QByteArray client;
     // Whether the compositor and the program have passed a message like `what`.
-    const auto passed = [&wayland, &client](const QString& what) {
-        return !client.isEmpty()
-            && QRegularExpression(QStringLiteral("client %1 %2").arg(QString::fromLatin1(client), what))
-                   .match(QString::fromUtf8(wayland.protocol()))
-                   .hasMatch();
-    };
+    const auto passed = [&wayland, &client](const QString& what) { return passedBetween(wayland, client, what); };
     // The main window shown and given the keyboard (the compositor says
     // so to its client) before a key is pressed.
     QDeadlineTimer deadline(120000);

@@ -1,0 +1,115 @@
+// Keys that reach a window with nothing to type into (a monitoring window,
+// which a Wayland compositor gives the keyboard as it shows) land in the
+// field the person works in, in the window they last worked in, as if typed
+// there. Offscreen widgets; the keys given to the window as the window
+// system gives them.
+
+#include "seams/window_stacking.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+// `typed` given to the native window `w` key by key ("\b": Backspace).
+void typeInto(QWindow* w, const QString& typed)
+{
+    for (const QChar c : typed) {
+        if (c == QLatin1Char('\b'))
+            QTest::keyClick(w, Qt::Key_Backspace);
+        else
+            QTest::keyClick(w, c.toLatin1());
+    }
+}
+} // namespace
+
+class TestStrayKeys : public QObject
+{
+    Q_OBJECT
+private slots:
+    void keysLandInTheField_data();
+    void keysLandInTheField();
+    void theWindowLastWorkedIn();
+};
+
+void TestStrayKeys::keysLandInTheField_data()
+{
+    QTest::addColumn<QString>("field"); // "spin" or "line"
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a level") << "spin"
+                             << "57"
+                             << "57";
+    QTest::newRow("a name, a mistake mended") << "line"
+                                              << "Par\b\bom"
+                                              << "Pom";
+}
+
+// A window with a field at work, a monitoring-like window opened over it
+// that gets the keys: the field shows what was typed, and the keys do
+// nothing in the window that got them (its button is not pressed).
+void TestStrayKeys::keysLandInTheField()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+
+    QWidget main;
+    auto* layout = new QVBoxLayout(&main);
+    auto* spin = new QSpinBox(&main);
+    spin->setRange(0, 255);
+    auto* line = new QLineEdit(&main);
+    layout->addWidget(spin);
+    layout->addWidget(line);
+    QWidget* target = field == QLatin1String("spin") ? static_cast<QWidget*>(spin) : line;
+    main.show();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    target->setFocus();
+    if (spin == target)
+        spin->selectAll();
+
+    QWidget tool(&main, Qt::Tool);
+    auto* stop = new QPushButton(QStringLiteral("Stop monitoring"), &tool);
+    bool stopped = false;
+    connect(stop, &QPushButton::clicked, this, [&stopped] { stopped = true; });
+    stop->setFocus();
+    takeNoKeyboard(&tool);
+    tool.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tool));
+
+    // Spaces would press a button with the focus there.
+    typeInto(tool.windowHandle(), typed + QStringLiteral(" "));
+    const QString got = spin == target ? spin->text() : line->text();
+    QCOMPARE(got.trimmed(), shown);
+    QVERIFY(!stopped);
+    if (spin == target)
+        QCOMPARE(spin->value(), shown.toInt());
+}
+
+// Of two windows the person worked in, the keys go to the one last active.
+void TestStrayKeys::theWindowLastWorkedIn()
+{
+    QLineEdit first;
+    QLineEdit second;
+    first.show();
+    second.show();
+    first.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&first));
+    QWidget tool(&first, Qt::Tool);
+    takeNoKeyboard(&tool);
+    tool.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tool));
+    second.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&second));
+
+    typeInto(tool.windowHandle(), QStringLiteral("12"));
+    QCOMPARE(second.text(), QStringLiteral("12"));
+    QCOMPARE(first.text(), QString());
+}
+
+QTEST_MAIN(TestStrayKeys)
+#include "tst_stray_keys.moc"
