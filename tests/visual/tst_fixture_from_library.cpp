@@ -12,6 +12,7 @@
 #include "tests/app/cell_room.h"
 #include "tests/app/offscreen_screen.h"
 #include "tests/support/fake_prompt.h"
+#include "tests/support/program_translation.h"
 #include "tests/visual/project_text.h"
 #include "tests/visual/sketch_host.h"
 #include "visual/dialogs/ctrl_effects.h"
@@ -309,12 +310,7 @@ void TestFixtureFromLibrary::cleanup()
 
 void TestFixtureFromLibrary::speak(const QString& language)
 {
-    if (language == QLatin1String("en"))
-        return;
-    translator = std::make_unique<QTranslator>();
-    const QString file = QDir(QStringLiteral(ZR_QM_DIR)).filePath(QStringLiteral("Orvanta733_%1.qm").arg(language));
-    QVERIFY2(translator->load(file), qPrintable(file));
-    QCoreApplication::installTranslator(translator.get());
+    QVERIFY2(installProgramTranslation(translator, QStringLiteral(ZR_QM_DIR), language), qPrintable(language));
 }
 
 void TestFixtureFromLibrary::addFixture(const NewFixture& f)
