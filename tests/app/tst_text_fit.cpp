@@ -51,6 +51,7 @@
 #include "tests/app/window_tour.h"
 #include "tests/link/monitor_fixture.h"
 #include "tests/support/fake_prompt.h"
+#include "tests/support/program_translation.h"
 #include "tests/visual/project_text.h"
 #include "visual/window/ctrl_group.h"
 #include "widgets/text_room.h"
@@ -889,12 +890,7 @@ void TestTextFit::languages()
 void TestTextFit::install()
 {
     QFETCH(QString, language);
-    if (language == QLatin1String("en"))
-        return;
-    translator = std::make_unique<QTranslator>();
-    const QString file = QDir(QStringLiteral(ZR_QM_DIR)).filePath(QStringLiteral("Orvanta733_%1.qm").arg(language));
-    QVERIFY2(translator->load(file), qPrintable(file));
-    QCoreApplication::installTranslator(translator.get());
+    QVERIFY2(installProgramTranslation(translator, QStringLiteral(ZR_QM_DIR), language), qPrintable(language));
 }
 
 void TestTextFit::verifyFits(FitCheck& check)

@@ -21,6 +21,7 @@
 #include "tests/app/window_tour.h"
 #include "tests/link/monitor_fixture.h"
 #include "tests/support/fake_prompt.h"
+#include "tests/support/program_translation.h"
 #include "tests/translations/ts_file.h"
 #include "tests/visual/light_bench.h"
 
@@ -28,7 +29,6 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -322,10 +322,7 @@ void TestUntranslatedTexts::init()
 {
     fake = std::make_unique<FakePrompt>();
     installQtTranslation(language);
-    translator = std::make_unique<QTranslator>();
-    const QString file = QDir(QStringLiteral(ZR_QM_DIR)).filePath(QStringLiteral("Orvanta733_%1.qm").arg(language));
-    QVERIFY2(translator->load(file), qPrintable(file));
-    QCoreApplication::installTranslator(translator.get());
+    QVERIFY2(installProgramTranslation(translator, QStringLiteral(ZR_QM_DIR), language), qPrintable(language));
     openBench();
 }
 

@@ -4,26 +4,44 @@
 // after "Add fixture" or "Paste from clipboard" leaves the project as it was.
 // Then the example library people start with, read whole: each of its
 // models added through the dialog, complete, with its figure, channels and
-// descriptions as written.
+// descriptions as written, and each of its words whole where the program
+// shows it, in every language.
 
+#include "app/font_substitutes.h"
 #include "resources/init_resources.h"
+#include "tests/app/cell_room.h"
+#include "tests/app/offscreen_screen.h"
 #include "tests/support/fake_prompt.h"
+#include "tests/support/program_translation.h"
 #include "tests/visual/project_text.h"
 #include "tests/visual/sketch_host.h"
+#include "visual/dialogs/ctrl_effects.h"
+#include "visual/dialogs/design_chnls.h"
 #include "visual/dialogs/dmx_reloc_class.h"
 #include "visual/dialogs/modi_fxt_class.h"
 #include "visual/project/channel_functions.h"
 #include "visual/window/fixture_info.h"
+#include "visual/window/light_modes.h"
 #include "visual/window/vis_canvas.h"
 #include "visual/window/vis_window_host.h"
 #include "visual/window/zr_vgraph_class.h"
 #include "xml/xml_node.h"
 #include "xml/xml_writer.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QStyleOptionComboBox>
+#include <QTableWidget>
 #include <QTextStream>
+#include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -113,6 +131,52 @@ QStringList describedIn(xml_node* owner)
     return found;
 }
 
+// The text an item or a channel is described by in a language, as written.
+QString describedAs(xml_node& owner, const QString& language)
+{
+    xml_node* description = owner.findChild(QStringLiteral("description"));
+    const QString* text = description ? description->elementValue(language) : nullptr;
+    return text ? *text : QString();
+}
+
+// The room a label's line has as its window draws it: its contents less its
+// margins and indent, up to a shown control that stands over its right part,
+// and only as far as `clip` (the view it lies in) shows it.
+int labelRoom(const QLabel& l, const QWidget& clip)
+{
+    QRect room = l.contentsRect().adjusted(l.margin() + qMax(0, l.indent()), 0, -l.margin(), 0);
+    for (const QObject* o : l.parentWidget()->children()) {
+        const auto* other = qobject_cast<const QWidget*>(o);
+        if (other && other != &l && other->isVisible() && other->geometry().intersects(l.geometry()))
+            room.setRight(qMin(room.right(), other->x() - l.x() - 1));
+    }
+    return QRect(l.mapTo(&clip, room.topLeft()), room.size()).intersected(clip.rect()).width();
+}
+
+// The room a combo box gives its current text in its closed box, and the
+// width the text takes there with the style's margin.
+std::pair<int, int> comboRoom(const QComboBox& c)
+{
+    QStyleOptionComboBox opt;
+    opt.initFrom(&c);
+    opt.editable = c.isEditable();
+    opt.frame = c.hasFrame();
+    opt.subControls = QStyle::SC_All;
+    const QRect edit = c.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &c);
+    return { QFontMetrics(c.font()).horizontalAdvance(c.currentText()) + (c.isEditable() ? 4 : 2), edit.width() };
+}
+
+// What does not fit where it is shown, one line each.
+struct Cuts
+{
+    void measure(const QString& where, const QString& text, int needed, int room)
+    {
+        if (needed > room)
+            lines << QString("%1 \"%2\": needs %3 px, has %4 px").arg(where, text).arg(needed).arg(room);
+    }
+    QStringList lines;
+};
+
 // What the fixture dialog shows and holds, captured while it is open.
 struct DialogView
 {
@@ -127,8 +191,17 @@ struct DialogView
 class TestFixtureFromLibrary : public QObject
 {
     Q_OBJECT
+public:
+    // A laptop's screen, the smallest the program is used on.
+    static void initMain() { useOffscreenScreen(QSize(1366, 768)); }
+
 private slots:
-    void initTestCase() { initResources(); }
+    void initTestCase()
+    {
+        initResources();
+        // The program's own fonts, as it installs them at start-up.
+        installFontSubstitutes();
+    }
     void init();
     void cleanup();
     void dialogShowsItsFixture_data();
@@ -139,6 +212,8 @@ private slots:
     void exampleLibraryModels();
     void exampleModelAdded_data();
     void exampleModelAdded();
+    void exampleWordsWhole_data();
+    void exampleWordsWhole();
 
 private:
     // The window point over a canvas point, and the press on the shown
@@ -172,8 +247,20 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(d));
     }
 
+    // The program in `language`, its compiled translation installed.
+    void speak(const QString& language);
+    // The example library's item added through the dialog at `place` from
+    // channel `first`, its relocation table opened there and measured.
+    void addExampleItem(xml_node& item, const QString& language, const QPoint& place, int first, Cuts& cuts);
+    // The item's details box, opened from the fixture's menu, measured.
+    void measureDetails(xml_node& item, const QString& language, const QPoint& place, Cuts& cuts);
+    // The fixture's light control dialog, opened as the window opens it,
+    // measured.
+    void measureLightControl(lightEffect* fx, xml_node& item, const QString& language, Cuts& cuts);
+
     std::unique_ptr<FakePrompt> fake;
     std::unique_ptr<SketchHost> host;
+    std::unique_ptr<QTranslator> translator;
     QPointer<zrVGraph_class> w;
 };
 
@@ -216,6 +303,14 @@ void TestFixtureFromLibrary::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     host.reset();
     fake.reset();
+    if (translator)
+        QCoreApplication::removeTranslator(translator.get());
+    translator.reset();
+}
+
+void TestFixtureFromLibrary::speak(const QString& language)
+{
+    QVERIFY2(installProgramTranslation(translator, QStringLiteral(ZR_QM_DIR), language), qPrintable(language));
 }
 
 void TestFixtureFromLibrary::addFixture(const NewFixture& f)
@@ -588,6 +683,192 @@ void TestFixtureFromLibrary::exampleModelAdded()
     vis_project->readDevices();
     QCOMPARE(vis_project->fixtures.size(), 1);
     check(vis_project->fixtures.first(), "read again");
+}
+
+void TestFixtureFromLibrary::exampleWordsWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& code : languages)
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+// Every text of the example library, in every language of the program,
+// whole where the program shows it: each model's provider, model and variant
+// in the fixture dialog's choices and its description in its details box,
+// each channel's description in the relocation table of the fixture dialog
+// after its "( n ) " and in the light control dialog after its translated
+// "Channel n: ". Each is measured in the font its widget draws
+// it in against the room the widget gives it there.
+void TestFixtureFromLibrary::exampleWordsWhole()
+{
+    QFETCH(QString, language);
+    speak(language);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(vis_project->readLibrary(exampleLibrary()));
+    Cuts cuts;
+    int added = 0;
+    for (const auto& item : vis_project->extLibrary->children) {
+        if (item->name != QLatin1String("item"))
+            continue;
+        const QPoint place(120 + 230 * (added % 3), 120 + 250 * (added / 3));
+        addExampleItem(*item, language, place, 1 + 10 * added, cuts);
+        if (QTest::currentTestFailed())
+            return;
+        ++added;
+        QCOMPARE(int(vis_project->fixtures.size()), added);
+        lightEffect* fx = vis_project->fixtures.last();
+        QCOMPARE(leaf(fx->deviceNode, "library"), *item->attribute(QStringLiteral("nr")));
+        measureDetails(*item, language, place, cuts);
+        if (QTest::currentTestFailed())
+            return;
+        measureLightControl(fx, *item, language, cuts);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(added, 5);
+    for (const QString& line : std::as_const(cuts.lines))
+        qWarning("cut: %s", qPrintable(line));
+    QVERIFY2(cuts.lines.isEmpty(), qPrintable(QString("%1 texts cut").arg(cuts.lines.size())));
+}
+
+void TestFixtureFromLibrary::addExampleItem(
+    xml_node& item, const QString& language, const QPoint& place, int first, Cuts& cuts)
+{
+    const QString nr = *item.attribute(QStringLiteral("nr"));
+    xml_node* dmx = item.findChild(QStringLiteral("dmx"));
+    QVERIFY2(dmx, qPrintable(nr));
+    const int channels = leaf(dmx, "range").toInt();
+    int tables = 0;
+    bool ran = false;
+    fake->onExec = [&](QDialog* dialog) {
+        if (auto* table = qobject_cast<dmxReloc_class*>(dialog)) {
+            ++tables;
+            showDialog(table);
+            QTableWidget* view = table->twReloc;
+            QCOMPARE(view->rowCount(), channels);
+            for (int row = 0; row < view->rowCount(); ++row) {
+                xml_node* channel
+                    = dmx->findChildByAttr(QStringLiteral("channel"), QStringLiteral("nr"), QString::number(row + 1));
+                const QString text = view->item(row, 0)->text();
+                QCOMPARE(
+                    text, QString("( %1 ) ").arg(row + 1) + (channel ? describedAs(*channel, language) : QString()));
+                view->scrollToItem(view->item(row, 0));
+                const CellRoom room = cellRoom(view, view->model()->index(row, 0), text);
+                cuts.measure(QString("%1: item %2, relocation table row %3").arg(language, nr).arg(row + 1), text,
+                    room.needed, room.available);
+            }
+            QTest::mouseClick(table->pbCancel, Qt::LeftButton);
+            return;
+        }
+        auto* d = qobject_cast<ModiFxt_class*>(dialog);
+        QVERIFY(d);
+        ran = true;
+        showDialog(d);
+        for (const auto& [box, name] : { std::pair<QComboBox*, const char*>(d->cbProvider, "provider"),
+                 std::pair<QComboBox*, const char*>(d->cbModel, "model") }) {
+            const int i = box->findText(leaf(&item, name));
+            QVERIFY2(i > 0, qPrintable(leaf(&item, name)));
+            box->setCurrentIndex(i);
+        }
+        // The variant by the item it names; one without a name is shown as
+        // the translated "basic".
+        const int v = d->cbVariant->findData(nr);
+        QVERIFY2(v > 0, qPrintable(nr));
+        d->cbVariant->setCurrentIndex(v);
+        const QString* variant = item.elementValue(QStringLiteral("variant"));
+        QCOMPARE(
+            d->cbVariant->currentText(), variant ? *variant : QCoreApplication::translate("ModiFxt_class", "basic"));
+        for (const QComboBox* box : { d->cbProvider, d->cbModel, d->cbVariant }) {
+            const auto [needed, room] = comboRoom(*box);
+            cuts.measure(QString("%1: item %2, fixture dialog %3").arg(language, nr, box->objectName()),
+                box->currentText(), needed, room);
+        }
+        d->sbDmx->setValue(first);
+        QCOMPARE(d->pbReloc->isEnabled(), channels >= 2);
+        if (d->pbReloc->isEnabled())
+            QTest::mouseClick(d->pbReloc, Qt::LeftButton);
+        QTest::mouseClick(d->okButton, Qt::LeftButton);
+        QCOMPARE(d->result(), int(QDialog::Accepted));
+    };
+    menuEntry(place, w->actAddFixture);
+    fake->onExec = nullptr;
+    QVERIFY(ran);
+    QCOMPARE(tables, channels >= 2 ? 1 : 0);
+}
+
+void TestFixtureFromLibrary::measureDetails(xml_node& item, const QString& language, const QPoint& place, Cuts& cuts)
+{
+    // The real box, as the program shows it; a timer finds it shown,
+    // measures it and ends it.
+    const QString nr = *item.attribute(QStringLiteral("nr"));
+    const QString description = describedAs(item, language);
+    QString lines;
+    setPrompt(nullptr);
+    const auto back = qScopeGuard([this] { setPrompt(fake.get()); });
+    QTimer finder;
+    finder.setInterval(0);
+    connect(&finder, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        finder.stop();
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (label) {
+            lines = label->text();
+            const QString where = QString("%1: item %2, details box").arg(language, nr);
+            const QFontMetrics fm(label->font());
+            const int room = label->contentsRect().width();
+            if (label->wordWrap()) {
+                for (const QString& word :
+                    description.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                    cuts.measure(where + " word", word, fm.horizontalAdvance(word), room);
+                cuts.measure(where + " height", description, label->heightForWidth(label->width()), label->height());
+            } else {
+                cuts.measure(where, description, fm.horizontalAdvance(description), room);
+            }
+            const QRect screen = box->screen()->availableGeometry();
+            if (!screen.contains(box->frameGeometry()))
+                cuts.lines << QString("%1: box at %2 beyond the screen").arg(where, QDebug::toString(box->geometry()));
+        }
+        box->done(0);
+    });
+    finder.start();
+    menuEntry(place, w->actShowDetails);
+    QVERIFY2(lines.split(QStringLiteral("\r\n")).contains(description), qPrintable(lines));
+}
+
+void TestFixtureFromLibrary::measureLightControl(lightEffect* fx, xml_node& item, const QString& language, Cuts& cuts)
+{
+    // The window opens light control dialogs in its offline presentation.
+    const int mode = w->lightMode;
+    w->lightMode = lmOffline;
+    w->designFxt(fx);
+    w->lightMode = mode;
+    QVERIFY(!vis_project->ctrlDialogs.isEmpty());
+    QPointer<ctrlEffects> d = qobject_cast<ctrlEffects*>(vis_project->ctrlDialogs.last());
+    QVERIFY(d);
+    const auto closed = qScopeGuard([&d] {
+        if (d)
+            d->close();
+    });
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+    QStringList expected;
+    for (const auto& channel : item.findChild(QStringLiteral("dmx"))->children)
+        expected
+            << QCoreApplication::translate("ctrlEffects", "Channel %1: ").arg(*channel->attribute(QStringLiteral("nr")))
+                + describedAs(*channel, language);
+    QStringList labels;
+    for (int r = 0; r < d->rowCount(); ++r) {
+        const QLabel* label = d->row(r)->lbChannel;
+        labels << label->text();
+        cuts.measure(QString("%1: item %2, light control row %3")
+                         .arg(language, *item.attribute(QStringLiteral("nr")))
+                         .arg(r + 1),
+            label->text(), QFontMetrics(label->font()).horizontalAdvance(label->text()),
+            labelRoom(*label, *d->twChnls->viewport()));
+    }
+    QCOMPARE(labels, expected);
 }
 
 QTEST_MAIN(TestFixtureFromLibrary)
