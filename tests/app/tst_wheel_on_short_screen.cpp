@@ -87,15 +87,6 @@ void clickList(gui_class* w, QTableWidget* list)
     QCOMPARE(QApplication::focusWidget(), list);
 }
 
-// The widget before `field` in the focus chain that Tab reaches.
-QWidget* tabbedFrom(QWidget* field)
-{
-    for (QWidget* w = field->previousInFocusChain(); w && w != field; w = w->previousInFocusChain())
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() && w->window() == field->window())
-            return w;
-    return nullptr;
-}
-
 QByteArray image(const gui_class* w)
 {
     return QByteArray(reinterpret_cast<const char*>(w->controller->confData), img::imageSize);
