@@ -33,6 +33,7 @@
 #include "widgets/focus_in_view.h"
 #include "widgets/guarded_spin_box.h"
 #include "widgets/pending_edit.h"
+#include "widgets/wheel_on_form.h"
 
 #include <QGroupBox>
 #include <QPointer>
@@ -77,6 +78,10 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     // On a short screen the form scrolls: whatever field takes the focus
     // comes whole into sight, so that a person sees what they type.
     keepFocusInView(scrollArea);
+    // A wheel turned to scroll the form scrolls it over the sliders, value
+    // boxes and combo boxes that the form brings under the pointer: only
+    // one clicked or tabbed into takes it.
+    keepWheelOnForm(scrollArea);
 
     sceneEditor = new ascene_settings_widget(controller, tab_scenes);
     rightPanel = new right_panel_widget(controller, centralwidget);

@@ -1,6 +1,6 @@
 #pragma once
-// What a scroll area shows of its form, for the tests that check the main
-// window's form on a screen shorter than it.
+// What a scroll area shows of its form, and where Tab comes from, for the
+// tests that check the main window's form on a screen shorter than it.
 
 #include <QRect>
 #include <QScrollArea>
@@ -38,4 +38,13 @@ inline QRect showTopLines(const QWidget* w, QScrollArea* view, int lines)
 inline QString rectText(const QRect& r)
 {
     return QStringLiteral("(%1, %2) %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The widget before `field` in the window's focus chain that Tab reaches.
+inline QWidget* tabbedFrom(QWidget* field)
+{
+    for (QWidget* w = field->previousInFocusChain(); w && w != field; w = w->previousInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() && w->window() == field->window())
+            return w;
+    return nullptr;
 }

@@ -43,15 +43,6 @@ QWidget* lowestField(gui_class* w, int page)
     }
 }
 
-// The widget before `field` in the window's focus chain that Tab reaches.
-QWidget* tabbedFrom(QWidget* field)
-{
-    for (QWidget* w = field->previousInFocusChain(); w && w != field; w = w->previousInFocusChain())
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() && w->window() == field->window())
-            return w;
-    return nullptr;
-}
-
 enum class Way { click, tab, program };
 } // namespace
 Q_DECLARE_METATYPE(Way)
