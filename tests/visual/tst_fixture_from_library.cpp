@@ -180,7 +180,7 @@ private:
     QString addFixtureSeen(const NewFixture& f);
     // "Add fixture" at the fixture's place, chosen and addressed in the
     // dialog, "OK".
-    void addFixture(const NewFixture& f);
+    void addFixture(const NewFixture& f) { QVERIFY(!addFixtureSeen(f).isEmpty()); }
     // Shows the dialog as a modal run would, for the mouse and keys.
     static void showDialog(QDialog* d)
     {
@@ -235,30 +235,31 @@ void TestFixtureFromLibrary::cleanup()
     fake.reset();
 }
 
-void TestFixtureFromLibrary::addFixture(const NewFixture& f)
+QString TestFixtureFromLibrary::addFixtureSeen(const NewFixture& f)
 {
-    bool ran = false;
+    QString seen;
     fake->onExec = [&](QDialog* dialog) {
         auto* d = qobject_cast<ModiFxt_class*>(dialog);
         QVERIFY(d);
-        ran = true;
         showDialog(d);
         for (const auto& [box, text] : { std::pair<QComboBox*, QString>(d->cbProvider, f.provider),
-                 std::pair<QComboBox*, QString>(d->cbModel, f.model) }) {
+                 std::pair<QComboBox*, QString>(d->cbModel, f.model),
+                 std::pair<QComboBox*, QString>(d->cbVariant, f.variant) }) {
             const int i = box->findText(text);
             QVERIFY2(i > 0, qPrintable(text));
             box->setCurrentIndex(i);
         }
-        const int v = d->cbVariant->findText(f.variant);
-        QVERIFY2(v > 0, qPrintable(f.variant));
-        d->cbVariant->setCurrentIndex(v);
+        seen = QString("%1 channels, start to %2, relocation %3")
+                   .arg(d->lbNumberOfCh->text())
+                   .arg(d->sbDmx->maximum())
+                   .arg(d->pbReloc->isEnabled() ? "on" : "off");
         d->sbDmx->setValue(f.first);
         QTest::mouseClick(d->okButton, Qt::LeftButton);
         QCOMPARE(d->result(), int(QDialog::Accepted));
     };
     menuEntry(f.at, w->actAddFixture);
     fake->onExec = nullptr;
-    QVERIFY(ran);
+    return seen;
 }
 
 void TestFixtureFromLibrary::dialogShowsItsFixture_data()
@@ -605,32 +606,6 @@ void TestFixtureFromLibrary::exampleModelAdded()
     vis_project->readDevices();
     QCOMPARE(vis_project->fixtures.size(), 1);
     check(vis_project->fixtures.first(), "read again");
-}
-
-QString TestFixtureFromLibrary::addFixtureSeen(const NewFixture& f)
-{
-    QString seen;
-    fake->onExec = [&](QDialog* dialog) {
-        auto* d = qobject_cast<ModiFxt_class*>(dialog);
-        QVERIFY(d);
-        showDialog(d);
-        for (const auto& [box, text] : { std::pair<QComboBox*, QString>(d->cbProvider, f.provider),
-                 std::pair<QComboBox*, QString>(d->cbModel, f.model),
-                 std::pair<QComboBox*, QString>(d->cbVariant, f.variant) }) {
-            const int i = box->findText(text);
-            QVERIFY2(i > 0, qPrintable(text));
-            box->setCurrentIndex(i);
-        }
-        seen = QString("%1 channels, start to %2, relocation %3")
-                   .arg(d->lbNumberOfCh->text())
-                   .arg(d->sbDmx->maximum())
-                   .arg(d->pbReloc->isEnabled() ? "on" : "off");
-        d->sbDmx->setValue(f.first);
-        QTest::mouseClick(d->okButton, Qt::LeftButton);
-    };
-    menuEntry(f.at, w->actAddFixture);
-    fake->onExec = nullptr;
-    return seen;
 }
 
 namespace {

@@ -394,10 +394,10 @@ xml_node* v_project::listedItem(
         return nullptr;
     xml_node* first = nullptr;
     for (const auto& item : activeLibrary->children) {
-        if (item->name != itemName || !isModel(*item, provider, model, variant))
-            continue;
         const QString* itemNr = item->attribute(nrName);
-        if (itemNr && *itemNr == nr)
+        if (item->name != itemName || !itemNr || !isModel(*item, provider, model, variant))
+            continue;
+        if (*itemNr == nr)
             return item.get();
         if (!first)
             first = item.get();

@@ -98,7 +98,8 @@ public:
     // the hierarchy names it, "_basic_" for none) under the number nr. The
     // library's item of that number when it is that model, else its first
     // item of that model (the hierarchy was built from another library);
-    // null when it holds none.
+    // null when it holds none. Items without a number, which no device can
+    // name, are passed over.
     xml_node* listedItem(
         const QString& provider, const QString& model, const QString& variant, const QString& nr) const;
     // The project's own item that stands for the library item `item`: the
