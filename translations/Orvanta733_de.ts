@@ -281,6 +281,16 @@ choose a lower start channel!</source>
         <translation>Die Kanäle des Geräts müssen zwischen DMX-Kanal 1 und 512 liegen:
 Wählen Sie einen niedrigeren Startkanal!</translation>
     </message>
+    <message>
+        <source>Library</source>
+        <translation>Bibliothek</translation>
+    </message>
+    <message>
+        <source>The model chosen is in no fixtures library in use:
+read its library again or choose another one!</source>
+        <translation>Das gewählte Modell steht in keiner verwendeten Gerätebibliothek:
+Lesen Sie seine Bibliothek erneut ein oder wählen Sie ein anderes!</translation>
+    </message>
 </context>
 <context>
     <name>ModiGrp_class</name>

@@ -281,6 +281,16 @@ choose a lower start channel!</source>
         <translation>Los canales del aparato deben estar entre los canales DMX 1 y 512:
 ¡elija un canal inicial más bajo!</translation>
     </message>
+    <message>
+        <source>Library</source>
+        <translation>Biblioteca</translation>
+    </message>
+    <message>
+        <source>The model chosen is in no fixtures library in use:
+read its library again or choose another one!</source>
+        <translation>El modelo elegido no está en ninguna biblioteca de aparatos en uso:
+¡vuelva a leer su biblioteca o elija otro!</translation>
+    </message>
 </context>
 <context>
     <name>ModiGrp_class</name>

@@ -281,6 +281,16 @@ choose a lower start channel!</source>
         <translation>Les canaux du projecteur doivent rester entre les canaux DMX 1 et 512&#xa0;:
 choisissez un canal de départ plus bas&#xa0;!</translation>
     </message>
+    <message>
+        <source>Library</source>
+        <translation>Bibliothèque</translation>
+    </message>
+    <message>
+        <source>The model chosen is in no fixtures library in use:
+read its library again or choose another one!</source>
+        <translation>Le modèle choisi ne figure dans aucune bibliothèque de projecteurs en service&#xa0;:
+relisez sa bibliothèque ou choisissez-en un autre&#xa0;!</translation>
+    </message>
 </context>
 <context>
     <name>ModiGrp_class</name>

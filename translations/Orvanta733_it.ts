@@ -281,6 +281,16 @@ choose a lower start channel!</source>
         <translation>I canali del proiettore devono stare tra i canali DMX 1 e 512:
 scegli un canale iniziale più basso!</translation>
     </message>
+    <message>
+        <source>Library</source>
+        <translation>Libreria</translation>
+    </message>
+    <message>
+        <source>The model chosen is in no fixtures library in use:
+read its library again or choose another one!</source>
+        <translation>Il modello scelto non è in nessuna libreria di proiettori in uso:
+rileggi la sua libreria o scegline un altro!</translation>
+    </message>
 </context>
 <context>
     <name>ModiGrp_class</name>

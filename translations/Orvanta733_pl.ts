@@ -281,6 +281,16 @@ choose a lower start channel!</source>
         <translation>Kanały urządzenia muszą mieścić się w kanałach DMX od 1 do 512:
 wybierz niższy kanał początkowy!</translation>
     </message>
+    <message>
+        <source>Library</source>
+        <translation>Biblioteka</translation>
+    </message>
+    <message>
+        <source>The model chosen is in no fixtures library in use:
+read its library again or choose another one!</source>
+        <translation>Wybranego modelu nie ma w żadnej używanej bibliotece urządzeń:
+wczytaj ponownie jego bibliotekę lub wybierz inny model!</translation>
+    </message>
 </context>
 <context>
     <name>ModiGrp_class</name>

@@ -281,6 +281,16 @@ choose a lower start channel!</source>
         <translation>Каналы прибора должны лежать в пределах каналов DMX 1–512:
 выберите меньший начальный канал!</translation>
     </message>
+    <message>
+        <source>Library</source>
+        <translation>Библиотека</translation>
+    </message>
+    <message>
+        <source>The model chosen is in no fixtures library in use:
+read its library again or choose another one!</source>
+        <translation>Выбранной модели нет ни в одной используемой библиотеке приборов:
+прочитайте её библиотеку заново или выберите другую!</translation>
+    </message>
 </context>
 <context>
     <name>ModiGrp_class</name>

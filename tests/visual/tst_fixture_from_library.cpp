@@ -8,6 +8,8 @@
 // shows it, in every language.
 
 #include "app/font_substitutes.h"
+#include "model/config_read_result.h"
+#include "model/zr733_controller_class.h"
 #include "resources/init_resources.h"
 #include "tests/app/cell_room.h"
 #include "tests/app/offscreen_screen.h"
@@ -39,6 +41,7 @@
 #include <QSignalSpy>
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 #include <QTranslator>
@@ -214,6 +217,8 @@ private slots:
     void exampleModelAdded();
     void exampleWordsWhole_data();
     void exampleWordsWhole();
+    void showNumbersItsModelsOtherwise();
+    void modelOfNoLibraryInUse();
 
 private:
     // The window point over a canvas point, and the press on the shown
@@ -236,9 +241,21 @@ private:
         QVERIFY(!menu->isVisible());
     }
     void makeWindow();
+    // The design window opened afresh, as after a configuration was read.
+    void reopenWindow()
+    {
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!w);
+        makeWindow();
+    }
+    // "Add fixture" at the canvas point with the model chosen and the first
+    // channel set, then "OK"; what the dialog showed of the model once
+    // chosen: "N channels, start to M, relocation on/off".
+    QString addFixtureSeen(const NewFixture& f);
     // "Add fixture" at the fixture's place, chosen and addressed in the
     // dialog, "OK".
-    void addFixture(const NewFixture& f);
+    void addFixture(const NewFixture& f) { QVERIFY(!addFixtureSeen(f).isEmpty()); }
     // Shows the dialog as a modal run would, for the mouse and keys.
     static void showDialog(QDialog* d)
     {
@@ -313,30 +330,31 @@ void TestFixtureFromLibrary::speak(const QString& language)
     QVERIFY2(installProgramTranslation(translator, QStringLiteral(ZR_QM_DIR), language), qPrintable(language));
 }
 
-void TestFixtureFromLibrary::addFixture(const NewFixture& f)
+QString TestFixtureFromLibrary::addFixtureSeen(const NewFixture& f)
 {
-    bool ran = false;
+    QString seen;
     fake->onExec = [&](QDialog* dialog) {
         auto* d = qobject_cast<ModiFxt_class*>(dialog);
         QVERIFY(d);
-        ran = true;
         showDialog(d);
         for (const auto& [box, text] : { std::pair<QComboBox*, QString>(d->cbProvider, f.provider),
-                 std::pair<QComboBox*, QString>(d->cbModel, f.model) }) {
+                 std::pair<QComboBox*, QString>(d->cbModel, f.model),
+                 std::pair<QComboBox*, QString>(d->cbVariant, f.variant) }) {
             const int i = box->findText(text);
             QVERIFY2(i > 0, qPrintable(text));
             box->setCurrentIndex(i);
         }
-        const int v = d->cbVariant->findText(f.variant);
-        QVERIFY2(v > 0, qPrintable(f.variant));
-        d->cbVariant->setCurrentIndex(v);
+        seen = QString("%1 channels, start to %2, relocation %3")
+                   .arg(d->lbNumberOfCh->text())
+                   .arg(d->sbDmx->maximum())
+                   .arg(d->pbReloc->isEnabled() ? "on" : "off");
         d->sbDmx->setValue(f.first);
         QTest::mouseClick(d->okButton, Qt::LeftButton);
         QCOMPARE(d->result(), int(QDialog::Accepted));
     };
     menuEntry(f.at, w->actAddFixture);
     fake->onExec = nullptr;
-    QVERIFY(ran);
+    return seen;
 }
 
 void TestFixtureFromLibrary::dialogShowsItsFixture_data()
@@ -869,6 +887,142 @@ void TestFixtureFromLibrary::measureLightControl(lightEffect* fx, xml_node& item
             labelRoom(*label, *d->twChnls->viewport()));
     }
     QCOMPARE(labels, expected);
+}
+
+namespace {
+
+// A fixture's model as a person reads it: the status bar's description,
+// then its channels and function letters.
+QString modelText(const lightEffect& fx)
+{
+    return QString("%1; %2 channels %3%4")
+        .arg(fx.describeFixture())
+        .arg(fx.channelCount)
+        .arg(fx.functions)
+        .arg(fx.complete ? "" : " incomplete");
+}
+
+// Clears the run's configuration object when the test ends, passed or not.
+struct PrimaryConfig
+{
+    PrimaryConfig() { zr733_controller = &config; }
+    ~PrimaryConfig() { zr733_controller = nullptr; }
+    zr733_controller_class config;
+};
+
+} // namespace
+
+// A show made with another library, opened while the example library is
+// read (as "-c" and "-l" do): the show's own item 1 is "Acme / Spot", the
+// example's item 1 "Generic / RGB Par / 4 ch", its item 2 the 6-channel
+// variant. Each fixture added gets the model chosen, with the channels the
+// dialog showed; the show's fixtures keep theirs; all come back so after
+// Save and Open, and the added fixture's dialog shows its model again.
+void TestFixtureFromLibrary::showNumbersItsModelsOtherwise()
+{
+    PrimaryConfig run;
+    const QString show = qEnvironmentVariable("ZR_SOURCE_DIR") + "/tests/fuzz/corpus/config_file/full_show.cfg733";
+    QCOMPARE(run.config.read_confDataFromFile(show), ConfigReadResult::Loaded);
+    QVERIFY(vis_project->readLibrary(exampleLibrary()));
+    reopenWindow();
+    fake->clear();
+    QCOMPARE(vis_project->fixtures.size(), 24);
+    const QString spot = modelText(*vis_project->fixtures.first());
+    QCOMPARE(spot, QString("Fixture No. 1 : Spot: Acme ( 1 - ? ); 0 channels ------------"));
+
+    QCOMPARE(addFixtureSeen({ "Generic", "RGB Par", "4 ch", QPoint(620, 380), 500 }),
+        QString("4 channels, start to 509, relocation on"));
+    QCOMPARE(addFixtureSeen({ "Generic", "RGB Par", "6 ch", QPoint(300, 500), 20 }),
+        QString("6 channels, start to 507, relocation on"));
+    // No box but the two dialogs.
+    QCOMPARE(fake->titles(), QStringList({ "Fixture No. 25", "Fixture No. 26" }));
+    QCOMPARE(vis_project->fixtures.size(), 26);
+    const QStringList added { "Fixture No. 25 : RGB Par: 4 ch: Generic ( 500 - 503 ); 4 channels RGB-D-------",
+        "Fixture No. 26 : RGB Par: 6 ch: Generic ( 20 - 25 ); 6 channels RGB-D-------" };
+    const QString map = "20:26 21:26 22:26 23:26 500:25 501:25 502:25 503:25";
+    const auto check = [&](const char* when) {
+        QCOMPARE(vis_project->fixtures.size(), 26);
+        for (int i = 0; i < 24; ++i) {
+            lightEffect* fx = vis_project->fixtures.at(i);
+            QCOMPARE(leaf(fx->libItem, "provider") + " / " + leaf(fx->libItem, "model"), QString("Acme / Spot"));
+            QCOMPARE(leaf(fx->deviceNode, "library"), QString("1"));
+        }
+        QCOMPARE(
+            QStringList({ modelText(*fixtureNr(*vis_project, 25)), modelText(*fixtureNr(*vis_project, 26)) }), added);
+        QVERIFY2(mapText(*vis_project) == map, when);
+        // Every device names its own item, each number once in the show.
+        QStringList numbers;
+        for (const auto& item : vis_project->projectLibrary()->children)
+            numbers << *item->attribute("nr");
+        QCOMPARE(numbers.size(), 3);
+        QCOMPARE(QSet<QString>(numbers.begin(), numbers.end()).size(), 3);
+        for (lightEffect* fx : vis_project->fixtures)
+            QCOMPARE(*fx->libItem->attribute("nr"), leaf(fx->deviceNode, "library"));
+    };
+    check("added");
+    if (QTest::currentTestFailed())
+        return;
+
+    QTemporaryDir dir;
+    const QString saved = dir.filePath("show.cfg733");
+    QVERIFY(run.config.write_confDataToFile(saved, false));
+    QCOMPARE(run.config.read_confDataFromFile(saved), ConfigReadResult::Loaded);
+    reopenWindow();
+    check("saved and opened");
+    if (QTest::currentTestFailed())
+        return;
+
+    // The dialogs show each fixture's model, and "OK" keeps it: a show's
+    // own model that the example library lacks is on no entry.
+    QStringList shown;
+    fake->onExec = [&shown](QDialog* dialog) {
+        auto* d = qobject_cast<ModiFxt_class*>(dialog);
+        QVERIFY(d);
+        showDialog(d);
+        shown << QString("%1 / %2 / %3: %4")
+                     .arg(d->cbProvider->currentText(), d->cbModel->currentText(), d->cbVariant->currentText(),
+                         d->lbNumberOfCh->text());
+        QTest::mouseClick(d->okButton, Qt::LeftButton);
+        QCOMPARE(d->result(), int(QDialog::Accepted));
+    };
+    menuEntry(QPoint(620, 380), w->actEditFixture);
+    menuEntry(QPoint(100, 0), w->actEditFixture);
+    fake->onExec = nullptr;
+    QCOMPARE(shown, QStringList({ "Generic / RGB Par / 4 ch: 4", "<choose one> / <choose one> / <choose one>: ?" }));
+    check("edited");
+}
+
+// The library the models were listed from released while the window stays
+// open: a model that the show's own library does not hold is given to no
+// fixture, and the person is told why.
+void TestFixtureFromLibrary::modelOfNoLibraryInUse()
+{
+    addFixture({ "Acme", "Par", "basic", QPoint(200, 200), 1 });
+    const QString before = projectDescText();
+    vis_project->releaseLibrary();
+    fake->clear();
+    QStringList seen;
+    fake->onExec = [&seen](QDialog* dialog) {
+        auto* d = qobject_cast<ModiFxt_class*>(dialog);
+        QVERIFY(d);
+        showDialog(d);
+        for (const auto& [box, text] : { std::pair<QComboBox*, QString>(d->cbProvider, "Beta"),
+                 std::pair<QComboBox*, QString>(d->cbModel, "Fountain") })
+            box->setCurrentIndex(box->findText(text));
+        seen << d->cbVariant->currentText() + ": " + d->lbNumberOfCh->text();
+        QTest::mouseClick(d->okButton, Qt::LeftButton);
+        seen << (d->isVisible() ? "still open" : "closed");
+        QTest::mouseClick(d->cancelButton, Qt::LeftButton);
+    };
+    menuEntry(QPoint(200, 200), w->actEditFixture);
+    fake->onExec = nullptr;
+    QCOMPARE(seen, QStringList({ "basic: ?", "still open" }));
+    QCOMPARE(fake->titles(), QStringList({ "Fixture No. 1", "Library" }));
+    QCOMPARE(fake->texts().last(),
+        QString("The model chosen is in no fixtures library in use:\nread its library again or choose another one!"));
+    QCOMPARE(projectDescText(), before);
+    QCOMPARE(modelText(*vis_project->fixtures.first()),
+        QString("Fixture No. 1 : Par: Acme ( 1 - 4 ); 4 channels RGB-D-------"));
 }
 
 QTEST_MAIN(TestFixtureFromLibrary)

@@ -116,6 +116,7 @@ private slots:
     void refreshWithoutLibraryOrAborted();
     void refreshApplied();
     void refreshedFixturesFollowAtOnce();
+    void refreshKeepsCopiesTakenUnderOtherNumbers();
     void readLibrary_data();
     void readLibrary();
     void damagedLibrary_data();
@@ -426,6 +427,66 @@ void TestVProject::refreshedFixturesFollowAtOnce()
     }
     QCOMPARE(p.fixtures[1]->describeFixture(), QString("Fixture No. 2 : Par XL: Acme ( 11 - 14 )"));
     QCOMPARE(mapText(p), QString("1:1 2:1 4:1 11:2 12:2 14:2"));
+}
+
+// A show whose own item 2 is a copy of the external item 1, taken under a
+// number of its own because the show's item 1 was another model: "Refresh
+// fixtures definition" gives its fixture the external item 1 again, under
+// the number the device names, not the external item 2 (another model);
+// the show's item 1 is replaced by the external item of its number.
+void TestVProject::refreshKeepsCopiesTakenUnderOtherNumbers()
+{
+    FakePrompt fake;
+    v_project p;
+    loadProjectText(p, R"(<project>
+ <library>
+  <item nr="1">
+   <provider>Acme</provider>
+   <model>Spot</model>
+  </item>
+  <item nr="2">
+   <provider>Generic</provider>
+   <model>Par</model>
+   <variant>4 ch</variant>
+  </item>
+ </library>
+ <devices>
+  <device nr="1">
+   <library>1</library>
+  </device>
+  <device nr="2">
+   <library>2</library>
+  </device>
+ </devices>
+</project>
+)");
+    p.extLibrary = new xml_node(*parseProjectText(R"(<contents>Fixtures library</contents>
+<item nr="1">
+ <provider>Generic</provider>
+ <model>Par</model>
+ <variant>4 ch</variant>
+ <dmx>
+  <range>4</range>
+ </dmx>
+</item>
+<item nr="2">
+ <provider>Generic</provider>
+ <model>Par</model>
+ <variant>6 ch</variant>
+ <dmx>
+  <range>6</range>
+ </dmx>
+</item>
+)"));
+    fake.answers << 1; // Apply
+    p.refreshFixtLib();
+    QCOMPARE(fake.titles().at(1), QString("New fixture definitions"));
+    QCOMPARE(xmlDump(*p.projectLibrary()),
+        QString("library{item[nr=1]{provider:'Generic';model:'Par';variant:'4 ch';dmx{range:'4'}};"
+                "item[nr=2]{provider:'Generic';model:'Par';variant:'4 ch';dmx{range:'4'}}}"));
+    QCOMPARE(p.fixtures[0]->libItem, p.projectLibrary()->childAt(0));
+    QCOMPARE(p.fixtures[1]->libItem, p.projectLibrary()->childAt(1));
+    QCOMPARE(p.fixtures[1]->channelCount, 4);
 }
 
 void TestVProject::readLibrary_data()

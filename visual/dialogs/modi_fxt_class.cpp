@@ -17,6 +17,9 @@
 namespace {
 
 constexpr int dmxLast = 512;
+// A variant entry's name in the hierarchy ("_basic_" for the one shown as
+// "basic"), beside its item number.
+constexpr int variantNameRole = Qt::UserRole + 1;
 
 zrVGraph_class* visWindow()
 {
@@ -112,7 +115,8 @@ ModiFxt_class::ModiFxt_class(QWidget* parent)
     rotateValue(dial->value());
 
     // The current model chosen through the boxes, each choice filling the
-    // next box.
+    // next box; by its names, which the library in use may number
+    // otherwise than the project.
     if (xml_node* item = fixture->libItem) {
         const std::pair<QComboBox*, const char*> boxes[] = { { cbProvider, "provider" }, { cbModel, "model" } };
         for (const auto& [box, leaf] : boxes) {
@@ -121,27 +125,12 @@ ModiFxt_class::ModiFxt_class(QWidget* parent)
             if (index > 0)
                 box->setCurrentIndex(index);
         }
-        if (cbModel->currentIndex() > 0)
-            chooseVariantOf(item);
+        if (cbModel->currentIndex() > 0) {
+            const int index = cbVariant->findData(variantKey(*item), variantNameRole);
+            if (index > 0)
+                cbVariant->setCurrentIndex(index);
+        }
     }
-}
-
-void ModiFxt_class::chooseVariantOf(xml_node* item)
-{
-    // The variant entry that carries the item's own number: the basic
-    // variant's "basic" is written in no item.
-    const QString* nr = item->attribute(QStringLiteral("nr"));
-    int index = nr ? cbVariant->findData(*nr) : -1;
-    if (index <= 0) {
-        // The hierarchy numbers its items otherwise (another library): the
-        // variant by its name, the unnamed one shown as "basic".
-        const QString* variant = item->elementValue(QStringLiteral("variant"));
-        const QString text
-            = variant && !variant->isEmpty() && *variant != QLatin1String("_basic_") ? *variant : tr("basic");
-        index = cbVariant->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    }
-    if (index > 0)
-        cbVariant->setCurrentIndex(index);
 }
 
 ModiFxt_class::~ModiFxt_class() = default;
@@ -189,6 +178,7 @@ void ModiFxt_class::modelChanged(int index)
     for (const auto& leaf : modelNode->elements) {
         const bool basic = leaf->name.isEmpty() || leaf->name == QLatin1String("_basic_");
         cbVariant->addItem(basic ? tr("basic") : leaf->name, leaf->value);
+        cbVariant->setItemData(cbVariant->count() - 1, leaf->name, variantNameRole);
     }
     if (n == 1)
         cbVariant->setCurrentIndex(1);
@@ -202,12 +192,9 @@ void ModiFxt_class::relocPossibility()
     const int p = cbProvider->currentIndex();
     const int m = cbModel->currentIndex();
     const int v = cbVariant->currentIndex();
-    const bool library = vis_project && vis_project->activeLibrary;
-    // The item is the one the variant entry names by its number, the one
-    // "OK" gives the fixture. Names would not do: the basic variant's
-    // "basic" is written in no item, and an item without a variant leaf
-    // would stand for every variant of its model.
-    xml_node* found = p > 0 && m > 0 && v > 0 && library ? findItem(cbVariant->itemData(v).toInt()) : nullptr;
+    // The item is the one "OK" gives the fixture: the project's own of the
+    // model chosen when it has one, else the library's.
+    xml_node* found = p > 0 && m > 0 && v > 0 ? fixtureItem(chosenItem()) : nullptr;
     int count = 0;
     if (!found) {
         lbNumberOfCh->setText(QStringLiteral("?"));
@@ -259,24 +246,33 @@ void ModiFxt_class::changeReloc()
         anyNonZero(reloc, size_t(std::max(0, channelCount))) ? tr("Relocation table") : tr("Relocation table (empty)"));
 }
 
-xml_node* ModiFxt_class::findItem(int nr)
+xml_node* ModiFxt_class::chosenItem() const
 {
-    if (nr <= 0 || !vis_project)
+    const int v = cbVariant->currentIndex();
+    if (!vis_project || v <= 0 || cbVariant->itemData(v).toInt() <= 0)
         return nullptr;
-    const QString t = QString::number(nr);
-    if (xml_node* library = vis_project->projectLibrary())
-        if (xml_node* item = library->findChildByAttr(QStringLiteral("item"), QStringLiteral("nr"), t))
-            return item;
-    xml_node* ext = vis_project->extLibrary;
-    return ext ? ext->findChildByAttr(QStringLiteral("item"), QStringLiteral("nr"), t) : nullptr;
+    return vis_project->listedItem(cbProvider->currentText(), cbModel->currentText(),
+        cbVariant->itemData(v, variantNameRole).toString(), cbVariant->itemData(v).toString());
 }
 
-bool ModiFxt_class::channelsFit(int nr)
+xml_node* ModiFxt_class::fixtureItem(xml_node* item) const
+{
+    if (!item)
+        return nullptr;
+    // The fixture's own item while it is the model chosen, were there
+    // another copy of it.
+    if (fixture && fixture->libItem && sameModel(*fixture->libItem, *item))
+        return fixture->libItem;
+    xml_node* own = vis_project ? vis_project->projectItemFor(item) : nullptr;
+    return own ? own : item;
+}
+
+bool ModiFxt_class::channelsFit(xml_node* item)
 {
     const int first = sbDmx->value();
     bool fits = first <= dmxLast;
     if (fits) {
-        if (xml_node* item = findItem(nr)) {
+        if (item) {
             const int count = itemRange(item);
             // The offsets the save keeps: the dialog's when their number
             // matches the item's channels, none otherwise.
@@ -298,37 +294,34 @@ void ModiFxt_class::modiSave()
     if (!fixture || !vis_project)
         return;
     xml_node* device = fixture->deviceNode;
-    int nr = cbVariant->currentData().toInt();
+    if (!device || !vis_project->projectDesc)
+        return;
+    xml_node* chosen = chosenItem();
+    if (!chosen && cbVariant->currentData().toInt() > 0) {
+        // Listed by a library no longer in use: no library item to give.
+        prompt().warning(this, tr("Library"),
+            tr("The model chosen is in no fixtures library in use:\nread its library again or choose another one!"));
+        return;
+    }
     // No model chosen (yet), say after only the provider was changed: the
     // fixture keeps the model it has rather than losing it.
-    if (nr <= 0 && fixture->libItem && device)
-        if (const QString* kept = device->elementValue(QStringLiteral("library")))
-            nr = fixtureNumber(kept);
-    if (!device || !channelsFit(nr))
+    if (!channelsFit(chosen ? fixtureItem(chosen) : fixture->libItem))
         return;
     xml_node* oldItem = fixture->libItem;
     const int oldFirst = fixture->firstChannel;
 
-    if (nr <= 0) {
-        device->removeElement(QStringLiteral("library"));
-        fixture->libItem = nullptr;
-        fixture->complete = false;
-    } else {
-        const QString t = QString::number(nr);
-        xml_node* library = vis_project->projectLibrary();
-        if (!library) {
-            if (!vis_project->projectDesc)
-                return;
-            library = vis_project->projectDesc->addChild(QStringLiteral("library"));
-        }
-        xml_node* item = library->findChildByAttr(QStringLiteral("item"), QStringLiteral("nr"), t);
-        if (!item && vis_project->extLibrary)
-            if (xml_node* source
-                = vis_project->extLibrary->findChildByAttr(QStringLiteral("item"), QStringLiteral("nr"), t))
-                item = library->addChildCopy(*source);
+    if (chosen) {
+        // The project's own copy of the model, taken from the library when
+        // it has none yet, under a number of its own.
+        xml_node* item = fixtureItem(chosen);
+        if (item != fixture->libItem)
+            item = vis_project->takeIntoProject(chosen);
         fixture->libItem = item;
-        device->setElement(QStringLiteral("library"), t);
-        fixture->complete = item != nullptr;
+        device->setElement(QStringLiteral("library"), *item->attribute(QStringLiteral("nr")));
+        fixture->complete = true;
+    } else if (!fixture->libItem) {
+        device->removeElement(QStringLiteral("library"));
+        fixture->complete = false;
     }
 
     fixture->posX = sbXPos->value();

@@ -40,13 +40,14 @@ public slots:
     void fstChnl(int first);
 
 private:
-    // Chooses in the variant box the entry of the fixture's own item
-    // (provider and model already chosen).
-    void chooseVariantOf(xml_node* item);
-    // The item of the project's or the external library numbered nr, or
-    // null; nothing is copied.
-    static xml_node* findItem(int nr);
-    // False (and the user told) when the chosen item would put a channel of
-    // the fixture outside DMX channels 1..512.
-    bool channelsFit(int nr);
+    // The item of the library in use that the three boxes choose, or null
+    // (no variant chosen, or none of the library in use).
+    xml_node* chosenItem() const;
+    // The item the fixture gets for a model of the library in use: its own
+    // when it is that model, else the project's copy of it, else (not
+    // copied yet) `item` itself.
+    xml_node* fixtureItem(xml_node* item) const;
+    // False (and the user told) when the item would put a channel of the
+    // fixture outside DMX channels 1..512.
+    bool channelsFit(xml_node* item);
 };

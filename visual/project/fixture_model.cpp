@@ -6,6 +6,26 @@
 
 int fixtureNumber(const QString* text) { return text ? text->trimmed().toInt() : 0; }
 
+QString variantKey(const xml_node& item)
+{
+    const QString* variant = item.elementValue(QStringLiteral("variant"));
+    return variant && !variant->isEmpty() ? *variant : QStringLiteral("_basic_");
+}
+
+bool isModel(const xml_node& item, const QString& provider, const QString& model, const QString& variant)
+{
+    const QString* p = item.elementValue(QStringLiteral("provider"));
+    const QString* m = item.elementValue(QStringLiteral("model"));
+    return p && m && *p == provider && *m == model && variantKey(item) == variant;
+}
+
+bool sameModel(const xml_node& a, const xml_node& b)
+{
+    const QString* provider = a.elementValue(QStringLiteral("provider"));
+    const QString* model = a.elementValue(QStringLiteral("model"));
+    return provider && model && isModel(b, *provider, *model, variantKey(a));
+}
+
 namespace {
 
 // The figure of a model that names none: a small line, as a new fixture's.

@@ -6,6 +6,7 @@
 #include "visual/project/chnl_map_entry.h"
 
 #include <QList>
+#include <QString>
 
 class lightEffect;
 class xml_node;
@@ -19,6 +20,17 @@ constexpr int fixtureNumberBound = 65536; // channel numbers, offsets and addres
 // Reads a number as the project files hold it: text that is not a number
 // counts as 0.
 int fixtureNumber(const QString* text);
+
+// The name a library item's variant is listed under: its "variant", or
+// "_basic_" when it has none or an empty one.
+QString variantKey(const xml_node& item);
+// Whether a library item is the model listed as provider / model / variant
+// (a variant as variantKey gives it).
+bool isModel(const xml_node& item, const QString& provider, const QString& model, const QString& variant);
+// Whether two library items describe the same model: the same provider,
+// model and variant. Libraries number their items each in their own way;
+// these names are what the user chooses a model by.
+bool sameModel(const xml_node& a, const xml_node& b);
 
 // Fills the fixture's model values from `libItem` (which must be set) and
 // appends its channel-map entries to `map` (unsorted). A model without

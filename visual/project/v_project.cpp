@@ -156,7 +156,6 @@ void v_project::buildHierarchy()
             continue;
         const QString* provider = item->elementValue(QStringLiteral("provider"));
         const QString* model = item->elementValue(QStringLiteral("model"));
-        const QString* variant = item->elementValue(QStringLiteral("variant"));
         const QString* nr = item->attribute(QStringLiteral("nr"));
         const QString number = nr ? *nr : QString();
         if (!provider || !model) {
@@ -169,7 +168,7 @@ void v_project::buildHierarchy()
         xml_node* m = p->findChild(*model);
         if (!m)
             m = p->addChild(*model);
-        m->setElement(variant && !variant->isEmpty() ? *variant : QStringLiteral("_basic_"), number);
+        m->setElement(variantKey(*item), number);
     }
     if (!tree->children.empty())
         hierarchy = tree.release();
@@ -355,6 +354,95 @@ QString v_project::writeGroups() const
 xml_node* v_project::projectLibrary() const
 {
     return projectDesc ? projectDesc->findChild(QStringLiteral("library")) : nullptr;
+}
+
+namespace {
+
+const QString itemName = QStringLiteral("item");
+const QString nrName = QStringLiteral("nr");
+
+// The library's item numbered nr when it is `item`'s model, else its first
+// item of that model.
+xml_node* itemOfModel(const xml_node& library, const xml_node& item, const QString* nr)
+{
+    xml_node* first = nullptr;
+    for (const auto& own : library.children) {
+        const QString* ownNr = own->attribute(nrName);
+        // An item without a number is one no device can name.
+        if (own->name != itemName || !ownNr || !sameModel(item, *own))
+            continue;
+        if (nr && *ownNr == *nr)
+            return own.get();
+        if (!first)
+            first = own.get();
+    }
+    return first;
+}
+
+bool holds(const xml_node& library, const xml_node* item)
+{
+    return std::any_of(
+        library.children.cbegin(), library.children.cend(), [item](const auto& own) { return own.get() == item; });
+}
+
+} // namespace
+
+xml_node* v_project::listedItem(
+    const QString& provider, const QString& model, const QString& variant, const QString& nr) const
+{
+    if (!activeLibrary)
+        return nullptr;
+    xml_node* first = nullptr;
+    for (const auto& item : activeLibrary->children) {
+        const QString* itemNr = item->attribute(nrName);
+        if (item->name != itemName || !itemNr || !isModel(*item, provider, model, variant))
+            continue;
+        if (*itemNr == nr)
+            return item.get();
+        if (!first)
+            first = item.get();
+    }
+    return first;
+}
+
+xml_node* v_project::projectItemFor(const xml_node* item) const
+{
+    xml_node* library = projectLibrary();
+    if (!item || !library)
+        return nullptr;
+    if (holds(*library, item))
+        return const_cast<xml_node*>(item);
+    return itemOfModel(*library, *item, item->attribute(nrName));
+}
+
+xml_node* v_project::takeIntoProject(const xml_node* item)
+{
+    if (!item || !projectDesc)
+        return nullptr;
+    if (xml_node* own = projectItemFor(item))
+        return own;
+    xml_node* library = projectLibrary();
+    if (!library)
+        library = projectDesc->addChild(QStringLiteral("library"));
+    // A device names its model by number: the copy takes no number that an
+    // item of the project (another model) or a device (whose model may be
+    // missing) already uses, or that device would show another model after
+    // the next read.
+    QSet<QString> used;
+    for (const auto& own : library->children)
+        if (const QString* nr = own->attribute(nrName))
+            used.insert(*nr);
+    if (xml_node* devices = projectDesc->findChild(QStringLiteral("devices")))
+        for (const auto& device : devices->children)
+            if (const QString* nr = device->elementValue(QStringLiteral("library")))
+                used.insert(*nr);
+    const QString* own = item->attribute(nrName);
+    QString nr = own && fixtureNumber(own) > 0 ? *own : QString();
+    for (int n = 1; nr.isEmpty() || used.contains(nr); ++n)
+        nr = QString::number(n);
+    xml_node* copy = library->addChildCopy(*item);
+    copy->setAttribute(nrName, nr);
+    return copy;
 }
 
 namespace {
@@ -578,13 +666,28 @@ void v_project::refreshFixtLib()
     xml_node* library = projectLibrary();
     if (!library)
         library = projectDesc->addChild(QStringLiteral("library"));
+    // Each fixture's new definition, found while its old one is still at
+    // hand: the external library's item of the fixture's model where it
+    // holds that model (a copy the project took from a library that numbers
+    // its items otherwise keeps its model), else its item of the fixture's
+    // number.
+    QList<xml_node*> sources;
+    for (lightEffect* fx : std::as_const(fixtures)) {
+        const QString* nr = fx->deviceNode ? fx->deviceNode->elementValue(QStringLiteral("library")) : nullptr;
+        xml_node* source = nullptr;
+        if (nr) {
+            source = fx->libItem ? itemOfModel(*extLibrary, *fx->libItem, nr) : nullptr;
+            if (!source)
+                source = extLibrary->findChildByAttr(itemName, nrName, *nr);
+        }
+        sources << source;
+    }
     library->children.clear();
     library->elements.clear();
     bool failed = false;
-    for (lightEffect* fx : std::as_const(fixtures)) {
-        const QString* nr = fx->deviceNode ? fx->deviceNode->elementValue(QStringLiteral("library")) : nullptr;
-        xml_node* source
-            = nr ? extLibrary->findChildByAttr(QStringLiteral("item"), QStringLiteral("nr"), *nr) : nullptr;
+    for (qsizetype i = 0; i < fixtures.size(); ++i) {
+        lightEffect* fx = fixtures.at(i);
+        xml_node* source = sources.at(i);
         if (!source) {
             fx->complete = false;
             fx->libItem = nullptr;
@@ -593,8 +696,14 @@ void v_project::refreshFixtLib()
                 tr("This library does not contain definition\nfor fixture %1!").arg(fx->number));
             continue;
         }
-        xml_node* copy = library->findChildByAttr(QStringLiteral("item"), QStringLiteral("nr"), *nr);
-        fx->libItem = copy ? copy : library->addChildCopy(*source);
+        // Under the number the device names it by.
+        const QString nr = *fx->deviceNode->elementValue(QStringLiteral("library"));
+        xml_node* copy = library->findChildByAttr(itemName, nrName, nr);
+        if (!copy) {
+            copy = library->addChildCopy(*source);
+            copy->setAttribute(nrName, nr);
+        }
+        fx->libItem = copy;
     }
     rederiveFixtures();
     if (!failed)

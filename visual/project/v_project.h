@@ -93,6 +93,27 @@ public:
     void resetProjectDesc();
     // The project's own "library" element, or null.
     xml_node* projectLibrary() const;
+    // The item of the library in use that a choice of the hierarchy stands
+    // for: the model listed as provider / model / variant (the variant as
+    // the hierarchy names it, "_basic_" for none) under the number nr. The
+    // library's item of that number when it is that model, else its first
+    // item of that model (the hierarchy was built from another library);
+    // null when it holds none. Items without a number, which no device can
+    // name, are passed over.
+    xml_node* listedItem(
+        const QString& provider, const QString& model, const QString& variant, const QString& nr) const;
+    // The project's own item that stands for the library item `item`: the
+    // item itself when it is one of the project's, else the project's item
+    // of the same number when that is the same model, else the project's
+    // first item of that model; null when the project has none (yet). The
+    // external library numbers its items in its own way: its number may
+    // name another model in the project.
+    xml_node* projectItemFor(const xml_node* item) const;
+    // The same, copying `item` into the project's library (created when
+    // missing) when it holds no item of that model: under the item's own
+    // number when no item or device of the project uses it, else under the
+    // lowest number none uses. Null without a project description.
+    xml_node* takeIntoProject(const xml_node* item);
     // Takes one fixture out of the project (list, groups, selection, channel
     // map) and deletes it, after announcing fixtureRemoved. Its device
     // element stays for the caller to remove.
