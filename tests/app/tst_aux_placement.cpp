@@ -130,6 +130,17 @@ void clickTab(QTabWidget* tabs, int index)
     QCOMPARE(tabs->currentIndex(), index);
 }
 
+// Shows the main window of `b` fitted to the screen whose left edge is at
+// `screenLeft`, at its top left corner, as a laptop's window manager puts it.
+void showFitted(WindowBench& b, int screenLeft)
+{
+    b.w->move(screenLeft, 0);
+    fitMainWindow(b.w, b.w->scrollArea);
+    b.w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.w));
+    QCOMPARE(b.w->screen()->availableGeometry().size(), screenLeft ? smallLaptop : laptop);
+}
+
 // Counts the times a window is hidden and shown.
 class ShowCounter : public QObject
 {
@@ -727,11 +738,9 @@ void TestAuxPlacement::monitorsLeaveBarsInReach()
     QFETCH(QList<int>, windows);
     QFETCH(int, page);
     WindowBench b;
-    b.w->move(screenLeft, 0);
-    fitMainWindow(b.w, b.w->scrollArea);
-    b.w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(b.w));
-    QCOMPARE(b.w->screen()->availableGeometry().size(), screenLeft ? smallLaptop : laptop);
+    showFitted(b, screenLeft);
+    if (QTest::currentTestFailed())
+        return;
     clickTab(b.w->tabWidget_main, page);
     const QScrollBar* bar = b.w->scrollArea->verticalScrollBar();
     QVERIFY(bar->isVisible());
@@ -806,11 +815,9 @@ void TestAuxPlacement::monitorsLeaveScrolledTabs()
     QFETCH(int, page);
     QFETCH(int, window);
     WindowBench b;
-    b.w->move(screenLeft, 0);
-    fitMainWindow(b.w, b.w->scrollArea);
-    b.w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(b.w));
-    QCOMPARE(b.w->screen()->availableGeometry().size(), screenLeft ? smallLaptop : laptop);
+    showFitted(b, screenLeft);
+    if (QTest::currentTestFailed())
+        return;
     clickTab(b.w->tabWidget_main, page);
     if (page == mtSettings)
         clickTab(b.w->tabWidget_settings, stOther);
@@ -871,10 +878,9 @@ void TestAuxPlacement::shorterStatesShowWhole()
     }
     const auto untranslate = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
     WindowBench b;
-    b.w->move(secondLeft, 0);
-    fitMainWindow(b.w, b.w->scrollArea);
-    b.w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(b.w));
+    showFitted(b, secondLeft);
+    if (QTest::currentTestFailed())
+        return;
     for (const int index : windows) {
         QWidget* window = openedBy([&] { chooseFromViews(b.w, b.viewActions()[index]); });
         QVERIFY2(window, qPrintable(b.viewActions()[index]->text()));
