@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <algorithm>
@@ -88,6 +90,54 @@ QRect shownPart(const QWidget* part)
     return shown.isEmpty() ? QRect() : shown.translated(part->mapToGlobal(QPoint(0, 0)));
 }
 
+// The span `first`..`last` of a part in a view scrolled by `bar`, swept
+// over the bar's whole range: scrolled on, what the view shows moves back
+// (forth where `reversed`, as a right-to-left view's horizontal bar).
+std::pair<int, int> swept(int first, int last, const QScrollBar* bar, bool reversed)
+{
+    const int back = bar->value() - bar->minimum();
+    const int on = bar->maximum() - bar->value();
+    return reversed ? std::pair(first - back, last + on) : std::pair(first - on, last + back);
+}
+
+// Where `part` stands for a person to reach, in global coordinates; none
+// when it is hidden. In a view that scrolls it, wherever the view is
+// scrolled to: a part scrolled out of sight is reached by scrolling it
+// back, where it then stands, so what the view passes it through counts,
+// not only what shows of it now.
+QRect reachedPart(const QWidget* part)
+{
+    if (!part->isVisible())
+        return QRect();
+    QRect reached(part->mapToGlobal(QPoint(0, 0)), part->size());
+    for (const QWidget* w = part->parentWidget(); w && !reached.isEmpty(); w = w->parentWidget()) {
+        const auto* view = qobject_cast<const QAbstractScrollArea*>(w->parentWidget());
+        if (view && view->viewport() == w) {
+            const auto [top, bottom] = swept(reached.top(), reached.bottom(), view->verticalScrollBar(), false);
+            const auto [left, right]
+                = swept(reached.left(), reached.right(), view->horizontalScrollBar(), view->isRightToLeft());
+            reached.setCoords(left, top, right, bottom);
+        }
+        reached &= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+        if (w->isWindow())
+            break;
+    }
+    return reached;
+}
+
+// `part`, and where it is the tab bar of pages, the tab bars of the page it
+// shows, at every depth: a person goes from page to page by those as well.
+QList<const QWidget*> withPageTabs(const QWidget* part)
+{
+    QList<const QWidget*> parts { part };
+    const auto* pages = qobject_cast<const QTabWidget*>(part->parentWidget());
+    if (pages && pages->tabBar() == part && pages->currentWidget())
+        for (const QTabBar* tabs : pages->currentWidget()->findChildren<QTabBar*>())
+            if (tabs->isVisible())
+                parts << tabs;
+    return parts;
+}
+
 OpenWindows openWindows(const QWidget* window, const QWidget* parentWindow)
 {
     OpenWindows open;
@@ -105,14 +155,33 @@ OpenWindows openWindows(const QWidget* window, const QWidget* parentWindow)
             open.roomFor.peers << top->frameGeometry();
         reached << top;
     }
-    for (const QWidget* top : reached)
-        if (const QRect bar = titleBar(top); !bar.isEmpty())
-            open.inReach << bar;
+    // Each window's title bar, down over the parts always kept along the top
+    // of its contents (the menus, a stop button): one strip across its
+    // frame, the frame's edges beside those parts with it.
+    QList<QRect> tops;
+    for (const QWidget* top : reached) {
+        const QRect bar = titleBar(top);
+        tops << (bar.isEmpty() ? QRect(top->frameGeometry().topLeft(), QSize(top->frameGeometry().width(), 0)) : bar);
+    }
     auto& parts = partsInReach();
     parts.removeIf([](const auto& p) { return p.first.isNull(); });
-    for (const auto& [part, how] : std::as_const(parts))
-        if (const QRect shown = shownPart(part); !shown.isEmpty() && reached.contains(part->window()))
-            (how == InReach::always ? open.inReach : open.roomFor.parts) << shown;
+    for (const auto& [part, how] : std::as_const(parts)) {
+        const QWidget* top = part->window();
+        if (!reached.contains(top))
+            continue;
+        for (const QWidget* kept : withPageTabs(part)) {
+            const QRect where = reachedPart(kept);
+            if (where.isEmpty())
+                continue;
+            (how == InReach::always ? open.inReach : open.roomFor.parts) << where;
+            QRect& strip = tops[reached.indexOf(top)];
+            if (how == InReach::always && where.top() == top->geometry().top())
+                strip.setBottom(std::max(strip.bottom(), where.bottom()));
+        }
+    }
+    for (const QRect& strip : std::as_const(tops))
+        if (!strip.isEmpty())
+            open.inReach << strip;
     return open;
 }
 
@@ -382,9 +451,11 @@ void place(
         // For this opening only: what the person worked with just now.
         const QRect group = opener ? shownPart(groupOf(opener)) : QRect();
         // Made shorter where that leaves more in reach, as far as it may be
-        // and still shows half of what it shows.
+        // and still shows half of what it shows, and its contents whole.
         const int frameHeight = margins.top() + margins.bottom();
-        const int shortest = frameHeight + std::max(window->minimumHeight(), size.height() / 2);
+        const int shortest = frameHeight
+            + std::min(size.height(),
+                std::max({ window->minimumHeight(), window->minimumSizeHint().height(), size.height() / 2 }));
         frame = besidePlace(frame.size(), parentWindow->frameGeometry(), open.frames, open.inReach, group, area,
             shortest, open.roomFor);
         if (frame.height() != size.height() + frameHeight)

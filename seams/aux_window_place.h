@@ -42,7 +42,8 @@ enum class InReach {
 // Marks `part` of a window as one a person must keep reaching while other
 // windows stand beside it: a window placed beside (AuxPlace::beside) leaves
 // it uncovered where the screen has room, as it leaves every window's title
-// bar. The mark goes with the part.
+// bar. The mark goes with the part; on the tab bar of pages it goes with
+// the tab bars of the page shown, at every depth, as well.
 void keepInReach(QWidget* part, InReach how = InReach::always);
 
 // What a window placed beside leaves in reach after what it always does,
@@ -92,7 +93,10 @@ enum class AuxPlace {
 // little as it takes to keep its frame inside availableArea(parent). A
 // window larger than the area is made smaller as far as its minimum size
 // allows; one placed beside is made shorter, down to half its height (no
-// less than its minimum), where that leaves more in reach. A window not
+// less than its minimum, nor than its minimum size hint, the height that
+// shows its contents whole), where that leaves more in reach. The parts
+// marked to keep in reach count where they stand for a person to reach
+// them: in a view that scrolls them, wherever it is scrolled to. A window not
 // shown yet is given the frame of its parent window.
 // `opener` is the control the person opened the window with, where there
 // is one (a button, a check box; not a menu, whose bar is kept in reach

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRect>
 
 btn_lbl::btn_lbl(QWidget* parent)
     : QWidget(parent)
@@ -22,9 +23,24 @@ btn_lbl::btn_lbl(QWidget* parent)
 
 void btn_lbl::changeState(bool state) { showDescriptions = state; }
 
+namespace {
+// The name's and the button's places in a header of `size`: the button
+// along the bottom, the name above it.
+QRect labelPlace(QSize size) { return QRect(0, 0, size.width() - 2, size.height() - 24); }
+QRect buttonPlace(QSize size) { return QRect(0, size.height() - 23, size.width() - 2, 21); }
+} // namespace
+
+int btn_lbl::heightShowingName(int width) const
+{
+    // The name's place grows with the header's height, from what it is in
+    // a header of no height.
+    const QRect flat = labelPlace(QSize(width, 0));
+    return label->heightForWidth(flat.width()) - flat.height();
+}
+
 void btn_lbl::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    label->setGeometry(0, 0, width() - 2, height() - 24);
-    descrButton->setGeometry(0, height() - 23, width() - 2, 21);
+    label->setGeometry(labelPlace(size()));
+    descrButton->setGeometry(buttonPlace(size()));
 }

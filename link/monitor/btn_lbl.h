@@ -17,6 +17,9 @@ public:
     QPushButton* descrButton;
     bool showDescriptions = false;
 
+    // The height at `width` that shows the whole name above the button.
+    int heightShowingName(int width) const;
+
 public slots:
     void changeState(bool state);
 

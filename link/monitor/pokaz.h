@@ -32,6 +32,10 @@ public:
     // Makes the window's buffer: 24, 512 or 2400 bytes, zeroed.
     void allocateBuffer(int bytes);
     int bufferSize() const { return bufferBytes; }
+    // The internal states window: the size below which a row's name or a
+    // line of its pane no longer shows whole (a window placed beside is made
+    // no shorter than that). The others: none.
+    QSize minimumSizeHint() const override;
 
 signals:
     // Emitted once with false when an output DMX window goes (its users

@@ -21,6 +21,7 @@
 #include "app/shown_page.h"
 #include "editors/scenes/ascene_settings_widget.h"
 #include "form_view.h"
+#include "link/monitor/btn_lbl.h"
 #include "link/panel/right_panel_widget.h"
 #include "link/protocol/reconnect_dialog.h"
 #include "offscreen_screen.h"
@@ -29,19 +30,26 @@
 #include "tests/visual/light_bench.h"
 #include "tests/visual/project_text.h"
 #include "visual/window/zr_vgraph_class.h"
+#include "widgets/my_time_edit.h"
 #include "window_bench.h"
 #include "window_loop_driver.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTranslator>
 #include <QWindow>
 #include <QtTest>
 #include <functional>
@@ -122,6 +130,17 @@ void clickTab(QTabWidget* tabs, int index)
     QCOMPARE(tabs->currentIndex(), index);
 }
 
+// Shows the main window of `b` fitted to the screen whose left edge is at
+// `screenLeft`, at its top left corner, as a laptop's window manager puts it.
+void showFitted(WindowBench& b, int screenLeft)
+{
+    b.w->move(screenLeft, 0);
+    fitMainWindow(b.w, b.w->scrollArea);
+    b.w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.w));
+    QCOMPARE(b.w->screen()->availableGeometry().size(), screenLeft ? smallLaptop : laptop);
+}
+
 // Counts the times a window is hidden and shown.
 class ShowCounter : public QObject
 {
@@ -180,6 +199,10 @@ private slots:
     void monitorsLeaveTheBox();
     void monitorsLeaveBarsInReach_data();
     void monitorsLeaveBarsInReach();
+    void monitorsLeaveScrolledTabs_data();
+    void monitorsLeaveScrolledTabs();
+    void shorterStatesShowWhole_data();
+    void shorterStatesShowWhole();
     void transparencyLeavesItsGroup_data();
     void transparencyLeavesItsGroup();
     void mainWindowSize_data();
@@ -685,16 +708,21 @@ void TestAuxPlacement::monitorsLeaveBarsInReach_data()
 {
     QTest::addColumn<int>("screenLeft");
     QTest::addColumn<QList<int>>("windows");
+    QTest::addColumn<int>("page");
     // Indexes of WindowBench::viewActions; the main window fitted to the
     // screen at its top left corner, as a laptop's window manager puts it:
     // beside it there is room for the inputs' window only (1366 pixels
-    // wide) or for none (1280).
+    // wide) or for none (1280). On the Scenes page, whose own tabs are kept
+    // in reach under the page tabs, the 1280 screen leaves no place of half
+    // its height to a third window below the two top ones: there it opens
+    // over the Visual Project page, which has none.
     for (const int left : { 0, secondLeft }) {
         const char* on = left ? "1280" : "1366";
-        QTest::addRow("%s: internal states, then inputs", on) << left << QList<int> { 1, 0 };
-        QTest::addRow("%s: inputs, then internal states", on) << left << QList<int> { 0, 1 };
-        QTest::addRow("%s: inputs, internal states, input DMX", on) << left << QList<int> { 0, 1, 3 };
-        QTest::addRow("%s: output DMX, then internal states", on) << left << QList<int> { 2, 1 };
+        QTest::addRow("%s: internal states, then inputs", on) << left << QList<int> { 1, 0 } << int(mtScenes);
+        QTest::addRow("%s: inputs, then internal states", on) << left << QList<int> { 0, 1 } << int(mtScenes);
+        QTest::addRow("%s: inputs, internal states, input DMX", on)
+            << left << QList<int> { 0, 1, 3 } << int(left ? mtVisual : mtScenes);
+        QTest::addRow("%s: output DMX, then internal states", on) << left << QList<int> { 2, 1 } << int(mtScenes);
     }
 }
 
@@ -708,12 +736,12 @@ void TestAuxPlacement::monitorsLeaveBarsInReach()
 {
     QFETCH(int, screenLeft);
     QFETCH(QList<int>, windows);
+    QFETCH(int, page);
     WindowBench b;
-    b.w->move(screenLeft, 0);
-    fitMainWindow(b.w, b.w->scrollArea);
-    b.w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(b.w));
-    QCOMPARE(b.w->screen()->availableGeometry().size(), screenLeft ? smallLaptop : laptop);
+    showFitted(b, screenLeft);
+    if (QTest::currentTestFailed())
+        return;
+    clickTab(b.w->tabWidget_main, page);
     const QScrollBar* bar = b.w->scrollArea->verticalScrollBar();
     QVERIFY(bar->isVisible());
     const QRect barPart = globalRect(bar);
@@ -757,6 +785,128 @@ void TestAuxPlacement::monitorsLeaveBarsInReach()
         QVERIFY(window);
         const QString over = coveredText(window, visTitle, QStringLiteral("the visualisation window's title bar"));
         QVERIFY2(over.isEmpty(), qPrintable(over));
+    }
+    b.w->vCloseAll();
+}
+
+void TestAuxPlacement::monitorsLeaveScrolledTabs_data()
+{
+    QTest::addColumn<int>("screenLeft");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("window");
+    // Indexes of WindowBench::viewActions; the main window fitted to the
+    // screen at its top left corner, its form scrolled as far down as it
+    // goes before the Views entry is chosen.
+    for (const int left : { 0, secondLeft }) {
+        const char* on = left ? "1280" : "1366";
+        QTest::addRow("%s: Scenes, output DMX", on) << left << int(mtScenes) << 2;
+        QTest::addRow("%s: Scenes, internal states", on) << left << int(mtScenes) << 1;
+        QTest::addRow("%s: Settings, input DMX", on) << left << int(mtSettings) << 3;
+    }
+}
+
+// The form scrolled down, the page tabs out of sight, a field clicked, and
+// then a monitoring window opened from the Views menu: once the form is
+// scrolled back up, the window leaves the page tabs and the page's own tabs
+// in reach, as it leaves the menus and the operation panel.
+void TestAuxPlacement::monitorsLeaveScrolledTabs()
+{
+    QFETCH(int, screenLeft);
+    QFETCH(int, page);
+    QFETCH(int, window);
+    WindowBench b;
+    showFitted(b, screenLeft);
+    if (QTest::currentTestFailed())
+        return;
+    clickTab(b.w->tabWidget_main, page);
+    if (page == mtSettings)
+        clickTab(b.w->tabWidget_settings, stOther);
+    QTabBar* pages = b.w->tabWidget_main->tabBar();
+    QTabBar* subPages = page == mtScenes ? b.w->sceneEditor->sceneTabs->tabBar() : b.w->tabWidget_settings->tabBar();
+    QVERIFY(subPages->isVisible());
+
+    QScrollBar* bar = b.w->scrollArea->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    // Out of sight, or on the shorter screen in part.
+    QVERIFY(pages->visibleRegion().boundingRect().height() < pages->height());
+    QWidget* field = page == mtScenes ? static_cast<QWidget*>(b.w->sceneEditor->descEdit)
+                                      : static_cast<QWidget*>(b.w->startupTimeEdit.get());
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(5, field->height() / 2));
+    QVERIFY(field->hasFocus());
+    QCOMPARE(bar->value(), bar->maximum());
+    QWidget* opened = openedBy([&] { chooseFromViews(b.w, b.viewActions()[window]); });
+    QVERIFY2(opened, qPrintable(b.viewActions()[window]->text()));
+    QVERIFY(QTest::qWaitForWindowExposed(opened));
+
+    bar->setValue(0);
+    const QList<std::pair<QRect, QString>> reached { { globalRect(pages), QStringLiteral("the page tabs") },
+        { globalRect(subPages), QStringLiteral("the page's own tabs") },
+        { globalRect(b.w->menubar), QStringLiteral("the menus") },
+        { globalRect(b.w->rightPanel), QStringLiteral("the panel") } };
+    for (const auto& [part, name] : reached) {
+        const QString over = coveredText(opened, part, name);
+        QVERIFY2(over.isEmpty(), qPrintable(over));
+    }
+    b.w->vCloseAll();
+}
+
+void TestAuxPlacement::shorterStatesShowWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QList<int>>("windows");
+    // Indexes of WindowBench::viewActions, on the 1280 screen: the internal
+    // states' window opened last, where no place of its whole height leaves
+    // the tops of those before it, the panel, the page tabs and the bar the
+    // form scrolls by.
+    for (const char* language : { "en", "pl", "de", "fr", "it", "es", "ru" })
+        QTest::addRow("%s: output DMX, inputs, internal states", language)
+            << QString::fromLatin1(language) << QList<int> { 2, 0, 1 };
+}
+
+// The internal states' window made shorter to leave more in reach still
+// shows each row whole: its name above its "Descr." button, uncovered and
+// not cut, and its value's line in its pane.
+void TestAuxPlacement::shorterStatesShowWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(QList<int>, windows);
+    QTranslator translator;
+    if (language != QLatin1String("en")) {
+        const QString file = QDir(QStringLiteral(ZR_QM_DIR)).filePath(QStringLiteral("Orvanta733_%1.qm").arg(language));
+        QVERIFY2(translator.load(file), qPrintable(file));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto untranslate = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    WindowBench b;
+    showFitted(b, secondLeft);
+    if (QTest::currentTestFailed())
+        return;
+    for (const int index : windows) {
+        QWidget* window = openedBy([&] { chooseFromViews(b.w, b.viewActions()[index]); });
+        QVERIFY2(window, qPrintable(b.viewActions()[index]->text()));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    pokaz* states = b.box()->statesWindow;
+    QVERIFY(states);
+    const QTableWidget* table = states->table;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        const auto* header = qobject_cast<btn_lbl*>(table->cellWidget(r, 0));
+        const auto* pane = qobject_cast<QTextEdit*>(table->cellWidget(r, 1));
+        QVERIFY(header && pane);
+        const QLabel* name = header->label;
+        const QString where = name->text() + QLatin1Char(' ') + rectText(name->geometry()) + QStringLiteral(" in ")
+            + rectText(header->geometry()) + QStringLiteral(" of ") + rectText(states->geometry());
+        // The row in sight in the grid.
+        for (const QWidget* cell : { static_cast<const QWidget*>(header), static_cast<const QWidget*>(pane) })
+            QVERIFY2(table->viewport()->rect().contains(cell->geometry()), qPrintable(where));
+        QVERIFY2(header->rect().contains(name->geometry()), qPrintable(where));
+        QVERIFY2(name->height() >= name->heightForWidth(name->width()), qPrintable(where));
+        QVERIFY2(!name->geometry().intersects(header->descrButton->geometry()), qPrintable(where));
+        QVERIFY2(header->rect().contains(header->descrButton->geometry()), qPrintable(where));
+        // A one-line value, such as "none", whole in its pane.
+        QCOMPARE(pane->document()->lineCount(), 1);
+        QVERIFY2(pane->viewport()->height() >= pane->document()->size().height(),
+            qPrintable(pane->toPlainText() + QStringLiteral(" in ") + rectText(pane->geometry())));
     }
     b.w->vCloseAll();
 }
