@@ -322,23 +322,58 @@ QString pointerNow()
     return over->shape() == Qt::WaitCursor ? QStringLiteral("busy") : QStringLiteral("pointer %1").arg(over->shape());
 }
 
+// Looks at a transfer's progress window: once it is shown, `step()` runs
+// every 20 ms in the events the transfer lets through, and `hidden()`
+// hears of the window hidden.
+class ProgressLook : public QObject
+{
+public:
+    ProgressLook()
+    {
+        qApp->installEventFilter(this);
+        connect(&look, &QTimer::timeout, this, [this] { step(); });
+    }
+    ~ProgressLook() override { qApp->removeEventFilter(this); }
+
+protected:
+    virtual void step() = 0;
+    // `spontaneous`: the window manager hid it (minimised it).
+    virtual void hidden(bool spontaneous) = 0;
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* d = qobject_cast<QProgressDialog*>(o);
+        if (!d)
+            return false;
+        if (e->type() == QEvent::Show && !dialog) {
+            dialog = d;
+            since.start();
+            look.start(20);
+        } else if (e->type() == QEvent::Hide && d == dialog) {
+            hidden(e->spontaneous());
+        }
+        return false;
+    }
+
+    QPointer<QProgressDialog> dialog;
+    QTimer look;
+    QElapsedTimer since;
+};
+
 // Through a lasting transfer, in the events the transfer lets through: once
 // the progress window is up and above the main window, a click on the main
 // window (on the panel's heading, which does nothing) and, after it, the
 // main window minimised and brought back as a task bar does; where the
 // progress window stands after each. `release` lets the transfer go on at
 // its pace once all is seen.
-class ProgressWatch : public QObject
+class ProgressWatch : public ProgressLook
 {
 public:
     ProgressWatch(gui_class* main, std::function<void()> release)
         : main(main)
         , release(std::move(release))
     {
-        qApp->installEventFilter(this);
-        connect(&look, &QTimer::timeout, this, &ProgressWatch::step);
     }
-    ~ProgressWatch() override { qApp->removeEventFilter(this); }
 
     // What stood wrong after the click and after the return; empty: the
     // progress window above the main window, shown.
@@ -350,20 +385,10 @@ public:
     QString fault;
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override
+    void hidden(bool spontaneous) override
     {
-        auto* d = qobject_cast<QProgressDialog*>(o);
-        if (!d)
-            return false;
-        if (e->type() == QEvent::Show && !dialog) {
-            dialog = d;
-            since.start();
-            look.start(20);
-        } else if (e->type() == QEvent::Hide && !e->spontaneous() && d == dialog && stage != Stage::Seen) {
-            // A spontaneous one: the window manager minimised it.
+        if (!spontaneous && stage != Stage::Seen)
             fail(QStringLiteral("the transfer ended before all was seen: ") + stageName());
-        }
-        return false;
     }
 
 private:
@@ -409,7 +434,7 @@ private:
         finish();
     }
 
-    void step()
+    void step() override
     {
         if (!dialog) {
             fail(QStringLiteral("the progress window went away"));
@@ -472,9 +497,6 @@ private:
 
     gui_class* main;
     std::function<void()> release;
-    QPointer<QProgressDialog> dialog;
-    QTimer look;
-    QElapsedTimer since;
     QElapsedTimer settled;
     Stage stage = Stage::Up;
 };
@@ -484,7 +506,7 @@ private:
 // it says it is done; one that is not done within the window manager's
 // time fails the watch. `release` lets the transfer go on at its pace once
 // all steps are done or one failed.
-class TransferSteps : public QObject
+class TransferSteps : public ProgressLook
 {
 public:
     // Done: true; still waiting: false. `fault` set: the watch ends.
@@ -494,10 +516,7 @@ public:
         : steps(std::move(steps))
         , release(std::move(release))
     {
-        qApp->installEventFilter(this);
-        connect(&look, &QTimer::timeout, this, &TransferSteps::step);
     }
-    ~TransferSteps() override { qApp->removeEventFilter(this); }
 
     // A step that failed or did not come, or the transfer ended first.
     QString fault;
@@ -507,19 +526,10 @@ public:
     int done = 0;
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override
+    void hidden(bool) override
     {
-        auto* d = qobject_cast<QProgressDialog*>(o);
-        if (!d)
-            return false;
-        if (e->type() == QEvent::Show && !dialog) {
-            dialog = d;
-            since.start();
-            look.start(20);
-        } else if (e->type() == QEvent::Hide && d == dialog && !finished) {
+        if (!finished)
             fail(QStringLiteral("the progress window went at step %1 of %2").arg(done + 1).arg(steps.size()));
-        }
-        return false;
     }
 
 private:
@@ -534,7 +544,7 @@ private:
         look.stop();
         release();
     }
-    void step()
+    void step() override
     {
         if (finished)
             return;
@@ -555,9 +565,6 @@ private:
 
     QList<Step> steps;
     std::function<void()> release;
-    QPointer<QProgressDialog> dialog;
-    QTimer look;
-    QElapsedTimer since;
     bool finished = false;
 };
 
