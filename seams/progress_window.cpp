@@ -3,9 +3,12 @@
 #include "pacer.h"
 #include "run_hooks.h"
 #include "window_manager_mark.h"
+#include "window_stacking.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QPointer>
 #include <QProgressBar>
@@ -18,6 +21,58 @@ namespace {
 // How long the window manager may take to put the window on screen before
 // the transfer goes on without it.
 constexpr int onScreenLimitMs = 3000;
+
+// The window's title: the program's, as on the boxes that report the
+// transfer's outcome.
+const QString title = QStringLiteral("Orvanta733");
+
+// A transfer cannot be cancelled: its window offers nothing that looks like
+// cancelling (neither close, minimise nor maximise), a close request (from
+// a window manager that offers closing all the same, or a task bar) leaves
+// it up, and so does Escape. It stands above every window of the program
+// (the visualisation and the monitoring windows too) whatever the person
+// clicks meanwhile, since the program takes no input until the transfer
+// ends.
+class TransferDialog final : public QProgressDialog
+{
+public:
+    explicit TransferDialog(QWidget* parent)
+        : QProgressDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
+    {
+        setWindowTitle(title);
+        // KWin takes no notice of the hints against minimising and
+        // maximising: it offers no minimise for a dialog that never takes
+        // the keyboard (nothing is typed here), and no maximise for a
+        // window of a fixed size (fixSize).
+        takeNoKeyboard(this);
+    }
+
+    // Fixed at the size its contents ask for, and at least as wide as the
+    // title needs.
+    void fixSize()
+    {
+        adjustSize();
+        setFixedSize(qMax(width(), titleWidth()), height());
+    }
+
+    // Wide enough for the whole title beside the title bar's own buttons
+    // (a window menu, all desktops, keep above, shade: the frame's, not
+    // ours), counted generously as square buttons two lines high each, and
+    // for a number the window manager may add after a title that another
+    // window bears too (KWin's " <2>").
+    static int titleWidth()
+    {
+        QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        font.setBold(true);
+        const QFontMetrics metrics(font);
+        const int frameButtons = 8;
+        return metrics.horizontalAdvance(title + QStringLiteral(" <99>")) + frameButtons * 2 * metrics.lineSpacing();
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+    void reject() override { }
+};
 
 class RealProgressWindow final : public ProgressWindow
 {
@@ -46,7 +101,7 @@ public:
             // only if its window gets them.
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         } else if (waiting && lasted.hasExpired(progressShowAfterMs)) {
-            // Once a transfer: closed by the person, it stays closed.
+            // Comes up once a transfer, at the first value after the moment.
             waiting = false;
             appear();
         }
@@ -79,12 +134,12 @@ private:
     void appear()
     {
         // Made for each transfer, a dialog of the window the transfer was
-        // started from: window managers keep it above that window whatever
-        // the person clicks, and minimise and bring it back with it. Modal
-        // for that window, which takes no input while the transfer runs.
+        // started from: window managers minimise and bring it back with that
+        // window. Modal for that window, which takes no input while the
+        // transfer runs.
         delete dlg;
         QWidget* parent = runHooks().dialogParent();
-        dlg = new QProgressDialog(parent ? parent->window() : nullptr);
+        dlg = new TransferDialog(parent ? parent->window() : nullptr);
         dlg->setWindowModality(Qt::WindowModal);
         dlg->setCancelButton(nullptr);
         dlg->setAutoClose(false);
@@ -99,6 +154,7 @@ private:
         bar->setValue(val);
         if (!icon.isEmpty())
             dlg->setWindowIcon(QIcon(icon));
+        dlg->fixSize();
         dlg->show();
         waitUntilOnScreen();
     }
@@ -119,7 +175,7 @@ private:
     }
 
     // Owned here, unless the window it belongs to took it along as it went.
-    QPointer<QProgressDialog> dlg;
+    QPointer<TransferDialog> dlg;
     QPointer<QProgressBar> bar; // owned by the dialog
     QString label;
     QString icon;

@@ -3,7 +3,8 @@
 // holds one; the real one is a QProgressDialog made only when a transfer
 // needs it, so an idle object never pops a window up: a window-modal dialog
 // of the window the transfer was started from (the run hooks' dialog
-// parent). GUI thread only.
+// parent), above every window of the program, that cannot be closed: a
+// transfer always runs to its end or its failure. GUI thread only.
 //
 // `show()` says a transfer has begun. The real window comes up only once the
 // transfer has lasted `progressShowAfterMs` (on the pacer's clock), at the

@@ -11,7 +11,14 @@
 // Through a lasting read, under each of them, the progress window stays
 // above the main window when the person clicks the main window, and comes
 // back above it when the main window is minimised and brought back as a
-// task bar does; the pointer shows the program busy meanwhile. After a
+// task bar does; the pointer shows the program busy meanwhile. Through a
+// lasting send, with a monitoring window and the visualisation window
+// open, the progress window offers nothing that looks like cancelling (no
+// close, minimise or maximise, where the window manager lets a window say
+// so), is wide enough for its whole title beside the title bar's buttons,
+// stays above the program's windows when the person clicks the
+// visualisation window's title bar or the monitoring window's, and stays
+// up when a close is asked for it; the send reports its end. After a
 // send's box, while the controller restarts and the program reconnects,
 // the main window is painted again where the box stood within 100 ms of
 // its going, as the person sees the screen, under the busy pointer.
@@ -27,6 +34,7 @@
 // manager of its own and runs itself there as a child on the xcb platform.
 
 #include "app/gui_class.h"
+#include "link/monitor/ctrl_monitor.h"
 #include "link/panel/right_panel_widget.h"
 #include "link/protocol/controller_protocol.h"
 #include "model/zr733_controller_class.h"
@@ -35,10 +43,12 @@
 #include "tests/link/upgrade_file_writer.h"
 #include "tests/support/window_manager_run.h"
 #include "tests/support/x_stacking.h"
+#include "tests/visual/light_bench.h"
 #include "visual/project/v_project.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -312,23 +322,58 @@ QString pointerNow()
     return over->shape() == Qt::WaitCursor ? QStringLiteral("busy") : QStringLiteral("pointer %1").arg(over->shape());
 }
 
+// Looks at a transfer's progress window: once it is shown, `step()` runs
+// every 20 ms in the events the transfer lets through, and `hidden()`
+// hears of the window hidden.
+class ProgressLook : public QObject
+{
+public:
+    ProgressLook()
+    {
+        qApp->installEventFilter(this);
+        connect(&look, &QTimer::timeout, this, [this] { step(); });
+    }
+    ~ProgressLook() override { qApp->removeEventFilter(this); }
+
+protected:
+    virtual void step() = 0;
+    // `spontaneous`: the window manager hid it (minimised it).
+    virtual void hidden(bool spontaneous) = 0;
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* d = qobject_cast<QProgressDialog*>(o);
+        if (!d)
+            return false;
+        if (e->type() == QEvent::Show && !dialog) {
+            dialog = d;
+            since.start();
+            look.start(20);
+        } else if (e->type() == QEvent::Hide && d == dialog) {
+            hidden(e->spontaneous());
+        }
+        return false;
+    }
+
+    QPointer<QProgressDialog> dialog;
+    QTimer look;
+    QElapsedTimer since;
+};
+
 // Through a lasting transfer, in the events the transfer lets through: once
 // the progress window is up and above the main window, a click on the main
 // window (on the panel's heading, which does nothing) and, after it, the
 // main window minimised and brought back as a task bar does; where the
 // progress window stands after each. `release` lets the transfer go on at
 // its pace once all is seen.
-class ProgressWatch : public QObject
+class ProgressWatch : public ProgressLook
 {
 public:
     ProgressWatch(gui_class* main, std::function<void()> release)
         : main(main)
         , release(std::move(release))
     {
-        qApp->installEventFilter(this);
-        connect(&look, &QTimer::timeout, this, &ProgressWatch::step);
     }
-    ~ProgressWatch() override { qApp->removeEventFilter(this); }
 
     // What stood wrong after the click and after the return; empty: the
     // progress window above the main window, shown.
@@ -340,20 +385,10 @@ public:
     QString fault;
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override
+    void hidden(bool spontaneous) override
     {
-        auto* d = qobject_cast<QProgressDialog*>(o);
-        if (!d)
-            return false;
-        if (e->type() == QEvent::Show && !dialog) {
-            dialog = d;
-            since.start();
-            look.start(20);
-        } else if (e->type() == QEvent::Hide && !e->spontaneous() && d == dialog && stage != Stage::Seen) {
-            // A spontaneous one: the window manager minimised it.
+        if (!spontaneous && stage != Stage::Seen)
             fail(QStringLiteral("the transfer ended before all was seen: ") + stageName());
-        }
-        return false;
     }
 
 private:
@@ -399,7 +434,7 @@ private:
         finish();
     }
 
-    void step()
+    void step() override
     {
         if (!dialog) {
             fail(QStringLiteral("the progress window went away"));
@@ -462,12 +497,179 @@ private:
 
     gui_class* main;
     std::function<void()> release;
-    QPointer<QProgressDialog> dialog;
-    QTimer look;
-    QElapsedTimer since;
     QElapsedTimer settled;
     Stage stage = Stage::Up;
 };
+
+// Steps taken in the events a lasting transfer lets through, one after
+// another, once its progress window is up: each step is asked again until
+// it says it is done; one that is not done within the window manager's
+// time fails the watch. `release` lets the transfer go on at its pace once
+// all steps are done or one failed.
+class TransferSteps : public ProgressLook
+{
+public:
+    // Done: true; still waiting: false. `fault` set: the watch ends.
+    using Step = std::function<bool(QProgressDialog*)>;
+
+    TransferSteps(QList<Step> steps, std::function<void()> release)
+        : steps(std::move(steps))
+        , release(std::move(release))
+    {
+    }
+
+    // A step that failed or did not come, or the transfer ended first.
+    QString fault;
+    // Set by a step to fail the watch.
+    QString stepFault;
+    // The steps done.
+    int done = 0;
+
+protected:
+    void hidden(bool) override
+    {
+        if (!finished)
+            fail(QStringLiteral("the progress window went at step %1 of %2").arg(done + 1).arg(steps.size()));
+    }
+
+private:
+    void fail(const QString& why)
+    {
+        fault = why;
+        finish();
+    }
+    void finish()
+    {
+        finished = true;
+        look.stop();
+        release();
+    }
+    void step() override
+    {
+        if (finished)
+            return;
+        if (!dialog) {
+            fail(QStringLiteral("the progress window went away"));
+            return;
+        }
+        if (steps[done](dialog)) {
+            since.start();
+            if (++done == steps.size())
+                finish();
+        } else if (!stepFault.isEmpty()) {
+            fail(QStringLiteral("step %1: ").arg(done + 1) + stepFault);
+        } else if (since.elapsed() > answerMs) {
+            fail(QStringLiteral("step %1 did not come in %2 ms").arg(done + 1).arg(answerMs));
+        }
+    }
+
+    QList<Step> steps;
+    std::function<void()> release;
+    bool finished = false;
+};
+
+// The names of the atoms `property` of `window` holds, without `prefix`.
+QStringList atomNames(xcb_window_t window, const char* property, const QString& prefix)
+{
+    QStringList names;
+    xcb_connection_t* c = xwin::connection();
+    for (quint32 a : xwin::valuesIn(window, xwin::atom(property))) {
+        xcb_get_atom_name_reply_t* name = xcb_get_atom_name_reply(c, xcb_get_atom_name(c, a), nullptr);
+        if (name)
+            names << QString::fromLatin1(xcb_get_atom_name_name(name), xcb_get_atom_name_name_length(name))
+                         .remove(prefix);
+        std::free(name);
+    }
+    names.sort();
+    return names;
+}
+
+// The name the running window manager gives itself.
+QString windowManagerName()
+{
+    const xcb_window_t check = xwin::valuesIn(xwin::rootWindow(), xwin::atom("_NET_SUPPORTING_WM_CHECK")).value(0);
+    return xwin::textIn(check, xwin::atom("_NET_WM_NAME"));
+}
+
+// What the window manager and the window's own hints offer of closing,
+// minimising and maximising `window`; empty: nothing. Openbox lets no hint
+// take away closing and minimising, and xfwm4 none take away closing (a
+// close request does nothing there): of those only what the hints ask
+// counts.
+QStringList cancelLikeOffers(xcb_window_t window)
+{
+    QStringList offers;
+    const QString manager = windowManagerName();
+    QStringList kept;
+    if (manager == QLatin1String("Openbox"))
+        kept = QStringList { QStringLiteral("CLOSE"), QStringLiteral("MINIMIZE") };
+    else if (manager == QLatin1String("Xfwm4"))
+        kept = QStringList { QStringLiteral("CLOSE") };
+    const QStringList allowed = atomNames(window, "_NET_WM_ALLOWED_ACTIONS", QStringLiteral("_NET_WM_ACTION_"));
+    for (const char* action : { "CLOSE", "MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT" })
+        if (allowed.contains(QLatin1String(action)) && !kept.contains(QLatin1String(action)))
+            offers << manager + QStringLiteral(" allows ") + QLatin1String(action);
+    // The Motif hints: flags, functions, decorations. Without the functions
+    // flag the window manager may offer every function.
+    const QList<quint32> motif = xwin::valuesIn(window, xwin::atom("_MOTIF_WM_HINTS"));
+    const quint32 functionsGiven = 1, all = 1, minimise = 8, maximise = 16, close = 32;
+    if (!(motif.value(0) & functionsGiven))
+        offers << QStringLiteral("the Motif hints leave every function to the window manager");
+    else if (motif.value(1) & (all | minimise | maximise | close))
+        offers << QStringLiteral("the Motif hints offer functions 0x%1").arg(motif.value(1), 0, 16);
+    return offers;
+}
+
+// Empty when the frame of `window` has room for its whole title, as the
+// window manager shows it (KWin adds " <2>" to a title another window
+// bears), in the bold title font, beside six title-bar buttons as wide as
+// the title bar is high, and the window cannot be made narrower than that;
+// otherwise what falls short.
+QString titleRoom(const QWidget* window)
+{
+    const xcb_window_t id = xwin::idOf(window);
+    QString shown = xwin::textIn(id, xwin::atom("_NET_WM_VISIBLE_NAME"));
+    if (shown.isEmpty())
+        shown = xwin::textIn(id, xwin::atom("_NET_WM_NAME"));
+    const QRect frame = xwin::screenRect(xwin::topLevelOf(id));
+    const QRect client = xwin::screenRect(id);
+    const int titleBar = client.top() - frame.top();
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const int needed = QFontMetrics(font).horizontalAdvance(shown) + 6 * titleBar;
+    // WM_NORMAL_HINTS: flags, then x, y, width, height, min width.
+    const QList<quint32> hints = xwin::valuesIn(id, XCB_ATOM_WM_NORMAL_HINTS);
+    const quint32 minSizeGiven = 16;
+    const int narrowest = (hints.value(0) & minSizeGiven) ? int(hints.value(5)) + frame.width() - client.width() : 0;
+    if (frame.width() >= needed && narrowest >= needed)
+        return QString();
+    return QStringLiteral("the title \"%1\" needs a frame %2 wide (title bar %3 high); the frame is %4 wide and "
+                          "can be made %5 wide")
+        .arg(shown)
+        .arg(needed)
+        .arg(titleBar)
+        .arg(frame.width())
+        .arg(narrowest);
+}
+
+// A point on the title bar of `window` that no other window covers, away
+// from its ends (where the title bar's buttons stand); (-1, -1): none.
+QPoint titleBarPoint(const QWidget* window)
+{
+    const xcb_window_t id = xwin::idOf(window);
+    const QRect frame = xwin::screenRect(xwin::topLevelOf(id));
+    const QRect client = xwin::screenRect(id);
+    const int ends = qMin(150, frame.width() / 3);
+    QRegion free(QRect(frame.left() + ends, frame.top(), frame.width() - 2 * ends, client.top() - frame.top()));
+    const QList<quint32> order = xwin::stacking();
+    for (qsizetype i = order.indexOf(id) + 1; i > 0 && i < order.size(); ++i)
+        free -= xwin::screenRect(xwin::topLevelOf(order[i]));
+    QRect best;
+    for (const QRect& r : free)
+        if (r.width() * r.height() > best.width() * best.height())
+            best = r;
+    return best.isEmpty() ? QPoint(-1, -1) : best.center();
+}
 
 // The screen's pixels in `area` (root coordinates), as the person sees
 // them, read over `c`; null when they could not be read, and `why` says
@@ -618,6 +820,7 @@ class TransferChild : public QObject
 private slots:
     void quickTransfersLeaveNoWindow();
     void progressStaysAboveItsWindow();
+    void sendWindowOffersNoCancel();
     void paintedThroughTheRestart();
 };
 
@@ -751,6 +954,118 @@ void TransferChild::progressStaysAboveItsWindow()
     if (pointerNow() != QLatin1String("the usual pointer"))
         wrong << QStringLiteral("the pointer after the read: ") + pointerNow();
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+#else
+    QFAIL("built without xcb");
+#endif
+}
+
+// A send held back by the simulator, with a monitoring window and the
+// visualisation window open: its window offers no close, minimise or
+// maximise and has room for its whole title; a click on the visualisation
+// window's title bar, then on the monitoring window's, leaves it above
+// every window of the program; a close asked for it as a task bar asks
+// leaves it up; the send goes on to its end and reports it.
+void TransferChild::sendWindowOffersNoCancel()
+{
+#ifdef ZR_X_WINDOWS
+    TransferBench b;
+    b.start();
+    if (QTest::currentTestFailed())
+        return;
+    b.w->viewInputsAction->trigger();
+    QWidget* monitor = b.w->ctrlMonitor->inputsWindow;
+    QVERIFY(monitor);
+    QTRY_VERIFY_WITH_TIMEOUT(xwin::shownByWindowManager(xwin::idOf(monitor)), answerMs);
+    loadProjectText(*vis_project, rgbProject());
+    QVERIFY(vis_project->checkComplete());
+    b.w->visModeAction->trigger();
+    auto* vis = qobject_cast<QWidget*>(vis_project->visWindow.data());
+    QVERIFY(vis);
+    QTRY_VERIFY_WITH_TIMEOUT(xwin::shownByWindowManager(xwin::idOf(vis)), answerMs);
+    // The person goes back to the main window to send.
+    xwin::activate(b.w.get());
+    QTRY_VERIFY_WITH_TIMEOUT(xwin::standsAbove({ vis }, { b.w.get() }).isEmpty(), answerMs);
+
+    // Metacity, mutter and marco lift a window transient for the whole
+    // group (a monitoring window) to the group's highest layer, that of the
+    // progress window: there the monitoring windows keep their own order
+    // with it, and only the main and visualisation windows are checked.
+    const QString manager = windowManagerName();
+    const bool monitorsLifted = manager.startsWith(QLatin1String("Metacity")) // "Metacity (Marco)" too
+        || manager == QLatin1String("Mutter") || manager.startsWith(QLatin1String("GNOME Shell"));
+    QList<const QWidget*> program { b.w.get(), vis };
+    if (!monitorsLifted)
+        program << monitor;
+    std::unique_ptr<TransferSteps> steps;
+    QElapsedTimer settled;
+    // Done once the progress window has stood above every program window
+    // for a moment after the click `at` gave; fails on what stands wrong.
+    const auto clickAndStay = [&](std::function<QPoint()> at, const QString& where) {
+        return [&, at, where](QProgressDialog* d) {
+            if (!settled.isValid()) {
+                const QPoint p = at();
+                if (p.x() < 0) {
+                    steps->stepFault = where + QStringLiteral(" covered whole");
+                    return false;
+                }
+                xwin::click(p);
+                settled.start();
+                return false;
+            }
+            if (settled.elapsed() < settleMs)
+                return false;
+            const QString wrong = xwin::standsAbove(program, { d });
+            settled.invalidate();
+            if (!wrong.isEmpty())
+                steps->stepFault
+                    = manager + QStringLiteral(", after a click on ") + where + QStringLiteral(", ") + wrong;
+            return wrong.isEmpty();
+        };
+    };
+    QList<TransferSteps::Step> list;
+    // Up, above the program's windows, with nothing that looks like
+    // cancelling and room for its title.
+    list << [&](QProgressDialog* d) {
+        if (!xwin::shownByWindowManager(xwin::idOf(d)) || !xwin::standsAbove(program, { d }).isEmpty())
+            return false;
+        QStringList wrong = cancelLikeOffers(xwin::idOf(d));
+        const QString room = titleRoom(d);
+        if (!room.isEmpty())
+            wrong << room;
+        steps->stepFault = wrong.join(QStringLiteral("; "));
+        return wrong.isEmpty();
+    };
+    list << clickAndStay([&] { return titleBarPoint(vis); }, QStringLiteral("the visualisation window's title bar"));
+    list << clickAndStay([&] { return titleBarPoint(monitor); }, QStringLiteral("the monitoring window's title bar"));
+    // A close asked for as a task bar asks it; whatever the window manager
+    // does with it, the window stays up a moment later.
+    list << [&](QProgressDialog* d) {
+        if (!settled.isValid()) {
+            xwin::askWindowManager(d, "_NET_CLOSE_WINDOW", XCB_CURRENT_TIME, 2);
+            settled.start();
+            return false;
+        }
+        if (settled.elapsed() < settleMs)
+            return false;
+        if (!d->isVisible() || !xwin::shownByWindowManager(xwin::idOf(d)))
+            steps->stepFault = QStringLiteral("the progress window went after a close was asked for");
+        return steps->stepFault.isEmpty();
+    };
+    b.net.locked([&] { b.net.sim->faults().delaySet(stDone, 7); });
+    b.answerLate(heldAnswerMs);
+    steps = std::make_unique<TransferSteps>(list, [&] {
+        b.net.locked([&] { b.net.sim->faults().clear(); });
+        b.answerLate(0);
+    });
+    QTest::mouseClick(b.w->rightPanel->sendConfButton, Qt::LeftButton);
+    QVERIFY2(steps->fault.isEmpty(), qPrintable(steps->fault));
+    QCOMPARE(steps->done, list.size());
+    QVERIFY2(b.boxes.unshown.isEmpty(), qPrintable(b.boxes.unshown.join(QLatin1Char('\n'))));
+    QVERIFY2(b.boxes.texts.contains(QStringLiteral("Config and data writing\n     successful!")),
+        qPrintable(b.boxes.texts.join(QStringLiteral(" | "))));
+    QVERIFY(b.c->isConnected());
+    steps.reset();
+    b.w->vCloseAll();
 #else
     QFAIL("built without xcb");
 #endif

@@ -11,9 +11,13 @@
 #include "sim/sim_config_memory.h"
 #include "sim/sim_packet.h"
 
+#include <QApplication>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 using Fault = SimConfigMemory::Fault;
@@ -70,6 +74,8 @@ private slots:
     void readBlockNumbers();
     void simulatorRefusesBlocksOffPlan_data();
     void simulatorRefusesBlocksOffPlan();
+    void closeRequestLeavesProgressUp_data();
+    void closeRequestLeavesProgressUp();
 };
 
 void TestConfigSendRead::sendWritesTheWholeImage()
@@ -632,6 +638,76 @@ void TestConfigSendRead::simulatorRefusesBlocksOffPlan()
     QCOMPARE(s->configMemory().written.size(), taken ? 1 : 0);
     if (taken)
         QCOMPARE(s->configMemory().bytes().mid(int(address - 0x62000000), length), p.payload);
+}
+
+void TestConfigSendRead::closeRequestLeavesProgressUp_data()
+{
+    QTest::addColumn<bool>("send");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("send") << true << sendOk;
+    QTest::newRow("read") << false << readOk;
+}
+
+// A transfer cannot be cancelled: a close request to its progress window,
+// as a window manager delivers it, leaves the window up while the transfer
+// goes on, and the transfer runs to its end and reports it.
+void TestConfigSendRead::closeRequestLeavesProgressUp()
+{
+    QFETCH(bool, send);
+    QFETCH(QString, report);
+    LinkFixture f;
+    // The real progress window, made with the object.
+    setProgressWindowMaker(nullptr);
+    SimController* s = f.add(serials::a);
+    zr733_controller_class* o = f.object();
+    buildShow(o, 3);
+    o->setConnection(true);
+    // Each block lasts on the controller: the window comes up at the first.
+    s->faults().delaySet(stDone, 7);
+
+    // In the events the transfer lets through: the window closed as soon as
+    // it is up, then looked at until the transfer reports.
+    QPointer<QProgressDialog> dialog;
+    int looksUp = 0;
+    QString gone;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (!f.prompts.shown.isEmpty())
+            return;
+        if (!dialog) {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* d = qobject_cast<QProgressDialog*>(w);
+                if (d && d->isVisible() && d->windowHandle()) {
+                    dialog = d;
+                    dialog->windowHandle()->close();
+                }
+            }
+            return;
+        }
+        if (dialog->isVisible())
+            ++looksUp;
+        else if (gone.isEmpty())
+            gone = QStringLiteral("hidden at block %1 after the close request").arg(o->progress->value());
+    });
+    look.start(0);
+    if (send)
+        o->send_alldata();
+    else
+        o->read_alldata();
+    look.stop();
+
+    QVERIFY2(dialog, "the progress window never came up");
+    QVERIFY2(gone.isEmpty(), qPrintable(gone));
+    QVERIFY(looksUp > 0);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(f.prompts.texts(), QStringList { report });
+    if (send) {
+        QCOMPARE(s->count(reqWriteBlock), 39);
+        QVERIFY(s->configMemory().bytes() == imageOf(*o));
+    } else {
+        QCOMPARE(s->count(reqRead64k), 1);
+    }
+    QVERIFY(o->isConnected());
 }
 
 QTEST_MAIN(TestConfigSendRead)
