@@ -2,10 +2,12 @@
 
 #include "window_manager_mark.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -323,11 +325,29 @@ bool holdsKeyboard(const QWidget* window)
     return held;
 }
 
-// Mutter gives a window that takes no keyboard the keyboard all the same
-// when it is clicked (its frame takes it, for mutter's own keys): the keys
-// typed next would reach nothing. After such a click the keyboard goes back
-// to the program window the person worked in. GUI thread.
-class KeyboardAfterClick : public QObject
+// Puts the X server's keyboard focus straight into the program's `window`:
+// the keys typed from then on reach it, whenever the window manager gets to
+// hear of it. False when the window may not have it (hidden, minimised) or
+// the server did not give it.
+bool takeKeyboardInto(QWidget* window)
+{
+    if (!window || !window->isVisible() || window->isMinimized() || markedIconic(window->windowHandle()))
+        return false;
+    xcb_set_input_focus(connection(), XCB_INPUT_FOCUS_PARENT, xcb_window_t(window->winId()), XCB_CURRENT_TIME);
+    return holdsKeyboard(window);
+}
+
+// Mutter, metacity and marco give a window that takes no keyboard the
+// keyboard all the same when it is clicked (its frame takes it, for their
+// own keys): the keys typed next would reach its button, and nothing once
+// it closes. The click hands the keyboard straight back to the program
+// window the person worked in, as the press comes (the window manager has
+// moved it by then) and again as the button comes up; a request to the
+// window manager alone leaves the keys typed until it is handled to go
+// astray. The keys the X server gave such a window before that (typed as
+// the click came, and read maybe only once the window has closed) go to
+// the window the person worked in. GUI thread.
+class KeyboardAfterClick : public QObject, public QAbstractNativeEventFilter
 {
 public:
     static KeyboardAfterClick& instance()
@@ -340,13 +360,31 @@ public:
     {
         window->removeEventFilter(this);
         window->installEventFilter(this);
+        // Kept after the window goes: its keys may still be on their way.
+        // The X server never hands the number out again to this program.
+        noKeyboard.insert(xcb_window_t(window->winId()));
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t" || noKeyboard.isEmpty())
+            return false;
+        auto* event = static_cast<xcb_generic_event_t*>(message);
+        const quint8 kind = event->response_type & 0x7f;
+        if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE)
+            return false;
+        // A key release has the press's layout.
+        auto* key = reinterpret_cast<xcb_key_press_event_t*>(event);
+        if (noKeyboard.contains(key->event) && worked && worked->isVisible() && worked->windowHandle())
+            key->event = xcb_window_t(worked->winId());
+        return false;
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        // The window manager moved the keyboard as the press came.
-        if (event->type() == QEvent::MouseButtonRelease && worked && !holdsKeyboard(worked))
+        const bool click = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease;
+        if (click && worked && !holdsKeyboard(worked) && !takeKeyboardInto(worked))
             giveKeyboardBack(worked, worked->focusWidget());
         return false;
     }
@@ -360,10 +398,13 @@ private:
                 worked = active;
         });
         worked = QApplication::activeWindow();
+        qGuiApp->installNativeEventFilter(this);
     }
 
     // The window the person last worked in.
     QPointer<QWidget> worked;
+    // The native windows that take no keyboard.
+    QSet<xcb_window_t> noKeyboard;
 };
 
 } // namespace
