@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
-#include <optional>
 
 namespace {
 // The table whose cell editor `w` is (or is part of): editors sit on a
@@ -43,21 +42,24 @@ QLineEdit* textLine(QWidget* w)
     return nullptr;
 }
 
-// Where the cursor and the selection stand in a line of text.
+// Where the cursor and the selection stand in a line of text (none for no
+// line).
 struct TextPlace
 {
     explicit TextPlace(const QLineEdit* line)
-        : text(line->text())
-        , cursor(line->cursorPosition())
-        , start(line->selectionStart())
-        , length(line->selectionLength())
     {
+        if (!line)
+            return;
+        text = line->text();
+        cursor = line->cursorPosition();
+        start = line->selectionStart();
+        length = line->selectionLength();
     }
 
     // Puts them back where the text is still the same.
     void restore(QLineEdit* line) const
     {
-        if (line->text() != text)
+        if (!line || cursor < 0 || line->text() != text)
             return;
         if (length <= 0)
             line->setCursorPosition(cursor);
@@ -68,9 +70,9 @@ struct TextPlace
     }
 
     QString text;
-    int cursor;
-    int start;
-    int length;
+    int cursor = -1;
+    int start = -1;
+    int length = 0;
 };
 
 bool isEnter(const QEvent* event)
@@ -137,15 +139,15 @@ void pending_edit::finish()
     // typed on go where they would have gone (a selected level is typed
     // over, not added to).
     const QPointer<QLineEdit> line = textLine(field);
-    const std::optional<TextPlace> place = line ? std::optional<TextPlace>(TextPlace(line)) : std::nullopt;
+    const TextPlace place(line);
     left->clearFocus();
     // A cell editor is closed by now: its table takes the focus back.
     QWidget* back = left && left->isVisible() ? left.data() : table.data();
     const QWidget* now = QApplication::focusWidget();
     if (back && back->isVisible() && back->isEnabled() && (!now || now->window() == window))
         back->setFocus(Qt::OtherFocusReason);
-    if (line && place && back == left && left->hasFocus())
-        place->restore(line);
+    if (back == left && left->hasFocus())
+        place.restore(line);
 }
 
 void pending_edit::drop() { edited = false; }
