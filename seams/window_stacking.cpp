@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 #define ZR_X11_STACKING 1
 #endif
 
@@ -86,6 +87,24 @@ void refuseTakeFocus(xcb_window_t window)
     xcb_flush(connection());
 }
 
+// The child of the root that holds `window`: the window manager's frame
+// around it, or the window itself.
+xcb_window_t frameOf(xcb_window_t window)
+{
+    for (;;) {
+        xcb_query_tree_reply_t* tree
+            = xcb_query_tree_reply(connection(), xcb_query_tree(connection(), window), nullptr);
+        if (!tree)
+            return window;
+        const xcb_window_t parent = tree->parent;
+        const bool top = parent == tree->root;
+        std::free(tree);
+        if (top || parent == XCB_WINDOW_NONE)
+            return window;
+        window = parent;
+    }
+}
+
 void setTransientFor(const QWindow* window, xcb_window_t parent)
 {
     xcb_change_property(connection(), XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), XCB_ATOM_WM_TRANSIENT_FOR,
@@ -143,8 +162,10 @@ private:
 // for, so the chain stands in its order whatever KWin raises, and shows a
 // utility window while the window it belongs to (by transiency) is active.
 // The chain follows the program window brought to the front, and a tool
-// clicked goes on top of it.
-class ToolChain : public QObject
+// clicked (into it, or on its title bar or border) goes on top of it: KWin
+// raises a tool whose title bar is clicked, but keeps the tools transient
+// for it above it.
+class ToolChain : public QObject, public QAbstractNativeEventFilter
 {
 public:
     static ToolChain& instance()
@@ -170,23 +191,43 @@ public:
         link(tools.size() - 1);
     }
 
-protected:
-    // A tool clicked (it takes no keyboard, so only its press tells):
-    // on top of the chain. The one above it takes its place first, so that
-    // the chain never loops.
-    bool eventFilter(QObject* watched, QEvent* event) override
+    // A press on a tool's title bar or border, which KWin keeps to itself:
+    // the X server tells every client that asks of each press (a raw
+    // press of its input extension), and the pointer's place says whose
+    // frame it came on.
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
-        if (event->type() == QEvent::MouseButtonPress) {
-            tools.removeAll(nullptr);
-            auto* tool = qobject_cast<QWindow*>(watched);
-            const qsizetype at = tools.indexOf(tool);
-            if (at >= 0 && at < tools.size() - 1) {
-                tools.removeAt(at);
-                link(at);
-                tools << tool;
-                link(tools.size() - 1);
+        if (type != "xcb_generic_event_t" || tools.isEmpty() || !inputExtension)
+            return false;
+        const auto* event = static_cast<const xcb_ge_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_GE_GENERIC || event->extension != inputExtension
+            || event->event_type != rawButtonPress)
+            return false;
+        xcb_query_pointer_reply_t* pointer
+            = xcb_query_pointer_reply(connection(), xcb_query_pointer(connection(), rootWindow()), nullptr);
+        if (!pointer)
+            return false;
+        const QPoint at(pointer->root_x, pointer->root_y);
+        const xcb_window_t frame = pointer->child;
+        std::free(pointer);
+        tools.removeAll(nullptr);
+        for (const QPointer<QWindow>& tool : std::as_const(tools)) {
+            // A press inside the tool itself is told by Qt.
+            if (frameOf(xcb_window_t(tool->winId())) == frame && !tool->geometry().contains(at)) {
+                toTop(tool);
+                break;
             }
         }
+        return false;
+    }
+
+protected:
+    // A tool clicked (it takes no keyboard, so only its press tells): on
+    // top of the chain.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            toTop(qobject_cast<QWindow*>(watched));
         return false;
     }
 
@@ -195,6 +236,56 @@ private:
         : QObject(parent)
     {
         connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &ToolChain::focused);
+        watchFramePresses();
+    }
+
+    // The X input extension's raw button press (XI 2.1), asked for on the
+    // root window for every master device.
+    static constexpr quint16 rawButtonPress = 15;
+
+    void watchFramePresses()
+    {
+        static xcb_extension_t extension = { "XInputExtension", 0 };
+        const xcb_query_extension_reply_t* data = xcb_get_extension_data(connection(), &extension);
+        if (!data || !data->present)
+            return;
+        inputExtension = data->major_opcode;
+        // XISelectEvents: the root, one mask for all master devices (1),
+        // one word long, with the raw press's bit. Qt has agreed on a
+        // version of the extension (2.2 or later) for this connection.
+        // xcb fills in the opcodes and the length.
+        struct
+        {
+            quint8 major = 0;
+            quint8 minor = 0;
+            quint16 length = 0;
+            xcb_window_t window = 0;
+            quint16 maskCount = 1;
+            quint16 pad = 0;
+            quint16 device = 1;
+            quint16 maskWords = 1;
+            quint32 mask = 1u << rawButtonPress;
+        } select;
+        select.window = rootWindow();
+        iovec parts[3] = { { nullptr, 0 }, { nullptr, 0 }, { &select, sizeof select } };
+        const xcb_protocol_request_t request = { 1, &extension, 46, 1 };
+        xcb_send_request(connection(), 0, parts + 2, &request);
+        xcb_flush(connection());
+        qGuiApp->installNativeEventFilter(this);
+    }
+
+    // `tool` on top of the chain. The one above it takes its place first,
+    // so that the chain never loops.
+    void toTop(QWindow* tool)
+    {
+        tools.removeAll(nullptr);
+        const qsizetype at = tools.indexOf(tool);
+        if (at >= 0 && at < tools.size() - 1) {
+            tools.removeAt(at);
+            link(at);
+            tools << tool;
+            link(tools.size() - 1);
+        }
     }
 
     // The main window and the visualisation window: neither tools, dialogs
@@ -311,6 +402,8 @@ private:
 
     // Bottom to top.
     QList<QPointer<QWindow>> tools;
+    // The X input extension's number in this connection's events; 0: none.
+    quint8 inputExtension = 0;
     // The program windows that were in front, the last one now.
     QList<QPointer<QWindow>> fronts;
 };

@@ -6,7 +6,8 @@
 // visualisation window the person brings to the front (a task bar's
 // activation, a click into it), every monitoring window stands above both,
 // shown (not hidden by the window manager), in the order they had; a click
-// on the lowest one puts it on top of the others; one opened from the
+// on the lowest one, into it or on its title bar, puts it on top of the
+// others; one opened from the
 // visualisation window (its live show) comes on top; the visualisation
 // window's closing leaves their order. Each program window minimised and
 // brought back (as a task bar does) hands the keyboard to the other program
@@ -195,6 +196,7 @@ private slots:
     void keysStayInField();
     void keysAfterStop_data();
     void keysAfterStop();
+    void titleBarClickRaises();
 };
 
 #ifdef ZR_STACKING_X11
@@ -811,6 +813,52 @@ void StackingChild::keysAfterStop()
         QTRY_VERIFY2_WITH_TIMEOUT(keys.typed == typed && *stored == level, qPrintable(where()), answerMs);
         QCOMPARE(field->value(), level);
     }
+#else
+    QFAIL("built without xcb");
+#endif
+}
+
+// Three monitoring windows open, one after another: a click on the title
+// bar of the lowest, which lies partly under the others, puts it on top of
+// them, as a click into it does.
+void StackingChild::titleBarClickRaises()
+{
+#ifdef ZR_STACKING_X11
+    QTRY_VERIFY_WITH_TIMEOUT(windowManagerRunning(), 3 * answerMs);
+    WindowBench b;
+    b.w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.w, answerMs));
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == b.w->windowHandle(), answerMs);
+    QList<const QWidget*> monitors;
+    for (QAction* view : { b.w->viewStatesAction, b.w->viewDmxInAction, b.w->viewInputsAction }) {
+        view->trigger();
+        QWidget* opened = view == b.w->viewStatesAction ? b.box()->statesWindow.data()
+            : view == b.w->viewDmxInAction              ? b.box()->dmxInWindow.data()
+                                                        : b.box()->inputsWindow.data();
+        QVERIFY2(opened, qPrintable(view->text()));
+        QVERIFY(QTest::qWaitForWindowExposed(opened, answerMs));
+        monitors << opened;
+        STANDS(QList<const QWidget*> { b.w }, monitors);
+    }
+    const QWidget* lowest = monitors[0];
+    QTRY_VERIFY_WITH_TIMEOUT(lowest->frameGeometry().top() < lowest->geometry().top(), answerMs);
+    // Its title bar, clear of the buttons at either end and of the windows
+    // above it.
+    const QRect frame = lowest->frameGeometry();
+    QRegion free(QRect(frame.left() + frame.width() / 4, frame.top() + 2, frame.width() / 3,
+        lowest->geometry().top() - frame.top() - 4));
+    const QList<quint32> order = stacking();
+    for (qsizetype i = order.indexOf(idOf(lowest)) + 1; i > 0 && i < order.size(); ++i)
+        free -= screenRect(topLevelOf(order[i]));
+    QRect best;
+    for (const QRect& r : free)
+        if (r.width() * r.height() > best.width() * best.height())
+            best = r;
+    QVERIFY2(!best.isEmpty(), qPrintable(lowest->windowTitle() + QStringLiteral("'s title bar covered")));
+    click(best.center());
+    monitors = { monitors[1], monitors[2], monitors[0] };
+    STANDS(QList<const QWidget*> { b.w }, monitors);
+    b.w->vCloseAll();
 #else
     QFAIL("built without xcb");
 #endif
