@@ -3,10 +3,12 @@
 #include "stray_keys.h"
 #include "window_manager_mark.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -16,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 #define ZR_X11_STACKING 1
 #endif
 
@@ -85,6 +88,24 @@ void refuseTakeFocus(xcb_window_t window)
     xcb_flush(connection());
 }
 
+// The child of the root that holds `window`: the window manager's frame
+// around it, or the window itself.
+xcb_window_t frameOf(xcb_window_t window)
+{
+    for (;;) {
+        xcb_query_tree_reply_t* tree
+            = xcb_query_tree_reply(connection(), xcb_query_tree(connection(), window), nullptr);
+        if (!tree)
+            return window;
+        const xcb_window_t parent = tree->parent;
+        const bool top = parent == tree->root;
+        std::free(tree);
+        if (top || parent == XCB_WINDOW_NONE)
+            return window;
+        window = parent;
+    }
+}
+
 void setTransientFor(const QWindow* window, xcb_window_t parent)
 {
     xcb_change_property(connection(), XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), XCB_ATOM_WM_TRANSIENT_FOR,
@@ -142,8 +163,10 @@ private:
 // for, so the chain stands in its order whatever KWin raises, and shows a
 // utility window while the window it belongs to (by transiency) is active.
 // The chain follows the program window brought to the front, and a tool
-// clicked goes on top of it.
-class ToolChain : public QObject
+// clicked (into it, or on its title bar or border) goes on top of it: KWin
+// raises a tool whose title bar is clicked, but keeps the tools transient
+// for it above it.
+class ToolChain : public QObject, public QAbstractNativeEventFilter
 {
 public:
     static ToolChain& instance()
@@ -169,23 +192,43 @@ public:
         link(tools.size() - 1);
     }
 
-protected:
-    // A tool clicked (it takes no keyboard, so only its press tells):
-    // on top of the chain. The one above it takes its place first, so that
-    // the chain never loops.
-    bool eventFilter(QObject* watched, QEvent* event) override
+    // A press on a tool's title bar or border, which KWin keeps to itself:
+    // the X server tells every client that asks of each press (a raw
+    // press of its input extension), and the pointer's place says whose
+    // frame it came on.
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
-        if (event->type() == QEvent::MouseButtonPress) {
-            tools.removeAll(nullptr);
-            auto* tool = qobject_cast<QWindow*>(watched);
-            const qsizetype at = tools.indexOf(tool);
-            if (at >= 0 && at < tools.size() - 1) {
-                tools.removeAt(at);
-                link(at);
-                tools << tool;
-                link(tools.size() - 1);
+        if (type != "xcb_generic_event_t" || tools.isEmpty() || !inputExtension)
+            return false;
+        const auto* event = static_cast<const xcb_ge_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_GE_GENERIC || event->extension != inputExtension
+            || event->event_type != rawButtonPress)
+            return false;
+        xcb_query_pointer_reply_t* pointer
+            = xcb_query_pointer_reply(connection(), xcb_query_pointer(connection(), rootWindow()), nullptr);
+        if (!pointer)
+            return false;
+        const QPoint at(pointer->root_x, pointer->root_y);
+        const xcb_window_t frame = pointer->child;
+        std::free(pointer);
+        tools.removeAll(nullptr);
+        for (const QPointer<QWindow>& tool : std::as_const(tools)) {
+            // A press inside the tool itself is told by Qt.
+            if (frameOf(xcb_window_t(tool->winId())) == frame && !tool->geometry().contains(at)) {
+                toTop(tool);
+                break;
             }
         }
+        return false;
+    }
+
+protected:
+    // A tool clicked (it takes no keyboard, so only its press tells): on
+    // top of the chain.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            toTop(qobject_cast<QWindow*>(watched));
         return false;
     }
 
@@ -194,6 +237,56 @@ private:
         : QObject(parent)
     {
         connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &ToolChain::focused);
+        watchFramePresses();
+    }
+
+    // The X input extension's raw button press (XI 2.1), asked for on the
+    // root window for every master device.
+    static constexpr quint16 rawButtonPress = 15;
+
+    void watchFramePresses()
+    {
+        static xcb_extension_t extension = { "XInputExtension", 0 };
+        const xcb_query_extension_reply_t* data = xcb_get_extension_data(connection(), &extension);
+        if (!data || !data->present)
+            return;
+        inputExtension = data->major_opcode;
+        // XISelectEvents: the root, one mask for all master devices (1),
+        // one word long, with the raw press's bit. Qt has agreed on a
+        // version of the extension (2.2 or later) for this connection.
+        // xcb fills in the opcodes and the length.
+        struct
+        {
+            quint8 major = 0;
+            quint8 minor = 0;
+            quint16 length = 0;
+            xcb_window_t window = 0;
+            quint16 maskCount = 1;
+            quint16 pad = 0;
+            quint16 device = 1;
+            quint16 maskWords = 1;
+            quint32 mask = 1u << rawButtonPress;
+        } select;
+        select.window = rootWindow();
+        iovec parts[3] = { { nullptr, 0 }, { nullptr, 0 }, { &select, sizeof select } };
+        const xcb_protocol_request_t request = { 1, &extension, 46, 1 };
+        xcb_send_request(connection(), 0, parts + 2, &request);
+        xcb_flush(connection());
+        qGuiApp->installNativeEventFilter(this);
+    }
+
+    // `tool` on top of the chain. The one above it takes its place first,
+    // so that the chain never loops.
+    void toTop(QWindow* tool)
+    {
+        tools.removeAll(nullptr);
+        const qsizetype at = tools.indexOf(tool);
+        if (at >= 0 && at < tools.size() - 1) {
+            tools.removeAt(at);
+            link(at);
+            tools << tool;
+            link(tools.size() - 1);
+        }
     }
 
     // The main window and the visualisation window: neither tools, dialogs
@@ -310,6 +403,8 @@ private:
 
     // Bottom to top.
     QList<QPointer<QWindow>> tools;
+    // The X input extension's number in this connection's events; 0: none.
+    quint8 inputExtension = 0;
     // The program windows that were in front, the last one now.
     QList<QPointer<QWindow>> fronts;
 };
@@ -324,11 +419,29 @@ bool holdsKeyboard(const QWidget* window)
     return held;
 }
 
-// Mutter gives a window that takes no keyboard the keyboard all the same
-// when it is clicked (its frame takes it, for mutter's own keys): the keys
-// typed next would reach nothing. After such a click the keyboard goes back
-// to the program window the person worked in. GUI thread.
-class KeyboardAfterClick : public QObject
+// Puts the X server's keyboard focus straight into the program's `window`:
+// the keys typed from then on reach it, whenever the window manager gets to
+// hear of it. False when the window may not have it (hidden, minimised) or
+// the server did not give it.
+bool takeKeyboardInto(QWidget* window)
+{
+    if (!window || !window->isVisible() || window->isMinimized() || markedIconic(window->windowHandle()))
+        return false;
+    xcb_set_input_focus(connection(), XCB_INPUT_FOCUS_PARENT, xcb_window_t(window->winId()), XCB_CURRENT_TIME);
+    return holdsKeyboard(window);
+}
+
+// Mutter, metacity and marco give a window that takes no keyboard the
+// keyboard all the same when it is clicked (its frame takes it, for their
+// own keys): the keys typed next would reach its button, and nothing once
+// it closes. The click hands the keyboard straight back to the program
+// window the person worked in, as the press comes (the window manager has
+// moved it by then) and again as the button comes up; a request to the
+// window manager alone leaves the keys typed until it is handled to go
+// astray. The keys the X server gave such a window before that (typed as
+// the click came, and read maybe only once the window has closed) go to
+// the window the person worked in. GUI thread.
+class KeyboardAfterClick : public QObject, public QAbstractNativeEventFilter
 {
 public:
     static KeyboardAfterClick& instance()
@@ -341,13 +454,31 @@ public:
     {
         window->removeEventFilter(this);
         window->installEventFilter(this);
+        // Kept after the window goes: its keys may still be on their way.
+        // The X server never hands the number out again to this program.
+        noKeyboard.insert(xcb_window_t(window->winId()));
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t" || noKeyboard.isEmpty())
+            return false;
+        auto* event = static_cast<xcb_generic_event_t*>(message);
+        const quint8 kind = event->response_type & 0x7f;
+        if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE)
+            return false;
+        // A key release has the press's layout.
+        auto* key = reinterpret_cast<xcb_key_press_event_t*>(event);
+        if (noKeyboard.contains(key->event) && worked && worked->isVisible() && worked->windowHandle())
+            key->event = xcb_window_t(worked->winId());
+        return false;
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        // The window manager moved the keyboard as the press came.
-        if (event->type() == QEvent::MouseButtonRelease && worked && !holdsKeyboard(worked))
+        const bool click = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease;
+        if (click && worked && !holdsKeyboard(worked) && !takeKeyboardInto(worked))
             giveKeyboardBack(worked, worked->focusWidget());
         return false;
     }
@@ -361,10 +492,13 @@ private:
                 worked = active;
         });
         worked = QApplication::activeWindow();
+        qGuiApp->installNativeEventFilter(this);
     }
 
     // The window the person last worked in.
     QPointer<QWidget> worked;
+    // The native windows that take no keyboard.
+    QSet<xcb_window_t> noKeyboard;
 };
 
 } // namespace

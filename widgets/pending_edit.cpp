@@ -31,6 +31,50 @@ bool isField(QWidget* w)
     return cellTable(w) != nullptr;
 }
 
+// The line of text `w` is typed in: a line edit's own, a spin box's or a
+// time edit's; null for other fields.
+QLineEdit* textLine(QWidget* w)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(w))
+        return line;
+    if (qobject_cast<QAbstractSpinBox*>(w))
+        return w->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    return nullptr;
+}
+
+// Where the cursor and the selection stand in a line of text (none for no
+// line).
+struct TextPlace
+{
+    explicit TextPlace(const QLineEdit* line)
+    {
+        if (!line)
+            return;
+        text = line->text();
+        cursor = line->cursorPosition();
+        start = line->selectionStart();
+        length = line->selectionLength();
+    }
+
+    // Puts them back where the text is still the same.
+    void restore(QLineEdit* line) const
+    {
+        if (!line || cursor < 0 || line->text() != text)
+            return;
+        if (length <= 0)
+            line->setCursorPosition(cursor);
+        else if (cursor == start)
+            line->setSelection(start + length, -length);
+        else
+            line->setSelection(start, length);
+    }
+
+    QString text;
+    int cursor = -1;
+    int start = -1;
+    int length = 0;
+};
+
 bool isEnter(const QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
@@ -90,12 +134,20 @@ void pending_edit::finish()
     const QScopedValueRollback<bool> busy(finishing, true);
     const QPointer<QWidget> left = field;
     const QPointer<QAbstractItemView> table = cellTable(field);
+    // The focus leaving and coming back is the finish's own doing: the
+    // person's selection and cursor stay where they were, so that the keys
+    // typed on go where they would have gone (a selected level is typed
+    // over, not added to).
+    const QPointer<QLineEdit> line = textLine(field);
+    const TextPlace place(line);
     left->clearFocus();
     // A cell editor is closed by now: its table takes the focus back.
     QWidget* back = left && left->isVisible() ? left.data() : table.data();
     const QWidget* now = QApplication::focusWidget();
     if (back && back->isVisible() && back->isEnabled() && (!now || now->window() == window))
         back->setFocus(Qt::OtherFocusReason);
+    if (back == left && left->hasFocus())
+        place.restore(line);
 }
 
 void pending_edit::drop() { edited = false; }

@@ -6,7 +6,8 @@
 // visualisation window the person brings to the front (a task bar's
 // activation, a click into it), every monitoring window stands above both,
 // shown (not hidden by the window manager), in the order they had; a click
-// on the lowest one puts it on top of the others; one opened from the
+// on the lowest one, into it or on its title bar, puts it on top of the
+// others; one opened from the
 // visualisation window (its live show) comes on top; the visualisation
 // window's closing leaves their order. Each program window minimised and
 // brought back (as a task bar does) hands the keyboard to the other program
@@ -20,7 +21,8 @@
 // monitoring window's title bar and the visualisation window's title bar in
 // reach, framed as each window manager frames them. Keys typed with no
 // pause as a Views entry opens a monitoring window, and after a click on
-// its "Stop monitoring", land in the scene's channel box typed in.
+// its "Stop monitoring" or a close by the window manager, land in the
+// scene's channel box typed in, over the level selected there.
 //
 // Offscreen Qt stacks nothing, so the test starts an X server (Xvfb) and
 // the window manager of its own (with a session bus of its own where it
@@ -34,6 +36,7 @@
 #include "editors/scenes/ascene_settings_widget.h"
 #include "form_view.h"
 #include "link/monitor/ctrl_monitor.h"
+#include "model/image_layout.h"
 #include "seams/aux_window_place.h"
 #include "seams/prompt.h"
 #include "tests/support/window_manager_run.h"
@@ -46,6 +49,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScrollArea>
@@ -99,6 +105,18 @@ void key(quint32 symbol)
     QVERIFY2(code, qPrintable(QStringLiteral("no key gives %1").arg(symbol, 0, 16)));
     xcb_test_fake_input(c, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
     xcb_test_fake_input(c, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+    xcb_flush(c);
+}
+
+// `symbol`'s key pressed and released while the Control key is held.
+void keyWithControl(quint32 symbol)
+{
+    xcb_connection_t* c = connection();
+    const xcb_keycode_t control = keyOf(c, 0xffe3);
+    QVERIFY2(control, "no Control key");
+    xcb_test_fake_input(c, XCB_KEY_PRESS, control, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+    key(symbol);
+    xcb_test_fake_input(c, XCB_KEY_RELEASE, control, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
     xcb_flush(c);
 }
 
@@ -176,6 +194,9 @@ private slots:
     void monitorsLeaveBarsInReach();
     void keysStayInField_data();
     void keysStayInField();
+    void keysAfterStop_data();
+    void keysAfterStop();
+    void titleBarClickRaises();
 };
 
 #ifdef ZR_STACKING_X11
@@ -244,7 +265,8 @@ private:
 };
 
 // The keys that reach `field` (pressed while it has the keyboard), as text,
-// Return written as a backslash and an r.
+// Return written as a backslash and an r, a letter typed with Control as a
+// caret and the letter.
 class KeysIn : public QObject
 {
 public:
@@ -256,11 +278,28 @@ protected:
     {
         if (event->type() == QEvent::KeyPress) {
             const auto* press = static_cast<QKeyEvent*>(event);
-            typed += press->key() == Qt::Key_Return ? QStringLiteral("\\r") : press->text();
+            if (press->key() == Qt::Key_Control)
+                return false;
+            if (press->modifiers() & Qt::ControlModifier)
+                typed += QLatin1Char('^') + QKeySequence(press->key()).toString().toLower();
+            else
+                typed += press->key() == Qt::Key_Return ? QStringLiteral("\\r") : press->text();
         }
         return false;
     }
 };
+
+// Chooses `entry` of `menu` in the menu bar of `window` as a person does:
+// a click on the menu's title, then on the entry once the menu is shown.
+void chooseFromMenu(QMainWindow* window, QMenu* menu, QAction* entry)
+{
+    QMenuBar* bar = window->menuBar();
+    const QRect title = bar->actionGeometry(menu->menuAction());
+    click(bar->mapToGlobal(title.center()));
+    QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible() && !menu->actionGeometry(entry).isEmpty(), answerMs);
+    QTest::qWait(200);
+    click(menu->mapToGlobal(menu->actionGeometry(entry).center()));
+}
 
 // Whether `part` is `field` or lies in it (a spin box's line edit).
 bool holds(const QWidget* field, const QWidget* part) { return part && (part == field || field->isAncestorOf(part)); }
@@ -672,23 +711,153 @@ void StackingChild::keysStayInField()
         QTRY_VERIFY_WITH_TIMEOUT(rows->value() > 0, answerMs);
     }
 
-    // Stopped by its button: the keyboard is back in the main window, in the
-    // box, and stays there (KWin gave it to the monitoring window left
-    // open), and the next keys land in the box. The keyboard comes back as
-    // the window manager acts on the window's going, which on a loaded
-    // machine can take a moment after the click: the keys wait for it.
+    // Stopped by its button, the next keys typed at once: they land in the
+    // box, and the keyboard is back in the main window, in the box, and
+    // stays there (KWin gave it to the monitoring window left open).
     const QPoint onStop = uncoveredPoint(opened->pbStop);
     QVERIFY2(onStop.x() >= 0, "the stop button covered");
     click(onStop);
-    QTRY_VERIFY_WITH_TIMEOUT(!opened, answerMs);
-    const auto inBox = [&] { return activeWindow() == idOf(b.w) && holds(field, QApplication::focusWidget()); };
-    QVERIFY2(settlesTo(inBox, settleMs, answerMs), qPrintable(where()));
     // Return left the level selected.
     type(QStringLiteral("60"));
     key(returnKey);
+    QTRY_VERIFY_WITH_TIMEOUT(!opened, answerMs);
+    const auto inBox = [&] { return activeWindow() == idOf(b.w) && holds(field, QApplication::focusWidget()); };
+    QVERIFY2(settlesTo(inBox, settleMs, answerMs), qPrintable(where()));
     QTRY_VERIFY2_WITH_TIMEOUT(keys.typed == QStringLiteral("77\\r60\\r"), qPrintable(where()), answerMs);
     QCOMPARE(field->value(), 60);
     QVERIFY2(inBox(), qPrintable(where()));
+    b.w->vCloseAll();
+#else
+    QFAIL("built without xcb");
+#endif
+}
+
+void StackingChild::keysAfterStop_data()
+{
+    QTest::addColumn<bool>("byButton"); // or by the window manager's close button
+    // The keys sent as the program takes the stop (from the button's click,
+    // which the close button clicks too), or at once, as the X server has
+    // the click or the close.
+    QTest::addColumn<bool>("asTaken");
+    QTest::newRow("Stop monitoring, at once") << true << false;
+    QTest::newRow("Stop monitoring, as taken") << true << true;
+    QTest::newRow("close button, at once") << false << false;
+    QTest::newRow("close button, as taken") << false << true;
+}
+
+// The person selects the level in a scene's channel box, opens the output
+// levels from the Views menu, stops them by their "Stop monitoring" (or the
+// window manager's close button) and types a new level with no pause after
+// the click: every key lands in the box, the old level selected as it was,
+// and the level typed is stored. Twice over, as a person tries again.
+void StackingChild::keysAfterStop()
+{
+#ifdef ZR_STACKING_X11
+    QFETCH(bool, byButton);
+    QFETCH(bool, asTaken);
+    QTRY_VERIFY_WITH_TIMEOUT(windowManagerRunning(), 3 * answerMs);
+    WindowBench b;
+    b.w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.w, answerMs));
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == b.w->windowHandle(), answerMs);
+    QSpinBox* field = b.w->sceneEditor->sliderBank->strips[0]->spinBox;
+    const QLineEdit* edit = field->findChild<QLineEdit*>();
+    QVERIFY(edit);
+    clickInto(b.w, field);
+    if (QTest::currentTestFailed())
+        return;
+    const u8* stored = b.link.object()->confData + img::sceneLevel(0, 0);
+    const KeysIn keys(field);
+    auto where = [&] {
+        return QStringLiteral("the box shows \"%1\" (\"%2\" selected), %3 stored; it got \"%4\"; the active "
+                              "window is %5 (the main window %6)")
+            .arg(field->text(), edit->selectedText())
+            .arg(*stored)
+            .arg(keys.typed)
+            .arg(activeWindow(), 0, 16)
+            .arg(idOf(b.w), 0, 16);
+    };
+    QString typed = QStringLiteral("61\\r");
+    type(QStringLiteral("61"));
+    key(returnKey);
+    QTRY_VERIFY2_WITH_TIMEOUT(keys.typed == typed && *stored == 61, qPrintable(where()), answerMs);
+
+    for (const int level : { 51, 42 }) {
+        keyWithControl('a');
+        typed += QStringLiteral("^a");
+        QTRY_VERIFY2_WITH_TIMEOUT(keys.typed == typed, qPrintable(where()), answerMs);
+        QCOMPARE(edit->selectedText(), field->text());
+        chooseFromMenu(b.w, b.w->viewsMenu, b.w->viewDmxOutAction);
+        QTRY_VERIFY_WITH_TIMEOUT(b.box()->dmxOutWindow, answerMs);
+        const QPointer<pokaz> opened = b.box()->dmxOutWindow;
+        QVERIFY(QTest::qWaitForWindowExposed(opened, answerMs));
+        STANDS(QList<const QWidget*> { b.w }, QList<const QWidget*> { opened });
+        const QString levelKeys = QString::number(level);
+        const auto typeLevel = [&] {
+            type(levelKeys);
+            key(returnKey);
+        };
+        if (asTaken)
+            connect(opened->pbStop, &QPushButton::clicked, this, typeLevel, Qt::SingleShotConnection);
+        if (byButton) {
+            const QPoint onStop = uncoveredPoint(opened->pbStop);
+            QVERIFY2(onStop.x() >= 0, "the stop button covered");
+            click(onStop);
+        } else {
+            askWindowManager(opened, "_NET_CLOSE_WINDOW", XCB_CURRENT_TIME, 2);
+        }
+        if (!asTaken)
+            typeLevel();
+        typed += levelKeys + QStringLiteral("\\r");
+        QTRY_VERIFY_WITH_TIMEOUT(!opened && !(b.box()->shownWindows & shDmxOut), answerMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(keys.typed == typed && *stored == level, qPrintable(where()), answerMs);
+        QCOMPARE(field->value(), level);
+    }
+#else
+    QFAIL("built without xcb");
+#endif
+}
+
+// Three monitoring windows open, one after another: a click on the title
+// bar of the lowest, which lies partly under the others, puts it on top of
+// them, as a click into it does.
+void StackingChild::titleBarClickRaises()
+{
+#ifdef ZR_STACKING_X11
+    QTRY_VERIFY_WITH_TIMEOUT(windowManagerRunning(), 3 * answerMs);
+    WindowBench b;
+    b.w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.w, answerMs));
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == b.w->windowHandle(), answerMs);
+    QList<const QWidget*> monitors;
+    for (QAction* view : { b.w->viewStatesAction, b.w->viewDmxInAction, b.w->viewInputsAction }) {
+        view->trigger();
+        QWidget* opened = view == b.w->viewStatesAction ? b.box()->statesWindow.data()
+            : view == b.w->viewDmxInAction              ? b.box()->dmxInWindow.data()
+                                                        : b.box()->inputsWindow.data();
+        QVERIFY2(opened, qPrintable(view->text()));
+        QVERIFY(QTest::qWaitForWindowExposed(opened, answerMs));
+        monitors << opened;
+        STANDS(QList<const QWidget*> { b.w }, monitors);
+    }
+    const QWidget* lowest = monitors[0];
+    QTRY_VERIFY_WITH_TIMEOUT(lowest->frameGeometry().top() < lowest->geometry().top(), answerMs);
+    // Its title bar, clear of the buttons at either end and of the windows
+    // above it.
+    const QRect frame = lowest->frameGeometry();
+    QRegion free(QRect(frame.left() + frame.width() / 4, frame.top() + 2, frame.width() / 3,
+        lowest->geometry().top() - frame.top() - 4));
+    const QList<quint32> order = stacking();
+    for (qsizetype i = order.indexOf(idOf(lowest)) + 1; i > 0 && i < order.size(); ++i)
+        free -= screenRect(topLevelOf(order[i]));
+    QRect best;
+    for (const QRect& r : free)
+        if (r.width() * r.height() > best.width() * best.height())
+            best = r;
+    QVERIFY2(!best.isEmpty(), qPrintable(lowest->windowTitle() + QStringLiteral("'s title bar covered")));
+    click(best.center());
+    monitors = { monitors[1], monitors[2], monitors[0] };
+    STANDS(QList<const QWidget*> { b.w }, monitors);
     b.w->vCloseAll();
 #else
     QFAIL("built without xcb");

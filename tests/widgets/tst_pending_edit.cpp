@@ -2,7 +2,7 @@
 // finish it: only where the user typed, stepped or clicked in the focused
 // field since it took the focus or since its Enter, in a spin box, a line
 // edit or a table's cell editor; the focus back in the field (or the
-// table) afterwards.
+// table) afterwards, its selection and cursor where they were.
 
 #include "widgets/pending_edit.h"
 
@@ -25,23 +25,30 @@ private slots:
 void TestPendingEdit::fieldFinishedOnce_data()
 {
     QTest::addColumn<bool>("lineEdit");
-    QTest::addColumn<QString>("typed"); // "up": the Up key; empty: the focus only reached the field
+    // "up": the Up key; "select": Control+A alone; empty: the focus only
+    // reached the field
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("back"); // Shift+Left pressed this often after the typing
     QTest::addColumn<bool>("enter");
     QTest::addColumn<int>("finishes"); // editingFinished by the window's finish
     QTest::addColumn<QString>("shown");
-    QTest::newRow("spin box, typed") << false << "42" << false << 1 << "42";
-    QTest::newRow("spin box, stepped") << false << "up" << false << 1 << "8";
-    QTest::newRow("spin box, typed and Enter") << false << "42" << true << 0 << "42";
-    QTest::newRow("spin box, only reached") << false << "" << false << 0 << "7";
-    QTest::newRow("line edit, typed") << true << "Stage" << false << 1 << "Stage";
-    QTest::newRow("line edit, typed and Enter") << true << "Stage" << true << 0 << "Stage";
-    QTest::newRow("line edit, only reached") << true << "" << false << 0 << "Left";
+    QTest::newRow("spin box, typed") << false << "42" << 0 << false << 1 << "42";
+    QTest::newRow("spin box, stepped") << false << "up" << 0 << false << 1 << "8";
+    QTest::newRow("spin box, typed and Enter") << false << "42" << 0 << true << 0 << "42";
+    QTest::newRow("spin box, only reached") << false << "" << 0 << false << 0 << "7";
+    QTest::newRow("spin box, selected") << false << "select" << 0 << false << 1 << "7";
+    QTest::newRow("spin box, typed, part selected back") << false << "123" << 2 << false << 1 << "123";
+    QTest::newRow("line edit, typed") << true << "Stage" << 0 << false << 1 << "Stage";
+    QTest::newRow("line edit, typed, part selected back") << true << "Stage" << 2 << false << 1 << "Stage";
+    QTest::newRow("line edit, typed and Enter") << true << "Stage" << 0 << true << 0 << "Stage";
+    QTest::newRow("line edit, only reached") << true << "" << 0 << false << 0 << "Left";
 }
 
 void TestPendingEdit::fieldFinishedOnce()
 {
     QFETCH(bool, lineEdit);
     QFETCH(QString, typed);
+    QFETCH(int, back);
     QFETCH(bool, enter);
     QFETCH(int, finishes);
     QFETCH(QString, shown);
@@ -77,17 +84,26 @@ void TestPendingEdit::fieldFinishedOnce()
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         if (typed == QLatin1String("up"))
             QTest::keyClick(field, Qt::Key_Up);
-        else
+        else if (typed != QLatin1String("select"))
             QTest::keyClicks(field, typed);
+        for (int i = 0; i < back; ++i)
+            QTest::keyClick(field, Qt::Key_Left, Qt::ShiftModifier);
     }
     if (enter)
         QTest::keyClick(field, Qt::Key_Return);
     const int earlier = finished;
+    const QLineEdit* text = lineEdit ? line : spin->findChild<QLineEdit*>();
+    const QString selected = text->selectedText();
+    const int cursor = text->cursorPosition();
+    if (typed == QLatin1String("select") || back > 0)
+        QVERIFY(!selected.isEmpty());
 
     pending.finish();
     QCOMPARE(finished - earlier, finishes);
     QCOMPARE(lineEdit ? line->text() : spin->text(), shown);
     QVERIFY(field->hasFocus());
+    QCOMPARE(text->selectedText(), selected);
+    QCOMPARE(text->cursorPosition(), cursor);
     // Finished, it is no longer pending.
     pending.finish();
     QCOMPARE(finished - earlier, finishes);
