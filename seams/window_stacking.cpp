@@ -88,24 +88,6 @@ void refuseTakeFocus(xcb_window_t window)
     xcb_flush(connection());
 }
 
-// The child of the root that holds `window`: the window manager's frame
-// around it, or the window itself.
-xcb_window_t frameOf(xcb_window_t window)
-{
-    for (;;) {
-        xcb_query_tree_reply_t* tree
-            = xcb_query_tree_reply(connection(), xcb_query_tree(connection(), window), nullptr);
-        if (!tree)
-            return window;
-        const xcb_window_t parent = tree->parent;
-        const bool top = parent == tree->root;
-        std::free(tree);
-        if (top || parent == XCB_WINDOW_NONE)
-            return window;
-        window = parent;
-    }
-}
-
 void setTransientFor(const QWindow* window, xcb_window_t parent)
 {
     xcb_change_property(connection(), XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), XCB_ATOM_WM_TRANSIENT_FOR,
@@ -214,7 +196,7 @@ public:
         tools.removeAll(nullptr);
         for (const QPointer<QWindow>& tool : std::as_const(tools)) {
             // A press inside the tool itself is told by Qt.
-            if (frameOf(xcb_window_t(tool->winId())) == frame && !tool->geometry().contains(at)) {
+            if (x11FrameOf(xcb_window_t(tool->winId())) == frame && !tool->geometry().contains(at)) {
                 toTop(tool);
                 break;
             }
@@ -607,3 +589,21 @@ void standAboveProgram(QWidget* window)
     (void)window;
 #endif
 }
+
+#ifdef ZR_X11_STACKING
+quint32 x11FrameOf(quint32 window)
+{
+    for (;;) {
+        xcb_query_tree_reply_t* tree
+            = xcb_query_tree_reply(connection(), xcb_query_tree(connection(), window), nullptr);
+        if (!tree)
+            return window;
+        const xcb_window_t parent = tree->parent;
+        const bool top = parent == tree->root;
+        std::free(tree);
+        if (top || parent == XCB_WINDOW_NONE)
+            return window;
+        window = parent;
+    }
+}
+#endif

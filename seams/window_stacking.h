@@ -3,7 +3,14 @@
 // of them at once, whichever is in front) and keep out of the keyboard's
 // way. GUI thread.
 
+#include <QtGlobal>
+
 class QWidget;
+
+// The child of the X root window that holds the X window `window`: the
+// window manager's frame around it, or the window itself. Only where the
+// program talks to X itself.
+quint32 x11FrameOf(quint32 window);
 
 // Makes the shown tool window `window` stand above every window of the
 // program (the main window and the visualisation window alike), whichever

@@ -5,6 +5,7 @@
 // and minimise requests as a task bar sends them. Where the build has X's
 // client library; the test links libxcb-xtest. GUI thread.
 
+#include "seams/window_stacking.h"
 #include "x_windows.h"
 
 #ifdef ZR_X_WINDOWS
@@ -27,21 +28,7 @@ inline bool shown(xcb_window_t window)
 
 // The child of the root that holds `window`: the window manager's frame
 // around it, or the window itself.
-inline xcb_window_t topLevelOf(xcb_window_t window)
-{
-    xcb_connection_t* c = connection();
-    for (;;) {
-        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
-        if (!tree)
-            return window;
-        const xcb_window_t parent = tree->parent;
-        const bool top = parent == tree->root;
-        std::free(tree);
-        if (top || parent == XCB_WINDOW_NONE)
-            return window;
-        window = parent;
-    }
-}
+inline xcb_window_t topLevelOf(xcb_window_t window) { return x11FrameOf(window); }
 
 // The managed windows, bottom to top, as the X server stacks their frames:
 // not as the window manager announces it (icewm lists its stacking top
