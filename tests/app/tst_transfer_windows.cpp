@@ -291,7 +291,7 @@ struct TransferBench
         c = net.object();
         w = std::make_unique<gui_class>(c, nullptr);
         w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(w.get(), answerMs));
         QTRY_VERIFY_WITH_TIMEOUT(xwin::shownByWindowManager(xwin::idOf(w.get())), answerMs);
         QTest::mouseClick(w->rightPanel->connectButton, Qt::LeftButton);
         QVERIFY(c->isConnected());
@@ -982,9 +982,16 @@ void TransferChild::sendWindowOffersNoCancel()
     auto* vis = qobject_cast<QWidget*>(vis_project->visWindow.data());
     QVERIFY(vis);
     QTRY_VERIFY_WITH_TIMEOUT(xwin::shownByWindowManager(xwin::idOf(vis)), answerMs);
-    // The person goes back to the main window to send.
-    xwin::activate(b.w.get());
-    QTRY_VERIFY_WITH_TIMEOUT(xwin::standsAbove({ vis }, { b.w.get() }).isEmpty(), answerMs);
+    // The person goes back to the main window to send, and again where the
+    // window manager, still busy with the visualisation window it has just
+    // put up, raised that one after it.
+    const auto mainInFront = [&] {
+        if (xwin::standsAbove({ vis }, { b.w.get() }).isEmpty())
+            return true;
+        xwin::activate(b.w.get());
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(mainInFront(), answerMs);
 
     // Metacity, mutter and marco lift a window transient for the whole
     // group (a monitoring window) to the group's highest layer, that of the
