@@ -174,6 +174,39 @@ bool clickTook(Control kind, QWidget* control)
     }
 }
 
+// A form taller than its view, with a field first in the focus chain at its
+// top, which the window gives the focus on showing.
+struct FocusForm
+{
+    FocusForm()
+    {
+        form->resize(300, 700);
+        first->setGeometry(20, 10, 100, 22);
+    }
+    ~FocusForm()
+    {
+        if (view.widget() != form)
+            delete form;
+    }
+    FocusForm(const FocusForm&) = delete;
+    FocusForm& operator=(const FocusForm&) = delete;
+
+    // Shows the view, 200 pixels high, with its watch; whether the first
+    // field has the focus then.
+    bool show()
+    {
+        view.setWidget(form);
+        view.resize(400, 200);
+        keepFocusInView(&view);
+        view.show();
+        return QTest::qWaitForWindowExposed(&view) && QApplication::focusWidget() == first;
+    }
+
+    QScrollArea view;
+    QWidget* form = new QWidget;
+    QLineEdit* first = new QLineEdit(form);
+};
+
 // How a person opens a cell's editor, and what cuts the cell: the table's
 // own edge, or the view's edge where the table runs below it.
 enum class Opening { doubleClick, f2, typed };
@@ -295,12 +328,9 @@ void TestFocusInView::clickedWhereAFewLinesShow()
 {
     QFETCH(Control, kind);
     QFETCH(bool, comesWhole);
-    QScrollArea view;
-    auto* form = new QWidget;
-    form->resize(300, 700);
-    // First in the focus chain: the window gives it the focus on showing.
-    auto* first = new QLineEdit(form);
-    first->setGeometry(20, 10, 100, 22);
+    FocusForm f;
+    QScrollArea& view = f.view;
+    QWidget* form = f.form;
     QWidget* control = makeControl(kind, form);
     // Lists, text boxes, a group and pages a few rows high; the rest as
     // high as they ask.
@@ -309,12 +339,7 @@ void TestFocusInView::clickedWhereAFewLinesShow()
     control->setGeometry(20, 300, 200, tall ? 100 : asked);
     auto* last = new QLineEdit(form);
     last->setGeometry(20, 670, 100, 22);
-    view.setWidget(form);
-    view.resize(400, 200);
-    keepFocusInView(&view);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QCOMPARE(QApplication::focusWidget(), first);
+    QVERIFY(f.show());
     if (kind == Control::tabs)
         static_cast<QTabWidget*>(control)->widget(0)->setFocus(Qt::OtherFocusReason);
     // Scrolled down as far as shows the top lines of the control: a
@@ -409,12 +434,9 @@ void TestFocusInView::cellEditorComesWhole()
 {
     QFETCH(Opening, opening);
     QFETCH(Cut, cut);
-    QScrollArea view;
-    auto* form = new QWidget;
-    form->resize(300, 700);
-    // First in the focus chain: the window gives it the focus on showing.
-    auto* first = new QLineEdit(form);
-    first->setGeometry(20, 10, 100, 22);
+    FocusForm f;
+    QScrollArea& view = f.view;
+    QWidget* form = f.form;
     auto* table = new QTableWidget(20, 2, form);
     table->setEditTriggers(
         QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
@@ -424,12 +446,7 @@ void TestFocusInView::cellEditorComesWhole()
     // through its middle.
     table->verticalHeader()->setDefaultSectionSize(30);
     table->setGeometry(20, cut == Cut::byTable ? 40 : 150, 250, 400);
-    view.setWidget(form);
-    view.resize(400, 200);
-    keepFocusInView(&view);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QCOMPARE(QApplication::focusWidget(), first);
+    QVERIFY(f.show());
     QScrollBar* bar = view.verticalScrollBar();
     const int row = cut == Cut::byTable ? 3 : 2;
     const int rowTop = row * 30;
