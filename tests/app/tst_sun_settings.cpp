@@ -9,6 +9,7 @@
 #include "tests/app/main_window_test.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/save_dialog_keys.h"
+#include "tests/support/save_question.h"
 #include "visual/project/v_project.h"
 #include "widgets/my_time_edit.h"
 
@@ -419,10 +420,6 @@ void TestSunSettings::saveFailures()
 }
 
 namespace {
-QString replaceQuestion(const QString& file)
-{
-    return QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(file);
-}
 const QByteArray keptSheet("1;6:00;18:00\r\n");
 } // namespace
 
@@ -467,16 +464,9 @@ void TestSunSettings::saveAsksUnderNameWritten()
 
     QCOMPARE(prompts->suffixes.first().suffix, QStringLiteral("csv"));
     QCOMPARE(prompts->suffixes.first().filter, QStringLiteral("CSV sheets (*.csv)"));
-    QStringList shown;
-    for (const FakePrompt::Shown& s : prompts->shown)
-        shown << s.kind + u'|' + s.title + u'|' + s.text;
-    QStringList expected { "save|" + saveCaption + u'|' + dir->filePath(QStringLiteral("last.csv")) };
-    if (!asked.isEmpty()) {
-        expected << "warning|" + saveCaption + u'|' + replaceQuestion(asked);
-        if (written.isEmpty())
-            expected << "save|" + saveCaption + u'|' + existing;
-    }
-    QCOMPARE(shown, expected);
+    QCOMPARE(shownLines(*prompts),
+        saveLines(saveCaption, dir->filePath(QStringLiteral("last.csv")), asked.isEmpty() ? "" : dir->filePath(asked),
+            !written.isEmpty()));
     if (!asked.isEmpty()) {
         QCOMPARE(prompts->shown.at(1).parent, w);
         QCOMPARE(prompts->shown.at(1).standardDefault, QMessageBox::No);

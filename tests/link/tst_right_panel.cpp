@@ -13,6 +13,7 @@
 #include "tcp_link_fixture.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/save_dialog_keys.h"
+#include "tests/support/save_question.h"
 #include "widgets/text_room.h"
 
 #include <QGroupBox>
@@ -954,10 +955,6 @@ void TestRightPanel::saveCancelled()
 
 namespace {
 const QString saveCaption = QStringLiteral("Choose a project description file for Zr733 controller");
-QString replaceQuestion(const QString& file)
-{
-    return QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(file);
-}
 } // namespace
 
 // A name the save extends, of a file that exists, is asked about under the
@@ -1008,21 +1005,14 @@ void TestRightPanel::saveAsksUnderNameWritten()
     QCOMPARE(prompts.suffixes.size(), prompts.count("save"));
     QCOMPARE(prompts.suffixes.first().suffix, QStringLiteral("cfg733"));
     QCOMPARE(prompts.suffixes.first().filter, QString()); // under every filter
-    QStringList shown;
-    for (const FakePrompt::Shown& s : prompts.shown)
-        shown << s.kind + u'|' + s.title + u'|' + s.text;
     const QString written = config_file_choice::fromAnswer(dir.filePath(typed)).fileName;
     const bool writes = replaced || asked.isEmpty();
-    QStringList expected { "save|" + saveCaption + "|/somewhere/show.cfg733" };
-    if (!asked.isEmpty()) {
-        expected << "warning|" + saveCaption + u'|' + replaceQuestion(asked);
-        // No: the dialog again, at the file; cancelled there.
-        if (!replaced)
-            expected << "save|" + saveCaption + u'|' + written;
-    }
+    // No: the dialog again, at the file; cancelled there.
+    QStringList expected = saveLines(
+        saveCaption, QStringLiteral("/somewhere/show.cfg733"), asked.isEmpty() ? "" : dir.filePath(asked), replaced);
     if (writes)
         expected << "information|" + title + "|Data write to file " + written + "\nsuccessful!";
-    QCOMPARE(shown, expected);
+    QCOMPARE(shownLines(prompts), expected);
     if (!asked.isEmpty()) {
         QCOMPARE(prompts.shown.at(1).parent, f.panel.get());
         QCOMPARE(prompts.shown.at(1).standardButtons, QMessageBox::Yes | QMessageBox::No);

@@ -13,6 +13,7 @@
 #include "tests/support/box_keys.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/save_dialog_keys.h"
+#include "tests/support/save_question.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -761,10 +762,6 @@ void TestRemoteControlSettings::suffixRule()
 
 namespace {
 const QString rcuCaption = QStringLiteral("Choose a RCU settings file for ZR733 controller");
-QString replaceQuestion(const QString& file)
-{
-    return QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(file);
-}
 } // namespace
 
 // A name the save extends, of a file that exists, is asked about under the
@@ -807,16 +804,8 @@ void TestRemoteControlSettings::saveAsksUnderNameWritten()
 
     QCOMPARE(prompts().suffixes.first().suffix, QStringLiteral("rcu"));
     QCOMPARE(prompts().suffixes.first().filter, rcuFilter);
-    QStringList shown;
-    for (const FakePrompt::Shown& s : prompts().shown)
-        shown << s.kind + u'|' + s.title + u'|' + s.text;
-    QStringList expected { "save|" + rcuCaption + u'|' + dir->path() };
-    if (!asked.isEmpty()) {
-        expected << "warning|" + rcuCaption + u'|' + replaceQuestion(asked);
-        if (written.isEmpty())
-            expected << "save|" + rcuCaption + u'|' + file(asked);
-    }
-    QCOMPARE(shown, expected);
+    QCOMPARE(shownLines(prompts()),
+        saveLines(rcuCaption, dir->path(), asked.isEmpty() ? "" : file(asked), !written.isEmpty()));
     if (!asked.isEmpty()) {
         QCOMPARE(prompts().shown.at(1).parent, page());
         QCOMPARE(prompts().shown.at(1).standardDefault, QMessageBox::No);
