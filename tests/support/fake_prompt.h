@@ -7,9 +7,9 @@
 
 #include <QList>
 #include <QPointer>
-#include <QWidget>
 #include <QQueue>
 #include <QVariant>
+#include <QWidget>
 #include <functional>
 
 class FakePrompt : public Prompt
@@ -43,6 +43,10 @@ public:
     QList<Shown> shown;
     // The filter list each file dialog offered, in order.
     QStringList filters;
+    // The suffix each save dialog was to add, and under which filter, in
+    // order. The fake answers with the name scripted, as a dialog that adds
+    // no suffix does.
+    QList<SaveSuffix> suffixes;
     // The filter the user picks in a file dialog (none when empty).
     QString pickedFilter;
     // When set, a dialog run hands the dialog to this (clicking its buttons,
@@ -60,6 +64,7 @@ public:
     {
         shown.clear();
         filters.clear();
+        suffixes.clear();
     }
 
     QMessageBox::StandardButton box(Kind kind, QWidget* parent, const QString& title, const QString& text,
@@ -69,7 +74,7 @@ public:
     QString openFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
         QString* selectedFilter) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
-        QString* selectedFilter) override;
+        QString* selectedFilter, const SaveSuffix& suffix) override;
     int exec(QDialog* dialog) override;
     void about(QWidget* parent, const QString& title, const QString& text) override;
     void aboutQt(QWidget* parent, const QString& title) override;
