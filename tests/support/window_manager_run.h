@@ -4,6 +4,7 @@
 // cannot show: how window managers map, withdraw and stack windows. The
 // child finds `childVariable` set in its environment. GUI thread.
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,8 @@ struct WindowManagerRun
     bool sessionBus = false;
     // How long the child may take before it counts as hung.
     int childLimitMs = 240000;
+    // The X server's screen: a laptop's unless a test wants another.
+    QSize screen = QSize(1366, 768);
 };
 
 // The window managers of the desktops people run, each as its desktop
