@@ -59,6 +59,7 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 // A library of one model and one fixture: enough for the design window.
@@ -931,12 +932,16 @@ void TestAuxPlacement::shorterStatesShowWhole()
 }
 
 namespace {
-// The main window on the 1280 screen: fitted to it at its top left corner
-// (an empty `client`), or made as large as `client` and put there, as a
-// window manager that restores an earlier size does; the Other settings
-// page shown, with the monitoring box.
-void showOtherPage(WindowBench& b, const QRect& client)
+// The main window in the row's "language", on the 1280 screen: fitted to
+// it at its top left corner (an empty "client"), or made as large as
+// "client" and put there, as a window manager that restores an earlier size
+// does; the Other settings page shown, with the monitoring box.
+void openOtherPage(std::unique_ptr<QTranslator>& translation, std::optional<WindowBench>& bench)
 {
+    QFETCH(QString, language);
+    QFETCH(QRect, client);
+    QVERIFY2(installProgramTranslation(translation, QStringLiteral(ZR_QM_DIR), language), qPrintable(language));
+    WindowBench& b = bench.emplace();
     showFitted(b, secondLeft);
     if (QTest::currentTestFailed())
         return;
@@ -980,14 +985,12 @@ void TestAuxPlacement::boxWindowsLeaveThePanel_data()
 // part of the title bar and "Stop monitoring" of those before it in sight.
 void TestAuxPlacement::boxWindowsLeaveThePanel()
 {
-    QFETCH(QString, language);
-    QFETCH(QRect, client);
     std::unique_ptr<QTranslator> translation;
-    QVERIFY2(installProgramTranslation(translation, QStringLiteral(ZR_QM_DIR), language), qPrintable(language));
-    WindowBench b;
-    showOtherPage(b, client);
+    std::optional<WindowBench> bench;
+    openOtherPage(translation, bench);
     if (QTest::currentTestFailed())
         return;
+    WindowBench& b = *bench;
     const QRect area = b.w->screen()->availableGeometry();
     const QRect panel = panelShown(b.w);
     ctrl_monitor* box = b.box();
@@ -1023,14 +1026,12 @@ void TestAuxPlacement::smallestStatesShowWhole_data()
 // and the smallest window leaves a third of a 720-line screen beside it.
 void TestAuxPlacement::smallestStatesShowWhole()
 {
-    QFETCH(QString, language);
-    QFETCH(QRect, client);
     std::unique_ptr<QTranslator> translation;
-    QVERIFY2(installProgramTranslation(translation, QStringLiteral(ZR_QM_DIR), language), qPrintable(language));
-    WindowBench b;
-    showOtherPage(b, client);
+    std::optional<WindowBench> bench;
+    openOtherPage(translation, bench);
     if (QTest::currentTestFailed())
         return;
+    WindowBench& b = *bench;
     auto* states = qobject_cast<pokaz*>(openedBy([&] { QTest::mouseClick(b.box()->statesButton, Qt::LeftButton); }));
     QVERIFY(states);
     QCOMPARE(states, b.box()->statesWindow.data());
