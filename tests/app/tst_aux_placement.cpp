@@ -981,8 +981,9 @@ void TestAuxPlacement::boxWindowsLeaveThePanel_data()
 // The four monitoring windows opened in turn with the monitoring box's
 // buttons on a 1280 x 720 screen, where none has room beside the main
 // window: each goes over the page or over the windows before it, never over
-// the operation panel, wherever the form is scrolled to, and leaves a good
-// part of the title bar and "Stop monitoring" of those before it in sight.
+// the operation panel, wherever the form is scrolled to, nor over the bar
+// the form scrolls by, and leaves a good part of the title bar and "Stop
+// monitoring" of those before it in sight.
 void TestAuxPlacement::boxWindowsLeaveThePanel()
 {
     std::unique_ptr<QTranslator> translation;
@@ -993,6 +994,7 @@ void TestAuxPlacement::boxWindowsLeaveThePanel()
     WindowBench& b = *bench;
     const QRect area = b.w->screen()->availableGeometry();
     const QRect panel = panelShown(b.w);
+    const QRect bar = globalRect(b.w->scrollArea->verticalScrollBar());
     ctrl_monitor* box = b.box();
     QList<QPointer<pokaz>> opened;
     for (QPushButton* button : { box->inputsButton, box->dmxInButton, box->dmxOutButton, box->statesButton }) {
@@ -1001,8 +1003,10 @@ void TestAuxPlacement::boxWindowsLeaveThePanel()
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const QRect frame = window->frameGeometry();
         QVERIFY2(area.contains(frame), qPrintable(window->windowTitle() + QLatin1Char(' ') + rectText(frame)));
-        const QString over = coveredText(window, panel, QStringLiteral("the panel"));
-        QVERIFY2(over.isEmpty(), qPrintable(over));
+        for (const auto& [part, name] : { std::pair(panel, "the panel"), std::pair(bar, "the scroll bar") }) {
+            const QString over = coveredText(window, part, QString::fromLatin1(name));
+            QVERIFY2(over.isEmpty(), qPrintable(over));
+        }
         opened << window;
         const QString tops = topsCovered(opened);
         QVERIFY2(tops.isEmpty(), qPrintable(tops));

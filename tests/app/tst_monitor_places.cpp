@@ -5,7 +5,8 @@
 // restores it, in English, Spanish and Polish. There is no room beside the
 // main window for any of them: each goes over the page or over the windows
 // before it, leaving a good part of their title bars and "Stop monitoring"
-// in sight, and never over the operation panel.
+// in sight, and never over the operation panel nor the bar the form scrolls
+// by.
 //
 // Offscreen Qt draws no title bars and has no task bar, so the test starts
 // an X server of that size and the window manager of its own and runs
@@ -24,6 +25,8 @@
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTranslator>
@@ -114,6 +117,9 @@ void PlacesChild::boxWindowsLeaveThePanel()
     const QRect area = b.w->screen()->availableGeometry();
     const QRect panel = panelShown(b.w);
     QVERIFY(!panel.isEmpty());
+    const QScrollBar* bar = b.w->scrollArea->verticalScrollBar();
+    QVERIFY(bar->isVisible());
+    const QRect barPart(bar->mapToGlobal(QPoint(0, 0)), bar->size());
 
     ctrl_monitor* box = b.box();
     const std::pair<QPushButton*, QPointer<pokaz>*> buttons[]
@@ -134,6 +140,8 @@ void PlacesChild::boxWindowsLeaveThePanel()
         QVERIFY2(!frame.intersects(panel),
             qPrintable(name + QStringLiteral(" over the panel ") + rectText(panel.intersected(frame))
                 + QStringLiteral(" of ") + rectText(panel)));
+        QVERIFY2(
+            !frame.intersects(barPart), qPrintable(name + QStringLiteral(" over the scroll bar ") + rectText(barPart)));
         const QString tops = topsCovered(opened);
         QVERIFY2(tops.isEmpty(), qPrintable(tops));
     }
