@@ -60,6 +60,8 @@ private slots:
     void readBringsSettingsIntoRange();
     void readFailureRestoresConfiguration_data();
     void readFailureRestoresConfiguration();
+    void showUntouchedWhileReading_data();
+    void showUntouchedWhileReading();
     void readNotStarted_data();
     void readNotStarted();
     void sendFailure_data();
@@ -304,6 +306,56 @@ void TestConfigSendRead::readFailureRestoresConfiguration()
     FakeProgressWindow* p = FakeProgressWindow::last;
     QCOMPARE(p->values, QList<int> { 0 } + range(1, blocksTaken));
     QVERIFY(!p->visible);
+}
+
+void TestConfigSendRead::showUntouchedWhileReading_data()
+{
+    QTest::addColumn<int>("block"); // the block that fails, -1 none, -2 reqRead64k refused
+    QTest::addColumn<Fault>("fault");
+    QTest::newRow("complete") << -1 << Fault::NoDone;
+    QTest::newRow("run 1, checksum") << 1 << Fault::WrongChecksum;
+    QTest::newRow("run 2 refused") << -2 << Fault::Rejected;
+    QTest::newRow("among the scenes, short transfer") << 14 << Fault::ShortTransfer;
+    QTest::newRow("last block, never done") << 38 << Fault::NoDone;
+}
+
+// Until the read has every block, the configuration is the show as it was:
+// between blocks, where the progress window lets paints and timers through,
+// and where the lost link is announced (its receivers refresh the page
+// shown). A complete read replaces it only at its end.
+void TestConfigSendRead::showUntouchedWhileReading()
+{
+    QFETCH(int, block);
+    QFETCH(Fault, fault);
+    LinkFixture f;
+    SimController* s = f.add(serials::a);
+    fillMemory(s, 7);
+    zr733_controller_class* o = f.object();
+    buildShow(o, 8);
+    o->setConnection(true);
+    if (block == -2)
+        s->faults().refuse(reqRead64k);
+    else if (block >= 0)
+        s->configMemory().failRead(block, fault);
+    const QByteArray before = imageOf(*o);
+    QStringList changedAt;
+    FakeProgressWindow::last->betweenBlocks = [&] {
+        if (imageOf(*o) != before)
+            changedAt << QStringLiteral("progress %1").arg(FakeProgressWindow::last->val);
+    };
+    QObject::connect(o, &zr733_controller_class::setConnectionStatus, o, [&] {
+        if (imageOf(*o) != before)
+            changedAt << QStringLiteral("link lost");
+    });
+
+    o->read_alldata();
+
+    QCOMPARE(changedAt, QStringList());
+    QCOMPARE(f.prompts.texts(), QStringList { block == -1 ? readOk : readFailed });
+    if (block == -1)
+        QVERIFY(imageOf(*o).mid(0x10000) == s->configMemory().bytes().mid(0x10000));
+    else
+        QVERIFY(imageOf(*o) == before);
 }
 
 void TestConfigSendRead::readNotStarted_data()
