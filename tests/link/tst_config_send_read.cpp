@@ -46,6 +46,41 @@ QList<SimRequest> requestsOf(const SimController* s, int code)
             out << r;
     return out;
 }
+
+// The moments of a read at which the configuration's image is no longer
+// the show it held before: between blocks, where the progress window lets
+// paints and timers through, and where the lost link is announced (its
+// receivers refresh the page shown). Until the read has every block, no
+// page may find half of it there.
+class ImageWatch
+{
+public:
+    explicit ImageWatch(zr733_controller_class* o)
+        : before(imageOf(*o))
+    {
+        const auto look = [this, o](const QString& moment) {
+            if (imageOf(*o) != before)
+                changedAt << moment;
+        };
+        FakeProgressWindow::last->betweenBlocks
+            = [look] { look(QStringLiteral("progress %1").arg(FakeProgressWindow::last->val)); };
+        QObject::connect(
+            o, &zr733_controller_class::setConnectionStatus, &context, [look] { look(QStringLiteral("link lost")); });
+    }
+    ~ImageWatch()
+    {
+        if (FakeProgressWindow::last)
+            FakeProgressWindow::last->betweenBlocks = nullptr;
+    }
+    ImageWatch(const ImageWatch&) = delete;
+    ImageWatch& operator=(const ImageWatch&) = delete;
+
+    const QByteArray before;
+    QStringList changedAt;
+
+private:
+    QObject context;
+};
 } // namespace
 
 class TestConfigSendRead : public QObject
@@ -60,8 +95,6 @@ private slots:
     void readBringsSettingsIntoRange();
     void readFailureRestoresConfiguration_data();
     void readFailureRestoresConfiguration();
-    void showUntouchedWhileReading_data();
-    void showUntouchedWhileReading();
     void readNotStarted_data();
     void readNotStarted();
     void sendFailure_data();
@@ -149,9 +182,12 @@ void TestConfigSendRead::sendThenReadBack()
     target->setConnection(true);
     QSignalSpy finished(target, &zr733_controller_class::readZr733Finished);
     f.prompts.clear();
+    ImageWatch watch(target);
 
     target->read_alldata();
 
+    // The image read replaces the show at the end, not block by block.
+    QCOMPARE(watch.changedAt, QStringList());
     checkReadBack(f.prompts, finished, target, sent, own);
     if (QTest::currentTestFailed())
         return;
@@ -288,9 +324,11 @@ void TestConfigSendRead::readFailureRestoresConfiguration()
     const QByteArray before = imageOf(*o);
     QSignalSpy finished(o, &zr733_controller_class::readZr733Finished);
     QSignalSpy status(o, &zr733_controller_class::setConnectionStatus);
+    ImageWatch watch(o);
 
     o->read_alldata();
 
+    QCOMPARE(watch.changedAt, QStringList());
     QCOMPARE(f.prompts.shown.size(), 1);
     QCOMPARE(f.prompts.shown[0].kind, QStringLiteral("critical"));
     QCOMPARE(f.prompts.shown[0].title, QStringLiteral("Orvanta733"));
@@ -306,56 +344,6 @@ void TestConfigSendRead::readFailureRestoresConfiguration()
     FakeProgressWindow* p = FakeProgressWindow::last;
     QCOMPARE(p->values, QList<int> { 0 } + range(1, blocksTaken));
     QVERIFY(!p->visible);
-}
-
-void TestConfigSendRead::showUntouchedWhileReading_data()
-{
-    QTest::addColumn<int>("block"); // the block that fails, -1 none, -2 reqRead64k refused
-    QTest::addColumn<Fault>("fault");
-    QTest::newRow("complete") << -1 << Fault::NoDone;
-    QTest::newRow("run 1, checksum") << 1 << Fault::WrongChecksum;
-    QTest::newRow("run 2 refused") << -2 << Fault::Rejected;
-    QTest::newRow("among the scenes, short transfer") << 14 << Fault::ShortTransfer;
-    QTest::newRow("last block, never done") << 38 << Fault::NoDone;
-}
-
-// Until the read has every block, the configuration is the show as it was:
-// between blocks, where the progress window lets paints and timers through,
-// and where the lost link is announced (its receivers refresh the page
-// shown). A complete read replaces it only at its end.
-void TestConfigSendRead::showUntouchedWhileReading()
-{
-    QFETCH(int, block);
-    QFETCH(Fault, fault);
-    LinkFixture f;
-    SimController* s = f.add(serials::a);
-    fillMemory(s, 7);
-    zr733_controller_class* o = f.object();
-    buildShow(o, 8);
-    o->setConnection(true);
-    if (block == -2)
-        s->faults().refuse(reqRead64k);
-    else if (block >= 0)
-        s->configMemory().failRead(block, fault);
-    const QByteArray before = imageOf(*o);
-    QStringList changedAt;
-    FakeProgressWindow::last->betweenBlocks = [&] {
-        if (imageOf(*o) != before)
-            changedAt << QStringLiteral("progress %1").arg(FakeProgressWindow::last->val);
-    };
-    QObject::connect(o, &zr733_controller_class::setConnectionStatus, o, [&] {
-        if (imageOf(*o) != before)
-            changedAt << QStringLiteral("link lost");
-    });
-
-    o->read_alldata();
-
-    QCOMPARE(changedAt, QStringList());
-    QCOMPARE(f.prompts.texts(), QStringList { block == -1 ? readOk : readFailed });
-    if (block == -1)
-        QVERIFY(imageOf(*o).mid(0x10000) == s->configMemory().bytes().mid(0x10000));
-    else
-        QVERIFY(imageOf(*o) == before);
 }
 
 void TestConfigSendRead::readNotStarted_data()
