@@ -102,6 +102,8 @@ public:
     {
         val = v;
         values << v;
+        if (betweenBlocks)
+            betweenBlocks();
     }
     int value() const override { return val; }
     void show() override
@@ -109,7 +111,12 @@ public:
         visible = true;
         ++shows;
     }
-    void hide() override { visible = false; }
+    void hide() override
+    {
+        visible = false;
+        if (betweenBlocks)
+            betweenBlocks();
+    }
     void setWindowIcon(const QString& resource) override { icon = resource; }
 
     QString label;
@@ -117,6 +124,10 @@ public:
     int minimum = 0, maximum = 100, val = 0, shows = 0;
     bool visible = false;
     QList<int> values;
+    // Runs at each value set and as the window goes: what the real window
+    // lets happen there (paints, timers, queued calls) while the transfer
+    // waits for it.
+    std::function<void()> betweenBlocks;
 
     // The most recently made one, for tests to look at.
     static FakeProgressWindow* last;
