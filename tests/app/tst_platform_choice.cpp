@@ -315,6 +315,7 @@ private slots:
     void mainWindowWholeOnWayland();
     void keysAfterAMonitoringWindowOnWayland();
     void visualisationWindowOfItsOwnOnWayland();
+    void readWithItsWindowClickedOnWayland();
 };
 
 void TestPlatformChoice::choice_data()
@@ -936,6 +937,154 @@ void TestPlatformChoice::visualisationWindowOfItsOwnOnWayland()
             windows << t;
     QCOMPARE(windows.size(), 1);
     QVERIFY2(!windows.first().parent, qPrintable(windows.first().title + QStringLiteral(" asked for a parent")));
+#endif
+}
+
+// On Wayland the toolkit draws the windows' title bars (Qt's decoration
+// plugin, with close, minimise and maximise on every window whatever the
+// window asks): the progress window of a lasting read offers none of them,
+// so a click where they would stand, maximise then minimise, asks the
+// compositor for nothing; a click on the main window's "File" meanwhile is
+// dropped, and the read runs to its end and reports, the program still
+// running after it. Weston is shown on an X server of the test's own,
+// whose pointer is the compositor's; the controller is the simulator over
+// TCP, answering each request 100 ms late so that the read lasts.
+void TestPlatformChoice::readWithItsWindowClickedOnWayland()
+{
+#ifndef ZR_X_WINDOWS
+    QSKIP("built without xcb: no pointer to reach the program on Wayland with");
+#else
+    WestonOnX weston;
+    QVERIFY2(weston.error().isEmpty(), qPrintable(weston.error()));
+    xcb_connection_t* c = weston.connection;
+    WaylandServer& wayland = *weston.wayland;
+    SimController sim(QStringLiteral("ZR0004711"));
+    SimTcpServerThread server(SimTcpServer::deviceFor(&sim));
+    QVERIFY(server.listen());
+    const auto controller = [&server](const auto& look) {
+        QMutexLocker lock(&server.server()->mutex());
+        return look();
+    };
+
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    QProcess run;
+    startOnWayland(
+        run, wayland, work.path(), {}, { QStringLiteral("ZR733_TCP=127.0.0.1:%1").arg(server.handshakePort()) });
+    QVERIFY2(run.waitForStarted(), qPrintable(run.errorString()));
+    const auto stopProgram = qScopeGuard([&run] {
+        run.kill();
+        run.waitForFinished();
+    });
+    QByteArray client;
+    const auto passed = [&wayland, &client](const QString& what) { return passedBetween(wayland, client, what); };
+    QDeadlineTimer deadline(180000);
+    const auto waitFor = [&run, &deadline](const auto& state) {
+        bool reached = state();
+        while (!reached && run.state() == QProcess::Running && !deadline.hasExpired()) {
+            run.waitForFinished(100);
+            reached = state();
+        }
+        return reached;
+    };
+    const QString title = QStringLiteral("Orvanta733");
+    // The windows titled "Orvanta733" the program has made so far: the
+    // main window, then the progress window, then the box of the read.
+    const auto made = [&wayland, &title] {
+        qsizetype n = 0;
+        for (const asked_toplevel& t : toplevelsIn(wayland.protocol()))
+            n += t.title == title;
+        return n;
+    };
+    QRect main;
+    QVERIFY2(waitFor([&] {
+        for (const asked_toplevel& t : toplevelsIn(wayland.protocol()))
+            if (t.title == title)
+                client = t.client;
+        for (const WaylandServer::Window& w : wayland.windowsOf(run.processId()))
+            if (w.title == title && w.area.width() >= 1024)
+                main = w.area;
+        return !main.isEmpty() && passed(QStringLiteral(R"(ev wl_keyboard@\d+\.enter\()"));
+    }),
+        run.readAll().constData());
+    // As in the test of the keys after a monitoring window: the form below
+    // Qt's frame and the menu bar, the operation panel at (860, 23) in it,
+    // its "Connect with ZR733" and "Read config from ZR733" buttons'
+    // middles at (79, 342) and (79, 82); "File" on the menu bar at (22, 9)
+    // below the title bar; all from where the main window stands now (the
+    // compositor may still move it as it fits it to the screen).
+    const auto mainNow = [&] {
+        for (const WaylandServer::Window& w : wayland.windowsOf(run.processId()))
+            if (w.title == title && w.area.width() >= 1024)
+                main = w.area;
+        return main.topLeft();
+    };
+    const auto form = [&] { return mainNow() + QPoint(3 + 1, 30 + 20 + 1); };
+    const QRegularExpression pointerMoves(
+        QStringLiteral(R"(client %1 ev wl_pointer@\d+\.(enter|motion)\()").arg(QString::fromLatin1(client)));
+    // Clicked once the program was told where the pointer went.
+    const auto clickAt = [&](const QPoint& at) {
+        const auto moves = [&] { return QString::fromUtf8(wayland.protocol()).count(pointerMoves); };
+        const qsizetype before = moves();
+        pointTo(c, at);
+        QDeadlineTimer told(10000);
+        while (moves() <= before && !told.hasExpired() && run.state() == QProcess::Running)
+            run.waitForFinished(50);
+        if (moves() > before)
+            click(c);
+    };
+    const auto connected = [&] { return controller([&] { return sim.statusReads > 0; }); };
+    for (int i = 0; i < 5 && !connected(); ++i) {
+        clickAt(form() + QPoint(860 + 79, 23 + 342));
+        QDeadlineTimer answered(5000);
+        while (!connected() && !answered.hasExpired() && run.state() == QProcess::Running)
+            run.waitForFinished(100);
+    }
+    QVERIFY2(connected(), "Connect was not clicked");
+    controller([&] {
+        SimTcpFaults& f = server.server()->faults();
+        f.answerDelayMs = 100;
+        f.delayedAnswers = -1;
+        return true;
+    });
+    // A click while the read is on is dropped: the retry starts no other.
+    for (int i = 0; i < 5 && made() < 2; ++i) {
+        clickAt(form() + QPoint(860 + 79, 23 + 82));
+        QDeadlineTimer started(5000);
+        while (made() < 2 && !started.hasExpired() && run.state() == QProcess::Running)
+            run.waitForFinished(100);
+    }
+    // The progress window up: the second window of that title, shown.
+    QRect progress;
+    QVERIFY2(waitFor([&] {
+        if (made() < 2)
+            return false;
+        for (const WaylandServer::Window& w : wayland.windowsOf(run.processId()))
+            if (w.title == title && w.area.width() < 1024)
+                progress = w.area;
+        return !progress.isEmpty();
+    }),
+        run.readAll().constData());
+    // Where Qt's title bar draws its buttons, 18 pixels square, 5 apart,
+    // 8 from the window's right edge, in the middle of the 30 pixels high
+    // bar: close, maximise, minimise from the right.
+    const int right = progress.x() + progress.width();
+    const auto buttonAt = [&](int fromRight) { return QPoint(right - 8 + 5 - 23 * fromRight + 9, progress.y() + 15); };
+    clickAt(buttonAt(2));
+    clickAt(buttonAt(3));
+    clickAt(mainNow() + QPoint(3 + 22, 30 + 9));
+    // The read's box comes at its end.
+    const bool reported = waitFor([&] { return made() >= 3; });
+    const bool maximised = passed(QStringLiteral(R"(rq xdg_toplevel@\d+\.set_maximized\()"));
+    const bool minimised = passed(QStringLiteral(R"(rq xdg_toplevel@\d+\.set_minimized\()"));
+    // Still running a while after the box came.
+    run.waitForFinished(2000);
+    const bool running = run.state() == QProcess::Running;
+    const QByteArray said = run.readAll();
+    QVERIFY2(reported, said.constData());
+    QVERIFY2(running, said.constData());
+    QVERIFY2(!maximised, "a click on the progress window's title bar maximised it");
+    QVERIFY2(!minimised, "a click on the progress window's title bar minimised it");
 #endif
 }
 
