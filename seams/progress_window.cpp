@@ -150,12 +150,12 @@ public:
         // again: waiting for it would only hold the transfer's end.
         if (!onScreen)
             waitUntilOnScreen();
-        dlg->hide();
         // The waits here let no input through: what the person clicked or
         // typed meanwhile is dropped now, inside the transfer, not handed
         // to the box that reports it, where a click on a menu would open
         // it while the box's own loop runs.
         BusyWait::letEventsThrough();
+        dlg->hide();
     }
     void setWindowIcon(const QString& resource) override
     {

@@ -266,6 +266,82 @@ struct WestonOnX
     }
 };
 
+// The program started natively on Weston, which is shown on an X server of
+// the test's own, reaching a simulated controller over TCP. Stopped when
+// it goes.
+struct ProgramOnWeston
+{
+    WestonOnX weston;
+    SimController sim { QStringLiteral("ZR0004711") };
+    SimTcpServerThread server { SimTcpServer::deviceFor(&sim) };
+    QTemporaryDir work;
+    QProcess run;
+    // The program as the compositor names it ("0x55..."), once its main
+    // window is made.
+    QByteArray client;
+    QDeadlineTimer deadline;
+
+    explicit ProgramOnWeston(int limitMs)
+        : deadline(limitMs)
+    {
+    }
+    ~ProgramOnWeston()
+    {
+        run.kill();
+        run.waitForFinished();
+    }
+    ProgramOnWeston(const ProgramOnWeston&) = delete;
+    ProgramOnWeston& operator=(const ProgramOnWeston&) = delete;
+
+    // Empty once the program runs, else why not.
+    QString start()
+    {
+        if (!weston.error().isEmpty())
+            return weston.error();
+        if (!server.listen())
+            return QStringLiteral("the simulator does not listen");
+        if (!work.isValid())
+            return work.errorString();
+        startOnWayland(run, *weston.wayland, work.path(), {},
+            { QStringLiteral("ZR733_TCP=127.0.0.1:%1").arg(server.handshakePort()) });
+        return run.waitForStarted() ? QString() : run.errorString();
+    }
+    // What the controller shows, read under its server's lock.
+    template <typename Look> auto controller(const Look& look)
+    {
+        QMutexLocker lock(&server.server()->mutex());
+        return look();
+    }
+    // Whether `state` came while the program runs, before the deadline.
+    template <typename State> bool waitFor(const State& state)
+    {
+        bool reached = state();
+        while (!reached && run.state() == QProcess::Running && !deadline.hasExpired()) {
+            run.waitForFinished(100);
+            reached = state();
+        }
+        return reached;
+    }
+    // Whether the compositor and the program have passed a message like `what`.
+    bool passed(const QString& what) const { return passedBetween(*weston.wayland, client, what); }
+    // Where Weston shows the main window once it is shown with the
+    // keyboard; empty if it is not.
+    QRect mainShown()
+    {
+        QRect main;
+        waitFor([&] {
+            for (const asked_toplevel& t : toplevelsIn(weston.wayland->protocol()))
+                if (t.title == QLatin1String("Orvanta733"))
+                    client = t.client;
+            for (const WaylandServer::Window& w : weston.wayland->windowsOf(run.processId()))
+                if (w.title == QLatin1String("Orvanta733") && w.area.width() >= 1024)
+                    main = w.area;
+            return !main.isEmpty() && passed(QStringLiteral(R"(ev wl_keyboard@\d+\.enter\()"));
+        });
+        return passed(QStringLiteral(R"(ev wl_keyboard@\d+\.enter\()")) ? main : QRect();
+    }
+};
+
 // Channel 1's live level on the simulated controller `sim`; -1 before any.
 int firstLevel(SimController& sim)
 {
@@ -751,52 +827,20 @@ void TestPlatformChoice::keysAfterAMonitoringWindowOnWayland()
 #ifndef ZR_X_WINDOWS
     QSKIP("built without xcb: no keyboard to reach the program on Wayland with");
 #else
-    WestonOnX weston;
-    QVERIFY2(weston.error().isEmpty(), qPrintable(weston.error()));
-    xcb_connection_t* c = weston.connection;
-    WaylandServer& wayland = *weston.wayland;
-    SimController sim(QStringLiteral("ZR0004711"));
-    SimTcpServerThread server(SimTcpServer::deviceFor(&sim));
-    QVERIFY(server.listen());
-    // What the controller shows, read under its server's lock.
-    const auto controller = [&server](const auto& look) {
-        QMutexLocker lock(&server.server()->mutex());
-        return look();
-    };
-
-    QTemporaryDir work;
-    QVERIFY(work.isValid());
-    QProcess run;
-    startOnWayland(
-        run, wayland, work.path(), {}, { QStringLiteral("ZR733_TCP=127.0.0.1:%1").arg(server.handshakePort()) });
-    QVERIFY2(run.waitForStarted(), qPrintable(run.errorString()));
-    const auto stopProgram = qScopeGuard([&run] {
-        run.kill();
-        run.waitForFinished();
-    });
-    QByteArray client;
-    const auto passed = [&wayland, &client](const QString& what) { return passedBetween(wayland, client, what); };
-    QDeadlineTimer deadline(120000);
-    const auto waitFor = [&run, &deadline](const auto& state) {
-        bool reached = state();
-        while (!reached && run.state() == QProcess::Running && !deadline.hasExpired()) {
-            run.waitForFinished(100);
-            reached = state();
-        }
-        return reached;
-    };
+    ProgramOnWeston program(120000);
+    const QString error = program.start();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    xcb_connection_t* c = program.weston.connection;
+    WaylandServer& wayland = *program.weston.wayland;
+    SimController& sim = program.sim;
+    QProcess& run = program.run;
+    const QByteArray& client = program.client;
+    const auto controller = [&program](const auto& look) { return program.controller(look); };
+    const auto passed = [&program](const QString& what) { return program.passed(what); };
+    const auto waitFor = [&program](const auto& state) { return program.waitFor(state); };
     // The main window shown with the keyboard; where Weston shows it.
-    QRect main;
-    QVERIFY2(waitFor([&] {
-        for (const asked_toplevel& t : toplevelsIn(wayland.protocol()))
-            if (t.title == QLatin1String("Orvanta733"))
-                client = t.client;
-        for (const WaylandServer::Window& w : wayland.windowsOf(run.processId()))
-            if (w.title == QLatin1String("Orvanta733") && w.area.width() >= 1024)
-                main = w.area;
-        return !main.isEmpty() && passed(QStringLiteral(R"(ev wl_keyboard@\d+\.enter\()"));
-    }),
-        run.readAll().constData());
+    const QRect main = program.mainShown();
+    QVERIFY2(!main.isEmpty(), run.readAll().constData());
     // The places clicked, from the window's top left corner as Weston shows
     // it: the frame Qt draws (3 pixels, its title bar 30), the menu bar (20)
     // and the border of the view the form scrolls in (1) above and beside
@@ -954,39 +998,14 @@ void TestPlatformChoice::readWithItsWindowClickedOnWayland()
 #ifndef ZR_X_WINDOWS
     QSKIP("built without xcb: no pointer to reach the program on Wayland with");
 #else
-    WestonOnX weston;
-    QVERIFY2(weston.error().isEmpty(), qPrintable(weston.error()));
-    xcb_connection_t* c = weston.connection;
-    WaylandServer& wayland = *weston.wayland;
-    SimController sim(QStringLiteral("ZR0004711"));
-    SimTcpServerThread server(SimTcpServer::deviceFor(&sim));
-    QVERIFY(server.listen());
-    const auto controller = [&server](const auto& look) {
-        QMutexLocker lock(&server.server()->mutex());
-        return look();
-    };
-
-    QTemporaryDir work;
-    QVERIFY(work.isValid());
-    QProcess run;
-    startOnWayland(
-        run, wayland, work.path(), {}, { QStringLiteral("ZR733_TCP=127.0.0.1:%1").arg(server.handshakePort()) });
-    QVERIFY2(run.waitForStarted(), qPrintable(run.errorString()));
-    const auto stopProgram = qScopeGuard([&run] {
-        run.kill();
-        run.waitForFinished();
-    });
-    QByteArray client;
-    const auto passed = [&wayland, &client](const QString& what) { return passedBetween(wayland, client, what); };
-    QDeadlineTimer deadline(180000);
-    const auto waitFor = [&run, &deadline](const auto& state) {
-        bool reached = state();
-        while (!reached && run.state() == QProcess::Running && !deadline.hasExpired()) {
-            run.waitForFinished(100);
-            reached = state();
-        }
-        return reached;
-    };
+    ProgramOnWeston program(180000);
+    const QString error = program.start();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    xcb_connection_t* c = program.weston.connection;
+    WaylandServer& wayland = *program.weston.wayland;
+    QProcess& run = program.run;
+    const auto passed = [&program](const QString& what) { return program.passed(what); };
+    const auto waitFor = [&program](const auto& state) { return program.waitFor(state); };
     const QString title = QStringLiteral("Orvanta733");
     // The windows titled "Orvanta733" the program has made so far: the
     // main window, then the progress window, then the box of the read.
@@ -996,17 +1015,8 @@ void TestPlatformChoice::readWithItsWindowClickedOnWayland()
             n += t.title == title;
         return n;
     };
-    QRect main;
-    QVERIFY2(waitFor([&] {
-        for (const asked_toplevel& t : toplevelsIn(wayland.protocol()))
-            if (t.title == title)
-                client = t.client;
-        for (const WaylandServer::Window& w : wayland.windowsOf(run.processId()))
-            if (w.title == title && w.area.width() >= 1024)
-                main = w.area;
-        return !main.isEmpty() && passed(QStringLiteral(R"(ev wl_keyboard@\d+\.enter\()"));
-    }),
-        run.readAll().constData());
+    QRect main = program.mainShown();
+    QVERIFY2(!main.isEmpty(), run.readAll().constData());
     // As in the test of the keys after a monitoring window: the form below
     // Qt's frame and the menu bar, the operation panel at (860, 23) in it,
     // its "Connect with ZR733" and "Read config from ZR733" buttons'
@@ -1021,7 +1031,7 @@ void TestPlatformChoice::readWithItsWindowClickedOnWayland()
     };
     const auto form = [&] { return mainNow() + QPoint(3 + 1, 30 + 20 + 1); };
     const QRegularExpression pointerMoves(
-        QStringLiteral(R"(client %1 ev wl_pointer@\d+\.(enter|motion)\()").arg(QString::fromLatin1(client)));
+        QStringLiteral(R"(client %1 ev wl_pointer@\d+\.(enter|motion)\()").arg(QString::fromLatin1(program.client)));
     // Clicked once the program was told where the pointer went.
     const auto clickAt = [&](const QPoint& at) {
         const auto moves = [&] { return QString::fromUtf8(wayland.protocol()).count(pointerMoves); };
@@ -1033,7 +1043,7 @@ void TestPlatformChoice::readWithItsWindowClickedOnWayland()
         if (moves() > before)
             click(c);
     };
-    const auto connected = [&] { return controller([&] { return sim.statusReads > 0; }); };
+    const auto connected = [&] { return program.controller([&] { return program.sim.statusReads > 0; }); };
     for (int i = 0; i < 5 && !connected(); ++i) {
         clickAt(form() + QPoint(860 + 79, 23 + 342));
         QDeadlineTimer answered(5000);
@@ -1041,8 +1051,8 @@ void TestPlatformChoice::readWithItsWindowClickedOnWayland()
             run.waitForFinished(100);
     }
     QVERIFY2(connected(), "Connect was not clicked");
-    controller([&] {
-        SimTcpFaults& f = server.server()->faults();
+    program.controller([&] {
+        SimTcpFaults& f = program.server.server()->faults();
         f.answerDelayMs = 100;
         f.delayedAnswers = -1;
         return true;
