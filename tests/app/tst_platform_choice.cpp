@@ -349,11 +349,24 @@ int firstLevel(SimController& sim)
     return levels.isEmpty() ? -1 : quint8(levels.at(0));
 }
 
-// The pointer moved to `at` on the X server's screen.
+// The pointer moved to `at` on the X server's screen. Weston on X follows
+// the X pointer by how far it moves from where it last entered Weston's
+// window, and misses that entry now and then as it starts (the pointer
+// then stays in a corner for Weston): a window of the test's own, put
+// under the pointer and taken away again, makes the pointer enter Weston's
+// window anew, where it is.
 void pointTo(xcb_connection_t* c, const QPoint& at)
 {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, qint16(at.x()), qint16(at.y()), 0);
+    const xcb_window_t over = xcb_generate_id(c);
+    const quint32 unmanaged = 1;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, over, root, qint16(at.x() - 1), qint16(at.y() - 1), 3, 3, 0,
+        XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, &unmanaged);
+    xcb_map_window(c, over);
+    // Mapped before it goes: the server has answered a question asked after.
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    xcb_destroy_window(c, over);
     xcb_flush(c);
 }
 
