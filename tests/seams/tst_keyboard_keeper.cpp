@@ -26,7 +26,7 @@ void typeInto(QWindow* w, const QString& typed)
 }
 } // namespace
 
-class TestStrayKeys : public QObject
+class TestKeyboardKeeper : public QObject
 {
     Q_OBJECT
 private slots:
@@ -35,7 +35,7 @@ private slots:
     void theWindowLastWorkedIn();
 };
 
-void TestStrayKeys::keysLandInTheField_data()
+void TestKeyboardKeeper::keysLandInTheField_data()
 {
     QTest::addColumn<QString>("field"); // "spin" or "line"
     QTest::addColumn<QString>("typed");
@@ -51,7 +51,7 @@ void TestStrayKeys::keysLandInTheField_data()
 // A window with a field at work, a monitoring-like window opened over it
 // that gets the keys: the field shows what was typed, and the keys do
 // nothing in the window that got them (its button is not pressed).
-void TestStrayKeys::keysLandInTheField()
+void TestKeyboardKeeper::keysLandInTheField()
 {
     QFETCH(QString, field);
     QFETCH(QString, typed);
@@ -91,7 +91,7 @@ void TestStrayKeys::keysLandInTheField()
 }
 
 // Of two windows the person worked in, the keys go to the one last active.
-void TestStrayKeys::theWindowLastWorkedIn()
+void TestKeyboardKeeper::theWindowLastWorkedIn()
 {
     QLineEdit first;
     QLineEdit second;
@@ -111,5 +111,5 @@ void TestStrayKeys::theWindowLastWorkedIn()
     QCOMPARE(first.text(), QString());
 }
 
-QTEST_MAIN(TestStrayKeys)
-#include "tst_stray_keys.moc"
+QTEST_MAIN(TestKeyboardKeeper)
+#include "tst_keyboard_keeper.moc"
