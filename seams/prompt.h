@@ -19,26 +19,23 @@ public:
 
     // A box with standard buttons; returns the button chosen (Escape or
     // closing gives the box's escape button as QMessageBox does).
-    virtual QMessageBox::StandardButton box(Kind kind, QWidget* parent, const QString& title, const QString& text,
-        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
-        = 0;
+    virtual QMessageBox::StandardButton box(Kind kind, QWidget* parent, const QString& title,
+                                            const QString& text,
+                                            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) = 0;
 
     // A box with buttons of our own texts, in the order given. Returns the
     // index of the button chosen, or -1 when the box was closed or left with
     // Escape and no escape button was named. `escapeButton` -1 means none.
     virtual int choice(Kind kind, QWidget* parent, const QString& title, const QString& text,
-        const QStringList& buttons, int defaultButton = 0, int escapeButton = -1)
-        = 0;
+                       const QStringList& buttons, int defaultButton = 0, int escapeButton = -1) = 0;
 
     // File dialogs; an empty result means cancelled. `selectedFilter` (may be
     // null) receives the filter chosen.
-    virtual QString openFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
-        QString* selectedFilter = nullptr)
-        = 0;
-    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
-        QString* selectedFilter = nullptr)
-        = 0;
+    virtual QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
+                                 const QString& filter, QString* selectedFilter = nullptr) = 0;
+    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                                 const QString& filter, QString* selectedFilter = nullptr) = 0;
 
     // Runs a modal dialog and returns its result code (QDialog::Accepted...).
     virtual int exec(QDialog* dialog) = 0;

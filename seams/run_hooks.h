@@ -17,24 +17,24 @@ public:
     // Parent for message boxes; null while no main window exists.
     virtual QWidget* dialogParent() { return nullptr; }
     // Main window title.
-    virtual void setWindowTitle(const QString&) { }
+    virtual void setWindowTitle(const QString&) {}
     // The Visual Project page shows the project's field (null resets it).
-    virtual void setProjectField(xml_node*) { }
+    virtual void setProjectField(xml_node*) {}
     // Configuration files: the Visual Project page's field for the writer,
     // and the file's "settings" node for the window (which ignores it).
     virtual project_field_values projectField() { return project_field_values(); }
-    virtual void readSettings(xml_node*) { }
+    virtual void readSettings(xml_node*) {}
     // Controller clock: a reading of the controller clock brought its
     // summer-time flag and calibration (for the clock settings page).
-    virtual void controllerClockRead(bool /*dst*/, int /*calibration*/) { }
+    virtual void controllerClockRead(bool /*dst*/, int /*calibration*/) {}
     // Operation panel: before the panel closes the link itself (Disconnect,
     // a restart), what the program switched on at the controller is switched
     // off while the link still works: every monitoring window closes and the
     // scene editor's temporary transparency ends. Reading a configuration
     // file first closes every auxiliary window (monitoring windows and the
     // visualisation).
-    virtual void releaseController() { }
-    virtual void closeAuxWindows() { }
+    virtual void releaseController() {}
+    virtual void closeAuxWindows() {}
     // Reading a configuration file over the one in the program: true when
     // it may go on (the window asks about a changed configuration, and may
     // save it first).
@@ -47,10 +47,10 @@ public:
     // window; an action was edited, so the delayed-events page re-reads its
     // delays.
     virtual int shownEventsPage() { return -1; }
-    virtual void actionsEdited() { }
+    virtual void actionsEdited() {}
     // Copying from another file: every editor's configuration read for
     // copying goes, so that an editor about to read one holds the only one.
-    virtual void releaseTemporaryConfigs() { }
+    virtual void releaseTemporaryConfigs() {}
 };
 
 RunHooks& runHooks();
