@@ -21,8 +21,11 @@
 // monitoring window's title bar and the visualisation window's title bar in
 // reach, framed as each window manager frames them. Keys typed with no
 // pause as a Views entry opens a monitoring window, and after a click on
-// its "Stop monitoring" or a close by the window manager, land in the
-// scene's channel box typed in, over the level selected there.
+// its "Stop monitoring" (two other monitoring windows open or not) or a
+// close by the window manager, land in the scene's channel box typed in,
+// over the level selected there; so do keys typed in one go with a click on
+// a monitoring window's title bar or table, or a moment after the window is
+// dragged by its title bar, and the keyboard stays in the box.
 //
 // Offscreen Qt stacks nothing, so the test starts an X server (Xvfb) and
 // the window manager of its own (with a session bus of its own where it
