@@ -361,22 +361,29 @@ void clickInto(const QWidget* window, QWidget* field)
     QTRY_VERIFY2_WITH_TIMEOUT(holds(field, QApplication::focusWidget()), qPrintable(focusText()), answerMs);
 }
 
+// The main window shown and given the keyboard, and channel 1's level box
+// of the scene shown clicked into as a person does: the box.
+QSpinBox* workInChannelBox(WindowBench& b)
+{
+    b.w->show();
+    QSpinBox* field = b.w->sceneEditor->sliderBank->strips[0]->spinBox;
+    [&] {
+        QVERIFY(QTest::qWaitForWindowExposed(b.w, answerMs));
+        QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == b.w->windowHandle(), answerMs);
+        clickInto(b.w, field);
+    }();
+    return field;
+}
+
 // A point on the title bar of `window` that a person clicks to move it:
 // clear of the buttons at either end and of the windows above it. (-1, -1)
 // when it is covered.
 QPoint titleBarPoint(const QWidget* window)
 {
     const QRect frame = window->frameGeometry();
-    QRegion free(QRect(frame.left() + frame.width() / 4, frame.top() + 2, frame.width() / 3,
-        window->geometry().top() - frame.top() - 4));
-    const QList<quint32> order = stacking();
-    for (qsizetype i = order.indexOf(idOf(window)) + 1; i > 0 && i < order.size(); ++i)
-        free -= screenRect(topLevelOf(order[i]));
-    QRect best;
-    for (const QRect& r : free)
-        if (r.width() * r.height() > best.width() * best.height())
-            best = r;
-    return best.isEmpty() ? QPoint(-1, -1) : best.center();
+    return uncoveredPointIn(QRect(frame.left() + frame.width() / 4, frame.top() + 2, frame.width() / 3,
+                                window->geometry().top() - frame.top() - 4),
+        window);
 }
 
 // How long xdotool waits between the events it gives in one command (a
@@ -848,15 +855,11 @@ void StackingChild::keysAfterStop()
     QFETCH(bool, othersOpen);
     QTRY_VERIFY_WITH_TIMEOUT(windowManagerRunning(), 3 * answerMs);
     WindowBench b;
-    b.w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(b.w, answerMs));
-    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == b.w->windowHandle(), answerMs);
-    QSpinBox* field = b.w->sceneEditor->sliderBank->strips[0]->spinBox;
-    const QLineEdit* edit = field->findChild<QLineEdit*>();
-    QVERIFY(edit);
-    clickInto(b.w, field);
+    QSpinBox* field = workInChannelBox(b);
     if (QTest::currentTestFailed())
         return;
+    const QLineEdit* edit = field->findChild<QLineEdit*>();
+    QVERIFY(edit);
     const u8* stored = b.link.object()->confData + img::sceneLevel(0, 0);
     const KeysIn keys(field);
     auto where = [&] {
@@ -981,11 +984,7 @@ void StackingChild::keysAfterPressOnMonitor()
     QFETCH(QString, press);
     QTRY_VERIFY_WITH_TIMEOUT(windowManagerRunning(), 3 * answerMs);
     WindowBench b;
-    b.w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(b.w, answerMs));
-    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == b.w->windowHandle(), answerMs);
-    QSpinBox* field = b.w->sceneEditor->sliderBank->strips[0]->spinBox;
-    clickInto(b.w, field);
+    QSpinBox* field = workInChannelBox(b);
     if (QTest::currentTestFailed())
         return;
     const u8* stored = b.link.object()->confData + img::sceneLevel(0, 0);
