@@ -48,16 +48,6 @@ using namespace x11;
 
 bool onX() { return QGuiApplication::platformName() == QLatin1String("xcb") && connection(); }
 
-// Whether the X server's keyboard focus is in `window`.
-bool holdsKeyboard(const QWidget* window)
-{
-    xcb_get_input_focus_reply_t* focus
-        = xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr);
-    const bool held = focus && window && window->windowHandle() && focus->focus == xcb_window_t(window->winId());
-    std::free(focus);
-    return held;
-}
-
 // The window the window manager names active.
 xcb_window_t activeWindow()
 {
@@ -331,13 +321,22 @@ bool KeyboardKeeper::rawPress(const void* message)
     const QPoint at(pointer->root_x, pointer->root_y);
     const xcb_window_t frame = pointer->child;
     std::free(pointer);
+    // The frames as last found first: the keyboard is taken back before
+    // the server is asked about them again.
     QWindow* hit = nullptr;
-    for (QWindow* w : QGuiApplication::topLevelWindows()) {
-        if (w->isVisible() && w->handle() && noKeyboard.contains(quint32(w->winId()))
-            && x11FrameOf(xcb_window_t(w->winId())) == frame) {
-            hit = w;
-            break;
+    for (const bool afresh : { false, true }) {
+        for (QWindow* w : QGuiApplication::topLevelWindows()) {
+            if (!w->isVisible() || !w->handle() || !noKeyboard.contains(quint32(w->winId())))
+                continue;
+            if (afresh)
+                frames.insert(quint32(w->winId()), x11FrameOf(xcb_window_t(w->winId())));
+            if (frames.value(quint32(w->winId())) == frame) {
+                hit = w;
+                break;
+            }
         }
+        if (hit)
+            break;
     }
     if (!hit) {
         // A press elsewhere: the person may be giving the keyboard to
@@ -370,7 +369,9 @@ void KeyboardKeeper::focusLeft(const void* message)
         return;
     if (event->detail == XCB_NOTIFY_DETAIL_INFERIOR || event->detail == XCB_NOTIFY_DETAIL_POINTER)
         return;
-    if (sincePress.elapsed() > afterPressMs) {
+    // A box the press brought up keeps it.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (sincePress.elapsed() > afterPressMs || (modal && modal != w)) {
         pressedLately = false;
         return;
     }
@@ -387,11 +388,14 @@ void KeyboardKeeper::takeBack(quint32 time)
     // comes later is then refused by the X server, and the keys typed from
     // here on reach the window whenever the window manager gets to hear of
     // it.
-    if (!holdsKeyboard(w))
-        xcb_set_input_focus(connection(), XCB_INPUT_FOCUS_PARENT, xcb_window_t(w->winId()), XCB_CURRENT_TIME);
-    if (activeWindow() != xcb_window_t(w->winId()))
-        askActive(w, time);
+    // Asked before anything is read from the server: each key the server
+    // takes meanwhile would go astray.
+    xcb_set_input_focus(connection(), XCB_INPUT_FOCUS_PARENT, xcb_window_t(w->winId()), XCB_CURRENT_TIME);
     xcb_flush(connection());
+    if (activeWindow() != xcb_window_t(w->winId())) {
+        askActive(w, time);
+        xcb_flush(connection());
+    }
 }
 #else
 void KeyboardKeeper::watchRawPresses() { }

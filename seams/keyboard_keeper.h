@@ -8,6 +8,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -65,6 +66,8 @@ private:
     // Kept after a window goes: its keys may still be on their way, and the
     // X server never hands the number out again to this program.
     QSet<quint32> noKeyboard;
+    // The window manager's frames around them, as last found.
+    QHash<quint32, quint32> frames;
     // The X input extension's number in this connection's events; 0: none.
     quint8 inputExtension = 0;
     // When (X server time, ms) the last press on a watched window came: the
