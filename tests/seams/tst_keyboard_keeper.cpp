@@ -1,13 +1,14 @@
 // Keys that reach a window with nothing to type into (a monitoring window,
 // which a Wayland compositor gives the keyboard as it shows) land in the
 // field the person works in, in the window they last worked in, as if typed
-// there. Offscreen widgets; the keys given to the window as the window
+// there, unless a menu is open: the menu takes them. Offscreen widgets; the keys given to the window as the window
 // system gives them.
 
 #include "seams/window_stacking.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -33,6 +34,7 @@ private slots:
     void keysLandInTheField_data();
     void keysLandInTheField();
     void theWindowLastWorkedIn();
+    void anOpenMenuTakesTheKeys();
 };
 
 void TestKeyboardKeeper::keysLandInTheField_data()
@@ -109,6 +111,44 @@ void TestKeyboardKeeper::theWindowLastWorkedIn()
     typeInto(tool.windowHandle(), QStringLiteral("12"));
     QCOMPARE(second.text(), QStringLiteral("12"));
     QCOMPARE(first.text(), QString());
+}
+
+// A menu opened from the window worked in (as Alt and its letter open one)
+// while a monitoring-like window holds the keyboard: Down twice and Return
+// given to that window choose the menu's second entry, and the field worked in
+// keeps its level.
+void TestKeyboardKeeper::anOpenMenuTakesTheKeys()
+{
+    QWidget main;
+    auto* spin = new QSpinBox(&main);
+    spin->setRange(0, 255);
+    spin->setValue(57);
+    main.show();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    spin->setFocus();
+
+    QWidget tool(&main, Qt::Tool);
+    takeNoKeyboard(&tool);
+    tool.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tool));
+
+    QMenu views(&main);
+    views.addAction(QStringLiteral("View Inputs"));
+    QAction* second = views.addAction(QStringLiteral("View States"));
+    QAction* chosen = nullptr;
+    connect(&views, &QMenu::triggered, this, [&chosen](QAction* a) { chosen = a; });
+    views.popup(main.mapToGlobal(QPoint(0, 0)));
+    QVERIFY(QTest::qWaitForWindowExposed(&views));
+    QTest::keyClick(tool.windowHandle(), Qt::Key_Down);
+    QTest::keyClick(tool.windowHandle(), Qt::Key_Down);
+    QTest::keyClick(tool.windowHandle(), Qt::Key_Return);
+    QVERIFY2(chosen == second,
+        qPrintable(QStringLiteral("chosen %1, active %2, spin %3")
+                       .arg(chosen ? chosen->text() : QStringLiteral("none"),
+                           views.activeAction() ? views.activeAction()->text() : QStringLiteral("none"))
+                       .arg(spin->value())));
+    QCOMPARE(spin->value(), 57);
 }
 
 QTEST_MAIN(TestKeyboardKeeper)
