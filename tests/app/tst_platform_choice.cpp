@@ -908,6 +908,25 @@ void TestPlatformChoice::keysAfterAMonitoringWindowOnWayland()
     QVERIFY2(landed,
         qPrintable(
             QStringLiteral("channel 1 at %1 on the controller").arg(controller([&] { return firstLevel(sim); }))));
+
+    // With the monitoring window holding the keyboard, Views opened by
+    // Alt+V and its second entry (Views > States) chosen by Down and
+    // Return: the menu takes the keys, and the level stays as typed.
+    static const QRegularExpression popupGrabs(QStringLiteral(R"(rq xdg_popup@\d+\.grab\()"));
+    const auto grabs = [&] { return QString::fromUtf8(wayland.protocol()).count(popupGrabs); };
+    const qsizetype grabsBefore = grabs();
+    QVERIFY(sendKeys(c, { altL, v }, XCB_KEY_PRESS));
+    const bool opened = waitFor([&] { return grabs() > grabsBefore; });
+    QVERIFY(sendKeys(c, { altL, v }, XCB_KEY_RELEASE));
+    QVERIFY2(opened, "Views did not open");
+    QVERIFY(tap(c, down));
+    QVERIFY(tap(c, enter));
+    const QString states = QStringLiteral("Internal states");
+    QVERIFY2(waitFor([&] { return shownOn(wayland, run.processId(), states); }),
+        qPrintable(QStringLiteral("%1 not shown; channel 1 at %2 on the controller").arg(states).arg(controller([&] {
+            return firstLevel(sim);
+        }))));
+    QCOMPARE(controller([&] { return firstLevel(sim); }), 57);
 #endif
 }
 

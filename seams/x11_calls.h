@@ -1,0 +1,50 @@
+#pragma once
+// The few calls to the X server that the program's window code makes itself,
+// through the connection Qt holds: only where the build has X's client
+// library and Qt's xcb platform (ZR_X11_CALLS then defined). GUI thread.
+
+#include <QtGui/qtguiglobal.h>
+
+#if defined(ZR_XCB) && QT_CONFIG(xcb)
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
+#include <xcb/xcb.h>
+#define ZR_X11_CALLS 1
+
+namespace x11 {
+
+// Null when the program does not run on X.
+inline xcb_connection_t* connection()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+inline xcb_window_t rootWindow() { return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root; }
+
+inline xcb_atom_t atom(const char* name)
+{
+    xcb_intern_atom_reply_t* reply
+        = xcb_intern_atom_reply(connection(), xcb_intern_atom(connection(), 0, quint16(qstrlen(name)), name), nullptr);
+    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return a;
+}
+
+inline QByteArray property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
+{
+    xcb_get_property_reply_t* reply
+        = xcb_get_property_reply(connection(), xcb_get_property(connection(), 0, window, name, type, 0, 1024), nullptr);
+    QByteArray value;
+    if (reply)
+        value
+            = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+    std::free(reply);
+    return value;
+}
+
+} // namespace x11
+
+#endif
