@@ -132,17 +132,17 @@ public:
     }
 };
 
-Prompt* installed = nullptr;
+Prompt* installedPrompt = nullptr;
 
 } // namespace
 
 Prompt& prompt()
 {
     static QtPrompt real;
-    return installed ? *installed : real;
+    return installedPrompt ? *installedPrompt : real;
 }
 
-void setPrompt(Prompt* p) { installed = p; }
+void setPrompt(Prompt* p) { installedPrompt = p; }
 
 void fitMessageBoxTitle(QMessageBox& box)
 {

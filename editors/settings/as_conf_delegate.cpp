@@ -7,8 +7,8 @@
 
 namespace {
 constexpr u16 notSet = 0xFFFF;
-constexpr int fromColumn = 1;
-constexpr int toColumn = 2;
+constexpr int fromColumn = as_conf_widget::fromColumn;
+constexpr int toColumn = as_conf_widget::toColumn;
 } // namespace
 
 as_conf_delegate::as_conf_delegate(QObject* parent)
