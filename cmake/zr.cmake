@@ -15,7 +15,9 @@
 # ZR_UNITY=OFF builds every source alone, as a check that each one still
 # includes what it uses.
 option(ZR_UNITY "Compile the area libraries in batches (unity build)" ON)
-set(ZR_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
+# 0 puts each library into one unit: a check that no two of its sources keep
+# the same name to themselves (batches shift as sources are added).
+set(ZR_UNITY_BATCH 8 CACHE STRING "Sources per unity batch (0: a library in one unit)")
 option(ZR_PCH "Precompiled headers of Qt for the libraries with widgets and the tests" ON)
 
 # The Qt headers the widget libraries include most; the program's own headers
@@ -109,6 +111,11 @@ endif()
 # Their functions are read from the source's "private slots:", so a
 # function added later runs too.
 set(ZR_TESTS_BY_FUNCTION app_tst_page_fill app_tst_text_fit app_tst_monitor_stacking app_tst_transfer_windows)
+# Those and the other tests that take longest start first: until it has
+# timed a run, ctest starts tests in the order they were added, and in a
+# fresh build folder the longest of them started late, one core idle while
+# it ran alone.
+set(ZR_LONG_TESTS app_tst_platform_choice model_tst_config_file_hostile model_tst_config_file)
 
 # The test functions declared in `source`'s private slots, without Qt
 # Test's own (init..., cleanup..., the _data tables).
@@ -177,5 +184,8 @@ function(zr_test_folder dir)
     set_tests_properties(${names} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZR_SOURCE_DIR=${CMAKE_SOURCE_DIR};QTEST_FUNCTION_TIMEOUT=${ZR_TEST_TIMEOUT}000"
       TIMEOUT ${ZR_TEST_TIMEOUT})
+    if(exe IN_LIST ZR_TESTS_BY_FUNCTION OR exe IN_LIST ZR_LONG_TESTS)
+      set_tests_properties(${names} PROPERTIES COST 100)
+    endif()
   endforeach()
 endfunction()
