@@ -25,17 +25,17 @@ public:
     }
 };
 
-Launcher* installed = nullptr;
+Launcher* installedLauncher = nullptr;
 
 } // namespace
 
 Launcher& launcher()
 {
     static DesktopLauncher real;
-    return installed ? *installed : real;
+    return installedLauncher ? *installedLauncher : real;
 }
 
-void setLauncher(Launcher* l) { installed = l; }
+void setLauncher(Launcher* l) { installedLauncher = l; }
 
 interpreter_command interpreterCommand(const char* comSpec, const char* os, const QString& address)
 {

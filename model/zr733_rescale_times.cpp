@@ -1,6 +1,7 @@
 // Rescaling every fade, duration and delay time of the configuration by one
 // factor: the whole show made faster or slower.
 
+#include "delay_owner.h"
 #include "scale_time.h"
 #include "zr733_controller_class.h"
 
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr u32 delayTimeMask = 0xFFFFF; // bits 0-19; the owner sequence sits above
 constexpr unsigned maxDelayTime = 863999; // 23:59:59.9
 
 void scale16(u8* d, u32 off, unsigned min, unsigned max, float factor, bool* ok)

@@ -21,14 +21,14 @@ private:
     QElapsedTimer clock;
 };
 
-Pacer* installed = nullptr;
+Pacer* installedPacer = nullptr;
 
 } // namespace
 
 Pacer& pacer()
 {
     static RealPacer real;
-    return installed ? *installed : real;
+    return installedPacer ? *installedPacer : real;
 }
 
-void setPacer(Pacer* p) { installed = p; }
+void setPacer(Pacer* p) { installedPacer = p; }

@@ -149,7 +149,7 @@ public:
     }
 };
 
-Prompt* installed = nullptr;
+Prompt* installedPrompt = nullptr;
 
 } // namespace
 
@@ -166,10 +166,10 @@ QString SaveSuffix::appliedTo(const QString& answer, const QString& chosenFilter
 Prompt& prompt()
 {
     static QtPrompt real;
-    return installed ? *installed : real;
+    return installedPrompt ? *installedPrompt : real;
 }
 
-void setPrompt(Prompt* p) { installed = p; }
+void setPrompt(Prompt* p) { installedPrompt = p; }
 
 void fitMessageBoxTitle(QMessageBox& box)
 {

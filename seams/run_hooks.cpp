@@ -1,13 +1,13 @@
 #include "run_hooks.h"
 
 namespace {
-RunHooks* installed = nullptr;
+RunHooks* installedHooks = nullptr;
 }
 
 RunHooks& runHooks()
 {
     static RunHooks none;
-    return installed ? *installed : none;
+    return installedHooks ? *installedHooks : none;
 }
 
-void setRunHooks(RunHooks* hooks) { installed = hooks; }
+void setRunHooks(RunHooks* hooks) { installedHooks = hooks; }

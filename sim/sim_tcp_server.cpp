@@ -23,7 +23,7 @@ enum Command : quint8 {
     cmdSerial = 7,
 };
 
-QByteArray le16(int v)
+QByteArray le16Bytes(int v)
 {
     QByteArray b(2, '\0');
     put16(reinterpret_cast<quint8*>(b.data()), 0, quint16(v));
@@ -297,11 +297,11 @@ bool SimTcpServer::controlCommand(QTcpSocket* s, QByteArray& in)
         }
         switch (command) {
         case cmdDeviceType:
-            reply = le16(device.deviceType());
+            reply = le16Bytes(device.deviceType());
             break;
         case cmdSerial:
             // A word that is not 0, then the serial as text.
-            reply = le16(1) + device.serial().toLatin1();
+            reply = le16Bytes(1) + device.serial().toLatin1();
             break;
         case cmdControlWrite:
             reply = QByteArray(1, device.controlOut(request, value, index, data) < 0 ? '\1' : '\0');

@@ -1,7 +1,7 @@
 #include "dtl_box.h"
 
 namespace {
-constexpr int endOfDay = 144; // 24:00 in 10-minute units
+constexpr int dayEnd = 144; // 24:00 in 10-minute units
 }
 
 DTL_Box::DTL_Box(QWidget* parent)
@@ -20,7 +20,7 @@ void DTL_Box::setValue(u8 v)
 
 void DTL_Box::showValue()
 {
-    const QTime shown = value >= endOfDay ? QTime(23, 59) : QTime(value / 6, (value % 6) * 10);
+    const QTime shown = value >= dayEnd ? QTime(23, 59) : QTime(value / 6, (value % 6) * 10);
     showing = true;
     setTime(shown);
     showing = false;
@@ -45,9 +45,9 @@ void DTL_Box::updateValue(const QTime& t)
         b = m / 10;
     else
         b = (m + (d > 0 ? 5 : -5)) / 10; // off the grid: rounded the way the time moved
-    if (b == endOfDay)
-        value = endOfDay;
-    else if (b >= 0 && b < endOfDay)
+    if (b == dayEnd)
+        value = dayEnd;
+    else if (b >= 0 && b < dayEnd)
         value = u8(b);
     showValue();
 }

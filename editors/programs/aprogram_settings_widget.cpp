@@ -14,6 +14,7 @@
 #include "aprogram_conf_delegate.h"
 #include "aprogram_conf_widget.h"
 #include "aprogram_entry_delegate.h"
+#include "editors/scenes/page_builders.h"
 #include "model/zr733_controller_class.h"
 
 #include <QCheckBox>
@@ -31,6 +32,8 @@
 #include <QTableView>
 #include <QTableWidget>
 
+using page_build::button;
+
 namespace {
 
 QLabel* label(const QString& text, QWidget* parent, const QRect& geometry, const QFont& font,
@@ -41,14 +44,6 @@ QLabel* label(const QString& text, QWidget* parent, const QRect& geometry, const
     l->setFont(font);
     l->setAlignment(align);
     return l;
-}
-
-QPushButton* button(const QString& text, QWidget* parent, const QRect& geometry, const QFont& font)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setGeometry(geometry);
-    b->setFont(font);
-    return b;
 }
 
 QSpinBox* spinBox(QWidget* parent, const QRect& geometry, int minimum, int maximum)

@@ -6,9 +6,9 @@
 #include <QSpinBox>
 
 namespace {
-constexpr u16 notSet = 0xFFFF;
-constexpr int fromColumn = 1;
-constexpr int toColumn = 2;
+constexpr u16 boundNotSet = 0xFFFF;
+constexpr int fromColumn = as_conf_widget::fromColumn;
+constexpr int toColumn = as_conf_widget::toColumn;
 } // namespace
 
 as_conf_delegate::as_conf_delegate(QObject* parent)
@@ -52,19 +52,19 @@ void as_conf_delegate::setModelData(QWidget* editor, QAbstractItemModel*, const 
     const u32 toAt = fromAt + 2;
     const int v = box->value();
     if (v == 0) {
-        put16(d, fromAt, notSet);
-        put16(d, toAt, notSet);
+        put16(d, fromAt, boundNotSet);
+        put16(d, toAt, boundNotSet);
     } else if (index.column() == fromColumn) {
         const u16 from = u16(v - 1);
         put16(d, fromAt, from);
         const u16 to = get16(d, toAt);
-        if (to == notSet || to < from)
+        if (to == boundNotSet || to < from)
             put16(d, toAt, from);
     } else {
         const u16 to = u16(v - 1);
         put16(d, toAt, to);
         const u16 from = get16(d, fromAt);
-        if (from == notSet || from > to)
+        if (from == boundNotSet || from > to)
             put16(d, fromAt, to);
     }
     emit forceRefresh();

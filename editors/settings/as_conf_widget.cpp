@@ -4,12 +4,12 @@
 #include "editors/settings/as_conf_widget.h"
 #include "widgets/page_teardown.h"
 
-#include "widgets/my_time_edit.h"
 #include "editors/settings/as_conf_delegate.h"
 #include "editors/settings/as_edit_widget.h"
 #include "editors/settings/pastel_palette.h"
 #include "model/zr733_controller_class.h"
 #include "visual/project/v_project.h"
+#include "widgets/my_time_edit.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -19,8 +19,6 @@
 
 namespace {
 constexpr int sectorCount = img::asSectorCount;
-constexpr int fromColumn = 1;
-constexpr int toColumn = 2;
 const QColor outsideColor(0xF0F0F0);
 constexpr u16 notSetFade = 0xFFFF;
 // The spin boxes' maxima: the 768 generated scenes end at scene 3071 at the

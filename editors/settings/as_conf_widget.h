@@ -25,6 +25,10 @@ class as_conf_widget : public QGroupBox
 {
     Q_OBJECT
 public:
+    // The sector table's columns: its first and its last channel.
+    static constexpr int fromColumn = 1;
+    static constexpr int toColumn = 2;
+
     // Made with its box checked as given; without that, as the image stands
     // now (`stateOf`).
     explicit as_conf_widget(QWidget* parent, std::optional<bool> checked = std::nullopt);

@@ -1,21 +1,16 @@
 // The active-scenes settings page: Apply, Compose and the visual project's
 // groups, over the generator.
 
-#include "widgets/my_time_edit.h"
 #include "editors/settings/active_scene_generator.h"
 #include "editors/settings/as_conf_widget.h"
 #include "model/zr733_controller_class.h"
 #include "seams/prompt.h"
 #include "visual/project/v_project.h"
+#include "widgets/my_time_edit.h"
 
 #include <QDebug>
 #include <QSpinBox>
 #include <QTableWidget>
-
-namespace {
-constexpr int fromColumn = 1;
-constexpr int toColumn = 2;
-} // namespace
 
 bool as_conf_widget::reportAssociationError(QWidget* parent, int result)
 {

@@ -6,8 +6,8 @@
 
 namespace {
 // Fields of an output channel's record.
-enum RecordField { recMin = 0, recMax = 1, recHystDown = 2, recHystUp = 3 };
-constexpr int channels = 512;
+enum SetField { recMin = 0, recMax = 1, recHystDown = 2, recHystUp = 3 };
+constexpr int dmxSetChannels = 512;
 constexpr u8 unset = 0xFF;
 // The hysteresis levels a triggered channel starts from, and their bounds.
 constexpr int triggeredDown = 50;
@@ -18,7 +18,7 @@ asettings_dmx_set_widget::asettings_dmx_set_widget(QWidget* parent)
     : QWidget(parent)
 {
     setupUi(this);
-    spinChnlMax->setRange(fewestChannels, channels);
+    spinChnlMax->setRange(fewestChannels, dmxSetChannels);
     channel = 0;
     connect(spinBoxMin, &QSpinBox::valueChanged, this, &asettings_dmx_set_widget::setMin);
     connect(spinBoxMax, &QSpinBox::valueChanged, this, &asettings_dmx_set_widget::setMax);
@@ -28,7 +28,7 @@ asettings_dmx_set_widget::asettings_dmx_set_widget(QWidget* parent)
     connect(radioButtonTriggered, &QRadioButton::toggled, this, &asettings_dmx_set_widget::setTriggered);
     connect(sbMbft, &QSpinBox::valueChanged, this, &asettings_dmx_set_widget::setMbft);
     for (QSpinBox* s : { sbFromCh, sbToCh, sbFromChT, sbToChT })
-        s->setRange(1, channels);
+        s->setRange(1, dmxSetChannels);
     // Each of these numbers reaches beyond its own box (the other bound of
     // its pair, the channel count of the list and of the editors): it is
     // taken when finished (Enter, leaving the box) or stepped. "20" typed
@@ -78,7 +78,7 @@ int asettings_dmx_set_widget::codeFromMbft(int microseconds)
 
 void asettings_dmx_set_widget::selectChannel(int c)
 {
-    if (unsigned(c) < unsigned(channels))
+    if (unsigned(c) < unsigned(dmxSetChannels))
         channel = c;
     refreshForm();
 }
@@ -145,7 +145,7 @@ void asettings_dmx_set_widget::disconnectHysteresis()
     disconnect(spinBoxHUp, &QSpinBox::valueChanged, this, &asettings_dmx_set_widget::setHistUp);
 }
 
-// Linear and non-linear channels have no levels: both boxes show a blank.
+// Linear and non-linear dmxSetChannels have no levels: both boxes show a blank.
 void asettings_dmx_set_widget::blankHysteresis()
 {
     disconnectHysteresis();
@@ -269,7 +269,7 @@ bool asettings_dmx_set_widget::showChannelRange(
     const QSignalBlocker quietFrom(from);
     const QSignalBlocker quietTo(to);
     const int first = get16(image(), fromWord);
-    const bool on = first < channels;
+    const bool on = first < dmxSetChannels;
     box->setChecked(on);
     from->setValue(on ? first + 1 : offChannel);
     to->setValue(on ? get16(image(), toWord) + 1 : offChannel);
@@ -282,7 +282,7 @@ void asettings_dmx_set_widget::reopenChannelRange(QSpinBox* from, QSpinBox* to, 
 {
     const QSignalBlocker quietFrom(from);
     const QSignalBlocker quietTo(to);
-    if (get16(image(), fromWord) < channels) {
+    if (get16(image(), fromWord) < dmxSetChannels) {
         from->setValue(get16(image(), fromWord) + 1);
         to->setValue(get16(image(), toWord) + 1);
     } else {
@@ -295,8 +295,7 @@ void asettings_dmx_set_widget::reopenChannelRange(QSpinBox* from, QSpinBox* to, 
 
 void asettings_dmx_set_widget::showEventGeneration()
 {
-    emit eventsTabEnabled(
-        showChannelRange(gbEvGen, sbFromCh, sbToCh, img::evGenFrom, img::evGenTo, sbToCh->maximum()));
+    emit eventsTabEnabled(showChannelRange(gbEvGen, sbFromCh, sbToCh, img::evGenFrom, img::evGenTo, sbToCh->maximum()));
 }
 
 void asettings_dmx_set_widget::showMbft()
@@ -340,7 +339,7 @@ void asettings_dmx_set_widget::eventGenEnable(bool on)
 {
     if (!on) {
         put16(image(), img::evGenFrom, 0xFFFF);
-        emit eventRangeChanged(channels + 1, channels);
+        emit eventRangeChanged(dmxSetChannels + 1, dmxSetChannels);
         emit eventGenSwitched(false);
         return;
     }

@@ -16,9 +16,9 @@
 #include <QTextStream>
 
 namespace {
-constexpr int keyCount = 64;
-constexpr int maxCode = 63;
-constexpr int maxAddress = 31;
+constexpr int fileKeyCount = 64;
+constexpr int fileMaxCode = 63;
+constexpr int fileMaxAddress = 31;
 // The largest file the program writes holds 64 buttons with descriptions of
 // the 100 characters the page takes, each at most 6 bytes once escaped:
 // about 42 KB. A file many times that size is no settings file, and reading
@@ -66,19 +66,20 @@ QByteArray rcuFileBytes(const rcu_settings& settings)
     text += QStringLiteral("<contents>Settings for ZR733 RCU control</contents>\n");
     text += QStringLiteral("<swversion>Orvanta733 %1</swversion>\n").arg(QLatin1String(programRelease));
     const QString address
-        = settings.address <= maxAddress ? QString::number(settings.address) : QStringLiteral("not used");
+        = settings.address <= fileMaxAddress ? QString::number(settings.address) : QStringLiteral("not used");
     text += QStringLiteral("<sysaddress>%1</sysaddress>\n").arg(address);
     text += QStringLiteral("<buttons>\n");
-    for (int k = 0; k < keyCount; ++k) {
+    for (int k = 0; k < fileKeyCount; ++k) {
         const u8 code = settings.codes[size_t(k)];
         const QString& description = settings.descriptions[size_t(k)];
-        if (code > maxCode && description.isEmpty())
+        if (code > fileMaxCode && description.isEmpty())
             continue;
         text += QStringLiteral(" <button nr=\"%1\">\n").arg(k);
-        if (code <= maxCode)
+        if (code <= fileMaxCode)
             text += QStringLiteral("  <code>%1</code>\n").arg(code);
         if (!description.isEmpty())
-            text += QStringLiteral("  <description>") + escapeElementText(description) + QStringLiteral("</description>\n");
+            text += QStringLiteral("  <description>") + escapeElementText(description)
+                + QStringLiteral("</description>\n");
         text += QStringLiteral(" </button>\n");
     }
     text += QStringLiteral("</buttons>\n");
@@ -130,7 +131,7 @@ void applyRcuDocument(xml_node& root, rcu_settings& settings, QWidget* parent)
         settings.address = 0xFF;
     } else {
         const int address = rcuInteger(sysaddress->value);
-        if (address >= 0 && address <= maxAddress) {
+        if (address >= 0 && address <= fileMaxAddress) {
             settings.address = u8(address);
         } else {
             settings.address = 0xFF;
@@ -152,7 +153,7 @@ void applyRcuDocument(xml_node& root, rcu_settings& settings, QWidget* parent)
             continue;
         const QString* nrText = button->attribute(QStringLiteral("nr"));
         const int nr = nrText ? rcuInteger(*nrText) : -1;
-        if (nr < 0 || nr >= keyCount) {
+        if (nr < 0 || nr >= fileKeyCount) {
             questions.ask(QT_TRANSLATE_NOOP("asettings_ired_tab", "Invalid key number!"));
             continue;
         }
@@ -161,7 +162,7 @@ void applyRcuDocument(xml_node& root, rcu_settings& settings, QWidget* parent)
             settings.codes[size_t(nr)] = 0xFF;
         } else {
             const int value = rcuInteger(code->value);
-            if (value >= 0 && value <= maxCode) {
+            if (value >= 0 && value <= fileMaxCode) {
                 settings.codes[size_t(nr)] = u8(value);
             } else {
                 settings.codes[size_t(nr)] = 0xFF;

@@ -6,7 +6,7 @@
 #include <limits>
 
 namespace {
-constexpr int descColumn = 1;
+constexpr int shownDescColumn = 1;
 }
 
 showDesc_delegate::showDesc_delegate(showDesc_class* table)
@@ -17,7 +17,7 @@ showDesc_delegate::showDesc_delegate(showDesc_class* table)
 
 QWidget* showDesc_delegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
 {
-    if (index.column() != descColumn || !table->descAt(index.row()))
+    if (index.column() != shownDescColumn || !table->descAt(index.row()))
         return nullptr;
     auto* editor = new QLineEdit(parent);
     editor->setMaxLength(std::numeric_limits<int>::max());
@@ -29,7 +29,7 @@ void showDesc_delegate::setEditorData(QWidget* editor, const QModelIndex& index)
 {
     auto* line = qobject_cast<QLineEdit*>(editor);
     const QString* desc = table->descAt(index.row());
-    if (index.column() == descColumn && line && desc)
+    if (index.column() == shownDescColumn && line && desc)
         line->setText(*desc);
 }
 
@@ -37,7 +37,7 @@ void showDesc_delegate::setModelData(QWidget* editor, QAbstractItemModel* model,
 {
     auto* line = qobject_cast<QLineEdit*>(editor);
     QString* desc = table->descAt(index.row());
-    if (index.column() != descColumn || !line || !desc)
+    if (index.column() != shownDescColumn || !line || !desc)
         return;
     *desc = line->text();
     // The edited cell, not the current one: a click on another row moves

@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace {
-const QString boxTitle = QStringLiteral("Orvanta733");
+const QString readBoxTitle = QStringLiteral("Orvanta733");
 }
 
 void zr733_controller_class::read_alldata()
@@ -26,7 +26,7 @@ void zr733_controller_class::read_alldata()
     BusyWait busy;
     // Every read that does not complete says so, once, whatever stopped it.
     const auto reportFailure
-        = [] { prompt().critical(runHooks().dialogParent(), boxTitle, tr("Configuration reading\n failed!")); };
+        = [] { prompt().critical(runHooks().dialogParent(), readBoxTitle, tr("Configuration reading\n failed!")); };
 
     // Nothing has reached the image yet when the read cannot even start.
     const int previous = workingMode;
@@ -66,7 +66,7 @@ void zr733_controller_class::read_alldata()
         unpackModel();
         emit readZr733Finished();
         takeImageBaseline();
-        prompt().information(runHooks().dialogParent(), boxTitle, tr("Configuration reading\nsuccessful!"));
+        prompt().information(runHooks().dialogParent(), readBoxTitle, tr("Configuration reading\nsuccessful!"));
         reportChainCorrections(chainCorrections);
     } else {
         reportFailure();

@@ -11,7 +11,7 @@
 #include "seams/run_hooks.h"
 
 namespace {
-const QString boxTitle = QStringLiteral("Orvanta733");
+const QString sendBoxTitle = QStringLiteral("Orvanta733");
 }
 
 void zr733_controller_class::showProgress(const QString& label, int maximum)
@@ -32,8 +32,9 @@ void zr733_controller_class::send_alldata()
     LinkHold hold(this);
     BusyWait busy;
     // Every send that does not complete says so, once, whatever stopped it.
-    const auto reportFailure
-        = [] { prompt().critical(runHooks().dialogParent(), boxTitle, tr("Config and data writing\n     failed!")); };
+    const auto reportFailure = [] {
+        prompt().critical(runHooks().dialogParent(), sendBoxTitle, tr("Config and data writing\n     failed!"));
+    };
 
     // The model goes into the image before anything reaches the controller:
     // a model that does not fit (its warning has been shown) is not sent at
@@ -56,7 +57,7 @@ void zr733_controller_class::send_alldata()
 
     if (sent) {
         takeImageBaseline();
-        prompt().information(runHooks().dialogParent(), boxTitle, tr("Config and data writing\n     successful!"));
+        prompt().information(runHooks().dialogParent(), sendBoxTitle, tr("Config and data writing\n     successful!"));
         // The operation panel restarts the controller and reconnects here,
         // before the mode is switched back.
         emit forceReset();

@@ -4,17 +4,17 @@
 
 #include "controller_protocol.h"
 #include "link/transport/t_thread_device.h"
+#include "model/zr733_controller_class.h"
+#include "remote_control_protocol.h"
 #include "seams/pacer.h"
 #include "seams/prompt.h"
 #include "seams/run_hooks.h"
-#include "model/zr733_controller_class.h"
-#include "remote_control_protocol.h"
 
 namespace {
 QString rcTitle() { return zr733_controller_class::tr("Remote control:"); }
-QString usbTitle() { return zr733_controller_class::tr("USB Interface"); }
+QString remoteUsbTitle() { return zr733_controller_class::tr("USB Interface"); }
 
-void usbFailure(const QString& text) { prompt().critical(runHooks().dialogParent(), usbTitle(), text); }
+void usbFailure(const QString& text) { prompt().critical(runHooks().dialogParent(), remoteUsbTitle(), text); }
 
 void operationFailed() { usbFailure(zr733_controller_class::tr("Operation failed!")); }
 

@@ -21,7 +21,7 @@ constexpr int dmxLast = 512;
 // "basic"), beside its item number.
 constexpr int variantNameRole = Qt::UserRole + 1;
 
-zrVGraph_class* visWindow()
+zrVGraph_class* shownVisWindow()
 {
     return vis_project ? qobject_cast<zrVGraph_class*>(vis_project->visWindow.data()) : nullptr;
 }
@@ -50,7 +50,7 @@ ModiFxt_class::ModiFxt_class(QWidget* parent)
     : QDialog(parent)
 {
     setupUi(this);
-    zrVGraph_class* window = visWindow();
+    zrVGraph_class* window = shownVisWindow();
     fixture = window ? window->contextFixture : nullptr;
     if (!fixture) {
         // Rejected as soon as it runs: nothing to show or save.
@@ -328,7 +328,7 @@ void ModiFxt_class::modiSave()
     fixture->posY = sbYPos->value();
     fixture->rotation = dial->value();
     fixture->storeGeometry();
-    zrVGraph_class* window = visWindow();
+    zrVGraph_class* window = shownVisWindow();
     if (auto* icon = qobject_cast<fixture_icon*>(fixture->icon.data()); icon && window)
         icon->move(window->fieldToCanvas(fixture->posX, fixture->posY));
 

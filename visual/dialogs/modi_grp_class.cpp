@@ -19,7 +19,7 @@ namespace {
 
 QList<efGroup*>* projectGroups() { return vis_project ? &vis_project->groups : nullptr; }
 
-QList<lightEffect*> projectFixtures() { return vis_project ? vis_project->fixtures : QList<lightEffect*>(); }
+QList<lightEffect*> allFixtures() { return vis_project ? vis_project->fixtures : QList<lightEffect*>(); }
 
 QString membershipTitle(const QString& name)
 {
@@ -108,7 +108,7 @@ void ModiGrp_class::fitListsToEntries()
     constexpr int widest = 560;
     int needed = 0;
     const QFontMetrics metrics(lwInGroup->font());
-    for (lightEffect* fx : projectFixtures())
+    for (lightEffect* fx : allFixtures())
         needed = qMax(needed, metrics.horizontalAdvance(entryText(*fx)));
     // Frame, item margins and a vertical scroll bar.
     needed = qMin(widest,
@@ -140,7 +140,7 @@ void ModiGrp_class::fillLists(int index)
         leGName->clear();
         return;
     }
-    for (lightEffect* fx : projectFixtures()) {
+    for (lightEffect* fx : allFixtures()) {
         QListWidget* list = group->contains(fx) ? lwInGroup : lwOutGroup;
         auto* entry = new QListWidgetItem(entryText(*fx), list);
         entry->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(fx)));
@@ -256,7 +256,7 @@ void ModiGrp_class::allToGroup()
 {
     if (!currentMembers)
         return;
-    for (lightEffect* fx : projectFixtures())
+    for (lightEffect* fx : allFixtures())
         if (!currentMembers->contains(fx))
             currentMembers->append(fx);
     fillLists(cbGroups->currentIndex());
@@ -275,7 +275,7 @@ void ModiGrp_class::copySelected()
     if (!currentMembers)
         return;
     currentMembers->clear();
-    for (lightEffect* fx : projectFixtures())
+    for (lightEffect* fx : allFixtures())
         if (fx->selected)
             currentMembers->append(fx);
     fillLists(cbGroups->currentIndex());
