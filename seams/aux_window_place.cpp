@@ -1,4 +1,5 @@
 #include "seams/aux_window_place.h"
+#include "seams/window_stacking.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -233,7 +234,7 @@ void fitInArea(QWidget* window, const MainFit& fit, const QMargins& margins)
     // itself, to the maximum size the window names, which Qt gives as its
     // contents' (mutter does: the window came that much narrower than its
     // form, which scrolled sideways): the frame is added.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (onWayland())
         maximum = maximum.grownBy(margins);
     window->setMaximumSize(maximum);
     if (size != window->size())

@@ -17,12 +17,6 @@
 
 namespace {
 
-bool onWayland()
-{
-    // "wayland", or a variant named after it ("wayland-egl").
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
 bool takesNoKeyboard(const QWindow* w) { return w && (w->flags() & Qt::WindowDoesNotAcceptFocus); }
 
 // The widget whose native window is `w`.

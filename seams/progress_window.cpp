@@ -29,18 +29,6 @@ constexpr int onScreenLimitMs = 3000;
 // transfer's outcome.
 const QString title = QStringLiteral("Orvanta733");
 
-// Natively on Wayland the title bar is the toolkit's own (Qt's decoration
-// plugin draws it), and it carries close, minimise and maximise on every
-// window whatever the window's flags ask. The transfer's window goes
-// without it there, framed by a line of its own: nothing on it looks like
-// a way out of the transfer, and it cannot be minimised, which Wayland
-// offers no request to undo.
-bool withoutTitleBar()
-{
-    // "wayland", or a variant named after it ("wayland-egl").
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
 // A transfer cannot be cancelled: its window offers nothing that looks like
 // cancelling (neither close, minimise nor maximise), a close request (from
 // a window manager that offers closing all the same, or a task bar) leaves
@@ -55,7 +43,13 @@ public:
         : QProgressDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
     {
         setWindowTitle(title);
-        if (withoutTitleBar())
+        // Natively on Wayland the title bar is the toolkit's own (Qt's
+        // decoration plugin draws it), and it carries close, minimise and
+        // maximise whatever the window's flags ask. The transfer's window
+        // goes without it there, framed by a line of its own: nothing on it
+        // looks like a way out of the transfer, and it cannot be minimised,
+        // which Wayland offers no request to undo.
+        if (onWayland())
             setWindowFlag(Qt::FramelessWindowHint);
         // KWin takes no notice of the hints against minimising and
         // maximising: it offers no minimise for a dialog that never takes

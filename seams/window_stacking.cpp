@@ -280,10 +280,11 @@ private:
 } // namespace
 #endif
 
+bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 void standAlone(QWidget* window)
 {
-    // "wayland", or a variant named after it ("wayland-egl").
-    if (!window || !window->isWindow() || !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!window || !window->isWindow() || !onWayland())
         return;
     // The native window exists from here on, with the transient parent Qt
     // gave it; its Wayland surface is made only when it is shown, and asks

@@ -29,6 +29,11 @@ quint32 x11FrameOf(quint32 window);
 // it (the main window).
 void standAboveProgram(QWidget* window);
 
+// Whether the program runs natively on Wayland ("wayland", or a variant
+// named after it: "wayland-egl"), where the compositor places and stacks
+// its windows and Qt draws their title bars.
+bool onWayland();
+
 // Makes `window`, a top-level window with a parent widget, a window of its
 // own on Wayland as it is on X: there the transient parent Qt gives such a
 // window makes it the parent's child (xdg_toplevel.set_parent), which the
