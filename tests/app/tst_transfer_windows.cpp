@@ -331,7 +331,7 @@ public:
     ProgressLook()
     {
         qApp->installEventFilter(this);
-        connect(&look, &QTimer::timeout, this, [this] { tick(); });
+        connect(&look, &QTimer::timeout, this, [this] { step(); });
     }
     ~ProgressLook() override { qApp->removeEventFilter(this); }
 
@@ -343,20 +343,12 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         auto* d = qobject_cast<QProgressDialog*>(o);
-        if (!d) {
-            // A transfer's loop that always finds events waiting (the
-            // controller's answers) lets Qt's timers run only when it is
-            // idle, which may be never: the steps are taken on its events
-            // as well.
-            if (look.isActive() && lastStep.isValid() && lastStep.elapsed() >= lookEveryMs)
-                tick();
+        if (!d)
             return false;
-        }
         if (e->type() == QEvent::Show && !dialog) {
             dialog = d;
             since.start();
-            lastStep.start();
-            look.start(lookEveryMs);
+            look.start(20);
         } else if (e->type() == QEvent::Hide && d == dialog) {
             hidden(e->spontaneous());
         }
@@ -366,24 +358,6 @@ protected:
     QPointer<QProgressDialog> dialog;
     QTimer look;
     QElapsedTimer since;
-
-private:
-    static constexpr int lookEveryMs = 20;
-
-    // One step at a time: a step's own X requests and events come back
-    // through the filter.
-    void tick()
-    {
-        if (stepping)
-            return;
-        stepping = true;
-        lastStep.start();
-        step();
-        stepping = false;
-    }
-
-    QElapsedTimer lastStep;
-    bool stepping = false;
 };
 
 // Through a lasting transfer, in the events the transfer lets through: once
