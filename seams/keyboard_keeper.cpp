@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -135,6 +136,10 @@ private:
 // loaded machine): the keyboard is taken back each time it does.
 constexpr int afterPressMs = 1500;
 
+// How long after the input extension tells of a key the program has it, if
+// the X server gave it to the program: the server tells of both at once.
+constexpr int keyOnItsWayMs = 50;
+
 } // namespace
 
 KeyboardKeeper& KeyboardKeeper::instance()
@@ -238,11 +243,17 @@ bool KeyboardKeeper::nativeEventFilter(const QByteArray& type, void* message, qi
     switch (event->response_type & 0x7f) {
     case XCB_KEY_PRESS:
     case XCB_KEY_RELEASE:
-        return keyToWatched(event);
+        // One this keeper sent comes back marked as sent.
+        if (event->response_type & 0x80) {
+            keysSent = qMax(0, keysSent - 1);
+            return false;
+        }
+        return keysHeldBack(event) || keyToWatched(event);
     case XCB_FOCUS_OUT:
         focusLeft(event);
         return false;
     case XCB_GE_GENERIC:
+        rawKey(event);
         return rawPress(event);
     default:
         return false;
@@ -271,7 +282,8 @@ void KeyboardKeeper::watchRawPresses()
     } mask {};
     mask.head.deviceid = XCB_INPUT_DEVICE_ALL_MASTER;
     mask.head.mask_len = 1;
-    mask.bits = XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE;
+    mask.bits = XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE
+        | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE;
     xcb_input_xi_select_events(connection(), rootWindow(), 1, &mask.head);
     xcb_flush(connection());
 }
@@ -336,6 +348,7 @@ bool KeyboardKeeper::rawPress(const void* message)
         // A press elsewhere: the person may be giving the keyboard to
         // another window.
         pressedLately = false;
+        typedAfterPress.clear();
         return false;
     }
     // Qt scales nothing on X here: the window's place is in the screen's
@@ -343,10 +356,121 @@ bool KeyboardKeeper::rawPress(const void* message)
     if (event->event_type == XCB_INPUT_RAW_BUTTON_PRESS && !hit->geometry().contains(at))
         emit framePressed(hit);
     pressedLately = true;
+    releasedSince = event->event_type == XCB_INPUT_RAW_BUTTON_RELEASE;
+    if (!releasedSince)
+        typedAfterPress.clear();
     pressedAt = event->time;
     sincePress.start();
     takeBack(event->time);
     return false;
+}
+
+// Every key, wherever the X server gives it: as the window manager holds
+// the keyboard a moment after a click on a watched window's title bar (and
+// longer on a loaded machine), the keys typed at once after the click
+// reach it instead of the program. Those typed once the button is up are
+// kept until the program has them itself, or is sure it will not.
+void KeyboardKeeper::rawKey(const void* message)
+{
+    const auto* event = static_cast<const xcb_input_raw_key_press_event_t*>(message);
+    if (!inputExtension || event->extension != inputExtension
+        || (event->event_type != XCB_INPUT_RAW_KEY_PRESS && event->event_type != XCB_INPUT_RAW_KEY_RELEASE))
+        return;
+    const bool press = event->event_type == XCB_INPUT_RAW_KEY_PRESS;
+    const auto code = quint8(event->detail);
+    // A key's modifiers are those held before it, as X gives them.
+    const quint16 state = modifiersHeld();
+    if (press)
+        keysDown.insert(code);
+    else
+        keysDown.remove(code);
+    if (!pressedLately || !releasedSince || sincePress.elapsed() > afterPressMs)
+        return;
+    typedAfterPress << TypedKey { quint8(press ? XCB_KEY_PRESS : XCB_KEY_RELEASE), code, event->time, state,
+        sincePress.elapsed() };
+    // The X server gives a key to its window as it tells of it: what has
+    // not come a moment later went to another client.
+    QTimer::singleShot(keyOnItsWayMs, this, [this] { keysHeldBack(nullptr); });
+}
+
+bool KeyboardKeeper::keysHeldBack(void* message)
+{
+    auto* key = static_cast<xcb_key_press_event_t*>(message);
+    // Those kept that came before this key went elsewhere; with no key,
+    // those kept longer than a key takes to come.
+    qsizetype lostCount = 0;
+    bool matched = false;
+    if (key) {
+        for (qsizetype i = 0; i < typedAfterPress.size() && !matched; ++i) {
+            const TypedKey& k = typedAfterPress[i];
+            matched = k.type == (key->response_type & 0x7f) && k.code == key->detail && k.time == key->time;
+            lostCount = matched ? i : 0;
+        }
+        if (!matched && keysSent == 0)
+            return false;
+    } else {
+        while (lostCount < typedAfterPress.size()
+            && sincePress.elapsed() - typedAfterPress[lostCount].told >= keyOnItsWayMs)
+            ++lostCount;
+    }
+    const QList<TypedKey> lost = typedAfterPress.mid(0, lostCount);
+    typedAfterPress.remove(0, lostCount + (matched ? 1 : 0));
+    // Only where the person goes on in the program: the window worked in
+    // active, or none, or a watched one, as the window managers name them
+    // after such a click.
+    QWidget* w = workedWindow;
+    if (!lost.isEmpty() && !outOfSight(w) && w->windowHandle()) {
+        const xcb_window_t active = activeWindow();
+        if (active == XCB_WINDOW_NONE || active == xcb_window_t(w->winId()) || noKeyboard.contains(active))
+            for (const TypedKey& k : lost)
+                sendKey(k.type, k.code, k.time, k.state, xcb_window_t(w->winId()));
+    }
+    if (!key || keysSent == 0)
+        return false;
+    // This key goes after those sent, the same way.
+    keyToWatched(key);
+    sendKey(key->response_type & 0x7f, key->detail, key->time, key->state, key->event);
+    return true;
+}
+
+void KeyboardKeeper::sendKey(quint8 type, quint8 code, quint32 time, quint16 state, quint32 window)
+{
+    xcb_key_press_event_t event {};
+    event.response_type = type;
+    event.detail = code;
+    event.time = time;
+    event.root = rootWindow();
+    event.event = window;
+    event.child = XCB_WINDOW_NONE;
+    event.state = state;
+    event.same_screen = 1;
+    // No event mask: the server gives it to the window's own client, this
+    // program, behind what it has queued for it already.
+    xcb_send_event(connection(), 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    xcb_flush(connection());
+    ++keysSent;
+}
+
+quint16 KeyboardKeeper::modifiersHeld()
+{
+    if (modifierKeys.isEmpty()) {
+        xcb_get_modifier_mapping_reply_t* map
+            = xcb_get_modifier_mapping_reply(connection(), xcb_get_modifier_mapping(connection()), nullptr);
+        if (map) {
+            const xcb_keycode_t* codes = xcb_get_modifier_mapping_keycodes(map);
+            // Eight modifiers (Shift, Lock, Control, Mod1 .. Mod5), each
+            // with the same number of keys.
+            for (int m = 0; m < 8; ++m)
+                for (int k = 0; k < map->keycodes_per_modifier; ++k)
+                    if (const xcb_keycode_t code = codes[m * map->keycodes_per_modifier + k])
+                        modifierKeys.insert(code, quint16(1u << m));
+            std::free(map);
+        }
+    }
+    quint16 state = 0;
+    for (const quint8 code : std::as_const(keysDown))
+        state |= modifierKeys.value(code);
+    return state;
 }
 
 // The keyboard left the window worked in: when the window manager moved it
@@ -394,6 +518,10 @@ void KeyboardKeeper::takeBack(quint32 time)
 #else
 void KeyboardKeeper::watchRawPresses() { }
 bool KeyboardKeeper::rawPress(const void*) { return false; }
+void KeyboardKeeper::rawKey(const void*) { }
+bool KeyboardKeeper::keysHeldBack(void*) { return false; }
+void KeyboardKeeper::sendKey(quint8, quint8, quint32, quint16, quint32) { }
+quint16 KeyboardKeeper::modifiersHeld() { return 0; }
 bool KeyboardKeeper::keyToWatched(void*) { return false; }
 void KeyboardKeeper::focusLeft(const void*) { }
 void KeyboardKeeper::takeBack(quint32) { }

@@ -58,8 +58,15 @@ private:
     // the root window for every master device.
     void watchRawPresses();
     bool rawPress(const void* event);
+    void rawKey(const void* event);
     bool keyToWatched(void* event);
     void focusLeft(const void* event);
+    // Keys typed after a press on a watched window that the window manager
+    // took (still holding the keyboard after the click) go to the window
+    // worked in, in the order typed: before the key `event` (null: now).
+    bool keysHeldBack(void* event);
+    void sendKey(quint8 type, quint8 code, quint32 time, quint16 state, quint32 window);
+    quint16 modifiersHeld();
 
     QPointer<QWidget> workedWindow;
     // The native windows watched that take no keyboard (their X numbers).
@@ -77,6 +84,26 @@ private:
     QElapsedTimer sincePress;
     // A press on a watched window came lately, and none elsewhere since.
     bool pressedLately = false;
+    // Its button has come up since.
+    bool releasedSince = false;
+    // The keys typed since, as the input extension told of them, that no
+    // window of the program has had yet.
+    struct TypedKey
+    {
+        quint8 type; // press or release, as X numbers them
+        quint8 code;
+        quint32 time;
+        quint16 state;
+        qint64 told; // when the extension told of it, on `sincePress`
+    };
+    QList<TypedKey> typedAfterPress;
+    // Keys sent to the window worked in and not back yet: keys the server
+    // gives meanwhile follow them.
+    int keysSent = 0;
+    // The keys held down, to know the modifiers of a key the window
+    // manager took; and which modifier each key is.
+    QSet<quint8> keysDown;
+    QHash<quint8, quint16> modifierKeys;
 };
 
 // Gives the keyboard back to `window` and, in it, to `field` (either may be

@@ -970,12 +970,47 @@ void StackingChild::keysAfterPressOnMonitor_data()
     QTest::newRow("title bar") << "title bar";
     QTest::newRow("title bar, dragged") << "drag";
     QTest::newRow("table") << "table";
+    QTest::newRow("title bar, the keyboard held after") << "held";
 }
+
+// Another client takes the keyboard while it lives, as a window manager
+// does a moment after a click on a title bar (longer on a loaded machine):
+// the keys typed meanwhile go to it.
+class KeyboardHeld
+{
+public:
+    KeyboardHeld()
+        : c(xcb_connect(qgetenv("DISPLAY").constData(), nullptr))
+    {
+        xcb_grab_keyboard_reply_t* grab = xcb_grab_keyboard_reply(c,
+            xcb_grab_keyboard(c, 0, rootWindow(), XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+            nullptr);
+        held = grab && grab->status == XCB_GRAB_STATUS_SUCCESS;
+        std::free(grab);
+    }
+    ~KeyboardHeld()
+    {
+        xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        xcb_disconnect(c);
+    }
+    KeyboardHeld(const KeyboardHeld&) = delete;
+    KeyboardHeld& operator=(const KeyboardHeld&) = delete;
+
+    bool held = false;
+
+private:
+    xcb_connection_t* c;
+};
+
+// Waits until the X server has done what this program asked of it.
+void serverDone() { std::free(xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr)); }
 
 // The person clicks into a scene's channel box, opens Views > States, then
 // clicks the new window's title bar (or into its table) and types a level
-// in the same xdotool command as the click, or drags the window by its title bar and types a moment
-// after letting go: every key lands in the
+// in the same xdotool command as the click, or drags the window by its
+// title bar and types a moment after letting go, or types while the window
+// manager still holds the keyboard after the click: every key lands in the
 // box and the level is stored, and the keyboard stays in the main window,
 // in the box, for keys typed later too.
 void StackingChild::keysAfterPressOnMonitor()
@@ -1020,6 +1055,20 @@ void StackingChild::keysAfterPressOnMonitor()
             // a moment after.
             QTest::qWait(afterDragMs);
             type(QString::number(level));
+            key(returnKey);
+        } else if (press == QLatin1String("held")) {
+            // The first digit typed while another client holds the
+            // keyboard, the rest at once after it lets go.
+            const QString digits = QString::number(level);
+            click(at);
+            serverDone();
+            {
+                const KeyboardHeld other;
+                QVERIFY2(other.held, "the keyboard could not be taken");
+                key(digits.at(0).unicode());
+                serverDone();
+            }
+            type(digits.mid(1));
             key(returnKey);
         } else {
             clickAndType(at, QString::number(level));
