@@ -1,5 +1,6 @@
 #include "progress_window.h"
 
+#include "keep_in_sight.h"
 #include "pacer.h"
 #include "run_hooks.h"
 #include "window_manager_mark.h"
@@ -155,6 +156,11 @@ private:
         if (!icon.isEmpty())
             dlg->setWindowIcon(QIcon(icon));
         dlg->fixSize();
+        // Before it is shown: mutter sets the layers of a group's windows
+        // as a window of it comes, and not again when a tool's transiency
+        // changes later.
+        standAboveTools(dlg);
+        keepInSight(dlg);
         dlg->show();
         waitUntilOnScreen();
     }

@@ -101,14 +101,26 @@ void setTransientFor(const QWindow* window, xcb_window_t parent)
 // mapped after it (a click does not raise it), and reorders the siblings
 // transient for one window whenever one of them is raised (it raises that
 // window first): under KWin the tools stand as a chain instead.
-bool underKWin()
+// The name the running window manager gives itself; empty: none.
+QByteArray windowManagerName()
 {
     const QByteArray check = property(rootWindow(), atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
     if (check.size() < 4)
-        return false;
+        return QByteArray();
     xcb_window_t wm = 0;
     memcpy(&wm, check.constData(), sizeof wm);
-    return property(wm, atom("_NET_WM_NAME"), atom("UTF8_STRING")) == "KWin";
+    return property(wm, atom("_NET_WM_NAME"), atom("UTF8_STRING"));
+}
+
+bool underKWin() { return windowManagerName() == "KWin"; }
+
+// Metacity, marco ("Metacity (Marco)"), mutter and GNOME Shell: they lift
+// a window transient for the whole group to the highest layer of any
+// window in the group.
+bool liftsGroupTransients()
+{
+    const QByteArray name = windowManagerName();
+    return name.startsWith("Metacity") || name == "Mutter" || name.startsWith("GNOME Shell");
 }
 
 // Raises a tool window once the window manager shows it: metacity, mutter
@@ -568,6 +580,113 @@ void standAlone(QWidget* window)
         handle->setTransientParent(nullptr);
 }
 
+#ifdef ZR_X11_STACKING
+namespace {
+// The tools transient for the whole group, and the window kept above that
+// they stand below meanwhile (see standAboveTools).
+class ToolsBelow : public QObject
+{
+public:
+    static ToolsBelow& instance()
+    {
+        static auto* tools = new ToolsBelow(qGuiApp);
+        return *tools;
+    }
+
+    // What a tool shown now is transient for.
+    xcb_window_t parentFor(QWindow* tool)
+    {
+        shown.removeAll(nullptr);
+        if (!shown.contains(tool))
+            shown << tool;
+        return parent();
+    }
+
+    void hold(QWidget* window)
+    {
+        release();
+        above = window;
+        owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+        front = owner;
+        window->installEventFilter(this);
+        relink();
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &ToolsBelow::focused, Qt::UniqueConnection);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Only the program's own hide: a minimise the window manager undoes
+        // comes spontaneous.
+        if (watched == above && event->type() == QEvent::Hide && !event->spontaneous())
+            release();
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+
+    xcb_window_t parent() const
+    {
+        return owner && front && front->windowHandle() ? xcb_window_t(front->winId()) : rootWindow();
+    }
+
+    // Meanwhile the tools stand on the program window in front (the main
+    // or the visualisation window), above it whichever the person clicks.
+    void focused(QWindow* w)
+    {
+        if (!owner || !w || !w->isTopLevel() || w->type() != Qt::Window || !w->isVisible())
+            return;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->windowHandle() == w && top != front) {
+                front = top;
+                relink();
+                return;
+            }
+        }
+    }
+
+    void release()
+    {
+        if (above)
+            above->removeEventFilter(this);
+        const bool held = owner;
+        above = nullptr;
+        owner = nullptr;
+        front = nullptr;
+        if (held)
+            relink();
+    }
+
+    void relink()
+    {
+        shown.removeAll(nullptr);
+        for (const QPointer<QWindow>& tool : std::as_const(shown))
+            if (tool->isVisible() && tool->handle())
+                setTransientFor(tool, parent());
+    }
+
+    QList<QPointer<QWindow>> shown;
+    QPointer<QWidget> above;
+    QPointer<QWidget> owner;
+    // The program window the tools stand on meanwhile.
+    QPointer<QWidget> front;
+};
+} // namespace
+#endif
+
+void standAboveTools(QWidget* window)
+{
+#ifdef ZR_X11_STACKING
+    if (!window || !window->isWindow() || QGuiApplication::platformName() != QLatin1String("xcb") || !connection()
+        || !liftsGroupTransients())
+        return;
+    ToolsBelow::instance().hold(window);
+#else
+    (void)window;
+#endif
+}
+
 void standAboveProgram(QWidget* window)
 {
 #ifdef ZR_X11_STACKING
@@ -582,7 +701,7 @@ void standAboveProgram(QWidget* window)
         // Transient for the program's whole window group (Qt puts every
         // window of the program in one): the window managers keep it above
         // every window of the group, in their own order among such windows.
-        setTransientFor(handle, rootWindow());
+        setTransientFor(handle, ToolsBelow::instance().parentFor(handle));
     }
     RaiseWhenShown::watch(handle);
 #else

@@ -18,7 +18,13 @@
 // so), is wide enough for its whole title beside the title bar's buttons,
 // stays above the program's windows when the person clicks the
 // visualisation window's title bar or the monitoring window's, and stays
-// up when a close is asked for it; the send reports its end. After a
+// up when a close is asked for it; the send reports its end. Through a
+// lasting read with the same windows open, the progress window stays
+// above all of them after clicks into the main and the monitoring window
+// and on the visualisation window's title bar, and comes back at once,
+// above them, when the window manager is asked to minimise, hide or shade
+// it; the read's box comes above every window of the program holding the
+// keyboard, and nothing is left minimised or on screen after. After a
 // send's box, while the controller restarts and the program reconnects,
 // the main window is painted again where the box stood within 100 ms of
 // its going, as the person sees the screen, under the busy pointer.
@@ -55,6 +61,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QQueue>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -297,6 +304,45 @@ struct TransferBench
         QVERIFY(c->isConnected());
     }
 
+    // A monitoring window and the visualisation window open, the main
+    // window in front again as the person goes back to it; fails the test
+    // when one does not come up.
+    void openMonitorAndVisualisation(QWidget*& monitor, QWidget*& vis)
+    {
+        w->viewInputsAction->trigger();
+        monitor = w->ctrlMonitor->inputsWindow;
+        QVERIFY(monitor);
+        QTRY_VERIFY_WITH_TIMEOUT(xwin::shownByWindowManager(xwin::idOf(monitor)), answerMs);
+        loadProjectText(*vis_project, rgbProject());
+        QVERIFY(vis_project->checkComplete());
+        w->visModeAction->trigger();
+        vis = qobject_cast<QWidget*>(vis_project->visWindow.data());
+        QVERIFY(vis);
+        QTRY_VERIFY_WITH_TIMEOUT(xwin::shownByWindowManager(xwin::idOf(vis)), answerMs);
+        // Asked again where the window manager, still busy with the
+        // visualisation window it has just put up, raised that one after it.
+        const auto mainInFront = [&] {
+            if (xwin::standsAbove({ vis }, { w.get() }).isEmpty())
+                return true;
+            xwin::activate(w.get());
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(mainInFront(), answerMs);
+    }
+
+    // Holds the next transfer back: long on the virtual clock, and each
+    // block late on the real one, until `release()`.
+    void holdTransfer()
+    {
+        net.locked([&] { net.sim->faults().delaySet(stDone, 7); });
+        answerLate(heldAnswerMs);
+    }
+    void release()
+    {
+        net.locked([&] { net.sim->faults().clear(); });
+        answerLate(0);
+    }
+
     // From now on every answer of the simulator leaves `ms` late (0: at once).
     void answerLate(int ms)
     {
@@ -526,9 +572,11 @@ public:
     int done = 0;
 
 protected:
-    void hidden(bool) override
+    // Only the program hiding it ends the transfer: one the window manager
+    // hid is for the steps to see.
+    void hidden(bool spontaneous) override
     {
-        if (!finished)
+        if (!finished && !spontaneous)
             fail(QStringLiteral("the progress window went at step %1 of %2").arg(done + 1).arg(steps.size()));
     }
 
@@ -821,6 +869,7 @@ private slots:
     void quickTransfersLeaveNoWindow();
     void progressStaysAboveItsWindow();
     void sendWindowOffersNoCancel();
+    void readWindowKeptInSight();
     void paintedThroughTheRestart();
 };
 
@@ -932,12 +981,8 @@ void TransferChild::progressStaysAboveItsWindow()
         return;
     // Long enough on the virtual clock for the window to come up, and each
     // block late on the real one until all is seen.
-    b.net.locked([&] { b.net.sim->faults().delaySet(stDone, 7); });
-    b.answerLate(heldAnswerMs);
-    ProgressWatch watch(b.w.get(), [&] {
-        b.net.locked([&] { b.net.sim->faults().clear(); });
-        b.answerLate(0);
-    });
+    b.holdTransfer();
+    ProgressWatch watch(b.w.get(), [&] { b.release(); });
     QTest::mouseClick(b.w->rightPanel->readConfButton, Qt::LeftButton);
     QVERIFY2(b.boxes.unshown.isEmpty(), qPrintable(b.boxes.unshown.join(QLatin1Char('\n'))));
     QVERIFY2(b.boxes.texts.contains(QStringLiteral("Configuration reading\nsuccessful!")),
@@ -972,37 +1017,13 @@ void TransferChild::sendWindowOffersNoCancel()
     b.start();
     if (QTest::currentTestFailed())
         return;
-    b.w->viewInputsAction->trigger();
-    QWidget* monitor = b.w->ctrlMonitor->inputsWindow;
-    QVERIFY(monitor);
-    QTRY_VERIFY_WITH_TIMEOUT(xwin::shownByWindowManager(xwin::idOf(monitor)), answerMs);
-    loadProjectText(*vis_project, rgbProject());
-    QVERIFY(vis_project->checkComplete());
-    b.w->visModeAction->trigger();
-    auto* vis = qobject_cast<QWidget*>(vis_project->visWindow.data());
-    QVERIFY(vis);
-    QTRY_VERIFY_WITH_TIMEOUT(xwin::shownByWindowManager(xwin::idOf(vis)), answerMs);
-    // The person goes back to the main window to send, and again where the
-    // window manager, still busy with the visualisation window it has just
-    // put up, raised that one after it.
-    const auto mainInFront = [&] {
-        if (xwin::standsAbove({ vis }, { b.w.get() }).isEmpty())
-            return true;
-        xwin::activate(b.w.get());
-        return false;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(mainInFront(), answerMs);
-
-    // Metacity, mutter and marco lift a window transient for the whole
-    // group (a monitoring window) to the group's highest layer, that of the
-    // progress window: there the monitoring windows keep their own order
-    // with it, and only the main and visualisation windows are checked.
+    QWidget* monitor = nullptr;
+    QWidget* vis = nullptr;
+    b.openMonitorAndVisualisation(monitor, vis);
+    if (QTest::currentTestFailed())
+        return;
     const QString manager = windowManagerName();
-    const bool monitorsLifted = manager.startsWith(QLatin1String("Metacity")) // "Metacity (Marco)" too
-        || manager == QLatin1String("Mutter") || manager.startsWith(QLatin1String("GNOME Shell"));
-    QList<const QWidget*> program { b.w.get(), vis };
-    if (!monitorsLifted)
-        program << monitor;
+    const QList<const QWidget*> program { b.w.get(), vis, monitor };
     std::unique_ptr<TransferSteps> steps;
     QElapsedTimer settled;
     // Done once the progress window has stood above every program window
@@ -1011,10 +1032,11 @@ void TransferChild::sendWindowOffersNoCancel()
         return [&, at, where](QProgressDialog* d) {
             if (!settled.isValid()) {
                 const QPoint p = at();
-                if (p.x() < 0) {
-                    steps->stepFault = where + QStringLiteral(" covered whole");
+                // The window manager may restack the tools a moment after
+                // the last click; covered whole once its time is over, the
+                // step fails as not come.
+                if (p.x() < 0)
                     return false;
-                }
                 xwin::click(p);
                 settled.start();
                 return false;
@@ -1058,12 +1080,8 @@ void TransferChild::sendWindowOffersNoCancel()
             steps->stepFault = QStringLiteral("the progress window went after a close was asked for");
         return steps->stepFault.isEmpty();
     };
-    b.net.locked([&] { b.net.sim->faults().delaySet(stDone, 7); });
-    b.answerLate(heldAnswerMs);
-    steps = std::make_unique<TransferSteps>(list, [&] {
-        b.net.locked([&] { b.net.sim->faults().clear(); });
-        b.answerLate(0);
-    });
+    b.holdTransfer();
+    steps = std::make_unique<TransferSteps>(list, [&] { b.release(); });
     QTest::mouseClick(b.w->rightPanel->sendConfButton, Qt::LeftButton);
     QVERIFY2(steps->fault.isEmpty(), qPrintable(steps->fault));
     QCOMPARE(steps->done, list.size());
@@ -1072,6 +1090,187 @@ void TransferChild::sendWindowOffersNoCancel()
         qPrintable(b.boxes.texts.join(QStringLiteral(" | "))));
     QVERIFY(b.c->isConnected());
     steps.reset();
+    b.w->vCloseAll();
+#else
+    QFAIL("built without xcb");
+#endif
+}
+
+#ifdef ZR_X_WINDOWS
+// What stands wrong with the shown progress window `d` as the window
+// manager keeps it: empty when it is on screen in the Normal state,
+// neither hidden nor rolled up.
+QString progressOutOfSight(const QWidget* d)
+{
+    const xcb_window_t id = xwin::idOf(d);
+    const QList<quint32> state = xwin::valuesIn(id, xwin::atom("_NET_WM_STATE"));
+    QStringList wrong;
+    if (xwin::valuesIn(id, xwin::atom("WM_STATE")).value(0) != 1)
+        wrong << QStringLiteral("minimised");
+    if (state.contains(xwin::atom("_NET_WM_STATE_HIDDEN")))
+        wrong << QStringLiteral("hidden");
+    if (state.contains(xwin::atom("_NET_WM_STATE_SHADED")))
+        wrong << QStringLiteral("rolled up");
+    if (!xwin::viewable(id))
+        wrong << QStringLiteral("not viewable");
+    return wrong.isEmpty() ? QString() : QStringLiteral("the progress window ") + wrong.join(QStringLiteral(", "));
+}
+
+// After a transfer: each of `shownWindows` shown by the window manager
+// (none minimised), and no window the program holds hidden still on
+// screen, nor its frame.
+QString leftAfterTransfer(const QList<const QWidget*>& shownWindows)
+{
+    QStringList wrong;
+    for (const QWidget* w : shownWindows)
+        if (!xwin::shown(xwin::idOf(w)))
+            wrong << w->windowTitle() + QStringLiteral(" not shown: ") + xwin::describe(xwin::idOf(w));
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() || !w->windowHandle() || !w->windowHandle()->handle())
+            continue;
+        const xcb_window_t id = xwin::idOf(w);
+        if (xwin::viewable(id) || xwin::viewable(xwin::topLevelOf(id)))
+            wrong << QStringLiteral("a hidden ") + QString::fromLatin1(w->metaObject()->className())
+                    + QStringLiteral(" still on screen: ") + xwin::describe(id);
+    }
+    return wrong.join(QStringLiteral("; "));
+}
+
+// Whether the X server's keyboard focus is in `window`.
+bool holdsKeyboard(const QWidget* window)
+{
+    xcb_connection_t* c = xwin::connection();
+    xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const bool held = focus && focus->focus == xwin::idOf(window);
+    std::free(focus);
+    return held;
+}
+
+#endif
+
+// A read held back by the simulator, with a monitoring window and the
+// visualisation window open: the progress window stands above every window
+// of the program after a click into the main window, into the monitoring
+// window and on the visualisation window's title bar; a minimise, hide or
+// shade asked of it, as a task bar or the title bar's buttons ask, is
+// undone, the window back on screen above the program. The box that
+// reports the read comes above every window of the program with the
+// keyboard, and afterwards no window of the program is left minimised, nor
+// a hidden one on screen.
+void TransferChild::readWindowKeptInSight()
+{
+#ifdef ZR_X_WINDOWS
+    TransferBench b;
+    b.start();
+    if (QTest::currentTestFailed())
+        return;
+    QWidget* monitor = nullptr;
+    QWidget* vis = nullptr;
+    b.openMonitorAndVisualisation(monitor, vis);
+    if (QTest::currentTestFailed())
+        return;
+    const QString manager = windowManagerName();
+    const QList<const QWidget*> program { b.w.get(), vis, monitor };
+    std::unique_ptr<TransferSteps> steps;
+    QElapsedTimer settled;
+    QString lastWrong;
+    // Done once, after `act`, the progress window stands shown above every
+    // window of the program (within the window manager's time, as the
+    // program's events come through the transfer) and still does a moment
+    // later; fails on what stands wrong.
+    bool acted = false;
+    const auto actAndStay = [&](std::function<bool(QProgressDialog*)> act, const QString& what) {
+        return [&, act, what](QProgressDialog* d) {
+            if (!acted) {
+                if (!act(d))
+                    steps->stepFault = what + QStringLiteral(": nowhere to do it");
+                acted = true;
+                settled.invalidate();
+                return false;
+            }
+            QString wrong = progressOutOfSight(d);
+            if (wrong.isEmpty())
+                wrong = xwin::standsAbove(program, { d });
+            if (!settled.isValid()) {
+                // Not yet: the step fails once the window manager's time is
+                // over, with what stood wrong last.
+                lastWrong = wrong;
+                if (wrong.isEmpty())
+                    settled.start();
+                return false;
+            }
+            if (wrong.isEmpty() && settled.elapsed() < settleMs)
+                return false;
+            acted = false;
+            if (!wrong.isEmpty())
+                steps->stepFault = manager + QStringLiteral(", after ") + what + QStringLiteral(", ") + wrong;
+            return wrong.isEmpty();
+        };
+    };
+    const auto clickAt = [](QPoint p) {
+        if (p.x() < 0)
+            return false;
+        xwin::click(p);
+        return true;
+    };
+    QList<TransferSteps::Step> list;
+    list << [&](QProgressDialog* d) {
+        return xwin::shownByWindowManager(xwin::idOf(d)) && xwin::standsAbove(program, { d }).isEmpty();
+    };
+    list << actAndStay([&](QProgressDialog*) { return clickAt(xwin::uncoveredPoint(b.w.get())); },
+        QStringLiteral("a click into the main window"));
+    list << actAndStay(
+        [&](QProgressDialog*) { return clickAt(xwin::uncoveredPoint(monitor->findChild<QTableWidget*>())); },
+        QStringLiteral("a click into the monitoring window"));
+    list << actAndStay([&](QProgressDialog*) { return clickAt(titleBarPoint(vis)); },
+        QStringLiteral("a click on the visualisation window's title bar"));
+    // A minimise as a task bar asks it, then as a pager adds the states
+    // the title bar's minimise and shade buttons give.
+    list << actAndStay(
+        [&](QProgressDialog* d) {
+            xwin::askWindowManager(d, "WM_CHANGE_STATE", 3);
+            return true;
+        },
+        QStringLiteral("a minimise asked for it"));
+    for (const char* state : { "_NET_WM_STATE_HIDDEN", "_NET_WM_STATE_SHADED" })
+        list << actAndStay(
+            [&, state](QProgressDialog* d) {
+                xwin::askWindowManager(d, "_NET_WM_STATE", 1, xwin::atom(state));
+                return true;
+            },
+            QStringLiteral("a request to add ") + QLatin1String(state));
+
+    // The box that reports the read: above every window of the program
+    // and holding the keyboard, within the window manager's time.
+    QString boxFault = QStringLiteral("the read's box did not come");
+    b.boxes.beforeAnswer = [&](QMessageBox& box) {
+        if (box.text() != QLatin1String("Configuration reading\nsuccessful!"))
+            return;
+        QElapsedTimer waited;
+        waited.start();
+        QString wrong;
+        do {
+            wrong = xwin::standsAbove(program, { &box });
+            if (wrong.isEmpty() && !holdsKeyboard(&box))
+                wrong = QStringLiteral("the box does not hold the keyboard");
+            if (!wrong.isEmpty())
+                QTest::qWait(20);
+        } while (!wrong.isEmpty() && waited.elapsed() < settleMs * 4);
+        boxFault = wrong.isEmpty() ? QString() : manager + QStringLiteral(", the read's box: ") + wrong;
+    };
+    b.holdTransfer();
+    steps = std::make_unique<TransferSteps>(list, [&] { b.release(); });
+    QTest::mouseClick(b.w->rightPanel->readConfButton, Qt::LeftButton);
+    QVERIFY2(steps->fault.isEmpty(), qPrintable(steps->fault + QStringLiteral("; last seen: ") + lastWrong));
+    QCOMPARE(steps->done, list.size());
+    QVERIFY2(b.boxes.unshown.isEmpty(), qPrintable(b.boxes.unshown.join(QLatin1Char('\n'))));
+    QVERIFY2(b.boxes.texts.contains(QStringLiteral("Configuration reading\nsuccessful!")),
+        qPrintable(b.boxes.texts.join(QStringLiteral(" | "))));
+    QVERIFY2(boxFault.isEmpty(), qPrintable(boxFault));
+    steps.reset();
+    QTest::qWait(settleMs);
+    const QString left = leftAfterTransfer(program);
+    QVERIFY2(left.isEmpty(), qPrintable(manager + QStringLiteral(", after the read: ") + left));
     b.w->vCloseAll();
 #else
     QFAIL("built without xcb");

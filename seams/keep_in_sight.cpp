@@ -1,0 +1,264 @@
+#include "keep_in_sight.h"
+
+#include "window_manager_mark.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+#if defined(ZR_XCB) && QT_CONFIG(xcb)
+#include <QAbstractNativeEventFilter>
+#include <QHash>
+#include <QPointer>
+#include <QTimer>
+#include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
+#include <xcb/xcb.h>
+#define ZR_KEEP_X11 1
+#endif
+
+#ifdef ZR_KEEP_X11
+namespace {
+
+xcb_connection_t* connection()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t rootWindow() { return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root; }
+
+// The atoms asked for here, each once: the window's state is read at each
+// change of its properties.
+xcb_atom_t atom(const char* name)
+{
+    static QHash<QByteArray, xcb_atom_t> known;
+    if (const auto it = known.constFind(QByteArray(name)); it != known.cend())
+        return *it;
+    xcb_intern_atom_reply_t* reply
+        = xcb_intern_atom_reply(connection(), xcb_intern_atom(connection(), 0, quint16(qstrlen(name)), name), nullptr);
+    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    known.insert(QByteArray(name), a);
+    return a;
+}
+
+// The states the window manager lists for `window` (_NET_WM_STATE).
+QList<xcb_atom_t> netStates(xcb_window_t window)
+{
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection(), xcb_get_property(connection(), 0, window, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64), nullptr);
+    QList<xcb_atom_t> states;
+    if (reply && reply->format == 32) {
+        const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        states = QList<xcb_atom_t>(values, values + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return states;
+}
+
+// Watches one window at a time: its state as the window manager marks it,
+// and the requests other programs send the window manager about the window
+// it belongs to (sent to the root window, so that every client that asks
+// hears them).
+class SightKeeper final : public QObject, public QAbstractNativeEventFilter
+{
+public:
+    static SightKeeper& instance()
+    {
+        static auto* keeper = new SightKeeper(qGuiApp);
+        return *keeper;
+    }
+
+    void keep(QWidget* window)
+    {
+        stop();
+        kept = window;
+        owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+        ownerPutAway = false;
+        window->installEventFilter(this);
+        hearRequests(true);
+        look();
+        // Looked at again now and then as well: a window manager may take
+        // the window out of sight again as it brings it back, and the
+        // change is read only when events are let through.
+        lookAgain.start(lookEveryMs);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t" || !kept)
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        switch (event->response_type & 0x7f) {
+        case XCB_CLIENT_MESSAGE:
+            heard(reinterpret_cast<const xcb_client_message_event_t*>(event));
+            break;
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            // The native windows as they are: asking for one not made yet
+            // would make it before its first show.
+            if (change->window == xcb_window_t(kept->internalWinId()))
+                look();
+            else if (owner && change->window == xcb_window_t(owner->internalWinId())
+                && !markedIconic(owner->windowHandle()))
+                ownerPutAway = false;
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The program hid it: the transfer is over. A hide the window
+        // manager caused (a minimise) comes spontaneous, and is undone.
+        if (watched == kept && event->type() == QEvent::Hide && !event->spontaneous()) {
+            QWidget* left = owner;
+            stop();
+            if (left && left->isVisible() && markedIconic(left->windowHandle()))
+                showAgain(left);
+        }
+        return false;
+    }
+
+private:
+    explicit SightKeeper(QObject* parent)
+        : QObject(parent)
+    {
+        qGuiApp->installNativeEventFilter(this);
+        connect(&lookAgain, &QTimer::timeout, this, &SightKeeper::look);
+    }
+
+    static constexpr int lookEveryMs = 100;
+
+    void stop()
+    {
+        lookAgain.stop();
+        if (kept)
+            kept->removeEventFilter(this);
+        kept = nullptr;
+        owner = nullptr;
+        hearRequests(false);
+    }
+
+    // The root window's requests, heard only while a window is kept: the
+    // X server then sends this program every change among the root's
+    // windows as well.
+    void hearRequests(bool on)
+    {
+        xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(
+            connection(), xcb_get_window_attributes(connection(), rootWindow()), nullptr);
+        if (!a)
+            return;
+        quint32 mask = a->your_event_mask;
+        std::free(a);
+        if (on && !(mask & XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY)) {
+            mask |= XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+            addedSubstructure = true;
+        } else if (!on && addedSubstructure) {
+            mask &= ~quint32(XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
+            addedSubstructure = false;
+        } else {
+            return;
+        }
+        xcb_change_window_attributes(connection(), rootWindow(), XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(connection());
+    }
+
+    // A minimise asked for the window the kept one belongs to: the person
+    // puts the program away, the kept window with it.
+    void heard(const xcb_client_message_event_t* request)
+    {
+        if (!owner || request->window != xcb_window_t(owner->internalWinId()) || request->format != 32)
+            return;
+        const quint32* data = request->data.data32;
+        const xcb_atom_t hidden = atom("_NET_WM_STATE_HIDDEN");
+        if ((request->type == atom("WM_CHANGE_STATE") && data[0] == 3)
+            || (request->type == atom("_NET_WM_STATE") && data[0] != 0 && (data[1] == hidden || data[2] == hidden)))
+            ownerPutAway = true;
+    }
+
+    // Undoes what takes the kept window out of sight.
+    void look()
+    {
+        if (!kept || !kept->isVisible() || !kept->windowHandle())
+            return;
+        const xcb_window_t id = xcb_window_t(kept->winId());
+        const QList<xcb_atom_t> states = netStates(id);
+        if (states.contains(atom("_NET_WM_STATE_SHADED")))
+            askState(id, 0, atom("_NET_WM_STATE_SHADED"));
+        const bool away = markedIconic(kept->windowHandle()) || states.contains(atom("_NET_WM_STATE_HIDDEN"));
+        if (!away || ownerPutAway)
+            return;
+        // Openbox minimises the dialog's whole family with it.
+        if (owner && owner->isVisible() && markedIconic(owner->windowHandle()))
+            showAgain(owner);
+        showAgain(kept);
+        // Metacity, mutter, marco and xfwm4 keep a minimised window mapped
+        // in its hidden frame, where mapping it asks nothing: activating it,
+        // as a task bar does, brings it back.
+        askWindowManager(id, atom("_NET_ACTIVE_WINDOW"), 2, XCB_CURRENT_TIME);
+    }
+
+    // Mapping a minimised window asks the window manager for its normal
+    // state again.
+    static void showAgain(QWidget* window)
+    {
+        const xcb_window_t id = xcb_window_t(window->winId());
+        xcb_map_window(connection(), id);
+        xcb_flush(connection());
+    }
+
+    // A _NET_WM_STATE request for `window`: `action` 0 removes `state`, 1
+    // adds it; sent as a pager sends it.
+    static void askState(xcb_window_t window, quint32 action, xcb_atom_t state)
+    {
+        askWindowManager(window, atom("_NET_WM_STATE"), action, state, 0, 2);
+    }
+
+    // A request about `window` to the window manager, a client message of
+    // `type` with its values.
+    static void askWindowManager(
+        xcb_window_t window, xcb_atom_t type, quint32 first, quint32 second, quint32 third = 0, quint32 fourth = 0)
+    {
+        xcb_client_message_event_t event {};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = window;
+        event.type = type;
+        event.data.data32[0] = first;
+        event.data.data32[1] = second;
+        event.data.data32[2] = third;
+        event.data.data32[3] = fourth;
+        xcb_send_event(connection(), 0, rootWindow(),
+            XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+            reinterpret_cast<const char*>(&event));
+        xcb_flush(connection());
+    }
+
+    QPointer<QWidget> kept;
+    QPointer<QWidget> owner;
+    // The person minimised the owner (a task bar's request) since.
+    bool ownerPutAway = false;
+    // The root's substructure changes were asked for here, not by Qt.
+    bool addedSubstructure = false;
+    QTimer lookAgain;
+};
+
+} // namespace
+#endif
+
+void keepInSight(QWidget* window)
+{
+#ifdef ZR_KEEP_X11
+    if (!window || !window->isWindow() || QGuiApplication::platformName() != QLatin1String("xcb") || !connection())
+        return;
+    SightKeeper::instance().keep(window);
+#else
+    (void)window;
+#endif
+}
