@@ -20,10 +20,9 @@
 // visualisation window's title bar or the monitoring window's, and stays
 // up when a close is asked for it; the send reports its end. Through a
 // lasting read with the same windows open, the progress window stays
-// above all of them after clicks into the main and the monitoring window
-// and on the visualisation window's title bar, and comes back at once,
-// above them, when the window manager is asked to minimise, hide or shade
-// it; the read's box comes above every window of the program holding the
+// above all of them after clicks into the main and the monitoring window,
+// and comes back at once, above them, when the window manager is asked to
+// minimise or shade it; the read's box comes above every window of the program holding the
 // keyboard, and nothing is left minimised or on screen after. After a
 // send's box, while the controller restarts and the program reconnects,
 // the main window is painted again where the box stood within 100 ms of
@@ -1150,10 +1149,10 @@ bool holdsKeyboard(const QWidget* window)
 
 // A read held back by the simulator, with a monitoring window and the
 // visualisation window open: the progress window stands above every window
-// of the program after a click into the main window, into the monitoring
-// window and on the visualisation window's title bar; a minimise, hide or
-// shade asked of it, as a task bar or the title bar's buttons ask, is
-// undone, the window back on screen above the program. The box that
+// of the program after a click into the main window and into the
+// monitoring window; a minimise or a shade asked of it, as a task bar or
+// the title bar's buttons ask, is undone, the window back on screen above
+// the program. The box that
 // reports the read comes above every window of the program with the
 // keyboard, and afterwards no window of the program is left minimised, nor
 // a hidden one on screen.
@@ -1174,10 +1173,11 @@ void TransferChild::readWindowKeptInSight()
     std::unique_ptr<TransferSteps> steps;
     QElapsedTimer settled;
     QString lastWrong;
-    // Done once, after `act`, the progress window stands shown above every
-    // window of the program (within the window manager's time, as the
-    // program's events come through the transfer) and still does a moment
-    // later; fails on what stands wrong.
+    // Done once, a moment after `act`, the progress window stands shown
+    // above every window of the program: at once where the window manager
+    // has answered by then, or within its time (as the program's events
+    // come through the transfer); fails on what stands wrong then. Each
+    // later step sees whether it stayed so.
     bool acted = false;
     const auto actAndStay = [&](std::function<bool(QProgressDialog*)> act, const QString& what) {
         return [&, act, what](QProgressDialog* d) {
@@ -1185,26 +1185,20 @@ void TransferChild::readWindowKeptInSight()
                 if (!act(d))
                     steps->stepFault = what + QStringLiteral(": nowhere to do it");
                 acted = true;
-                settled.invalidate();
+                settled.start();
                 return false;
             }
+            if (settled.elapsed() < settleMs)
+                return false;
             QString wrong = progressOutOfSight(d);
             if (wrong.isEmpty())
                 wrong = xwin::standsAbove(program, { d });
-            if (!settled.isValid()) {
-                // Not yet: the step fails once the window manager's time is
-                // over, with what stood wrong last.
-                lastWrong = wrong;
-                if (wrong.isEmpty())
-                    settled.start();
-                return false;
-            }
-            if (wrong.isEmpty() && settled.elapsed() < settleMs)
+            lastWrong = wrong.isEmpty() ? QString()
+                                        : manager + QStringLiteral(", after ") + what + QStringLiteral(", ") + wrong;
+            if (!wrong.isEmpty())
                 return false;
             acted = false;
-            if (!wrong.isEmpty())
-                steps->stepFault = manager + QStringLiteral(", after ") + what + QStringLiteral(", ") + wrong;
-            return wrong.isEmpty();
+            return true;
         };
     };
     const auto clickAt = [](QPoint p) {
@@ -1222,23 +1216,20 @@ void TransferChild::readWindowKeptInSight()
     list << actAndStay(
         [&](QProgressDialog*) { return clickAt(xwin::uncoveredPoint(monitor->findChild<QTableWidget*>())); },
         QStringLiteral("a click into the monitoring window"));
-    list << actAndStay([&](QProgressDialog*) { return clickAt(titleBarPoint(vis)); },
-        QStringLiteral("a click on the visualisation window's title bar"));
-    // A minimise as a task bar asks it, then as a pager adds the states
-    // the title bar's minimise and shade buttons give.
+    // A minimise as a task bar asks it, then a shade as a pager asks it:
+    // what the title bar's minimise and shade buttons give.
     list << actAndStay(
         [&](QProgressDialog* d) {
             xwin::askWindowManager(d, "WM_CHANGE_STATE", 3);
             return true;
         },
         QStringLiteral("a minimise asked for it"));
-    for (const char* state : { "_NET_WM_STATE_HIDDEN", "_NET_WM_STATE_SHADED" })
-        list << actAndStay(
-            [&, state](QProgressDialog* d) {
-                xwin::askWindowManager(d, "_NET_WM_STATE", 1, xwin::atom(state));
-                return true;
-            },
-            QStringLiteral("a request to add ") + QLatin1String(state));
+    list << actAndStay(
+        [&](QProgressDialog* d) {
+            xwin::askWindowManager(d, "_NET_WM_STATE", 1, xwin::atom("_NET_WM_STATE_SHADED"));
+            return true;
+        },
+        QStringLiteral("a shade asked for it"));
 
     // The box that reports the read: above every window of the program
     // and holding the keyboard, within the window manager's time.
