@@ -7,11 +7,10 @@
 #include <QWindow>
 
 #if defined(ZR_XCB) && QT_CONFIG(xcb)
+#include "x11_link.h"
 #include <QAbstractNativeEventFilter>
-#include <QHash>
 #include <QPointer>
 #include <QTimer>
-#include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
 #include <xcb/xcb.h>
 #define ZR_KEEP_X11 1
@@ -20,28 +19,9 @@
 #ifdef ZR_KEEP_X11
 namespace {
 
-xcb_connection_t* connection()
-{
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_window_t rootWindow() { return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root; }
-
-// The atoms asked for here, each once: the window's state is read at each
-// change of its properties.
-xcb_atom_t atom(const char* name)
-{
-    static QHash<QByteArray, xcb_atom_t> known;
-    if (const auto it = known.constFind(QByteArray(name)); it != known.cend())
-        return *it;
-    xcb_intern_atom_reply_t* reply
-        = xcb_intern_atom_reply(connection(), xcb_intern_atom(connection(), 0, quint16(qstrlen(name)), name), nullptr);
-    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    known.insert(QByteArray(name), a);
-    return a;
-}
+using x11link::atom;
+using x11link::connection;
+using x11link::rootWindow;
 
 // The states the window manager lists for `window` (_NET_WM_STATE).
 QList<xcb_atom_t> netStates(xcb_window_t window)

@@ -14,7 +14,7 @@
 #include <QWindow>
 
 #if defined(ZR_XCB) && QT_CONFIG(xcb)
-#include <QtGui/qguiapplication_platform.h>
+#include "x11_link.h"
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
@@ -25,22 +25,9 @@
 #ifdef ZR_X11_STACKING
 namespace {
 
-xcb_connection_t* connection()
-{
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_window_t rootWindow() { return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root; }
-
-xcb_atom_t atom(const char* name)
-{
-    xcb_intern_atom_reply_t* reply
-        = xcb_intern_atom_reply(connection(), xcb_intern_atom(connection(), 0, quint16(qstrlen(name)), name), nullptr);
-    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return a;
-}
+using x11link::atom;
+using x11link::connection;
+using x11link::rootWindow;
 
 QByteArray property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
 {

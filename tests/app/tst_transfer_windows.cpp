@@ -303,10 +303,24 @@ struct TransferBench
         QVERIFY(c->isConnected());
     }
 
+    // Started, with a monitoring window and the visualisation window open;
+    // false (the test failed) when one does not come up.
+    bool startWithToolWindows()
+    {
+        start();
+        if (!QTest::currentTestFailed())
+            openMonitorAndVisualisation();
+        return !QTest::currentTestFailed();
+    }
+    // The main, the visualisation and the monitoring window.
+    QList<const QWidget*> programWindows() const { return { w.get(), vis, monitor }; }
+    QWidget* monitor = nullptr;
+    QWidget* vis = nullptr;
+
     // A monitoring window and the visualisation window open, the main
     // window in front again as the person goes back to it; fails the test
     // when one does not come up.
-    void openMonitorAndVisualisation(QWidget*& monitor, QWidget*& vis)
+    void openMonitorAndVisualisation()
     {
         w->viewInputsAction->trigger();
         monitor = w->ctrlMonitor->inputsWindow;
@@ -1013,16 +1027,12 @@ void TransferChild::sendWindowOffersNoCancel()
 {
 #ifdef ZR_X_WINDOWS
     TransferBench b;
-    b.start();
-    if (QTest::currentTestFailed())
+    if (!b.startWithToolWindows())
         return;
-    QWidget* monitor = nullptr;
-    QWidget* vis = nullptr;
-    b.openMonitorAndVisualisation(monitor, vis);
-    if (QTest::currentTestFailed())
-        return;
+    QWidget* monitor = b.monitor;
+    QWidget* vis = b.vis;
     const QString manager = windowManagerName();
-    const QList<const QWidget*> program { b.w.get(), vis, monitor };
+    const QList<const QWidget*> program = b.programWindows();
     std::unique_ptr<TransferSteps> steps;
     QElapsedTimer settled;
     // Done once the progress window has stood above every program window
@@ -1160,16 +1170,11 @@ void TransferChild::readWindowKeptInSight()
 {
 #ifdef ZR_X_WINDOWS
     TransferBench b;
-    b.start();
-    if (QTest::currentTestFailed())
+    if (!b.startWithToolWindows())
         return;
-    QWidget* monitor = nullptr;
-    QWidget* vis = nullptr;
-    b.openMonitorAndVisualisation(monitor, vis);
-    if (QTest::currentTestFailed())
-        return;
+    QWidget* monitor = b.monitor;
     const QString manager = windowManagerName();
-    const QList<const QWidget*> program { b.w.get(), vis, monitor };
+    const QList<const QWidget*> program = b.programWindows();
     std::unique_ptr<TransferSteps> steps;
     QElapsedTimer settled;
     QString lastWrong;
