@@ -55,10 +55,10 @@ public:
         stop();
         kept = window;
         owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
-        ownerPutAway = false;
+        ownerPutAway = ownerSeenAway = false;
         window->installEventFilter(this);
         hearRequests(true);
-        look();
+        look(true);
         // Looked at again now and then as well: a window manager may take
         // the window out of sight again as it brings it back, and the
         // change is read only when events are let through.
@@ -79,10 +79,9 @@ public:
             // The native windows as they are: asking for one not made yet
             // would make it before its first show.
             if (change->window == xcb_window_t(kept->internalWinId()))
-                look();
-            else if (owner && change->window == xcb_window_t(owner->internalWinId())
-                && !markedIconic(owner->windowHandle()))
-                ownerPutAway = false;
+                look(true);
+            else if (owner && change->window == xcb_window_t(owner->internalWinId()))
+                ownerChanged();
             break;
         }
         default:
@@ -110,7 +109,7 @@ private:
         : QObject(parent)
     {
         qGuiApp->installNativeEventFilter(this);
-        connect(&lookAgain, &QTimer::timeout, this, &SightKeeper::look);
+        connect(&lookAgain, &QTimer::timeout, this, [this] { look(false); });
     }
 
     static constexpr int lookEveryMs = 100;
@@ -158,12 +157,30 @@ private:
         const quint32* data = request->data.data32;
         const xcb_atom_t hidden = atom("_NET_WM_STATE_HIDDEN");
         if ((request->type == atom("WM_CHANGE_STATE") && data[0] == 3)
-            || (request->type == atom("_NET_WM_STATE") && data[0] != 0 && (data[1] == hidden || data[2] == hidden)))
+            || (request->type == atom("_NET_WM_STATE") && data[0] != 0 && (data[1] == hidden || data[2] == hidden))) {
             ownerPutAway = true;
+            ownerSeenAway = false;
+        }
     }
 
-    // Undoes what takes the kept window out of sight.
-    void look()
+    // The owner put away is back once the window manager has marked it
+    // minimised and then normal again: its other marks (_NET_WM_STATE)
+    // may change before it is minimised.
+    void ownerChanged()
+    {
+        if (!ownerPutAway)
+            return;
+        if (markedIconic(owner->windowHandle()))
+            ownerSeenAway = true;
+        else if (ownerSeenAway)
+            ownerPutAway = ownerSeenAway = false;
+    }
+
+    // Undoes what takes the kept window out of sight. `heardAll`: every
+    // event read before the window's change has been seen; looked at
+    // between events, a request to minimise the owner may still be
+    // waiting in the queue.
+    void look(bool heardAll)
     {
         if (!kept || !kept->isVisible() || !kept->windowHandle())
             return;
@@ -175,8 +192,11 @@ private:
         if (!away || ownerPutAway)
             return;
         // Openbox minimises the dialog's whole family with it.
-        if (owner && owner->isVisible() && markedIconic(owner->windowHandle()))
+        if (owner && owner->isVisible() && markedIconic(owner->windowHandle())) {
+            if (!heardAll)
+                return;
             showAgain(owner);
+        }
         showAgain(kept);
         // Metacity, mutter, marco and xfwm4 keep a minimised window mapped
         // in its hidden frame, where mapping it asks nothing: activating it,
@@ -222,8 +242,10 @@ private:
 
     QPointer<QWidget> kept;
     QPointer<QWidget> owner;
-    // The person minimised the owner (a task bar's request) since.
+    // The person minimised the owner (a task bar's request) since, and
+    // the window manager has marked it so.
     bool ownerPutAway = false;
+    bool ownerSeenAway = false;
     // The root's substructure changes were asked for here, not by Qt.
     bool addedSubstructure = false;
     QTimer lookAgain;

@@ -597,7 +597,7 @@ public:
         front = owner;
         window->installEventFilter(this);
         relink();
-        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &ToolsBelow::focused, Qt::UniqueConnection);
+        following.start(followEveryMs);
     }
 
 protected:
@@ -611,7 +611,11 @@ protected:
     }
 
 private:
-    using QObject::QObject;
+    explicit ToolsBelow(QObject* parent)
+        : QObject(parent)
+    {
+        connect(&following, &QTimer::timeout, this, &ToolsBelow::followFront);
+    }
 
     xcb_window_t parent() const
     {
@@ -620,23 +624,44 @@ private:
 
     // Meanwhile the tools stand on the program window in front (the main
     // or the visualisation window), above it whichever the person clicks.
-    void focused(QWindow* w)
+    // Read from the X server's stacking: marco does not always give a
+    // window clicked meanwhile the keyboard, so the program may not hear
+    // of it.
+    void followFront()
     {
-        if (!owner || !w || !w->isTopLevel() || w->type() != Qt::Window || !w->isVisible())
+        if (!owner)
             return;
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->windowHandle() == w && top != front) {
-                front = top;
-                relink();
-                return;
+        xcb_query_tree_reply_t* tree
+            = xcb_query_tree_reply(connection(), xcb_query_tree(connection(), rootWindow()), nullptr);
+        if (!tree)
+            return;
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        const QList<xcb_window_t> order(children, children + xcb_query_tree_children_length(tree));
+        std::free(tree);
+        QWidget* top = nullptr;
+        qsizetype topAt = -1;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->windowType() != Qt::Window || !w->isVisible() || !w->windowHandle() || !w->internalWinId())
+                continue;
+            const qsizetype at = order.indexOf(x11FrameOf(quint32(w->internalWinId())));
+            if (at > topAt) {
+                topAt = at;
+                top = w;
             }
         }
+        if (top && top != front) {
+            front = top;
+            relink();
+        }
     }
+
+    static constexpr int followEveryMs = 100;
 
     void release()
     {
         if (above)
             above->removeEventFilter(this);
+        following.stop();
         const bool held = owner;
         above = nullptr;
         owner = nullptr;
@@ -658,6 +683,7 @@ private:
     QPointer<QWidget> owner;
     // The program window the tools stand on meanwhile.
     QPointer<QWidget> front;
+    QTimer following;
 };
 } // namespace
 #endif

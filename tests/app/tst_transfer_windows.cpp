@@ -853,21 +853,39 @@ class TestTransferWindows : public QObject
 {
     Q_OBJECT
 private slots:
-    void underOpenbox() { runUnder(desktopManagers::openbox); }
-    void underMetacity() { runUnder(desktopManagers::metacity); }
-    void underMutter() { runUnder(desktopManagers::mutter); }
-    void underKwin() { runUnder(desktopManagers::kwin); }
-    void underMarco() { runUnder(desktopManagers::marco); }
-    void underXfwm4() { runUnder(desktopManagers::xfwm4); }
-    void underIcewm() { runUnder(desktopManagers::icewm); }
+    void underOpenbox() { runUnder(desktopManagers::openbox, transfers()); }
+    void underMetacity() { runUnder(desktopManagers::metacity, transfers()); }
+    void underMutter() { runUnder(desktopManagers::mutter, transfers()); }
+    void underKwin() { runUnder(desktopManagers::kwin, transfers()); }
+    void underMarco() { runUnder(desktopManagers::marco, transfers()); }
+    void underXfwm4() { runUnder(desktopManagers::xfwm4, transfers()); }
+    void underIcewm() { runUnder(desktopManagers::icewm, transfers()); }
+    // A test each of its own, so that each keeps the whole time limit.
+    void keptInSightUnderOpenbox() { runUnder(desktopManagers::openbox, keptInSight()); }
+    void keptInSightUnderMetacity() { runUnder(desktopManagers::metacity, keptInSight()); }
+    void keptInSightUnderMutter() { runUnder(desktopManagers::mutter, keptInSight()); }
+    void keptInSightUnderKwin() { runUnder(desktopManagers::kwin, keptInSight()); }
+    void keptInSightUnderMarco() { runUnder(desktopManagers::marco, keptInSight()); }
+    void keptInSightUnderXfwm4() { runUnder(desktopManagers::xfwm4, keptInSight()); }
+    void keptInSightUnderIcewm() { runUnder(desktopManagers::icewm, keptInSight()); }
 
 private:
-    void runUnder(const WindowManagerRun& run)
+    // The child's functions each parent test runs.
+    static QStringList transfers()
+    {
+        return { QStringLiteral("quickTransfersLeaveNoWindow"), QStringLiteral("progressStaysAboveItsWindow"),
+            QStringLiteral("sendWindowOffersNoCancel"), QStringLiteral("paintedThroughTheRestart") };
+    }
+    static QStringList keptInSight() { return { QStringLiteral("readWindowKeptInSight") }; }
+
+    void runUnder(WindowManagerRun run, const QStringList& functions)
     {
 #ifndef ZR_X_WINDOWS
         Q_UNUSED(run);
+        Q_UNUSED(functions);
         QSKIP("built without xcb: the windows a window manager shows are not checked");
 #else
+        run.childArguments = functions;
         const QString failure = runChildUnderWindowManager(run, childVariable);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
 #endif
