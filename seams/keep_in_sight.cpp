@@ -9,6 +9,7 @@
 #if defined(ZR_XCB) && QT_CONFIG(xcb)
 #include "x11_link.h"
 #include <QAbstractNativeEventFilter>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <cstdlib>
@@ -56,6 +57,7 @@ public:
         kept = window;
         owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
         ownerPutAway = ownerSeenAway = false;
+        lastUndo.invalidate();
         window->installEventFilter(this);
         hearRequests(true);
         look(true);
@@ -113,6 +115,7 @@ private:
     }
 
     static constexpr int lookEveryMs = 100;
+    static constexpr int undoEveryMs = 300;
 
     void stop()
     {
@@ -185,9 +188,16 @@ private:
         if (!kept || !kept->isVisible() || !kept->windowHandle())
             return;
         const xcb_window_t id = xcb_window_t(kept->winId());
+        // One undoing at a time: the window manager's answer to it changes
+        // the window's marks again, and the requests must not pile up
+        // faster than it answers.
+        if (lastUndo.isValid() && !lastUndo.hasExpired(undoEveryMs))
+            return;
         const QList<xcb_atom_t> states = netStates(id);
-        if (states.contains(atom("_NET_WM_STATE_SHADED")))
+        if (states.contains(atom("_NET_WM_STATE_SHADED"))) {
+            lastUndo.start();
             askState(id, 0, atom("_NET_WM_STATE_SHADED"));
+        }
         const bool away = markedIconic(kept->windowHandle()) || states.contains(atom("_NET_WM_STATE_HIDDEN"));
         if (!away || ownerPutAway)
             return;
@@ -197,6 +207,7 @@ private:
                 return;
             showAgain(owner);
         }
+        lastUndo.start();
         showAgain(kept);
         // Metacity, mutter, marco and xfwm4 keep a minimised window mapped
         // in its hidden frame, where mapping it asks nothing: activating it,
@@ -249,6 +260,7 @@ private:
     // The root's substructure changes were asked for here, not by Qt.
     bool addedSubstructure = false;
     QTimer lookAgain;
+    QElapsedTimer lastUndo;
 };
 
 } // namespace
