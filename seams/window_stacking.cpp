@@ -5,6 +5,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -649,13 +650,17 @@ private:
                 top = w;
             }
         }
-        if (top && top != front) {
+        // Relinked at most every half second: a window manager that restacks
+        // the program's windows as it answers must not be kept at it.
+        if (top && top != front && (!relinked.isValid() || relinked.hasExpired(relinkEveryMs))) {
             front = top;
+            relinked.start();
             relink();
         }
     }
 
     static constexpr int followEveryMs = 100;
+    static constexpr int relinkEveryMs = 500;
 
     void release()
     {
@@ -684,6 +689,7 @@ private:
     // The program window the tools stand on meanwhile.
     QPointer<QWidget> front;
     QTimer following;
+    QElapsedTimer relinked;
 };
 } // namespace
 #endif
