@@ -87,8 +87,10 @@ gui_class::gui_class(zr733_controller_class* controllerArg, QWidget* parent)
     rightPanel = new right_panel_widget(controller, centralwidget);
     // The controller is worked from the panel, the program from the menus
     // and the page tabs: a monitoring window that must overlap the main
-    // window covers the page instead.
-    keepInReach(rightPanel);
+    // window covers the page instead. The panel before all: where no place
+    // leaves everything, a window goes over the page or over another
+    // window's body, never over the panel.
+    keepInReach(rightPanel, InReach::first);
     keepInReach(menubar);
     keepInReach(tabWidget_main->tabBar());
     // On a short screen the form is scrolled by its bar at the window's

@@ -5,9 +5,10 @@
 
 #include "app/gui_class.h"
 #include "app/sun_offset.h"
+#include "model/zr733_controller_class.h"
 #include "seams/pacer.h"
 #include "seams/prompt.h"
-#include "model/zr733_controller_class.h"
+#include "seams/save_file_name.h"
 
 #include <QFileInfo>
 #include <QSpinBox>
@@ -64,13 +65,12 @@ void gui_class::getSunEventsTimes()
 void gui_class::saveSunEventsTimes()
 {
     const QString csvFilter = tr("CSV sheets (*.csv)");
-    QString chosenFilter;
-    QString fileName = prompt().saveFileName(nullptr, tr("Choose a file to save sunrise and sunset times"),
-        sunFileStart(controller), csvFilter + QStringLiteral(";;") + tr("All files (*)"), &chosenFilter);
+    // ".csv" is added under its filter.
+    const QString fileName = askSaveFileName(this, tr("Choose a file to save sunrise and sunset times"),
+        sunFileStart(controller), csvFilter + QStringLiteral(";;") + tr("All files (*)"),
+        SaveSuffix { QStringLiteral("csv"), csvFilter }, tr("%1 already exists.\nDo you want to replace it?"));
     if (fileName.isEmpty())
         return;
-    if (chosenFilter == csvFilter && !fileName.endsWith(QStringLiteral(".csv")))
-        fileName += QStringLiteral(".csv");
     controller->lastSunFile = QFileInfo(fileName).filePath();
     const int r = controller->exportSunTable(fileName);
     if (r == 0)

@@ -44,7 +44,8 @@ endif()
 # machine one process for all of them ran out of its limit without a fault.
 # Their functions are read from the source's "private slots:", so a
 # function added later runs too.
-set(ZR_TESTS_BY_FUNCTION app_tst_page_fill app_tst_text_fit app_tst_monitor_stacking app_tst_transfer_windows)
+set(ZR_TESTS_BY_FUNCTION app_tst_page_fill app_tst_text_fit app_tst_monitor_stacking app_tst_transfer_windows
+    app_tst_monitor_places)
 
 # The test functions declared in `source`'s private slots, without Qt
 # Test's own (init..., cleanup..., the _data tables).

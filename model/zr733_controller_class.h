@@ -349,9 +349,10 @@ private:
     // Transfer mode reached and the first run of blocks asked for; false
     // when the controller or the link does not take either.
     bool startRead(int previousMode);
-    bool readRun(int firstBlock, int blocks, int* done);
-    bool storeBlock(const bulk_packet_rec& packet);
-    void clampReadSettings();
+    // The blocks received go into `image`, a read's own, not the show's.
+    bool readRun(u8* image, int firstBlock, int blocks, int* done);
+    bool storeBlock(u8* image, const bulk_packet_rec& packet);
+    void clampReadSettings(u8* image);
     void showProgress(const QString& label, int maximum);
     int linkHolds = 0; // LinkHold objects alive
     QString titleFile; // the file named in the window title

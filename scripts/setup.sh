@@ -20,7 +20,9 @@ QUIET_STAMP="$BUILD/.quiet_build_stamp"
 export CCACHE_BASEDIR="$ROOT"
 
 # libxcb1-dev: the monitoring windows stand above the program's windows
-# through X itself. The window managers of the desktops people run (KDE's,
+# through X itself; libxcb-xinput-dev: the program hears of every mouse
+# press (a monitoring window's title bar among them) through X's input
+# extension, to keep the keyboard where the person types. The window managers of the desktops people run (KDE's,
 # GNOME's, MATE's, Xfce's and the lighter ones; KDE's with its own Breeze
 # title bars, as people see it), with what each needs to
 # start (a session bus, MATE's and Xfce's settings), and X's test extension
@@ -29,7 +31,7 @@ export CCACHE_BASEDIR="$ROOT"
 # is reachable; weston: the compositor that the test of it runs, headless or
 # on an Xvfb (its X11 backend, in the package too).
 PKGS=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n qt6-wayland weston libusb-dev libbenchmark-dev
-      libdeflate-dev libxcb1-dev libxcb-xtest0-dev cmake g++ make ccache xvfb xauth fonts-liberation
+      libdeflate-dev libxcb1-dev libxcb-xtest0-dev libxcb-xinput-dev cmake g++ make ccache xvfb xauth fonts-liberation
       openbox metacity mutter kwin-x11 kwin-style-breeze marco mate-settings-daemon-common xfwm4 xfconf icewm dbus-daemon)
 
 # Asked only when the package database or this list changed since all of

@@ -74,6 +74,7 @@ QRect titleBar(const QWidget* top)
 struct OpenWindows
 {
     QList<QRect> frames;
+    QList<QRect> firstInReach;
     QList<QRect> inReach;
     // What is left in reach where the screen has room for it, and the
     // frames of the windows of the same type as the window placed (the
@@ -173,9 +174,13 @@ OpenWindows openWindows(const QWidget* window, const QWidget* parentWindow)
             const QRect where = reachedPart(kept);
             if (where.isEmpty())
                 continue;
-            (how == InReach::always ? open.inReach : open.roomFor.parts) << where;
+            if (how == InReach::whereRoom) {
+                open.roomFor.parts << where;
+                continue;
+            }
+            (how == InReach::first ? open.firstInReach : open.inReach) << where;
             QRect& strip = tops[reached.indexOf(top)];
-            if (how == InReach::always && where.top() == top->geometry().top())
+            if (where.top() == top->geometry().top())
                 strip.setBottom(std::max(strip.bottom(), where.bottom()));
         }
     }
@@ -326,10 +331,10 @@ void keepInReach(QWidget* part, InReach how)
 }
 
 QRect besidePlace(QSize size, const QRect& parentFrame, const QList<QRect>& others, const QList<QRect>& inReach,
-    const QRect& opener, const QRect& area, int shortest, const RoomFor& roomFor)
+    const QRect& opener, const QRect& area, int shortest, const RoomFor& roomFor, const QList<QRect>& firstInReach)
 {
     const QList<QRect> reached = [&] {
-        QList<QRect> all = inReach + roomFor.parts;
+        QList<QRect> all = firstInReach + inReach + roomFor.parts;
         if (!opener.isEmpty())
             all << opener;
         return all;
@@ -351,12 +356,18 @@ QRect besidePlace(QSize size, const QRect& parentFrame, const QList<QRect>& othe
         std::sort(ys.begin(), ys.end());
         ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
     }
-    using Cost = std::tuple<qint64, qint64, qint64, int, qint64, qint64, int, int>;
+    using Cost = std::tuple<qint64, qint64, qint64, qint64, int, qint64, qint64, int, int>;
     QRect best;
     Cost bestCost;
     // Weighs `frame` against the best so far; whether it covers any of
     // what is in reach.
     const auto consider = [&](const QRect& frame) {
+        // What the person works the controller with goes before any title
+        // bar: a window that cannot stand clear of both covers the page or
+        // another window's body.
+        qint64 first = 0;
+        for (const QRect& r : firstInReach)
+            first += covered(frame, r);
         qint64 reach = 0;
         for (const QRect& r : inReach)
             reach += covered(frame, r);
@@ -390,13 +401,13 @@ QRect besidePlace(QSize size, const QRect& parentFrame, const QList<QRect>& othe
         qint64 distance = others.isEmpty() ? gap(parentFrame) : gap(others[0]);
         for (const QRect& r : others)
             distance = std::min(distance, gap(r));
-        const Cost here(
-            reach, openerReach, room, size.height() - frame.height(), cost, distance, frame.top(), -frame.left());
+        const Cost here(first, reach, openerReach, room, size.height() - frame.height(), cost, distance, frame.top(),
+            -frame.left());
         if (best.isNull() || here < bestCost) {
             best = frame;
             bestCost = here;
         }
-        return reach + room + openerReach > 0;
+        return first + reach + room + openerReach > 0;
     };
     for (const int y : std::as_const(ys)) {
         const int tallest = std::min(size.height(), area.bottom() + 1 - y);
@@ -457,7 +468,7 @@ void place(
             + std::min(size.height(),
                 std::max({ window->minimumHeight(), window->minimumSizeHint().height(), size.height() / 2 }));
         frame = besidePlace(frame.size(), parentWindow->frameGeometry(), open.frames, open.inReach, group, area,
-            shortest, open.roomFor);
+            shortest, open.roomFor, open.firstInReach);
         if (frame.height() != size.height() + frameHeight)
             window->resize(size.width(), frame.height() - frameHeight);
     }

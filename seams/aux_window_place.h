@@ -31,6 +31,10 @@ QSize sizeInArea(QSize size, QSize minimum, const QMargins& margins, const QRect
 
 // How firmly a part is kept in reach.
 enum class InReach {
+    // Before all else: covered only where the screen has no place at all
+    // that leaves it, whatever a window must cover instead (the page, the
+    // other windows' title bars): what a person works the controller with.
+    first,
     // As every window's title bar: covered only where no place leaves all
     // of them.
     always,
@@ -60,9 +64,10 @@ struct RoomFor
 
 // The place for a new window's frame of `size` in `area` beside its parent
 // window's frame `parentFrame`. First, it covers as little as it can of the
-// rectangles `inReach` (title bars, and the parts marked to keep in reach of
-// the parent and of the windows open: a monitoring window's stop button, the
-// main window's operation panel), each counted by the share of it that is
+// rectangles `firstInReach` (the main window's operation panel), then of
+// `inReach` (title bars, and the parts marked to keep in reach of the parent
+// and of the windows open: a monitoring window's stop button, the main
+// window's menus and page tabs), each counted by the share of it that is
 // covered, then of `opener`, the group of the control it is opened with (none:
 // null), and then of what `roomFor` keeps; where a frame no shorter than
 // `shortest` (its whole height: it keeps it) covers less of them than the
@@ -77,7 +82,8 @@ struct RoomFor
 // the one further right. Pure geometry, so that it can be checked for any
 // screen.
 QRect besidePlace(QSize size, const QRect& parentFrame, const QList<QRect>& others, const QList<QRect>& inReach,
-    const QRect& opener, const QRect& area, int shortest, const RoomFor& roomFor = {});
+    const QRect& opener, const QRect& area, int shortest, const RoomFor& roomFor = {},
+    const QList<QRect>& firstInReach = {});
 
 // How a window without a place of its own opens.
 enum class AuxPlace {

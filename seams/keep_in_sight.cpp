@@ -1,13 +1,13 @@
 #include "keep_in_sight.h"
 
 #include "window_manager_mark.h"
+#include "x11_calls.h"
 
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
-#if defined(ZR_XCB) && QT_CONFIG(xcb)
-#include "x11_link.h"
+#ifdef ZR_X11_CALLS
 #include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -20,9 +20,7 @@
 #ifdef ZR_KEEP_X11
 namespace {
 
-using x11link::atom;
-using x11link::connection;
-using x11link::rootWindow;
+using namespace x11;
 
 // The states the window manager lists for `window` (_NET_WM_STATE).
 QList<xcb_atom_t> netStates(xcb_window_t window)

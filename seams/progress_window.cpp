@@ -1,5 +1,6 @@
 #include "progress_window.h"
 
+#include "busy_wait.h"
 #include "keep_in_sight.h"
 #include "pacer.h"
 #include "run_hooks.h"
@@ -10,7 +11,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
 #include <QProgressDialog>
@@ -27,6 +30,18 @@ constexpr int onScreenLimitMs = 3000;
 // transfer's outcome.
 const QString title = QStringLiteral("Orvanta733");
 
+// Natively on Wayland the title bar is the toolkit's own (Qt's decoration
+// plugin draws it), and it carries close, minimise and maximise on every
+// window whatever the window's flags ask. The transfer's window goes
+// without it there, framed by a line of its own: nothing on it looks like
+// a way out of the transfer, and it cannot be minimised, which Wayland
+// offers no request to undo.
+bool withoutTitleBar()
+{
+    // "wayland", or a variant named after it ("wayland-egl").
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 // A transfer cannot be cancelled: its window offers nothing that looks like
 // cancelling (neither close, minimise nor maximise), a close request (from
 // a window manager that offers closing all the same, or a task bar) leaves
@@ -41,6 +56,8 @@ public:
         : QProgressDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
     {
         setWindowTitle(title);
+        if (withoutTitleBar())
+            setWindowFlag(Qt::FramelessWindowHint);
         // KWin takes no notice of the hints against minimising and
         // maximising: it offers no minimise for a dialog that never takes
         // the keyboard (nothing is typed here), and no maximise for a
@@ -71,6 +88,15 @@ public:
     }
 
 protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QProgressDialog::paintEvent(event);
+        if (!(windowFlags() & Qt::FramelessWindowHint))
+            return;
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
     void closeEvent(QCloseEvent* event) override { event->ignore(); }
     void reject() override { }
 };
@@ -120,8 +146,16 @@ public:
         if (!dlg || !dlg->isVisible())
             return;
         // Withdrawn before the window manager has finished putting it up,
-        // the window can stay on screen with nothing drawn in it.
-        waitUntilOnScreen();
+        // the window can stay on screen with nothing drawn in it. One that
+        // was on screen and has been minimised since is never exposed
+        // again: waiting for it would only hold the transfer's end.
+        if (!onScreen)
+            waitUntilOnScreen();
+        // The waits here let no input through: what the person clicked or
+        // typed meanwhile is dropped now, inside the transfer, not handed
+        // to the box that reports it, where a click on a menu would open
+        // it while the box's own loop runs.
+        BusyWait::letEventsThrough();
         dlg->hide();
     }
     void setWindowIcon(const QString& resource) override
@@ -139,6 +173,7 @@ private:
         // window. Modal for that window, which takes no input while the
         // transfer runs.
         delete dlg;
+        onScreen = false;
         QWidget* parent = runHooks().dialogParent();
         dlg = new TransferDialog(parent ? parent->window() : nullptr);
         dlg->setWindowModality(Qt::WindowModal);
@@ -177,6 +212,7 @@ private:
         QWindow* window = dlg->windowHandle();
         while (!takenOnByWindowManager(window) && !waited.hasExpired(onScreenLimitMs))
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+        onScreen = takenOnByWindowManager(window);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 
@@ -188,6 +224,8 @@ private:
     int lo = 0, hi = 100, val = 0;
     // A transfer is on and its window not up yet.
     bool waiting = false;
+    // The window manager has put the window up.
+    bool onScreen = false;
     PacedTimer lasted;
 };
 

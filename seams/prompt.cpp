@@ -47,14 +47,31 @@ private:
     QPointer<QWidget> field;
 };
 
+// Qt adds its default suffix to a name without a dot before it looks for
+// the file to ask about replacing: the dialog's suffix is the save's own,
+// set while the save's filter is the one chosen.
+void followSuffix(QFileDialog& dialog, const SaveSuffix& suffix)
+{
+    if (suffix.suffix.isEmpty())
+        return;
+    const QString under = qtFileFilter(suffix.filter);
+    const auto choose = [&dialog, suffix, under](const QString& chosen) {
+        dialog.setDefaultSuffix(under.isEmpty() || chosen == under ? suffix.suffix : QString());
+    };
+    choose(dialog.selectedNameFilter());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, choose);
+}
+
 // Qt's file dialog over the caption, folder or file and filter given: an
 // empty result means cancelled.
 QString runFileDialog(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
-    QString* selectedFilter, bool save)
+    QString* selectedFilter, bool save, const SaveSuffix& suffix = {})
 {
     const KeyboardReturn back;
     QFileDialog dialog(parent, caption, dir, qtFileFilter(filter));
     prepareFileDialog(dialog, save, selectedFilter);
+    if (save)
+        followSuffix(dialog, suffix);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     if (selectedFilter)
@@ -101,9 +118,9 @@ public:
     }
 
     QString saveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
-        QString* selectedFilter) override
+        QString* selectedFilter, const SaveSuffix& suffix) override
     {
-        return runFileDialog(parent, caption, dir, filter, selectedFilter, true);
+        return runFileDialog(parent, caption, dir, filter, selectedFilter, true, suffix);
     }
 
     int exec(QDialog* dialog) override
@@ -135,6 +152,16 @@ public:
 Prompt* installed = nullptr;
 
 } // namespace
+
+QString SaveSuffix::appliedTo(const QString& answer, const QString& chosenFilter) const
+{
+    const QString ending = QLatin1Char('.') + suffix;
+    // The filter as the program writes it, or as Qt's dialog gives it back.
+    const bool under = filter.isEmpty() || chosenFilter == filter || chosenFilter == qtFileFilter(filter);
+    if (answer.isEmpty() || suffix.isEmpty() || !under || answer.endsWith(ending))
+        return answer;
+    return answer + ending;
+}
 
 Prompt& prompt()
 {

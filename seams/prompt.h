@@ -10,6 +10,20 @@
 class QDialog;
 class QWidget;
 
+// The extension a save adds to the name typed without it, under one filter
+// or under every one. The save dialog adds it as well, so that the dialog's
+// own question before replacing a file names the file the save writes.
+struct SaveSuffix
+{
+    QString suffix; // without its dot; empty: none
+    QString filter; // the filter it is added under; empty: under every filter
+
+    // The name `answer` with the suffix added when `chosenFilter` is its
+    // filter and the name does not end in it (compared case-sensitively,
+    // as the files' readers compare it).
+    QString appliedTo(const QString& answer, const QString& chosenFilter) const;
+};
+
 class Prompt
 {
 public:
@@ -19,23 +33,28 @@ public:
 
     // A box with standard buttons; returns the button chosen (Escape or
     // closing gives the box's escape button as QMessageBox does).
-    virtual QMessageBox::StandardButton box(Kind kind, QWidget* parent, const QString& title,
-                                            const QString& text,
-                                            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) = 0;
+    virtual QMessageBox::StandardButton box(Kind kind, QWidget* parent, const QString& title, const QString& text,
+        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
+        = 0;
 
     // A box with buttons of our own texts, in the order given. Returns the
     // index of the button chosen, or -1 when the box was closed or left with
     // Escape and no escape button was named. `escapeButton` -1 means none.
     virtual int choice(Kind kind, QWidget* parent, const QString& title, const QString& text,
-                       const QStringList& buttons, int defaultButton = 0, int escapeButton = -1) = 0;
+        const QStringList& buttons, int defaultButton = 0, int escapeButton = -1)
+        = 0;
 
     // File dialogs; an empty result means cancelled. `selectedFilter` (may be
-    // null) receives the filter chosen.
-    virtual QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
-                                 const QString& filter, QString* selectedFilter = nullptr) = 0;
-    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                                 const QString& filter, QString* selectedFilter = nullptr) = 0;
+    // null) receives the filter chosen. A save dialog adds `suffix` as its
+    // own default suffix while its filter is chosen, and asks before it
+    // answers with a file that exists.
+    virtual QString openFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+        QString* selectedFilter = nullptr)
+        = 0;
+    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+        QString* selectedFilter = nullptr, const SaveSuffix& suffix = {})
+        = 0;
 
     // Runs a modal dialog and returns its result code (QDialog::Accepted...).
     virtual int exec(QDialog* dialog) = 0;

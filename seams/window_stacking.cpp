@@ -1,9 +1,9 @@
 #include "window_stacking.h"
 
-#include "stray_keys.h"
+#include "keyboard_keeper.h"
 #include "window_manager_mark.h"
+#include "x11_calls.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -14,33 +14,15 @@
 #include <QWidget>
 #include <QWindow>
 
-#if defined(ZR_XCB) && QT_CONFIG(xcb)
-#include "x11_link.h"
-#include <cstdlib>
+#ifdef ZR_X11_CALLS
 #include <cstring>
-#include <xcb/xcb.h>
-#include <xcb/xcbext.h>
 #define ZR_X11_STACKING 1
 #endif
 
 #ifdef ZR_X11_STACKING
 namespace {
 
-using x11link::atom;
-using x11link::connection;
-using x11link::rootWindow;
-
-QByteArray property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
-{
-    xcb_get_property_reply_t* reply
-        = xcb_get_property_reply(connection(), xcb_get_property(connection(), 0, window, name, type, 0, 1024), nullptr);
-    QByteArray value;
-    if (reply)
-        value
-            = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
-    std::free(reply);
-    return value;
-}
+using namespace x11;
 
 // Asks the window manager to show `window` again when it keeps it
 // minimised (iconic): mapping an iconic window asks for its normal state.
@@ -50,30 +32,6 @@ void showIfIconic(const QWindow* window)
         xcb_map_window(connection(), xcb_window_t(window->winId()));
         xcb_flush(connection());
     }
-}
-
-// Takes WM_TAKE_FOCUS out of the protocols Qt announces for `window`:
-// with its input hint false the window is then one that never takes the
-// keyboard. A window that offers WM_TAKE_FOCUS says it takes the keyboard
-// itself when asked, so window managers still ask it and name it active,
-// and the keyboard leaves the window the person types in.
-void refuseTakeFocus(xcb_window_t window)
-{
-    const xcb_atom_t protocols = atom("WM_PROTOCOLS");
-    const xcb_atom_t takeFocus = atom("WM_TAKE_FOCUS");
-    const QByteArray value = property(window, protocols, XCB_ATOM_ATOM);
-    QList<xcb_atom_t> kept;
-    for (qsizetype at = 0; at + qsizetype(sizeof(xcb_atom_t)) <= value.size(); at += sizeof(xcb_atom_t)) {
-        xcb_atom_t a = XCB_ATOM_NONE;
-        memcpy(&a, value.constData() + at, sizeof a);
-        if (a != takeFocus)
-            kept << a;
-    }
-    if (qsizetype(kept.size() * sizeof(xcb_atom_t)) == value.size())
-        return;
-    xcb_change_property(connection(), XCB_PROP_MODE_REPLACE, window, protocols, XCB_ATOM_ATOM, 32, quint32(kept.size()),
-        kept.constData());
-    xcb_flush(connection());
 }
 
 void setTransientFor(const QWindow* window, xcb_window_t parent)
@@ -148,7 +106,7 @@ private:
 // clicked (into it, or on its title bar or border) goes on top of it: KWin
 // raises a tool whose title bar is clicked, but keeps the tools transient
 // for it above it.
-class ToolChain : public QObject, public QAbstractNativeEventFilter
+class ToolChain : public QObject
 {
 public:
     static ToolChain& instance()
@@ -174,36 +132,6 @@ public:
         link(tools.size() - 1);
     }
 
-    // A press on a tool's title bar or border, which KWin keeps to itself:
-    // the X server tells every client that asks of each press (a raw
-    // press of its input extension), and the pointer's place says whose
-    // frame it came on.
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
-    {
-        if (type != "xcb_generic_event_t" || tools.isEmpty() || !inputExtension)
-            return false;
-        const auto* event = static_cast<const xcb_ge_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_GE_GENERIC || event->extension != inputExtension
-            || event->event_type != rawButtonPress)
-            return false;
-        xcb_query_pointer_reply_t* pointer
-            = xcb_query_pointer_reply(connection(), xcb_query_pointer(connection(), rootWindow()), nullptr);
-        if (!pointer)
-            return false;
-        const QPoint at(pointer->root_x, pointer->root_y);
-        const xcb_window_t frame = pointer->child;
-        std::free(pointer);
-        tools.removeAll(nullptr);
-        for (const QPointer<QWindow>& tool : std::as_const(tools)) {
-            // A press inside the tool itself is told by Qt.
-            if (x11FrameOf(xcb_window_t(tool->winId())) == frame && !tool->geometry().contains(at)) {
-                toTop(tool);
-                break;
-            }
-        }
-        return false;
-    }
-
 protected:
     // A tool clicked (it takes no keyboard, so only its press tells): on
     // top of the chain.
@@ -219,42 +147,15 @@ private:
         : QObject(parent)
     {
         connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &ToolChain::focused);
-        watchFramePresses();
+        // A press on a tool's title bar or border, which KWin keeps to
+        // itself: the keeper of the keyboard hears of every press.
+        connect(&KeyboardKeeper::instance(), &KeyboardKeeper::framePressed, this, &ToolChain::framePressed);
     }
 
-    // The X input extension's raw button press (XI 2.1), asked for on the
-    // root window for every master device.
-    static constexpr quint16 rawButtonPress = 15;
-
-    void watchFramePresses()
+    void framePressed(QWindow* window)
     {
-        static xcb_extension_t extension = { "XInputExtension", 0 };
-        const xcb_query_extension_reply_t* data = xcb_get_extension_data(connection(), &extension);
-        if (!data || !data->present)
-            return;
-        inputExtension = data->major_opcode;
-        // XISelectEvents: the root, one mask for all master devices (1),
-        // one word long, with the raw press's bit. Qt has agreed on a
-        // version of the extension (2.2 or later) for this connection.
-        // xcb fills in the opcodes and the length.
-        struct
-        {
-            quint8 major = 0;
-            quint8 minor = 0;
-            quint16 length = 0;
-            xcb_window_t window = 0;
-            quint16 maskCount = 1;
-            quint16 pad = 0;
-            quint16 device = 1;
-            quint16 maskWords = 1;
-            quint32 mask = 1u << rawButtonPress;
-        } select;
-        select.window = rootWindow();
-        iovec parts[3] = { { nullptr, 0 }, { nullptr, 0 }, { &select, sizeof select } };
-        const xcb_protocol_request_t request = { 1, &extension, 46, 1 };
-        xcb_send_request(connection(), 0, parts + 2, &request);
-        xcb_flush(connection());
-        qGuiApp->installNativeEventFilter(this);
+        if (tools.contains(window))
+            toTop(window);
     }
 
     // `tool` on top of the chain. The one above it takes its place first,
@@ -385,175 +286,12 @@ private:
 
     // Bottom to top.
     QList<QPointer<QWindow>> tools;
-    // The X input extension's number in this connection's events; 0: none.
-    quint8 inputExtension = 0;
     // The program windows that were in front, the last one now.
     QList<QPointer<QWindow>> fronts;
 };
 
-// Whether the X server's keyboard focus is in `window`.
-bool holdsKeyboard(const QWidget* window)
-{
-    xcb_get_input_focus_reply_t* focus
-        = xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr);
-    const bool held = focus && window && window->windowHandle() && focus->focus == xcb_window_t(window->winId());
-    std::free(focus);
-    return held;
-}
-
-// Puts the X server's keyboard focus straight into the program's `window`:
-// the keys typed from then on reach it, whenever the window manager gets to
-// hear of it. False when the window may not have it (hidden, minimised) or
-// the server did not give it.
-bool takeKeyboardInto(QWidget* window)
-{
-    if (!window || !window->isVisible() || window->isMinimized() || markedIconic(window->windowHandle()))
-        return false;
-    xcb_set_input_focus(connection(), XCB_INPUT_FOCUS_PARENT, xcb_window_t(window->winId()), XCB_CURRENT_TIME);
-    return holdsKeyboard(window);
-}
-
-// Mutter, metacity and marco give a window that takes no keyboard the
-// keyboard all the same when it is clicked (its frame takes it, for their
-// own keys): the keys typed next would reach its button, and nothing once
-// it closes. The click hands the keyboard straight back to the program
-// window the person worked in, as the press comes (the window manager has
-// moved it by then) and again as the button comes up; a request to the
-// window manager alone leaves the keys typed until it is handled to go
-// astray. The keys the X server gave such a window before that (typed as
-// the click came, and read maybe only once the window has closed) go to
-// the window the person worked in. GUI thread.
-class KeyboardAfterClick : public QObject, public QAbstractNativeEventFilter
-{
-public:
-    static KeyboardAfterClick& instance()
-    {
-        static auto* keeper = new KeyboardAfterClick(qGuiApp);
-        return *keeper;
-    }
-
-    void watch(QWindow* window)
-    {
-        window->removeEventFilter(this);
-        window->installEventFilter(this);
-        // Kept after the window goes: its keys may still be on their way.
-        // The X server never hands the number out again to this program.
-        noKeyboard.insert(xcb_window_t(window->winId()));
-    }
-
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
-    {
-        if (type != "xcb_generic_event_t" || noKeyboard.isEmpty())
-            return false;
-        auto* event = static_cast<xcb_generic_event_t*>(message);
-        const quint8 kind = event->response_type & 0x7f;
-        if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE)
-            return false;
-        // A key release has the press's layout.
-        auto* key = reinterpret_cast<xcb_key_press_event_t*>(event);
-        if (noKeyboard.contains(key->event) && worked && worked->isVisible() && worked->windowHandle())
-            key->event = xcb_window_t(worked->winId());
-        return false;
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        const bool click = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease;
-        if (click && worked && !holdsKeyboard(worked) && !takeKeyboardInto(worked))
-            giveKeyboardBack(worked, worked->focusWidget());
-        return false;
-    }
-
-private:
-    explicit KeyboardAfterClick(QObject* parent)
-        : QObject(parent)
-    {
-        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] {
-            if (QWidget* active = QApplication::activeWindow())
-                worked = active;
-        });
-        worked = QApplication::activeWindow();
-        qGuiApp->installNativeEventFilter(this);
-    }
-
-    // The window the person last worked in.
-    QPointer<QWidget> worked;
-    // The native windows that take no keyboard.
-    QSet<xcb_window_t> noKeyboard;
-};
-
 } // namespace
 #endif
-
-void giveKeyboardBack(QWidget* window, QWidget* field)
-{
-    // A window the person minimised meanwhile stays where it went.
-    if (!window || !window->isVisible() || window->isMinimized() || markedIconic(window->windowHandle()))
-        return;
-    // Asked even when Qt still counts the window active: the window manager
-    // may not have given the keyboard anywhere yet.
-    window->activateWindow();
-    if (field && field->window() == window && field->isVisible() && field->isEnabled())
-        field->setFocus(Qt::ActiveWindowFocusReason);
-}
-
-#ifdef ZR_X11_STACKING
-namespace {
-// Takes WM_TAKE_FOCUS off a window as its native window is made, before it
-// is mapped: making the native window any earlier (winId()) would have Qt
-// take a position given before the first show as the client's, not the
-// frame's, and the placement would miss by the frame.
-class NoKeyboardOnCreation : public QObject
-{
-public:
-    static NoKeyboardOnCreation& instance()
-    {
-        static auto* watch = new NoKeyboardOnCreation(qGuiApp);
-        return *watch;
-    }
-
-    void apply(QWidget* window)
-    {
-        refuseTakeFocus(xcb_window_t(window->winId()));
-        KeyboardAfterClick::instance().watch(window->windowHandle());
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* window = qobject_cast<QWidget*>(watched);
-        if (window && event->type() == QEvent::WinIdChange && window->testAttribute(Qt::WA_WState_Created)) {
-            window->removeEventFilter(this);
-            apply(window);
-        }
-        return false;
-    }
-
-private:
-    using QObject::QObject;
-};
-} // namespace
-#endif
-
-void takeNoKeyboard(QWidget* window)
-{
-    if (!window || !window->isWindow())
-        return;
-    if (!(window->windowFlags() & Qt::WindowDoesNotAcceptFocus))
-        window->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
-    // Where it gets the keyboard all the same (a Wayland compositor gives
-    // it as the window shows), the keys go where the person works.
-    passOnStrayKeys(window);
-#ifdef ZR_X11_STACKING
-    if (QGuiApplication::platformName() == QLatin1String("xcb") && connection()) {
-        if (window->testAttribute(Qt::WA_WState_Created))
-            NoKeyboardOnCreation::instance().apply(window);
-        else
-            window->installEventFilter(&NoKeyboardOnCreation::instance());
-    }
-#endif
-}
 
 void standAlone(QWidget* window)
 {

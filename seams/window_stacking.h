@@ -1,7 +1,9 @@
 #pragma once
 // How the program's tool windows stand among its other windows (above all
-// of them at once, whichever is in front) and keep out of the keyboard's
-// way. GUI thread.
+// of them at once, whichever is in front); the keyboard kept out of their
+// way by the keeper of the keyboard. GUI thread.
+
+#include "keyboard_keeper.h"
 
 #include <QtGlobal>
 
@@ -46,18 +48,3 @@ void standAboveTools(QWidget* window);
 // for dialogs and tool windows, nothing is done. Called before the window
 // is first shown.
 void standAlone(QWidget* window);
-
-// Gives the keyboard back to `window` and, in it, to `field` (either may be
-// null) once a box that came up over them is answered, or a window that
-// takes no keyboard was given it on a click, unless the person minimised
-// the window meanwhile.
-void giveKeyboardBack(QWidget* window, QWidget* field);
-
-// Makes the window `window` one the window manager never gives the
-// keyboard, for a window with nothing to type into: keys typed as it
-// opens, after a click into it or after another such window closes stay
-// in the window and field the person works in, and so do keys typed while
-// a window system gives it the keyboard all the same (passOnStrayKeys). Its
-// contents still take the wheel and clicks. Called before the window is
-// first shown.
-void takeNoKeyboard(QWidget* window);

@@ -4,8 +4,8 @@
 #include "sim_controller.h"
 
 #include "model/image_layout.h"
-#include "seams/prompt.h"
 #include "model/zr733_controller_class.h"
+#include "seams/prompt.h"
 
 #include <QDialog>
 #include <QFile>
@@ -39,7 +39,7 @@ public:
     {
         return QString();
     }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&, QString*) override
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&, QString*, const SaveSuffix&) override
     {
         return QString();
     }

@@ -3057,6 +3057,12 @@ An den Controller senden?</translation>
         <source>Send</source>
         <translation>Senden</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Die Datei %1 existiert bereits.
+Soll sie ersetzt werden?</translation>
+    </message>
 </context>
 <context>
     <name>btn_lbl</name>
@@ -4369,6 +4375,12 @@ Do you want to save the changes?</source>
         <translation>Die Konfiguration wurde geändert.
 Möchten Sie die Änderungen speichern?</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Die Datei %1 existiert bereits.
+Soll sie ersetzt werden?</translation>
+    </message>
 </context>
 <context>
     <name>inKey_class</name>
@@ -4647,6 +4659,12 @@ Wiederholen Sie oder wählen Sie ein anderes Gerät.</translation>
 Install the program&apos;s udev rule (see README) and plug the controller in again.</source>
         <translation>Ein Controller ZR733 ist angeschlossen, aber dieser Benutzer darf ihn nicht öffnen.
 Installieren Sie die udev-Regel des Programms (siehe README) und stecken Sie den Controller neu ein.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Die Datei %1 existiert bereits.
+Soll sie ersetzt werden?</translation>
     </message>
 </context>
 <context>

@@ -3057,6 +3057,12 @@ Estas teclas se enviarán como sin usar:
         <source>Send</source>
         <translation>Enviar</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>El archivo %1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
 </context>
 <context>
     <name>btn_lbl</name>
@@ -4369,6 +4375,12 @@ Do you want to save the changes?</source>
         <translation>La configuración ha cambiado.
 ¿Desea guardar los cambios?</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>El archivo %1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
 </context>
 <context>
     <name>inKey_class</name>
@@ -4647,6 +4659,12 @@ Reintente o elija otro dispositivo.</translation>
 Install the program&apos;s udev rule (see README) and plug the controller in again.</source>
         <translation>Hay un controlador ZR733 conectado, pero este usuario no puede abrirlo.
 Instale la regla udev del programa (vea README) y vuelva a conectar el controlador.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>El archivo %1 ya existe.
+¿Desea reemplazarlo?</translation>
     </message>
 </context>
 <context>

@@ -3057,6 +3057,12 @@ Envoyer au contrôleur&#xa0;?</translation>
         <source>Send</source>
         <translation>Envoyer</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Le fichier %1 existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>btn_lbl</name>
@@ -4369,6 +4375,12 @@ Do you want to save the changes?</source>
         <translation>La configuration a été modifiée.
 Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Le fichier %1 existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>inKey_class</name>
@@ -4647,6 +4659,12 @@ Réessayez ou choisissez un autre appareil.</translation>
 Install the program&apos;s udev rule (see README) and plug the controller in again.</source>
         <translation>Un contrôleur ZR733 est branché, mais cet utilisateur n&apos;a pas le droit de l&apos;ouvrir.
 Installez la règle udev du programme (voir README) et rebranchez le contrôleur.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Le fichier %1 existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>

@@ -3057,6 +3057,12 @@ Inviare al controller?</translation>
         <source>Send</source>
         <translation>Invia</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 esiste già.
+Vuoi sostituirlo?</translation>
+    </message>
 </context>
 <context>
     <name>btn_lbl</name>
@@ -4369,6 +4375,12 @@ Do you want to save the changes?</source>
         <translation>La configurazione è stata modificata.
 Salvare le modifiche?</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 esiste già.
+Vuoi sostituirlo?</translation>
+    </message>
 </context>
 <context>
     <name>inKey_class</name>
@@ -4647,6 +4659,12 @@ Riprova o scegli un altro dispositivo.</translation>
 Install the program&apos;s udev rule (see README) and plug the controller in again.</source>
         <translation>È collegato un controller ZR733, ma questo utente non può aprirlo.
 Installa la regola udev del programma (vedi README) e ricollega il controller.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 esiste già.
+Vuoi sostituirlo?</translation>
     </message>
 </context>
 <context>

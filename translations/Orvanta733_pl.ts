@@ -3062,6 +3062,12 @@ Wysłać do sterownika?</translation>
         <source>Send</source>
         <translation>Wyślij</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 już istnieje.
+Czy chcesz go zastąpić?</translation>
+    </message>
 </context>
 <context>
     <name>btn_lbl</name>
@@ -4375,6 +4381,12 @@ Do you want to save the changes?</source>
         <translation>Konfiguracja została zmieniona.
 Czy zapisać zmiany?</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 już istnieje.
+Czy chcesz go zastąpić?</translation>
+    </message>
 </context>
 <context>
     <name>inKey_class</name>
@@ -4653,6 +4665,12 @@ Ponów próbę albo wybierz inne urządzenie.</translation>
 Install the program&apos;s udev rule (see README) and plug the controller in again.</source>
         <translation>Sterownik ZR733 jest podłączony, ale ten użytkownik nie może go otworzyć.
 Zainstaluj regułę udev programu (patrz README) i podłącz sterownik ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 już istnieje.
+Czy chcesz go zastąpić?</translation>
     </message>
 </context>
 <context>

@@ -3062,6 +3062,12 @@ Send to the controller?</source>
         <source>Send</source>
         <translation>Передать</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Файл %1 уже существует.
+Заменить его?</translation>
+    </message>
 </context>
 <context>
     <name>btn_lbl</name>
@@ -4375,6 +4381,12 @@ Do you want to save the changes?</source>
         <translation>Конфигурация была изменена.
 Сохранить изменения?</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Файл %1 уже существует.
+Заменить его?</translation>
+    </message>
 </context>
 <context>
     <name>inKey_class</name>
@@ -4653,6 +4665,12 @@ Retry or choose another device to connect.</source>
 Install the program&apos;s udev rule (see README) and plug the controller in again.</source>
         <translation>Контроллер ZR733 подключён, но этому пользователю нельзя его открыть.
 Установите правило udev программы (см. README) и переподключите контроллер.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Файл %1 уже существует.
+Заменить его?</translation>
     </message>
 </context>
 <context>

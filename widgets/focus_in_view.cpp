@@ -1,5 +1,6 @@
 #include "widgets/focus_in_view.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -42,6 +43,35 @@ bool takesText(const QWidget* w)
     return false;
 }
 
+// An editor that an item view shows on one of its cells: one opened to edit
+// it, or a widget the program put there (a check box in a grid).
+struct CellEditor
+{
+    QAbstractItemView* table = nullptr;
+    QWidget* editor = nullptr;
+    QModelIndex cell;
+};
+
+// The cell editor that holds `w` (the editor itself or a part of it, as
+// the time box of a time with an "infinite" box); none where `w` is in no
+// such editor.
+CellEditor cellEditorOf(QWidget* w)
+{
+    for (QWidget* editor = w; editor && !editor->isWindow(); editor = editor->parentWidget()) {
+        QWidget* viewport = editor->parentWidget();
+        auto* table = viewport ? qobject_cast<QAbstractItemView*>(viewport->parentWidget()) : nullptr;
+        if (!table || table->viewport() != viewport)
+            continue;
+        QModelIndex cell = table->indexAt(editor->geometry().center());
+        if (table->indexWidget(cell) != editor)
+            cell = table->currentIndex();
+        if (table->indexWidget(cell) != editor)
+            return {};
+        return { table, editor, cell };
+    }
+    return {};
+}
+
 // Brings the focused widget of one view's form into sight; a child of the
 // view, in the GUI thread.
 class FocusWatch : public QObject
@@ -73,7 +103,12 @@ protected:
                 QMetaObject::invokeMethod(
                     this,
                     [this, on = pressed] {
-                        if (on && clickedToType(on))
+                        // A cell editor opened by a double click comes
+                        // into sight as a field clicked to type does: the
+                        // table's own scroll to a clicked row waits to see
+                        // whether a second click comes, and a double click
+                        // calls it off.
+                        if ((on && clickedToType(on)) || openedByClick(on))
                             showFocus();
                     },
                     Qt::QueuedConnection);
@@ -116,9 +151,17 @@ private:
     {
         QScrollArea* v = view();
         const QWidget* form = v ? v->widget() : nullptr;
-        const QWidget* focus = QApplication::focusWidget();
+        QWidget* focus = QApplication::focusWidget();
         if (!form || !focus || !form->isAncestorOf(focus) || !focus->isVisible())
             return;
+        // A cell editor shows whole in its table first, then the form
+        // scrolls to show the whole editor, not only its part with the
+        // keyboard.
+        const CellEditor cell = cellEditorOf(focus);
+        if (cell.editor) {
+            cell.table->scrollTo(cell.cell);
+            focus = cell.editor;
+        }
         const QRect part = shownPartOn(focus, form);
         if (part.isEmpty())
             return;
@@ -128,6 +171,18 @@ private:
         QScrollBar* down = v->verticalScrollBar();
         across->setValue(across->value() + wanted.left() - shown.left());
         down->setValue(down->value() + wanted.top() - shown.top());
+    }
+
+    // Whether the focus is in an editor that a table opened on one of its
+    // cells when a click on it ended (a double click), not in a widget of a
+    // cell that the click went to itself (a check box in a grid): a press
+    // that opens an editor goes to the table, and the filter, put in as
+    // the editor took the focus, sees no press at all.
+    static bool openedByClick(const QWidget* pressed)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        const CellEditor cell = focus ? cellEditorOf(focus) : CellEditor();
+        return cell.editor && !(pressed && (pressed == cell.editor || cell.editor->isAncestorOf(pressed)));
     }
 
     // Whether the focus is on a field that a person types into and that

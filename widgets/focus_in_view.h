@@ -26,5 +26,11 @@ QRect shownWith(const QRect& part, const QRect& shown);
 // show, comes whole into sight once the mouse button is released, so that
 // a person sees what they type; a drag begun on it goes on over it until
 // then. A click on a list row, a check box, a button, a slider or a tab
-// leaves the form where it is. The watch goes with the view.
+// leaves the form where it is. An editor that a table on the form opens on
+// a cell (a double click, F2, a key typed) comes whole into sight with its
+// row: the table scrolls to show the row whole, then the form to show the
+// editor whole; one opened by a double click once the button is up. A
+// widget the program put in a cell (a check box in a grid) that takes the
+// focus from Tab comes into sight the same way. The watch goes with the
+// view.
 void keepFocusInView(QScrollArea* view);

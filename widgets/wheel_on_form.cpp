@@ -1,9 +1,13 @@
 #include "widgets/wheel_on_form.h"
 
+#include "seams/pacer.h"
+
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineF>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -37,6 +41,20 @@ void passToParents(QWidget* value, QPointF at, const QWheelEvent* wheel)
     }
 }
 
+// How long the wheel may rest between two notches of one turn, and how far
+// the pointer may wander meanwhile. A finger rolling a wheel gives a notch
+// every 20 to 150 ms and comes back for the next roll within a few tenths
+// of a second; a person who stops to look at what scrolled takes longer.
+// Browsers hold a phase-less wheel's notches together the same way:
+// Chromium latches them to one scroller while they come less than 500 ms
+// apart within 10 px, Firefox keeps its wheel transaction for 1.5 s but ends
+// it at the first pointer move. The shorter pause lets a person who has
+// stopped turn the wheel on purpose over a value with the keyboard, which
+// then takes it; 10 px is what a hand resting on the mouse moves it while
+// the finger turns the wheel.
+constexpr qint64 turnPauseMs = 500;
+constexpr qreal turnSlop = 10;
+
 // Sends the wheel past the values of one view's form that the person only
 // points at; a child of the view, in the GUI thread.
 class WheelWatch : public QObject
@@ -56,8 +74,21 @@ protected:
     // itself, or a scroll's later steps sent on to where its first went).
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
-        if (event->type() != QEvent::Wheel)
+        switch (event->type()) {
+        case QEvent::Wheel:
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+            turning = false;
             return false;
+        case QEvent::MouseMove:
+            if (turning && moved(static_cast<const QMouseEvent*>(event)->globalPosition()))
+                turning = false;
+            return false;
+        default:
+            return false;
+        }
         auto* wheel = static_cast<QWheelEvent*>(event);
         const QScrollArea* v = qobject_cast<const QScrollArea*>(parent());
         const QWidget* form = v ? v->widget() : nullptr;
@@ -74,13 +105,46 @@ protected:
                 at = target->mapFrom(top, at);
         }
         QWidget* value = target ? valueUnderWheel(target) : nullptr;
-        if (!value || value->hasFocus() || !form->isAncestorOf(value))
+        if (value && !form->isAncestorOf(value))
+            value = nullptr;
+        notch(wheel->globalPosition(), value && value->hasFocus());
+        // A value with the keyboard takes the wheel, unless the turn
+        // began by scrolling and brought it under the pointer: a cell
+        // editor that a table's scroll moved there, a box the form did.
+        if (!value || (value->hasFocus() && !scrolling))
             return false;
         // Where the wheel goes, its place on the value.
         passToParents(value, target == value ? at : target->mapTo(value, at), wheel);
         wheel->accept();
         return true;
     }
+
+private:
+    // A notch at `at` (on the screen), over a value with the keyboard for
+    // `valueTakes`: it goes on with the turn, or begins one. (The filter
+    // sees one notch at the window and at each widget it goes to, all at
+    // one time and place.)
+    void notch(QPointF at, bool valueTakes)
+    {
+        const qint64 now = pacer().nowMs();
+        if (!turning || now - lastNotchMs > turnPauseMs || moved(at)) {
+            turning = true;
+            scrolling = !valueTakes;
+            turnAt = at;
+        }
+        lastNotchMs = now;
+    }
+
+    // Whether the pointer went further from where the turn began than a
+    // hand resting on the mouse moves it while turning the wheel.
+    bool moved(QPointF at) const { return QLineF(turnAt, at).length() > turnSlop; }
+
+    // The wheel's turn: notches close together in time, the pointer
+    // resting, no button or key pressed between them.
+    bool turning = false;
+    bool scrolling = false; // the turn began scrolling, not over a value with the keyboard
+    qint64 lastNotchMs = 0; // on the pacer's clock
+    QPointF turnAt; // where the pointer was at the turn's first notch
 };
 } // namespace
 

@@ -20,6 +20,10 @@ QWidget* valueUnderWheel(QWidget* w);
 // turn, the first that takes it scrolling, as the toolkit sends on a wheel
 // a widget ignores: a list or table holding the value, else the form. A
 // value with the focus takes the wheel as before; lists, tables, scroll
-// bars and anything else on the form take it as before. The watch goes
-// with the view.
+// bars and anything else on the form take it as before. A turn of the
+// wheel (notches close together in time, the pointer resting, no button or
+// key pressed between them) that began by scrolling goes on scrolling: no
+// value its scrolling brings under the pointer takes its later notches,
+// not even one with the focus, as the editor open in a table's cell. The
+// turn's time is the pacer's clock. The watch goes with the view.
 void keepWheelOnForm(QScrollArea* view);

@@ -5,6 +5,7 @@
 #include "link/transport/t_thread_device.h"
 #include "model/zr733_controller_class.h"
 #include "seams/prompt.h"
+#include "seams/save_file_name.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -391,12 +392,13 @@ QString asettings_ired_tab::askFileName(bool forSave)
     const QString caption = tr("Choose a RCU settings file for ZR733 controller");
     const QString rcuFilter = rcuFilterName();
     const QString filters = rcuFilter + QStringLiteral(";;") + tr("All files (*)");
+    // Both add ".rcu" under its filter.
+    const SaveSuffix rcu { QStringLiteral("rcu"), rcuFilter };
+    if (forSave)
+        return askSaveFileName(
+            this, caption, dialogStart(true), filters, rcu, tr("%1 already exists.\nDo you want to replace it?"));
     QString chosen;
-    QString name = forSave ? prompt().saveFileName(nullptr, caption, dialogStart(true), filters, &chosen)
-                           : prompt().openFileName(nullptr, caption, dialogStart(false), filters, &chosen);
-    if (!name.isEmpty() && chosen == rcuFilter && !name.endsWith(QStringLiteral(".rcu")))
-        name += QStringLiteral(".rcu");
-    return name;
+    return rcu.appliedTo(prompt().openFileName(nullptr, caption, dialogStart(false), filters, &chosen), chosen);
 }
 
 void asettings_ired_tab::saveRCUcfg()

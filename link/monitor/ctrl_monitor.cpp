@@ -298,6 +298,12 @@ void ctrl_monitor::prepareStates(pokaz* w)
     const int extra = qMax(0, nameRoom - t->columnWidth(0));
     t->setColumnWidth(0, t->columnWidth(0) + extra);
     w->resize(334 + extra, 324);
+    // A person cannot drag it shorter than shows every row's name whole
+    // above its button and a line of its value: below that the rows' names
+    // were cut and ran into each other. In every language that is about
+    // half the height of a 720-line screen, and all five rows stay in
+    // sight at once, with nothing to scroll.
+    w->setMinimumSize(200, w->minimumSizeHint().height());
 }
 
 void ctrl_monitor::setupDmxTable(pokaz* window)

@@ -34,7 +34,8 @@ public:
     int bufferSize() const { return bufferBytes; }
     // The internal states window: the size below which a row's name or a
     // line of its pane no longer shows whole (a window placed beside is made
-    // no shorter than that). The others: none.
+    // no shorter than that, and it is the window's minimum height). The
+    // others: none.
     QSize minimumSizeHint() const override;
 
 signals:

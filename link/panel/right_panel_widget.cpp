@@ -7,6 +7,7 @@
 #include "seams/busy_wait.h"
 #include "seams/prompt.h"
 #include "seams/run_hooks.h"
+#include "seams/save_file_name.h"
 #include "widgets/text_room.h"
 
 #include <QCoreApplication>
@@ -503,11 +504,16 @@ void right_panel_widget::saveConfToFileClick(bool)
 {
     const QString filters = tr("Orvanta project description (*.cfg733;*.zrg)") + QStringLiteral(";;")
         + tr("Orvanta 733 old-style config (*.cfg)") + QStringLiteral(";;") + tr("All files (*)");
-    const QString answer = prompt().saveFileName(
-        nullptr, tr("Choose a project description file for Zr733 controller"), dialogStart(), filters);
-    if (answer.isEmpty())
+    // The dialog adds ".cfg733" to a name without a dot, as the save does;
+    // the save's own rule decides the rest.
+    const QString name
+        = askSaveFileName(this, tr("Choose a project description file for Zr733 controller"), dialogStart(), filters,
+            SaveSuffix { QStringLiteral("cfg733"), QString() }, tr("%1 already exists.\nDo you want to replace it?"),
+            [](const QString& typed, const QString&) { return config_file_choice::fromAnswer(typed).fileName; });
+    if (name.isEmpty())
         return;
-    const config_file_choice choice = config_file_choice::fromAnswer(answer);
+    // The name written keeps the format its answer chose.
+    const config_file_choice choice = config_file_choice::fromAnswer(name);
     controller->lastFile = choice.fileName;
     emit saveConfToFileClicked(choice.fileName, choice.oldstyle);
 }

@@ -11,8 +11,8 @@
 #include "seams/prompt.h"
 #include "seams/run_hooks.h"
 
-#include <QByteArray>
 #include <cstring>
+#include <vector>
 
 namespace {
 const QString boxTitle = QStringLiteral("Orvanta733");
@@ -39,14 +39,16 @@ void zr733_controller_class::read_alldata()
     progress->setWindowIcon(QStringLiteral(":/xl_sh.png"));
     showProgress(tr("Reading configuration..."), cfgblocks::readProgressMaximum);
 
-    // The blocks land in the image as they arrive; the image as it was comes
-    // back if the read does not complete, so a failed read never leaves the
-    // user half an old and half a new configuration.
-    const QByteArray before(reinterpret_cast<const char*>(confData), int(img::imageSize));
+    // The blocks land in an image of their own, which becomes the show only
+    // once every block has come: while the read runs, and after one that
+    // does not complete, every page (a refresh on the lost link, a repaint
+    // behind the progress window) reads the show as it was. The stretches
+    // the read skips keep what the show held.
+    std::vector<u8> incoming(confData, confData + img::imageSize);
     int done = 0;
-    bool complete = readRun(0, cfgblocks::run1Blocks, &done);
+    bool complete = readRun(incoming.data(), 0, cfgblocks::run1Blocks, &done);
     if (complete) {
-        clampReadSettings();
+        clampReadSettings(incoming.data());
         lastRequest = reqRead64k;
         lastValue = firmwareNewerThan(cfgblocks::run2NewFromCore) ? cfgblocks::run2BlocksNew : cfgblocks::run2BlocksOld;
         lastIndex = cfgblocks::run2Start;
@@ -54,21 +56,19 @@ void zr733_controller_class::read_alldata()
             dropIfConnected();
             complete = false;
         } else {
-            complete = readRun(cfgblocks::firstLargeBlock, lastValue, &done);
+            complete = readRun(incoming.data(), cfgblocks::firstLargeBlock, lastValue, &done);
         }
     }
     progress->hide();
 
     if (complete) {
+        std::memcpy(confData, incoming.data(), img::imageSize);
         unpackModel();
         emit readZr733Finished();
         takeImageBaseline();
         prompt().information(runHooks().dialogParent(), boxTitle, tr("Configuration reading\nsuccessful!"));
         reportChainCorrections(chainCorrections);
     } else {
-        // Nothing of the model was rebuilt, so with the image restored the
-        // configuration is exactly what it was before the read.
-        std::memcpy(confData, before.constData(), img::imageSize);
         reportFailure();
     }
     if (isConnected() && switchWorkingMode(previous) != previous)
@@ -87,12 +87,12 @@ bool zr733_controller_class::startRead(int previousMode)
     return device->controlWrite(lastRequest, swap16(lastValue), swap16(lastIndex), nullptr, 0) >= 0;
 }
 
-bool zr733_controller_class::readRun(int firstBlock, int blocks, int* done)
+bool zr733_controller_class::readRun(u8* image, int firstBlock, int blocks, int* done)
 {
     for (int i = 0; i < blocks; ++i) {
         bulk_packet_rec packet;
         if (waitStatusSet(stDone, 20) != int(stDone) || readBlock(firstBlock + i, &packet) != 0
-            || !storeBlock(packet)) {
+            || !storeBlock(image, packet)) {
             dropIfConnected();
             return false;
         }
@@ -124,7 +124,7 @@ int zr733_controller_class::readBlock(int block, bulk_packet_rec* packet)
     return bulkPacketVerify(packet) == 0 ? 0 : -1;
 }
 
-bool zr733_controller_class::storeBlock(const bulk_packet_rec& packet)
+bool zr733_controller_class::storeBlock(u8* image, const bulk_packet_rec& packet)
 {
     // The packet's address, not its sequence number, says where it belongs;
     // all of it must land inside the image.
@@ -132,14 +132,14 @@ bool zr733_controller_class::storeBlock(const bulk_packet_rec& packet)
     const u32 length = u32(packet.payloadLength());
     if (packet.address < proto::configAddressBase || offset > img::imageSize || length > img::imageSize - offset)
         return false;
-    std::memcpy(confData + offset, packet.payload, length);
+    std::memcpy(image + offset, packet.payload, length);
     return true;
 }
 
-void zr733_controller_class::clampReadSettings()
+void zr733_controller_class::clampReadSettings(u8* image)
 {
     // Two settings the editors cannot show outside their ranges.
-    put16(confData, img::dmxOutCount, qBound<u16>(24, get16(confData, img::dmxOutCount), 512));
-    const u16 mbft = get16(confData, img::mbftCode);
-    put16(confData, img::mbftCode, mbft == 0xFFFF ? 10 : qMin<u16>(mbft, 90));
+    put16(image, img::dmxOutCount, qBound<u16>(24, get16(image, img::dmxOutCount), 512));
+    const u16 mbft = get16(image, img::mbftCode);
+    put16(image, img::mbftCode, mbft == 0xFFFF ? 10 : qMin<u16>(mbft, 90));
 }

@@ -12,7 +12,10 @@
 // box, the transparency group with its save controls), and on laptop
 // screens of two sizes the bar the main window's form scrolls by, every
 // monitoring window's title bar whichever is on top and the maximised
-// visualisation window's title bar. Which
+// visualisation window's title bar; on the smaller screen the four windows
+// opened from the monitoring box never over the operation panel, and the
+// internal states' window dragged as small as it goes still showing every
+// row whole, in every language. Which
 // windows stay above the main window: the monitoring windows, opened from
 // the Views menu, after a click into the main window, and not the
 // visualisation window; the monitoring windows by one rule, left where
@@ -25,8 +28,10 @@
 #include "link/panel/right_panel_widget.h"
 #include "link/protocol/reconnect_dialog.h"
 #include "offscreen_screen.h"
+#include "panel_in_reach.h"
 #include "seams/aux_window_place.h"
 #include "tests/support/group_box_click.h"
+#include "tests/support/program_translation.h"
 #include "tests/visual/light_bench.h"
 #include "tests/visual/project_text.h"
 #include "visual/window/zr_vgraph_class.h"
@@ -54,6 +59,7 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 // A library of one model and one fixture: enough for the design window.
@@ -170,6 +176,38 @@ bool keptAbove(const QWidget* window, const QWidget* main)
     return (type == Qt::Tool || type == Qt::Dialog) && handle && main->windowHandle()
         && handle->transientParent() == main->windowHandle();
 }
+
+// Checks that each row of the internal states' window shows whole: in
+// sight in the grid, its name above its "Descr." button, uncovered, not cut
+// and clear of every other row's name, and a line of its value in its pane.
+void checkStatesRows(const pokaz* states)
+{
+    const QTableWidget* table = states->table;
+    QList<QRect> names;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        const auto* header = qobject_cast<btn_lbl*>(table->cellWidget(r, 0));
+        const auto* pane = qobject_cast<QTextEdit*>(table->cellWidget(r, 1));
+        QVERIFY(header && pane);
+        const QLabel* name = header->label;
+        const QString where = name->text() + QLatin1Char(' ') + rectText(name->geometry()) + QStringLiteral(" in ")
+            + rectText(header->geometry()) + QStringLiteral(" of ") + rectText(states->geometry());
+        // The row in sight in the grid.
+        for (const QWidget* cell : { static_cast<const QWidget*>(header), static_cast<const QWidget*>(pane) })
+            QVERIFY2(table->viewport()->rect().contains(cell->geometry()), qPrintable(where));
+        QVERIFY2(header->rect().contains(name->geometry()), qPrintable(where));
+        QVERIFY2(name->height() >= name->heightForWidth(name->width()), qPrintable(where));
+        QVERIFY2(!name->geometry().intersects(header->descrButton->geometry()), qPrintable(where));
+        QVERIFY2(header->rect().contains(header->descrButton->geometry()), qPrintable(where));
+        const QRect inWindow(name->mapTo(states, QPoint(0, 0)), name->size());
+        for (const QRect& other : std::as_const(names))
+            QVERIFY2(!inWindow.intersects(other), qPrintable(where + QStringLiteral(" over ") + rectText(other)));
+        names << inWindow;
+        // A one-line value, such as "none", whole in its pane.
+        QCOMPARE(pane->document()->lineCount(), 1);
+        QVERIFY2(pane->viewport()->height() >= pane->document()->size().height(),
+            qPrintable(pane->toPlainText() + QStringLiteral(" in ") + rectText(pane->geometry())));
+    }
+}
 } // namespace
 
 class TestAuxPlacement : public QObject
@@ -203,6 +241,10 @@ private slots:
     void monitorsLeaveScrolledTabs();
     void shorterStatesShowWhole_data();
     void shorterStatesShowWhole();
+    void boxWindowsLeaveThePanel_data();
+    void boxWindowsLeaveThePanel();
+    void smallestStatesShowWhole_data();
+    void smallestStatesShowWhole();
     void transparencyLeavesItsGroup_data();
     void transparencyLeavesItsGroup();
     void mainWindowSize_data();
@@ -870,13 +912,8 @@ void TestAuxPlacement::shorterStatesShowWhole()
 {
     QFETCH(QString, language);
     QFETCH(QList<int>, windows);
-    QTranslator translator;
-    if (language != QLatin1String("en")) {
-        const QString file = QDir(QStringLiteral(ZR_QM_DIR)).filePath(QStringLiteral("Orvanta733_%1.qm").arg(language));
-        QVERIFY2(translator.load(file), qPrintable(file));
-        QCoreApplication::installTranslator(&translator);
-    }
-    const auto untranslate = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    std::unique_ptr<QTranslator> translation;
+    QVERIFY2(installProgramTranslation(translation, QStringLiteral(ZR_QM_DIR), language), qPrintable(language));
     WindowBench b;
     showFitted(b, secondLeft);
     if (QTest::currentTestFailed())
@@ -888,26 +925,129 @@ void TestAuxPlacement::shorterStatesShowWhole()
     }
     pokaz* states = b.box()->statesWindow;
     QVERIFY(states);
-    const QTableWidget* table = states->table;
-    for (int r = 0; r < table->rowCount(); ++r) {
-        const auto* header = qobject_cast<btn_lbl*>(table->cellWidget(r, 0));
-        const auto* pane = qobject_cast<QTextEdit*>(table->cellWidget(r, 1));
-        QVERIFY(header && pane);
-        const QLabel* name = header->label;
-        const QString where = name->text() + QLatin1Char(' ') + rectText(name->geometry()) + QStringLiteral(" in ")
-            + rectText(header->geometry()) + QStringLiteral(" of ") + rectText(states->geometry());
-        // The row in sight in the grid.
-        for (const QWidget* cell : { static_cast<const QWidget*>(header), static_cast<const QWidget*>(pane) })
-            QVERIFY2(table->viewport()->rect().contains(cell->geometry()), qPrintable(where));
-        QVERIFY2(header->rect().contains(name->geometry()), qPrintable(where));
-        QVERIFY2(name->height() >= name->heightForWidth(name->width()), qPrintable(where));
-        QVERIFY2(!name->geometry().intersects(header->descrButton->geometry()), qPrintable(where));
-        QVERIFY2(header->rect().contains(header->descrButton->geometry()), qPrintable(where));
-        // A one-line value, such as "none", whole in its pane.
-        QCOMPARE(pane->document()->lineCount(), 1);
-        QVERIFY2(pane->viewport()->height() >= pane->document()->size().height(),
-            qPrintable(pane->toPlainText() + QStringLiteral(" in ") + rectText(pane->geometry())));
+    checkStatesRows(states);
+    if (QTest::currentTestFailed())
+        return;
+    b.w->vCloseAll();
+}
+
+namespace {
+// The main window in the row's "language", on the 1280 screen: fitted to
+// it at its top left corner (an empty "client"), or made as large as
+// "client" and put there, as a window manager that restores an earlier size
+// does; the Other settings page shown, with the monitoring box.
+void openOtherPage(std::unique_ptr<QTranslator>& translation, std::optional<WindowBench>& bench)
+{
+    QFETCH(QString, language);
+    QFETCH(QRect, client);
+    QVERIFY2(installProgramTranslation(translation, QStringLiteral(ZR_QM_DIR), language), qPrintable(language));
+    WindowBench& b = bench.emplace();
+    showFitted(b, secondLeft);
+    if (QTest::currentTestFailed())
+        return;
+    if (!client.isEmpty()) {
+        b.w->setGeometry(client.translated(secondLeft, 0));
+        QCoreApplication::processEvents();
+        QCOMPARE(b.w->size(), client.size());
     }
+    clickTab(b.w->tabWidget_main, mtSettings);
+    clickTab(b.w->tabWidget_settings, stOther);
+    QVERIFY(b.w->scrollArea->verticalScrollBar()->isVisible());
+}
+
+// The main windows of a 1280 x 720 screen: fitted, and as mutter restores
+// it, shorter, at the corner or centred.
+void addMainWindows(const char* language)
+{
+    const struct
+    {
+        const char* name;
+        QRect client;
+    } mains[] = { { "fitted", QRect() }, { "1042x503 at the corner", QRect(2, 2, 1042, 503) },
+        { "1042x503 centred", QRect(119, 90, 1042, 503) }, { "1042x683 centred", QRect(119, 2, 1042, 683) } };
+    for (const auto& m : mains)
+        QTest::newRow((QByteArray(language) + ", " + m.name).constData()) << QString::fromLatin1(language) << m.client;
+}
+} // namespace
+
+void TestAuxPlacement::boxWindowsLeaveThePanel_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QRect>("client");
+    for (const char* language : { "en", "es", "pl" })
+        addMainWindows(language);
+}
+
+// The four monitoring windows opened in turn with the monitoring box's
+// buttons on a 1280 x 720 screen, where none has room beside the main
+// window: each goes over the page or over the windows before it, never over
+// the operation panel, wherever the form is scrolled to, nor over the bar
+// the form scrolls by, and leaves a good part of the title bar and "Stop
+// monitoring" of those before it in sight.
+void TestAuxPlacement::boxWindowsLeaveThePanel()
+{
+    std::unique_ptr<QTranslator> translation;
+    std::optional<WindowBench> bench;
+    openOtherPage(translation, bench);
+    if (QTest::currentTestFailed())
+        return;
+    WindowBench& b = *bench;
+    const QRect area = b.w->screen()->availableGeometry();
+    const QRect panel = panelShown(b.w);
+    const QRect bar = globalRect(b.w->scrollArea->verticalScrollBar());
+    ctrl_monitor* box = b.box();
+    QList<QPointer<pokaz>> opened;
+    for (QPushButton* button : { box->inputsButton, box->dmxInButton, box->dmxOutButton, box->statesButton }) {
+        auto* window = qobject_cast<pokaz*>(openedBy([&] { QTest::mouseClick(button, Qt::LeftButton); }));
+        QVERIFY2(window, qPrintable(button->text()));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QRect frame = window->frameGeometry();
+        QVERIFY2(area.contains(frame), qPrintable(window->windowTitle() + QLatin1Char(' ') + rectText(frame)));
+        for (const auto& [part, name] : { std::pair(panel, "the panel"), std::pair(bar, "the scroll bar") }) {
+            const QString over = coveredText(window, part, QString::fromLatin1(name));
+            QVERIFY2(over.isEmpty(), qPrintable(over));
+        }
+        opened << window;
+        const QString tops = topsCovered(opened);
+        QVERIFY2(tops.isEmpty(), qPrintable(tops));
+    }
+    b.w->vCloseAll();
+}
+
+void TestAuxPlacement::smallestStatesShowWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QRect>("client");
+    for (const char* language : { "en", "pl", "de", "fr", "it", "es", "ru" }) {
+        QTest::addRow("%s, fitted", language) << QString::fromLatin1(language) << QRect();
+        QTest::addRow("%s, 1042x503", language) << QString::fromLatin1(language) << QRect(2, 2, 1042, 503);
+    }
+}
+
+// "Internal states" opened with the monitoring box's button and then made
+// as small as a person can drag it (a window manager stops at its minimum
+// size): every row still shows whole, its name clear of the other rows',
+// and the smallest window leaves a third of a 720-line screen beside it.
+void TestAuxPlacement::smallestStatesShowWhole()
+{
+    std::unique_ptr<QTranslator> translation;
+    std::optional<WindowBench> bench;
+    openOtherPage(translation, bench);
+    if (QTest::currentTestFailed())
+        return;
+    WindowBench& b = *bench;
+    auto* states = qobject_cast<pokaz*>(openedBy([&] { QTest::mouseClick(b.box()->statesButton, Qt::LeftButton); }));
+    QVERIFY(states);
+    QCOMPARE(states, b.box()->statesWindow.data());
+    QVERIFY(QTest::qWaitForWindowExposed(states));
+    states->resize(states->minimumSize());
+    QCoreApplication::processEvents();
+    QCOMPARE(states->size(), states->minimumSize());
+    checkStatesRows(states);
+    if (QTest::currentTestFailed())
+        return;
+    const int screenHeight = b.w->screen()->availableGeometry().height();
+    QVERIFY2(states->frameGeometry().height() <= screenHeight * 2 / 3, qPrintable(rectText(states->frameGeometry())));
     b.w->vCloseAll();
 }
 

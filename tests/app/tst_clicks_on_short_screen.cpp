@@ -14,6 +14,7 @@
 #include "editors/settings/as_conf_widget.h"
 #include "form_view.h"
 #include "offscreen_screen.h"
+#include "tests/support/double_click.h"
 #include "tests/support/group_box_click.h"
 #include "window_loop_driver.h"
 
@@ -80,16 +81,6 @@ std::pair<int, QRect> lowestShownRow(const QTableWidget* list, const QScrollArea
         lowest = { row, at };
     }
     return lowest;
-}
-
-// A person's double click at `at`: two clicks within a double click's time,
-// the first one's events handled before the second comes. (QTest keeps its
-// clicks far enough apart in time to make none; this pair is made one.)
-void doubleClick(QWindow* window, QPoint at)
-{
-    QTest::mouseClick(window, Qt::LeftButton, {}, at);
-    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
-    QTest::mouseClick(window, Qt::LeftButton, {}, at);
 }
 
 // Counts the double clicks that reach a widget.

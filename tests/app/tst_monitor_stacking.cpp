@@ -21,8 +21,11 @@
 // monitoring window's title bar and the visualisation window's title bar in
 // reach, framed as each window manager frames them. Keys typed with no
 // pause as a Views entry opens a monitoring window, and after a click on
-// its "Stop monitoring" or a close by the window manager, land in the
-// scene's channel box typed in, over the level selected there.
+// its "Stop monitoring" (two other monitoring windows open or not) or a
+// close by the window manager, land in the scene's channel box typed in,
+// over the level selected there; so do keys typed in one go with a click on
+// a monitoring window's title bar or table, or a moment after the window is
+// dragged by its title bar, and the keyboard stays in the box.
 //
 // Offscreen Qt stacks nothing, so the test starts an X server (Xvfb) and
 // the window manager of its own (with a session bus of its own where it
@@ -147,6 +150,10 @@ template <typename Check> bool settlesTo(Check holds, int forMs, int withinMs)
     return false;
 }
 
+// How long after letting go of a window dragged by its title bar the
+// person types.
+const int afterDragMs = 150;
+
 const quint32 returnKey = 0xff0d;
 const quint32 escapeKey = 0xff1b;
 
@@ -197,6 +204,8 @@ private slots:
     void keysAfterStop_data();
     void keysAfterStop();
     void titleBarClickRaises();
+    void keysAfterPressOnMonitor_data();
+    void keysAfterPressOnMonitor();
 };
 
 #ifdef ZR_STACKING_X11
@@ -350,6 +359,89 @@ void clickInto(const QWidget* window, QWidget* field)
                   .arg(screenRect(idOf(window)).height());
     };
     QTRY_VERIFY2_WITH_TIMEOUT(holds(field, QApplication::focusWidget()), qPrintable(focusText()), answerMs);
+}
+
+// The main window shown and given the keyboard, and channel 1's level box
+// of the scene shown clicked into as a person does: the box.
+QSpinBox* workInChannelBox(WindowBench& b)
+{
+    b.w->show();
+    QSpinBox* field = b.w->sceneEditor->sliderBank->strips[0]->spinBox;
+    [&] {
+        QVERIFY(QTest::qWaitForWindowExposed(b.w, answerMs));
+        QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == b.w->windowHandle(), answerMs);
+        clickInto(b.w, field);
+    }();
+    return field;
+}
+
+// A point on the title bar of `window` that a person clicks to move it:
+// clear of the buttons at either end and of the windows above it. (-1, -1)
+// when it is covered.
+QPoint titleBarPoint(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    return uncoveredPointIn(QRect(frame.left() + frame.width() / 4, frame.top() + 2, frame.width() / 3,
+                                window->geometry().top() - frame.top() - 4),
+        window);
+}
+
+// How long xdotool waits between the events it gives in one command (a
+// click and the keys typed after it): the pace of keys typed at once after
+// a click. Metacity and marco hold the keyboard from a press on a title bar
+// until they have seen the button let go; keys given quicker than they
+// read them reach nobody, whatever the program does.
+const int xdotoolGapMs = 12;
+
+// A press and release of `symbol`'s key at xdotool's pace.
+void pacedKey(quint32 symbol)
+{
+    xcb_connection_t* c = connection();
+    const xcb_keycode_t code = keyOf(c, symbol);
+    QVERIFY2(code, qPrintable(QStringLiteral("no key gives %1").arg(symbol, 0, 16)));
+    xcb_test_fake_input(c, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+    xcb_flush(c);
+    QTest::qWait(xdotoolGapMs);
+    xcb_test_fake_input(c, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+    xcb_flush(c);
+    QTest::qWait(xdotoolGapMs);
+}
+
+// A click at `at` followed by `letters` and Return, as one xdotool command
+// gives them ("click 1 type ... key Return").
+void clickAndType(QPoint at, const QString& letters)
+{
+    xcb_connection_t* c = connection();
+    xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, rootWindow(), qint16(at.x()), qint16(at.y()), 0);
+    xcb_test_fake_input(c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+    xcb_flush(c);
+    QTest::qWait(xdotoolGapMs);
+    xcb_test_fake_input(c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+    xcb_flush(c);
+    QTest::qWait(xdotoolGapMs);
+    for (QChar l : letters)
+        pacedKey(l.unicode());
+    pacedKey(returnKey);
+}
+
+// The left button pressed at `from`, the pointer moved by `by` in steps
+// and the button let go there, as a person drags a window by its title bar.
+void drag(QPoint from, QPoint by)
+{
+    xcb_connection_t* c = connection();
+    xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, rootWindow(), qint16(from.x()), qint16(from.y()), 0);
+    xcb_test_fake_input(c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+    xcb_flush(c);
+    const int steps = 5;
+    for (int i = 1; i <= steps; ++i) {
+        QTest::qWait(30);
+        const QPoint at = from + by * i / steps;
+        xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, rootWindow(), qint16(at.x()), qint16(at.y()), 0);
+        xcb_flush(c);
+    }
+    QTest::qWait(30);
+    xcb_test_fake_input(c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+    xcb_flush(c);
 }
 
 } // namespace
@@ -739,33 +831,35 @@ void StackingChild::keysAfterStop_data()
     // which the close button clicks too), or at once, as the X server has
     // the click or the close.
     QTest::addColumn<bool>("asTaken");
-    QTest::newRow("Stop monitoring, at once") << true << false;
-    QTest::newRow("Stop monitoring, as taken") << true << true;
-    QTest::newRow("close button, at once") << false << false;
-    QTest::newRow("close button, as taken") << false << true;
+    // The internal states' and the inputs' windows open as well, and stay.
+    QTest::addColumn<bool>("othersOpen");
+    QTest::newRow("Stop monitoring, at once") << true << false << false;
+    QTest::newRow("Stop monitoring, as taken") << true << true << false;
+    QTest::newRow("close button, at once") << false << false << false;
+    QTest::newRow("close button, as taken") << false << true << false;
+    QTest::newRow("Stop monitoring, at once, two others open") << true << false << true;
 }
 
 // The person selects the level in a scene's channel box, opens the output
 // levels from the Views menu, stops them by their "Stop monitoring" (or the
 // window manager's close button) and types a new level with no pause after
 // the click: every key lands in the box, the old level selected as it was,
-// and the level typed is stored. Twice over, as a person tries again.
+// and the level typed is stored, with other monitoring windows left open
+// too (a window manager may give the keyboard to one of them). Twice over,
+// as a person tries again.
 void StackingChild::keysAfterStop()
 {
 #ifdef ZR_STACKING_X11
     QFETCH(bool, byButton);
     QFETCH(bool, asTaken);
+    QFETCH(bool, othersOpen);
     QTRY_VERIFY_WITH_TIMEOUT(windowManagerRunning(), 3 * answerMs);
     WindowBench b;
-    b.w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(b.w, answerMs));
-    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == b.w->windowHandle(), answerMs);
-    QSpinBox* field = b.w->sceneEditor->sliderBank->strips[0]->spinBox;
-    const QLineEdit* edit = field->findChild<QLineEdit*>();
-    QVERIFY(edit);
-    clickInto(b.w, field);
+    QSpinBox* field = workInChannelBox(b);
     if (QTest::currentTestFailed())
         return;
+    const QLineEdit* edit = field->findChild<QLineEdit*>();
+    QVERIFY(edit);
     const u8* stored = b.link.object()->confData + img::sceneLevel(0, 0);
     const KeysIn keys(field);
     auto where = [&] {
@@ -781,6 +875,19 @@ void StackingChild::keysAfterStop()
     type(QStringLiteral("61"));
     key(returnKey);
     QTRY_VERIFY2_WITH_TIMEOUT(keys.typed == typed && *stored == 61, qPrintable(where()), answerMs);
+    // Opened once the box is clicked into: they may stand over it.
+    QList<const QWidget*> others;
+    if (othersOpen) {
+        for (QAction* view : { b.w->viewStatesAction, b.w->viewInputsAction }) {
+            view->trigger();
+            QWidget* opened
+                = view == b.w->viewStatesAction ? b.box()->statesWindow.data() : b.box()->inputsWindow.data();
+            QVERIFY2(opened, qPrintable(view->text()));
+            QVERIFY(QTest::qWaitForWindowExposed(opened, answerMs));
+            others << opened;
+            STANDS(QList<const QWidget*> { b.w }, others);
+        }
+    }
 
     for (const int level : { 51, 42 }) {
         keyWithControl('a');
@@ -791,7 +898,7 @@ void StackingChild::keysAfterStop()
         QTRY_VERIFY_WITH_TIMEOUT(b.box()->dmxOutWindow, answerMs);
         const QPointer<pokaz> opened = b.box()->dmxOutWindow;
         QVERIFY(QTest::qWaitForWindowExposed(opened, answerMs));
-        STANDS(QList<const QWidget*> { b.w }, QList<const QWidget*> { opened });
+        STANDS(QList<const QWidget*> { b.w }, others + QList<const QWidget*> { opened });
         const QString levelKeys = QString::number(level);
         const auto typeLevel = [&] {
             type(levelKeys);
@@ -813,6 +920,10 @@ void StackingChild::keysAfterStop()
         QTRY_VERIFY2_WITH_TIMEOUT(keys.typed == typed && *stored == level, qPrintable(where()), answerMs);
         QCOMPARE(field->value(), level);
     }
+    if (othersOpen)
+        QVERIFY2(settlesTo([&] { return activeWindow() == idOf(b.w) && holds(field, QApplication::focusWidget()); },
+                     settleMs, answerMs),
+            qPrintable(where()));
 #else
     QFAIL("built without xcb");
 #endif
@@ -842,22 +953,85 @@ void StackingChild::titleBarClickRaises()
     }
     const QWidget* lowest = monitors[0];
     QTRY_VERIFY_WITH_TIMEOUT(lowest->frameGeometry().top() < lowest->geometry().top(), answerMs);
-    // Its title bar, clear of the buttons at either end and of the windows
-    // above it.
-    const QRect frame = lowest->frameGeometry();
-    QRegion free(QRect(frame.left() + frame.width() / 4, frame.top() + 2, frame.width() / 3,
-        lowest->geometry().top() - frame.top() - 4));
-    const QList<quint32> order = stacking();
-    for (qsizetype i = order.indexOf(idOf(lowest)) + 1; i > 0 && i < order.size(); ++i)
-        free -= screenRect(topLevelOf(order[i]));
-    QRect best;
-    for (const QRect& r : free)
-        if (r.width() * r.height() > best.width() * best.height())
-            best = r;
-    QVERIFY2(!best.isEmpty(), qPrintable(lowest->windowTitle() + QStringLiteral("'s title bar covered")));
-    click(best.center());
+    const QPoint onTitle = titleBarPoint(lowest);
+    QVERIFY2(onTitle.x() >= 0, qPrintable(lowest->windowTitle() + QStringLiteral("'s title bar covered")));
+    click(onTitle);
     monitors = { monitors[1], monitors[2], monitors[0] };
     STANDS(QList<const QWidget*> { b.w }, monitors);
+    b.w->vCloseAll();
+#else
+    QFAIL("built without xcb");
+#endif
+}
+
+void StackingChild::keysAfterPressOnMonitor_data()
+{
+    QTest::addColumn<QString>("press"); // "title bar", "drag" (by the title bar) or "table"
+    QTest::newRow("title bar") << "title bar";
+    QTest::newRow("title bar, dragged") << "drag";
+    QTest::newRow("table") << "table";
+}
+
+// The person clicks into a scene's channel box, opens Views > States, then
+// clicks the new window's title bar (or into its table) and types a level
+// in the same xdotool command as the click, or drags the window by its title bar and types a moment
+// after letting go: every key lands in the
+// box and the level is stored, and the keyboard stays in the main window,
+// in the box, for keys typed later too.
+void StackingChild::keysAfterPressOnMonitor()
+{
+#ifdef ZR_STACKING_X11
+    QFETCH(QString, press);
+    QTRY_VERIFY_WITH_TIMEOUT(windowManagerRunning(), 3 * answerMs);
+    WindowBench b;
+    QSpinBox* field = workInChannelBox(b);
+    if (QTest::currentTestFailed())
+        return;
+    const u8* stored = b.link.object()->confData + img::sceneLevel(0, 0);
+    const KeysIn keys(field);
+    auto where = [&] {
+        return QStringLiteral("the box shows \"%1\", %2 stored; it got \"%3\"; the active window is %4 (the main "
+                              "window %5), the keyboard in %6")
+            .arg(field->text())
+            .arg(*stored)
+            .arg(keys.typed)
+            .arg(activeWindow(), 0, 16)
+            .arg(idOf(b.w), 0, 16)
+            .arg(QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->title() : QStringLiteral("none"));
+    };
+    chooseFromMenu(b.w, b.w->viewsMenu, b.w->viewStatesAction);
+    QTRY_VERIFY_WITH_TIMEOUT(b.box()->statesWindow, answerMs);
+    const QPointer<pokaz> opened = b.box()->statesWindow;
+    QVERIFY(QTest::qWaitForWindowExposed(opened, answerMs));
+    STANDS(QList<const QWidget*> { b.w }, QList<const QWidget*> { opened });
+    QTRY_VERIFY_WITH_TIMEOUT(opened->frameGeometry().top() < opened->geometry().top(), answerMs);
+    QTest::qWait(settleMs);
+    QString typed;
+    for (const int level : { 60, 35 }) {
+        keyWithControl('a');
+        typed += QStringLiteral("^a");
+        QTRY_VERIFY2_WITH_TIMEOUT(keys.typed == typed, qPrintable(where()), answerMs);
+        const QPoint at = press == QLatin1String("table") ? uncoveredPoint(opened->table) : titleBarPoint(opened);
+        QVERIFY2(at.x() >= 0, qPrintable(opened->windowTitle() + QStringLiteral(": where it is pressed covered")));
+        if (press == QLatin1String("drag")) {
+            drag(at, QPoint(-40, 30));
+            // The window manager holds the keyboard while it moves a
+            // window, until it has seen the button let go: a person types
+            // a moment after.
+            QTest::qWait(afterDragMs);
+            type(QString::number(level));
+            key(returnKey);
+        } else {
+            clickAndType(at, QString::number(level));
+        }
+        typed += QString::number(level) + QStringLiteral("\\r");
+        QTRY_VERIFY2_WITH_TIMEOUT(keys.typed == typed && *stored == level, qPrintable(where()), answerMs);
+        QCOMPARE(field->value(), level);
+        // Where the keys typed later go.
+        const auto inBox = [&] { return activeWindow() == idOf(b.w) && holds(field, QApplication::focusWidget()); };
+        QVERIFY2(settlesTo(inBox, 2 * settleMs, answerMs), qPrintable(where()));
+    }
+    QVERIFY(opened);
     b.w->vCloseAll();
 #else
     QFAIL("built without xcb");

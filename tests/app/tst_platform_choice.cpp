@@ -266,6 +266,82 @@ struct WestonOnX
     }
 };
 
+// The program started natively on Weston, which is shown on an X server of
+// the test's own, reaching a simulated controller over TCP. Stopped when
+// it goes.
+struct ProgramOnWeston
+{
+    WestonOnX weston;
+    SimController sim { QStringLiteral("ZR0004711") };
+    SimTcpServerThread server { SimTcpServer::deviceFor(&sim) };
+    QTemporaryDir work;
+    QProcess run;
+    // The program as the compositor names it ("0x55..."), once its main
+    // window is made.
+    QByteArray client;
+    QDeadlineTimer deadline;
+
+    explicit ProgramOnWeston(int limitMs)
+        : deadline(limitMs)
+    {
+    }
+    ~ProgramOnWeston()
+    {
+        run.kill();
+        run.waitForFinished();
+    }
+    ProgramOnWeston(const ProgramOnWeston&) = delete;
+    ProgramOnWeston& operator=(const ProgramOnWeston&) = delete;
+
+    // Empty once the program runs, else why not.
+    QString start()
+    {
+        if (!weston.error().isEmpty())
+            return weston.error();
+        if (!server.listen())
+            return QStringLiteral("the simulator does not listen");
+        if (!work.isValid())
+            return work.errorString();
+        startOnWayland(run, *weston.wayland, work.path(), {},
+            { QStringLiteral("ZR733_TCP=127.0.0.1:%1").arg(server.handshakePort()) });
+        return run.waitForStarted() ? QString() : run.errorString();
+    }
+    // What the controller shows, read under its server's lock.
+    template <typename Look> auto controller(const Look& look)
+    {
+        QMutexLocker lock(&server.server()->mutex());
+        return look();
+    }
+    // Whether `state` came while the program runs, before the deadline.
+    template <typename State> bool waitFor(const State& state)
+    {
+        bool reached = state();
+        while (!reached && run.state() == QProcess::Running && !deadline.hasExpired()) {
+            run.waitForFinished(100);
+            reached = state();
+        }
+        return reached;
+    }
+    // Whether the compositor and the program have passed a message like `what`.
+    bool passed(const QString& what) const { return passedBetween(*weston.wayland, client, what); }
+    // Where Weston shows the main window once it is shown with the
+    // keyboard; empty if it is not.
+    QRect mainShown()
+    {
+        QRect main;
+        waitFor([&] {
+            for (const asked_toplevel& t : toplevelsIn(weston.wayland->protocol()))
+                if (t.title == QLatin1String("Orvanta733"))
+                    client = t.client;
+            for (const WaylandServer::Window& w : weston.wayland->windowsOf(run.processId()))
+                if (w.title == QLatin1String("Orvanta733") && w.area.width() >= 1024)
+                    main = w.area;
+            return !main.isEmpty() && passed(QStringLiteral(R"(ev wl_keyboard@\d+\.enter\()"));
+        });
+        return passed(QStringLiteral(R"(ev wl_keyboard@\d+\.enter\()")) ? main : QRect();
+    }
+};
+
 // Channel 1's live level on the simulated controller `sim`; -1 before any.
 int firstLevel(SimController& sim)
 {
@@ -273,11 +349,24 @@ int firstLevel(SimController& sim)
     return levels.isEmpty() ? -1 : quint8(levels.at(0));
 }
 
-// The pointer moved to `at` on the X server's screen.
+// The pointer moved to `at` on the X server's screen. Weston on X follows
+// the X pointer by how far it moves from where it last entered Weston's
+// window, and misses that entry now and then as it starts (the pointer
+// then stays in a corner for Weston): a window of the test's own, put
+// under the pointer and taken away again, makes the pointer enter Weston's
+// window anew, where it is.
 void pointTo(xcb_connection_t* c, const QPoint& at)
 {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, qint16(at.x()), qint16(at.y()), 0);
+    const xcb_window_t over = xcb_generate_id(c);
+    const quint32 unmanaged = 1;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, over, root, qint16(at.x() - 1), qint16(at.y() - 1), 3, 3, 0,
+        XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, &unmanaged);
+    xcb_map_window(c, over);
+    // Mapped before it goes: the server has answered a question asked after.
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    xcb_destroy_window(c, over);
     xcb_flush(c);
 }
 
@@ -315,6 +404,7 @@ private slots:
     void mainWindowWholeOnWayland();
     void keysAfterAMonitoringWindowOnWayland();
     void visualisationWindowOfItsOwnOnWayland();
+    void readWithItsWindowClickedOnWayland();
 };
 
 void TestPlatformChoice::choice_data()
@@ -750,52 +840,20 @@ void TestPlatformChoice::keysAfterAMonitoringWindowOnWayland()
 #ifndef ZR_X_WINDOWS
     QSKIP("built without xcb: no keyboard to reach the program on Wayland with");
 #else
-    WestonOnX weston;
-    QVERIFY2(weston.error().isEmpty(), qPrintable(weston.error()));
-    xcb_connection_t* c = weston.connection;
-    WaylandServer& wayland = *weston.wayland;
-    SimController sim(QStringLiteral("ZR0004711"));
-    SimTcpServerThread server(SimTcpServer::deviceFor(&sim));
-    QVERIFY(server.listen());
-    // What the controller shows, read under its server's lock.
-    const auto controller = [&server](const auto& look) {
-        QMutexLocker lock(&server.server()->mutex());
-        return look();
-    };
-
-    QTemporaryDir work;
-    QVERIFY(work.isValid());
-    QProcess run;
-    startOnWayland(
-        run, wayland, work.path(), {}, { QStringLiteral("ZR733_TCP=127.0.0.1:%1").arg(server.handshakePort()) });
-    QVERIFY2(run.waitForStarted(), qPrintable(run.errorString()));
-    const auto stopProgram = qScopeGuard([&run] {
-        run.kill();
-        run.waitForFinished();
-    });
-    QByteArray client;
-    const auto passed = [&wayland, &client](const QString& what) { return passedBetween(wayland, client, what); };
-    QDeadlineTimer deadline(120000);
-    const auto waitFor = [&run, &deadline](const auto& state) {
-        bool reached = state();
-        while (!reached && run.state() == QProcess::Running && !deadline.hasExpired()) {
-            run.waitForFinished(100);
-            reached = state();
-        }
-        return reached;
-    };
+    ProgramOnWeston program(120000);
+    const QString error = program.start();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    xcb_connection_t* c = program.weston.connection;
+    WaylandServer& wayland = *program.weston.wayland;
+    SimController& sim = program.sim;
+    QProcess& run = program.run;
+    const QByteArray& client = program.client;
+    const auto controller = [&program](const auto& look) { return program.controller(look); };
+    const auto passed = [&program](const QString& what) { return program.passed(what); };
+    const auto waitFor = [&program](const auto& state) { return program.waitFor(state); };
     // The main window shown with the keyboard; where Weston shows it.
-    QRect main;
-    QVERIFY2(waitFor([&] {
-        for (const asked_toplevel& t : toplevelsIn(wayland.protocol()))
-            if (t.title == QLatin1String("Orvanta733"))
-                client = t.client;
-        for (const WaylandServer::Window& w : wayland.windowsOf(run.processId()))
-            if (w.title == QLatin1String("Orvanta733") && w.area.width() >= 1024)
-                main = w.area;
-        return !main.isEmpty() && passed(QStringLiteral(R"(ev wl_keyboard@\d+\.enter\()"));
-    }),
-        run.readAll().constData());
+    const QRect main = program.mainShown();
+    QVERIFY2(!main.isEmpty(), run.readAll().constData());
     // The places clicked, from the window's top left corner as Weston shows
     // it: the frame Qt draws (3 pixels, its title bar 30), the menu bar (20)
     // and the border of the view the form scrolls in (1) above and beside
@@ -850,6 +908,25 @@ void TestPlatformChoice::keysAfterAMonitoringWindowOnWayland()
     QVERIFY2(landed,
         qPrintable(
             QStringLiteral("channel 1 at %1 on the controller").arg(controller([&] { return firstLevel(sim); }))));
+
+    // With the monitoring window holding the keyboard, Views opened by
+    // Alt+V and its second entry (Views > States) chosen by Down and
+    // Return: the menu takes the keys, and the level stays as typed.
+    static const QRegularExpression popupGrabs(QStringLiteral(R"(rq xdg_popup@\d+\.grab\()"));
+    const auto grabs = [&] { return QString::fromUtf8(wayland.protocol()).count(popupGrabs); };
+    const qsizetype grabsBefore = grabs();
+    QVERIFY(sendKeys(c, { altL, v }, XCB_KEY_PRESS));
+    const bool opened = waitFor([&] { return grabs() > grabsBefore; });
+    QVERIFY(sendKeys(c, { altL, v }, XCB_KEY_RELEASE));
+    QVERIFY2(opened, "Views did not open");
+    QVERIFY(tap(c, down));
+    QVERIFY(tap(c, enter));
+    const QString states = QStringLiteral("Internal states");
+    QVERIFY2(waitFor([&] { return shownOn(wayland, run.processId(), states); }),
+        qPrintable(QStringLiteral("%1 not shown; channel 1 at %2 on the controller").arg(states).arg(controller([&] {
+            return firstLevel(sim);
+        }))));
+    QCOMPARE(controller([&] { return firstLevel(sim); }), 57);
 #endif
 }
 
@@ -936,6 +1013,120 @@ void TestPlatformChoice::visualisationWindowOfItsOwnOnWayland()
             windows << t;
     QCOMPARE(windows.size(), 1);
     QVERIFY2(!windows.first().parent, qPrintable(windows.first().title + QStringLiteral(" asked for a parent")));
+#endif
+}
+
+// On Wayland the toolkit draws the windows' title bars (Qt's decoration
+// plugin, with close, minimise and maximise on every window whatever the
+// window asks): the progress window of a lasting read offers none of them,
+// so a click where they would stand, maximise then minimise, asks the
+// compositor for nothing; a click on the main window's "File" meanwhile is
+// dropped, and the read runs to its end and reports, the program still
+// running after it. Weston is shown on an X server of the test's own,
+// whose pointer is the compositor's; the controller is the simulator over
+// TCP, answering each request 100 ms late so that the read lasts.
+void TestPlatformChoice::readWithItsWindowClickedOnWayland()
+{
+#ifndef ZR_X_WINDOWS
+    QSKIP("built without xcb: no pointer to reach the program on Wayland with");
+#else
+    ProgramOnWeston program(180000);
+    const QString error = program.start();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    xcb_connection_t* c = program.weston.connection;
+    WaylandServer& wayland = *program.weston.wayland;
+    QProcess& run = program.run;
+    const auto passed = [&program](const QString& what) { return program.passed(what); };
+    const auto waitFor = [&program](const auto& state) { return program.waitFor(state); };
+    const QString title = QStringLiteral("Orvanta733");
+    // The windows titled "Orvanta733" the program has made so far: the
+    // main window, then the progress window, then the box of the read.
+    const auto made = [&wayland, &title] {
+        qsizetype n = 0;
+        for (const asked_toplevel& t : toplevelsIn(wayland.protocol()))
+            n += t.title == title;
+        return n;
+    };
+    QRect main = program.mainShown();
+    QVERIFY2(!main.isEmpty(), run.readAll().constData());
+    // As in the test of the keys after a monitoring window: the form below
+    // Qt's frame and the menu bar, the operation panel at (860, 23) in it,
+    // its "Connect with ZR733" and "Read config from ZR733" buttons'
+    // middles at (79, 342) and (79, 82); "File" on the menu bar at (22, 9)
+    // below the title bar; all from where the main window stands now (the
+    // compositor may still move it as it fits it to the screen).
+    const auto mainNow = [&] {
+        for (const WaylandServer::Window& w : wayland.windowsOf(run.processId()))
+            if (w.title == title && w.area.width() >= 1024)
+                main = w.area;
+        return main.topLeft();
+    };
+    const auto form = [&] { return mainNow() + QPoint(3 + 1, 30 + 20 + 1); };
+    const QRegularExpression pointerMoves(
+        QStringLiteral(R"(client %1 ev wl_pointer@\d+\.(enter|motion)\()").arg(QString::fromLatin1(program.client)));
+    // Clicked once the program was told where the pointer went.
+    const auto clickAt = [&](const QPoint& at) {
+        const auto moves = [&] { return QString::fromUtf8(wayland.protocol()).count(pointerMoves); };
+        const qsizetype before = moves();
+        pointTo(c, at);
+        QDeadlineTimer told(10000);
+        while (moves() <= before && !told.hasExpired() && run.state() == QProcess::Running)
+            run.waitForFinished(50);
+        if (moves() > before)
+            click(c);
+    };
+    const auto connected = [&] { return program.controller([&] { return program.sim.statusReads > 0; }); };
+    for (int i = 0; i < 5 && !connected(); ++i) {
+        clickAt(form() + QPoint(860 + 79, 23 + 342));
+        QDeadlineTimer answered(5000);
+        while (!connected() && !answered.hasExpired() && run.state() == QProcess::Running)
+            run.waitForFinished(100);
+    }
+    QVERIFY2(connected(), "Connect was not clicked");
+    program.controller([&] {
+        SimTcpFaults& f = program.server.server()->faults();
+        f.answerDelayMs = 100;
+        f.delayedAnswers = -1;
+        return true;
+    });
+    // A click while the read is on is dropped: the retry starts no other.
+    for (int i = 0; i < 5 && made() < 2; ++i) {
+        clickAt(form() + QPoint(860 + 79, 23 + 82));
+        QDeadlineTimer started(5000);
+        while (made() < 2 && !started.hasExpired() && run.state() == QProcess::Running)
+            run.waitForFinished(100);
+    }
+    // The progress window up: the second window of that title, shown.
+    QRect progress;
+    QVERIFY2(waitFor([&] {
+        if (made() < 2)
+            return false;
+        for (const WaylandServer::Window& w : wayland.windowsOf(run.processId()))
+            if (w.title == title && w.area.width() < 1024)
+                progress = w.area;
+        return !progress.isEmpty();
+    }),
+        run.readAll().constData());
+    // Where Qt's title bar draws its buttons, 18 pixels square, 5 apart,
+    // 8 from the window's right edge, in the middle of the 30 pixels high
+    // bar: close, maximise, minimise from the right.
+    const int right = progress.x() + progress.width();
+    const auto buttonAt = [&](int fromRight) { return QPoint(right - 8 + 5 - 23 * fromRight + 9, progress.y() + 15); };
+    clickAt(buttonAt(2));
+    clickAt(buttonAt(3));
+    clickAt(mainNow() + QPoint(3 + 22, 30 + 9));
+    // The read's box comes at its end.
+    const bool reported = waitFor([&] { return made() >= 3; });
+    const bool maximised = passed(QStringLiteral(R"(rq xdg_toplevel@\d+\.set_maximized\()"));
+    const bool minimised = passed(QStringLiteral(R"(rq xdg_toplevel@\d+\.set_minimized\()"));
+    // Still running a while after the box came.
+    run.waitForFinished(2000);
+    const bool running = run.state() == QProcess::Running;
+    const QByteArray said = run.readAll();
+    QVERIFY2(reported, said.constData());
+    QVERIFY2(running, said.constData());
+    QVERIFY2(!maximised, "a click on the progress window's title bar maximised it");
+    QVERIFY2(!minimised, "a click on the progress window's title bar minimised it");
 #endif
 }
 

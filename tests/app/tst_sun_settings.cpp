@@ -6,9 +6,12 @@
 #include "app/gui_class.h"
 #include "app/sun_offset.h"
 #include "link/panel/right_panel_widget.h"
-#include "widgets/my_time_edit.h"
 #include "tests/app/main_window_test.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/save_dialog_keys.h"
+#include "tests/support/save_question.h"
 #include "visual/project/v_project.h"
+#include "widgets/my_time_edit.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -60,6 +63,9 @@ private slots:
     void readFailures_data();
     void readFailures();
     void saveFailures();
+    void saveAsksUnderNameWritten_data();
+    void saveAsksUnderNameWritten();
+    void saveTypedIntoRealDialog();
 
 private:
     void buildWithSunEvents();
@@ -191,8 +197,7 @@ void TestSunSettings::calculate()
     QVERIFY(sunTable(c) != QByteArray(4 * img::sunEntries, '\xFF'));
     // It says so.
     QCOMPARE(prompts->count("information"), 1);
-    QCOMPARE(prompts->texts(),
-        QStringList { QStringLiteral("Sunrise and sunset times\ncalculated for 2026.") });
+    QCOMPARE(prompts->texts(), QStringList { QStringLiteral("Sunrise and sunset times\ncalculated for 2026.") });
 }
 
 void TestSunSettings::sunSwitch_data()
@@ -412,6 +417,82 @@ void TestSunSettings::saveFailures()
     QCOMPARE(prompts->shown.last().title, QStringLiteral("Orvanta733"));
     QCOMPARE(prompts->shown.last().text, QStringLiteral("Cannot open file \"%1\" to write!").arg(typed + ".csv"));
     QCOMPARE(c->lastSunFile, typed + ".csv");
+}
+
+namespace {
+const QByteArray keptSheet("1;6:00;18:00\r\n");
+} // namespace
+
+// A name the save extends, of a sheet that exists, is asked about under
+// the name written: No keeps the file's bytes and brings the dialog back
+// at it, Yes writes it. The dialog is given ".csv" to add under its filter.
+void TestSunSettings::saveAsksUnderNameWritten_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("asked"); // the file asked about; empty: none
+    QTest::addColumn<QString>("written"); // empty: nothing
+    const QString csv = QStringLiteral("CSV sheets (*.csv)");
+    const QString all = QStringLiteral("All files (*)");
+    const int no = QMessageBox::No;
+    const int yes = QMessageBox::Yes;
+    QTest::newRow("no suffix, No") << "times" << csv << no << "times.csv"
+                                   << "";
+    QTest::newRow("no suffix, Yes") << "times" << csv << yes << "times.csv"
+                                    << "times.csv";
+    QTest::newRow("a year after a dot, No") << "times.2027" << csv << no << "times.2027.csv"
+                                            << "";
+    QTest::newRow("all files adds nothing") << "times" << all << no << ""
+                                            << "times";
+}
+
+void TestSunSettings::saveAsksUnderNameWritten()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, filter);
+    QFETCH(int, button);
+    QFETCH(QString, asked);
+    QFETCH(QString, written);
+    const QString existing = dir->filePath(typed + ".csv");
+    writeAll(existing, keptSheet);
+    buildWithSunEvents();
+    c->lastSunFile = dir->filePath(QStringLiteral("last.csv"));
+    prompts->pickedFilter = filter;
+    prompts->answers << dir->filePath(typed) << button;
+    w->saveSunButton->click();
+
+    QCOMPARE(prompts->suffixes.first().suffix, QStringLiteral("csv"));
+    QCOMPARE(prompts->suffixes.first().filter, QStringLiteral("CSV sheets (*.csv)"));
+    QCOMPARE(shownLines(*prompts),
+        saveLines(saveCaption, dir->filePath(QStringLiteral("last.csv")), asked.isEmpty() ? "" : dir->filePath(asked),
+            !written.isEmpty()));
+    if (!asked.isEmpty()) {
+        QCOMPARE(prompts->shown.at(1).parent, w);
+        QCOMPARE(prompts->shown.at(1).standardDefault, QMessageBox::No);
+    }
+    QCOMPARE(readAll(existing) == keptSheet, dir->filePath(written) != existing);
+    QCOMPARE(c->lastSunFile, dir->filePath(written.isEmpty() ? QStringLiteral("last.csv") : written));
+    if (!written.isEmpty())
+        QVERIFY(readAll(dir->filePath(written)).size() > keptSheet.size());
+}
+
+// Qt's own save dialog, typed into as a person does: "times" where
+// "times.csv" exists brings the dialog's question under that name, and No
+// leaves the sheet as it was.
+void TestSunSettings::saveTypedIntoRealDialog()
+{
+    const QString sheet = dir->filePath(QStringLiteral("times.csv"));
+    writeAll(sheet, keptSheet);
+    buildWithSunEvents();
+    c->lastSunFile = sheet;
+    {
+        SaveDialogKeys person({ { QStringLiteral("times") } }, { QStringLiteral("No") });
+        w->saveSunButton->click();
+        QCOMPARE(person.lines(), QStringList({ "dialog", "dialog's box: " + replaceQuestion("times.csv"), "dialog" }));
+    }
+    QCOMPARE(prompts->shown.size(), 0);
+    QCOMPARE(readAll(sheet), keptSheet);
 }
 
 QTEST_MAIN(TestSunSettings)

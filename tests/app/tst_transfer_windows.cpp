@@ -137,7 +137,7 @@ public:
     {
         return upgradeFile;
     }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&, QString*) override
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&, QString*, const SaveSuffix&) override
     {
         return QString();
     }

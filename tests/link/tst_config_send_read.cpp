@@ -46,6 +46,41 @@ QList<SimRequest> requestsOf(const SimController* s, int code)
             out << r;
     return out;
 }
+
+// The moments of a read at which the configuration's image is no longer
+// the show it held before: between blocks, where the progress window lets
+// paints and timers through, and where the lost link is announced (its
+// receivers refresh the page shown). Until the read has every block, no
+// page may find half of it there.
+class ImageWatch
+{
+public:
+    explicit ImageWatch(zr733_controller_class* o)
+        : before(imageOf(*o))
+    {
+        const auto look = [this, o](const QString& moment) {
+            if (imageOf(*o) != before)
+                changedAt << moment;
+        };
+        FakeProgressWindow::last->betweenBlocks
+            = [look] { look(QStringLiteral("progress %1").arg(FakeProgressWindow::last->val)); };
+        QObject::connect(
+            o, &zr733_controller_class::setConnectionStatus, &context, [look] { look(QStringLiteral("link lost")); });
+    }
+    ~ImageWatch()
+    {
+        if (FakeProgressWindow::last)
+            FakeProgressWindow::last->betweenBlocks = nullptr;
+    }
+    ImageWatch(const ImageWatch&) = delete;
+    ImageWatch& operator=(const ImageWatch&) = delete;
+
+    const QByteArray before;
+    QStringList changedAt;
+
+private:
+    QObject context;
+};
 } // namespace
 
 class TestConfigSendRead : public QObject
@@ -147,9 +182,12 @@ void TestConfigSendRead::sendThenReadBack()
     target->setConnection(true);
     QSignalSpy finished(target, &zr733_controller_class::readZr733Finished);
     f.prompts.clear();
+    ImageWatch watch(target);
 
     target->read_alldata();
 
+    // The image read replaces the show at the end, not block by block.
+    QCOMPARE(watch.changedAt, QStringList());
     checkReadBack(f.prompts, finished, target, sent, own);
     if (QTest::currentTestFailed())
         return;
@@ -286,9 +324,11 @@ void TestConfigSendRead::readFailureRestoresConfiguration()
     const QByteArray before = imageOf(*o);
     QSignalSpy finished(o, &zr733_controller_class::readZr733Finished);
     QSignalSpy status(o, &zr733_controller_class::setConnectionStatus);
+    ImageWatch watch(o);
 
     o->read_alldata();
 
+    QCOMPARE(watch.changedAt, QStringList());
     QCOMPARE(f.prompts.shown.size(), 1);
     QCOMPARE(f.prompts.shown[0].kind, QStringLiteral("critical"));
     QCOMPARE(f.prompts.shown[0].title, QStringLiteral("Orvanta733"));

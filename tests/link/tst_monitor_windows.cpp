@@ -307,7 +307,11 @@ void TestMonitorWindows::statesWindow()
     QVERIFY(w->table->columnWidth(0) >= 59);
     QCOMPARE(w->size(), QSize(334 + w->table->columnWidth(0) - 59, 324));
     QCOMPARE(w->table->columnWidth(1), 270);
-    QCOMPARE(w->minimumSize(), QSize(200, 82));
+    // No shorter than shows every row's name whole above its button (the
+    // placement tests drag it to that size in every language).
+    QCOMPARE(w->minimumWidth(), 200);
+    QCOMPARE(w->minimumHeight(), w->minimumSizeHint().height());
+    QVERIFY(w->minimumHeight() > 82);
     QCOMPARE(w->bufferSize(), 2400);
     QCOMPARE(qobject_cast<btn_lbl*>(w->table->cellWidget(1, 0))->label->text(), QStringLiteral("Active scenes"));
     for (int r = 0; r < 5; ++r) {

@@ -11,6 +11,9 @@
 #include "seams/run_hooks.h"
 #include "sim/sim_config_memory.h"
 #include "tcp_link_fixture.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/save_dialog_keys.h"
+#include "tests/support/save_question.h"
 #include "widgets/text_room.h"
 
 #include <QGroupBox>
@@ -108,6 +111,10 @@ private slots:
     void saveName();
     void saveAndOpenFile();
     void saveCancelled();
+    void saveAsksUnderNameWritten_data();
+    void saveAsksUnderNameWritten();
+    void saveTypedIntoRealDialog_data();
+    void saveTypedIntoRealDialog();
     void openClosesWindowsFirst();
 };
 
@@ -944,6 +951,124 @@ void TestRightPanel::saveCancelled()
     QCOMPARE(f.link.prompts.count("open"), 1);
     QCOMPARE(f.link.prompts.shown.first().text, QStringLiteral("/somewhere/show.cfg733"));
     QVERIFY(f.hooks.log.isEmpty());
+}
+
+namespace {
+const QString saveCaption = QStringLiteral("Choose a project description file for Zr733 controller");
+} // namespace
+
+// A name the save extends, of a file that exists, is asked about under the
+// name written, whatever the dialog answered: No keeps the file's bytes and
+// brings the dialog back at that file, Yes writes it. The dialog is given
+// ".cfg733" to add itself; a name it answered with it asked about itself.
+void TestRightPanel::saveAsksUnderNameWritten_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("existing");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("asked"); // the file asked about; empty: none
+    QTest::addColumn<bool>("replaced");
+    const int no = QMessageBox::No;
+    const int yes = QMessageBox::Yes;
+    QTest::newRow("no extension, No") << "t1"
+                                      << "t1.cfg733" << no << "t1.cfg733" << false;
+    QTest::newRow("no extension, Yes") << "t1"
+                                       << "t1.cfg733" << yes << "t1.cfg733" << true;
+    QTest::newRow("other extension, No") << "t1.v2"
+                                         << "t1.v2.cfg733" << no << "t1.v2.cfg733" << false;
+    QTest::newRow("upper-case CFG, No") << "t1.CFG"
+                                        << "t1.CFG.cfg733" << no << "t1.CFG.cfg733" << false;
+    QTest::newRow("the dialog's own answer") << "t1.cfg733"
+                                             << "t1.cfg733" << no << "" << true;
+    QTest::newRow("a new file beside") << "t2"
+                                       << "t1.cfg733" << no << "" << false;
+}
+
+void TestRightPanel::saveAsksUnderNameWritten()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, existing);
+    QFETCH(int, button);
+    QFETCH(QString, asked);
+    QFETCH(bool, replaced);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray kept("an earlier show");
+    writeAll(dir.filePath(existing), kept);
+    PanelFixture f;
+    f.object()->lastFile = QStringLiteral("/somewhere/show.cfg733");
+    QSignalSpy saved(f.panel.get(), &right_panel_widget::saveConfToFileClicked);
+    FakePrompt& prompts = f.link.prompts;
+    prompts.answers << dir.filePath(typed) << button;
+    f.panel->saveConfButton->click();
+
+    QCOMPARE(prompts.suffixes.size(), prompts.count("save"));
+    QCOMPARE(prompts.suffixes.first().suffix, QStringLiteral("cfg733"));
+    QCOMPARE(prompts.suffixes.first().filter, QString()); // under every filter
+    const QString written = config_file_choice::fromAnswer(dir.filePath(typed)).fileName;
+    const bool writes = replaced || asked.isEmpty();
+    // No: the dialog again, at the file; cancelled there.
+    QStringList expected = saveLines(
+        saveCaption, QStringLiteral("/somewhere/show.cfg733"), asked.isEmpty() ? "" : dir.filePath(asked), replaced);
+    if (writes)
+        expected << "information|" + title + "|Data write to file " + written + "\nsuccessful!";
+    QCOMPARE(shownLines(prompts), expected);
+    if (!asked.isEmpty()) {
+        QCOMPARE(prompts.shown.at(1).parent, f.panel.get());
+        QCOMPARE(prompts.shown.at(1).standardButtons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(prompts.shown.at(1).standardDefault, QMessageBox::No);
+    }
+    QCOMPARE(saved.count(), writes ? 1 : 0);
+    if (writes) {
+        QCOMPARE(saved.first().at(0).toString(), written);
+        QCOMPARE(f.object()->lastFile, written);
+    } else {
+        QCOMPARE(f.object()->lastFile, QStringLiteral("/somewhere/show.cfg733"));
+    }
+    QCOMPARE(readAll(dir.filePath(existing)) == kept, !replaced);
+}
+
+// Qt's own save dialog, typed into as a person does: "t1" where
+// "t1.cfg733" exists brings the dialog's question under that name; No
+// leaves the file as it was and the dialog up, Yes writes the show there,
+// asked once.
+void TestRightPanel::saveTypedIntoRealDialog_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("seen"); // the folder's path for "%1"
+    QTest::addColumn<bool>("replaced");
+    const QString question = "dialog's box: " + replaceQuestion("t1.cfg733");
+    QTest::newRow("No") << "No" << QStringList { "dialog", question, "dialog" } << false;
+    QTest::newRow("Yes") << "Yes"
+                         << QStringList { "dialog", question, "box: Data write to file %1/t1.cfg733\nsuccessful!" }
+                         << true;
+}
+
+void TestRightPanel::saveTypedIntoRealDialog()
+{
+    QFETCH(QString, button);
+    QFETCH(QStringList, seen);
+    QFETCH(bool, replaced);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString show = dir.filePath("t1.cfg733");
+    const QByteArray kept("an earlier show");
+    writeAll(show, kept);
+    PanelFixture f;
+    f.object()->lastFile = dir.path() + u'/';
+    {
+        SaveDialogKeys person({ { QStringLiteral("t1") } }, { button, QStringLiteral("OK") });
+        f.panel->saveConfButton->click();
+        QCOMPARE(person.lines(), seen.replaceInStrings(QStringLiteral("%1"), dir.path()));
+    }
+    QCOMPARE(f.link.prompts.shown.size(), 0); // nothing asked through the program's own boxes
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "t1.cfg733" });
+    if (replaced) {
+        QVERIFY(readAll(show).startsWith("Zr733v3CFG"));
+        QCOMPARE(f.object()->lastFile, show);
+    } else {
+        QCOMPARE(readAll(show), kept);
+    }
 }
 
 // The auxiliary windows close before the file is read, also when the read

@@ -12,6 +12,8 @@
 #include "tests/app/main_window_test.h"
 #include "tests/support/box_keys.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/save_dialog_keys.h"
+#include "tests/support/save_question.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -95,6 +97,9 @@ private slots:
     void invalidKeyNumbers();
     void suffixRule_data();
     void suffixRule();
+    void saveAsksUnderNameWritten_data();
+    void saveAsksUnderNameWritten();
+    void saveTypedIntoRealDialog();
     void startFolder_data();
     void startFolder();
     void refusedFiles_data();
@@ -482,7 +487,8 @@ void TestRemoteControlSettings::sendToController()
         obj()->rcKeyCodes[k] = k % 3 ? u8(k) : u8(0xFF);
     page()->sendDeviceButton->click();
     QCOMPARE(boxes(prompts()),
-        QStringList { "information|Remote control:|Key codes and system address\nsent to the controller (USB) and saved there." });
+        QStringList { "information|Remote control:|Key codes and system address\nsent to the controller (USB) and "
+                      "saved there." });
     QCOMPARE(sim->remoteControl().saves, 1);
     QCOMPARE(sim->remoteControl().savedAddress(), 9);
     for (int k = 0; k < 64; ++k)
@@ -754,6 +760,80 @@ void TestRemoteControlSettings::suffixRule()
     QCOMPARE(obj()->rcAddress, u8(6));
 }
 
+namespace {
+const QString rcuCaption = QStringLiteral("Choose a RCU settings file for ZR733 controller");
+} // namespace
+
+// A name the save extends, of a file that exists, is asked about under the
+// name written: No keeps the file's bytes and brings the dialog back at it,
+// Yes writes it. The dialog is given ".rcu" to add under its filter.
+void TestRemoteControlSettings::saveAsksUnderNameWritten_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("asked"); // the file asked about; empty: none
+    QTest::addColumn<QString>("written"); // empty: nothing
+    const int no = QMessageBox::No;
+    const int yes = QMessageBox::Yes;
+    QTest::newRow("no suffix, No") << "remote" << rcuFilter << no << "remote.rcu"
+                                   << "";
+    QTest::newRow("no suffix, Yes") << "remote" << rcuFilter << yes << "remote.rcu"
+                                    << "remote.rcu";
+    QTest::newRow("upper case, No") << "remote.RCU" << rcuFilter << no << "remote.RCU.rcu"
+                                    << "";
+    QTest::newRow("all files adds nothing") << "remote" << allFilter << no << ""
+                                            << "remote";
+}
+
+void TestRemoteControlSettings::saveAsksUnderNameWritten()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, filter);
+    QFETCH(int, button);
+    QFETCH(QString, asked);
+    QFETCH(QString, written);
+    const QByteArray kept("earlier settings\n");
+    const QString existing = file(typed == QLatin1String("remote") ? "remote.rcu" : "remote.RCU.rcu");
+    writeAll(existing, kept);
+    page()->lastRcuFile = file(QStringLiteral("last.rcu"));
+    obj()->rcAddress = 6;
+    prompts().answers << file(typed) << button;
+    prompts().pickedFilter = filter;
+    page()->saveFileButton->click();
+
+    QCOMPARE(prompts().suffixes.first().suffix, QStringLiteral("rcu"));
+    QCOMPARE(prompts().suffixes.first().filter, rcuFilter);
+    QCOMPARE(shownLines(prompts()),
+        saveLines(rcuCaption, dir->path(), asked.isEmpty() ? "" : file(asked), !written.isEmpty()));
+    if (!asked.isEmpty()) {
+        QCOMPARE(prompts().shown.at(1).parent, page());
+        QCOMPARE(prompts().shown.at(1).standardDefault, QMessageBox::No);
+    }
+    QCOMPARE(readAll(existing) == kept, written != QFileInfo(existing).fileName());
+    QCOMPARE(page()->lastRcuFile, written.isEmpty() ? file(QStringLiteral("last.rcu")) : file(written));
+    if (!written.isEmpty())
+        QVERIFY(readAll(file(written)).startsWith("<contents>Settings for ZR733 RCU control</contents>"));
+}
+
+// Qt's own save dialog, typed into as a person does: "remote" where
+// "remote.rcu" exists brings the dialog's question under that name, and No
+// leaves the file as it was.
+void TestRemoteControlSettings::saveTypedIntoRealDialog()
+{
+    const QByteArray kept("earlier settings\n");
+    writeAll(file(QStringLiteral("remote.rcu")), kept);
+    page()->lastRcuFile = file(QStringLiteral("remote.rcu"));
+    {
+        SaveDialogKeys person({ { QStringLiteral("remote") } }, { QStringLiteral("No") });
+        page()->saveFileButton->click();
+        QCOMPARE(person.lines(), QStringList({ "dialog", "dialog's box: " + replaceQuestion("remote.rcu"), "dialog" }));
+    }
+    QCOMPARE(prompts().shown.size(), 0);
+    QCOMPARE(readAll(file(QStringLiteral("remote.rcu"))), kept);
+    QCOMPARE(page()->lastRcuFile, file(QStringLiteral("remote.rcu")));
+}
+
 void TestRemoteControlSettings::startFolder_data()
 {
     QTest::addColumn<QString>("last");
@@ -821,20 +901,18 @@ void TestRemoteControlSettings::refusedFiles_data()
     }
     const QByteArray whole = rcuFileBytes(full);
     const qsizetype half = whole.indexOf("<button nr=\"32\">");
-    QTest::newRow("first half, cut at a line") << whole.left(whole.lastIndexOf('\n', half) + 1)
-                                               << QStringList { broken } << true;
+    QTest::newRow("first half, cut at a line")
+        << whole.left(whole.lastIndexOf('\n', half) + 1) << QStringList { broken } << true;
     QTest::newRow("cut inside a code") << whole.left(whole.indexOf("<code>", half) + 7) << QStringList { broken }
                                        << true;
-    QTest::newRow("cut after the last button") << whole.left(whole.lastIndexOf("</buttons>"))
-                                               << QStringList { broken } << true;
-    QTest::newRow("junk appended") << whole + QByteArray("\x00\x13garbage\xff\n", 12) << QStringList { broken }
-                                   << true;
+    QTest::newRow("cut after the last button")
+        << whole.left(whole.lastIndexOf("</buttons>")) << QStringList { broken } << true;
+    QTest::newRow("junk appended") << whole + QByteArray("\x00\x13garbage\xff\n", 12) << QStringList { broken } << true;
     QTest::newRow("text after a closing tag") << whole + "</buttons>\n<sysaddress>7</sysaddress>\n"
                                               << QStringList { broken } << true;
-    QTest::newRow("key number without quotes")
-        << lines({ "<sysaddress>3</sysaddress>", "<buttons>", " <button nr=5>", "  <code>4</code>", " </button>",
-               "</buttons>" })
-        << QStringList { broken } << true;
+    QTest::newRow("key number without quotes") << lines(
+        { "<sysaddress>3</sysaddress>", "<buttons>", " <button nr=5>", "  <code>4</code>", " </button>", "</buttons>" })
+                                               << QStringList { broken } << true;
     QTest::newRow("code without its closing tag")
         << lines({ "<sysaddress>3</sysaddress>", "<buttons>", " <button nr=\"5\">", "  <code>4", " </button>",
                " <button nr=\"6\">", "  <code>7</code>", " </button>", "</buttons>" })

@@ -135,9 +135,10 @@ QString FakePrompt::openFileName(
     return fileDialog(QStringLiteral("open"), caption, dir, filter, selectedFilter);
 }
 
-QString FakePrompt::saveFileName(
-    QWidget*, const QString& caption, const QString& dir, const QString& filter, QString* selectedFilter)
+QString FakePrompt::saveFileName(QWidget*, const QString& caption, const QString& dir, const QString& filter,
+    QString* selectedFilter, const SaveSuffix& suffix)
 {
+    suffixes << suffix;
     return fileDialog(QStringLiteral("save"), caption, dir, filter, selectedFilter);
 }
 

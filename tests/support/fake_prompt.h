@@ -7,9 +7,9 @@
 
 #include <QList>
 #include <QPointer>
-#include <QWidget>
 #include <QQueue>
 #include <QVariant>
+#include <QWidget>
 #include <functional>
 
 class FakePrompt : public Prompt
@@ -43,6 +43,10 @@ public:
     QList<Shown> shown;
     // The filter list each file dialog offered, in order.
     QStringList filters;
+    // The suffix each save dialog was to add, and under which filter, in
+    // order. The fake answers with the name scripted, as a dialog that adds
+    // no suffix does.
+    QList<SaveSuffix> suffixes;
     // The filter the user picks in a file dialog (none when empty).
     QString pickedFilter;
     // When set, a dialog run hands the dialog to this (clicking its buttons,
@@ -60,6 +64,7 @@ public:
     {
         shown.clear();
         filters.clear();
+        suffixes.clear();
     }
 
     QMessageBox::StandardButton box(Kind kind, QWidget* parent, const QString& title, const QString& text,
@@ -69,7 +74,7 @@ public:
     QString openFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
         QString* selectedFilter) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
-        QString* selectedFilter) override;
+        QString* selectedFilter, const SaveSuffix& suffix) override;
     int exec(QDialog* dialog) override;
     void about(QWidget* parent, const QString& title, const QString& text) override;
     void aboutQt(QWidget* parent, const QString& title) override;
@@ -97,6 +102,8 @@ public:
     {
         val = v;
         values << v;
+        if (betweenBlocks)
+            betweenBlocks();
     }
     int value() const override { return val; }
     void show() override
@@ -104,7 +111,12 @@ public:
         visible = true;
         ++shows;
     }
-    void hide() override { visible = false; }
+    void hide() override
+    {
+        visible = false;
+        if (betweenBlocks)
+            betweenBlocks();
+    }
     void setWindowIcon(const QString& resource) override { icon = resource; }
 
     QString label;
@@ -112,6 +124,10 @@ public:
     int minimum = 0, maximum = 100, val = 0, shows = 0;
     bool visible = false;
     QList<int> values;
+    // Runs at each value set and as the window goes: what the real window
+    // lets happen there (paints, timers, queued calls) while the transfer
+    // waits for it.
+    std::function<void()> betweenBlocks;
 
     // The most recently made one, for tests to look at.
     static FakeProgressWindow* last;

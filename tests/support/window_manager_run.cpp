@@ -42,7 +42,7 @@ QString runChildUnderWindowManager(const WindowManagerRun& run, const char* chil
             return QStringLiteral("dbus-run-session is not installed (scripts/setup.sh installs it)");
     }
 
-    XServer x;
+    XServer x(run.screen);
     if (x.display().isEmpty())
         return x.error();
 

@@ -4,6 +4,7 @@
 // cannot show: how window managers map, withdraw and stack windows. The
 // child finds `childVariable` set in its environment. GUI thread.
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,8 @@ struct WindowManagerRun
     int childLimitMs = 240000;
     // The child's arguments (the test functions it runs); none: all.
     QStringList childArguments = {};
+    // The X server's screen: a laptop's unless a test wants another.
+    QSize screen = QSize(1366, 768);
 };
 
 // The window managers of the desktops people run, each as its desktop

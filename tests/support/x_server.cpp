@@ -2,7 +2,7 @@
 
 #include <QStandardPaths>
 
-XServer::XServer()
+XServer::XServer(QSize screen)
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (program.isEmpty()) {
@@ -12,7 +12,8 @@ XServer::XServer()
     server.setProcessChannelMode(QProcess::SeparateChannels);
     server.start(program,
         { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-            QStringLiteral("1366x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+            QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()), QStringLiteral("-nolisten"),
+            QStringLiteral("tcp") });
     if (!server.waitForStarted()) {
         why = server.errorString();
         return;

@@ -1,15 +1,16 @@
 #pragma once
-// An X server of a test's own (Xvfb on a free display, 1366x768), for what
-// offscreen Qt cannot show: how windows stand and where a program comes up.
-// Stopped when it goes. GUI thread.
+// An X server of a test's own (Xvfb on a free display, 1366x768 or the
+// screen size given), for what offscreen Qt cannot show: how windows stand
+// and where a program comes up. Stopped when it goes. GUI thread.
 
 #include <QProcess>
+#include <QSize>
 #include <QString>
 
 class XServer
 {
 public:
-    XServer();
+    explicit XServer(QSize screen = QSize(1366, 768));
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;

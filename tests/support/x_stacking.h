@@ -50,28 +50,36 @@ inline QList<quint32> stacking()
     return managed;
 }
 
-// A point of `widget` (a window or a widget in one) that no other window
-// stands over, away from `avoid` (a stop button): the middle of the
-// largest such piece.
-inline QPoint uncoveredPoint(const QWidget* widget, const QWidget* avoid = nullptr)
+// A point of `free` (screen pixels, in the window manager's frame of
+// `window`) that no other window stands over: the middle of the largest
+// such piece. (-1, -1) when there is none.
+inline QPoint uncoveredPointIn(QRegion free, const QWidget* window)
 {
     const QList<quint32> order = stacking();
-    QRegion free(widget->isWindow()
-            ? screenRect(idOf(widget))
-            : widget->visibleRegion().boundingRect().translated(widget->mapToGlobal(QPoint(0, 0))));
-    if (avoid)
-        free -= QRect(avoid->mapToGlobal(QPoint(0, 0)), avoid->size());
     // Not under a panel (icewm's task bar): within the work area.
     const QList<quint32> area = valuesIn(rootWindow(), atom("_NET_WORKAREA"));
     if (area.size() >= 4)
         free &= QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3]));
-    for (qsizetype i = order.indexOf(idOf(widget->window())) + 1; i > 0 && i < order.size(); ++i)
+    for (qsizetype i = order.indexOf(idOf(window->window())) + 1; i > 0 && i < order.size(); ++i)
         free -= screenRect(topLevelOf(order[i]));
     QRect best;
     for (const QRect& r : free)
         if (r.width() * r.height() > best.width() * best.height())
             best = r;
     return best.isEmpty() ? QPoint(-1, -1) : best.center();
+}
+
+// A point of `widget` (a window or a widget in one) that no other window
+// stands over, away from `avoid` (a stop button): the middle of the
+// largest such piece.
+inline QPoint uncoveredPoint(const QWidget* widget, const QWidget* avoid = nullptr)
+{
+    QRegion free(widget->isWindow()
+            ? screenRect(idOf(widget))
+            : widget->visibleRegion().boundingRect().translated(widget->mapToGlobal(QPoint(0, 0))));
+    if (avoid)
+        free -= QRect(avoid->mapToGlobal(QPoint(0, 0)), avoid->size());
+    return uncoveredPointIn(free, widget);
 }
 
 // The wheel turned one notch down, as X gives it: a click of button 5.

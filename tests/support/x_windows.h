@@ -16,25 +16,14 @@
 #if QT_CONFIG(xcb)
 #define ZR_X_WINDOWS 1
 
+#include "seams/x11_calls.h"
+
 namespace xwin {
 
-inline xcb_connection_t* connection()
-{
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-inline xcb_window_t rootWindow() { return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root; }
-
-inline xcb_atom_t atom(const char* name)
-{
-    xcb_connection_t* c = connection();
-    xcb_intern_atom_reply_t* reply
-        = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, quint16(qstrlen(name)), name), nullptr);
-    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return a;
-}
+// The program's own calls: the connection Qt holds, its root window, atoms.
+using x11::atom;
+using x11::connection;
+using x11::rootWindow;
 
 // The 32-bit values that `property` of `window` holds, of any type.
 inline QList<quint32> valuesIn(xcb_window_t window, xcb_atom_t property)

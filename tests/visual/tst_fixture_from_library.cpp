@@ -587,8 +587,9 @@ void TestFixtureFromLibrary::exampleLibraryModels()
     QCOMPARE(tree,
         QStringList({ "Generic / RGB Par / 4 ch = 1", "Generic / RGB Par / 6 ch = 2", "Generic / Dimmer / _basic_ = 3",
             "Generic / Colour Changer / _basic_ = 4", "Generic / Fountain / _basic_ = 5" }));
-    // Every item is described in every language of the program, and so is
-    // every channel it lists.
+    // Every item is described in every language of the program, and lists
+    // each of its channels, 1 to its range in order, described so too:
+    // those the visualisation does not draw as well.
     for (const auto& item : vis_project->extLibrary->children) {
         const QString* number = item->attribute(QStringLiteral("nr"));
         QVERIFY(number);
@@ -596,8 +597,16 @@ void TestFixtureFromLibrary::exampleLibraryModels()
         QCOMPARE(describedIn(item.get()), languages);
         xml_node* dmx = item->findChild(QStringLiteral("dmx"));
         QVERIFY2(dmx, qPrintable(nr));
-        for (const auto& channel : dmx->children)
+        QStringList listed, expected;
+        for (int c = 1; c <= leaf(dmx, "range").toInt(); ++c)
+            expected << QString::number(c);
+        for (const auto& channel : dmx->children) {
+            const QString* channelNr = channel->attribute(QStringLiteral("nr"));
+            listed << (channelNr ? *channelNr : QStringLiteral("<no nr>"));
             QVERIFY2(describedIn(channel.get()) == languages, qPrintable(nr + ": " + channelText(*channel)));
+        }
+        QVERIFY2(!expected.isEmpty(), qPrintable(nr));
+        QVERIFY2(listed == expected, qPrintable(nr + ": " + listed.join(u',')));
     }
 }
 
@@ -621,7 +630,9 @@ void TestFixtureFromLibrary::exampleModelAdded_data()
                                          << "R2 G3 B4 D1" << QList<int> { 128, 255, 0, 255 } << "#800080";
     QTest::newRow("RGB par, 6 channels") << "RGB Par"
                                          << "6 ch"
-                                         << "2" << 6 << "circle 300 x 300" << parChannels << "RGB-D-------"
+                                         << "2" << 6 << "circle 300 x 300"
+                                         << parChannels + QStringList { "5 <no function>", "6 <no function>" }
+                                         << "RGB-D-------"
                                          << "R2 G3 B4 D1" << QList<int> { 255, 0, 255, 0, 255, 255 } << "#00ff00";
     QTest::newRow("dimmer") << "Dimmer"
                             << "basic"
@@ -768,9 +779,12 @@ void TestFixtureFromLibrary::addExampleItem(
             for (int row = 0; row < view->rowCount(); ++row) {
                 xml_node* channel
                     = dmx->findChildByAttr(QStringLiteral("channel"), QStringLiteral("nr"), QString::number(row + 1));
+                // Every row names its channel.
+                QVERIFY2(channel, qPrintable(QString("item %1 channel %2").arg(nr).arg(row + 1)));
+                const QString name = describedAs(*channel, language);
+                QVERIFY2(!name.trimmed().isEmpty(), qPrintable(QString("item %1 channel %2").arg(nr).arg(row + 1)));
                 const QString text = view->item(row, 0)->text();
-                QCOMPARE(
-                    text, QString("( %1 ) ").arg(row + 1) + (channel ? describedAs(*channel, language) : QString()));
+                QCOMPARE(text, QString("( %1 ) ").arg(row + 1) + name);
                 view->scrollToItem(view->item(row, 0));
                 const CellRoom room = cellRoom(view, view->model()->index(row, 0), text);
                 cuts.measure(QString("%1: item %2, relocation table row %3").arg(language, nr).arg(row + 1), text,
@@ -871,11 +885,14 @@ void TestFixtureFromLibrary::measureLightControl(lightEffect* fx, xml_node& item
             d->close();
     });
     QVERIFY(QTest::qWaitForWindowExposed(d));
+    // The dialog offers the channels the visualisation draws: those with a
+    // function.
     QStringList expected;
     for (const auto& channel : item.findChild(QStringLiteral("dmx"))->children)
-        expected
-            << QCoreApplication::translate("ctrlEffects", "Channel %1: ").arg(*channel->attribute(QStringLiteral("nr")))
-                + describedAs(*channel, language);
+        if (channel->elementValue(QStringLiteral("function")))
+            expected << QCoreApplication::translate("ctrlEffects", "Channel %1: ")
+                            .arg(*channel->attribute(QStringLiteral("nr")))
+                    + describedAs(*channel, language);
     QStringList labels;
     for (int r = 0; r < d->rowCount(); ++r) {
         const QLabel* label = d->row(r)->lbChannel;

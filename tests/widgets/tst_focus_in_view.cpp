@@ -7,6 +7,7 @@
 
 #include "widgets/focus_in_view.h"
 
+#include "tests/support/double_click.h"
 #include "tests/support/group_box_click.h"
 
 #include <QCheckBox>
@@ -172,8 +173,56 @@ bool clickTook(Control kind, QWidget* control)
         return true; // the focus, checked for every control
     }
 }
+
+// A form taller than its view, with a field first in the focus chain at its
+// top, which the window gives the focus on showing.
+struct FocusForm
+{
+    FocusForm()
+    {
+        form->resize(300, 700);
+        first->setGeometry(20, 10, 100, 22);
+    }
+    ~FocusForm()
+    {
+        if (view.widget() != form)
+            delete form;
+    }
+    FocusForm(const FocusForm&) = delete;
+    FocusForm& operator=(const FocusForm&) = delete;
+
+    // Shows the view, 200 pixels high, with its watch; whether the first
+    // field has the focus then.
+    bool show()
+    {
+        view.setWidget(form);
+        view.resize(400, 200);
+        keepFocusInView(&view);
+        view.show();
+        return QTest::qWaitForWindowExposed(&view) && QApplication::focusWidget() == first;
+    }
+
+    QScrollArea view;
+    QWidget* form = new QWidget;
+    QLineEdit* first = new QLineEdit(form);
+};
+
+// How a person opens a cell's editor, and what cuts the cell: the table's
+// own edge, or the view's edge where the table runs below it.
+enum class Opening { doubleClick, f2, typed };
+enum class Cut { byTable, byView };
+
+// The part of `w` that the table's viewport and the form's view leave to be
+// seen, in the coordinates of the view's viewport.
+QRect seenIn(const QWidget* w, const QAbstractItemView* table, const QScrollArea* view)
+{
+    const QRect room = inView(table->viewport(), view);
+    return QRect(w->mapTo(view->viewport(), QPoint(0, 0)), w->size()) & room;
+}
 } // namespace
 Q_DECLARE_METATYPE(Control)
+Q_DECLARE_METATYPE(Opening)
+Q_DECLARE_METATYPE(Cut)
 
 class TestFocusInView : public QObject
 {
@@ -185,6 +234,8 @@ private slots:
     void clickedWhereAFewLinesShow_data();
     void clickedWhereAFewLinesShow();
     void fieldsAboveAndBelow();
+    void cellEditorComesWhole_data();
+    void cellEditorComesWhole();
 };
 
 void TestFocusInView::scrolledToShow_data()
@@ -277,12 +328,9 @@ void TestFocusInView::clickedWhereAFewLinesShow()
 {
     QFETCH(Control, kind);
     QFETCH(bool, comesWhole);
-    QScrollArea view;
-    auto* form = new QWidget;
-    form->resize(300, 700);
-    // First in the focus chain: the window gives it the focus on showing.
-    auto* first = new QLineEdit(form);
-    first->setGeometry(20, 10, 100, 22);
+    FocusForm f;
+    QScrollArea& view = f.view;
+    QWidget* form = f.form;
     QWidget* control = makeControl(kind, form);
     // Lists, text boxes, a group and pages a few rows high; the rest as
     // high as they ask.
@@ -291,12 +339,7 @@ void TestFocusInView::clickedWhereAFewLinesShow()
     control->setGeometry(20, 300, 200, tall ? 100 : asked);
     auto* last = new QLineEdit(form);
     last->setGeometry(20, 670, 100, 22);
-    view.setWidget(form);
-    view.resize(400, 200);
-    keepFocusInView(&view);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QCOMPARE(QApplication::focusWidget(), first);
+    QVERIFY(f.show());
     if (kind == Control::tabs)
         static_cast<QTabWidget*>(control)->widget(0)->setFocus(Qt::OtherFocusReason);
     // Scrolled down as far as shows the top lines of the control: a
@@ -369,6 +412,83 @@ void TestFocusInView::fieldsAboveAndBelow()
     elsewhere.activateWindow();
     elsewhere.setFocus(Qt::OtherFocusReason);
     QCOMPARE(bar->value(), 100);
+}
+
+void TestFocusInView::cellEditorComesWhole_data()
+{
+    QTest::addColumn<Opening>("opening");
+    QTest::addColumn<Cut>("cut");
+    const std::pair<const char*, Opening> openings[]
+        = { { "a double click", Opening::doubleClick }, { "F2", Opening::f2 }, { "a key typed", Opening::typed } };
+    for (const auto& [name, opening] : openings) {
+        QTest::addRow("%s, the row cut by the table", name) << opening << Cut::byTable;
+        QTest::addRow("%s, the row cut by the view", name) << opening << Cut::byView;
+    }
+}
+
+// A table on the form whose lowest row that shows is cut, by the table's
+// own edge or by the view's: the editor opened on it, by a double click on
+// what shows of it, F2 or a key typed, comes whole into sight with the
+// row, once the button is up.
+void TestFocusInView::cellEditorComesWhole()
+{
+    QFETCH(Opening, opening);
+    QFETCH(Cut, cut);
+    FocusForm f;
+    QScrollArea& view = f.view;
+    QWidget* form = f.form;
+    auto* table = new QTableWidget(20, 2, form);
+    table->setEditTriggers(
+        QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    for (int row = 0; row < table->rowCount(); ++row)
+        table->setItem(row, 0, new QTableWidgetItem(QString::number(row + 1)));
+    // Rows of 30 pixels: the table's own edge, or the view's, cuts one
+    // through its middle.
+    table->verticalHeader()->setDefaultSectionSize(30);
+    table->setGeometry(20, cut == Cut::byTable ? 40 : 150, 250, 400);
+    QVERIFY(f.show());
+    QScrollBar* bar = view.verticalScrollBar();
+    const int row = cut == Cut::byTable ? 3 : 2;
+    const int rowTop = row * 30;
+    if (opening != Opening::doubleClick) {
+        // The keyboard in the table, on the row where it will show cut, as
+        // a wheel turned after choosing it leaves it.
+        table->setFocus(Qt::OtherFocusReason);
+        table->setAutoScroll(false);
+        table->setCurrentCell(row, 0);
+        table->setAutoScroll(true);
+    }
+    if (cut == Cut::byTable)
+        table->resize(250, table->height() - table->viewport()->height() + rowTop + 15);
+    else
+        bar->setValue(table->viewport()->mapTo(form, QPoint(0, rowTop + 15)).y() - view.viewport()->height());
+    // The fixture shows the fault: the row shows 15 pixels of its 30.
+    const QRect cell = table->visualRect(table->model()->index(row, 0));
+    const QRect seenCell = QRect(table->viewport()->mapTo(view.viewport(), cell.topLeft()), cell.size())
+        & inView(table->viewport(), &view);
+    QCOMPARE(seenCell.height(), 15);
+    const QPoint at = view.viewport()->mapTo(&view, seenCell.center());
+    switch (opening) {
+    case Opening::doubleClick:
+        doubleClick(view.windowHandle(), at);
+        break;
+    case Opening::f2:
+    case Opening::typed: {
+        QTest::keyClick(table, opening == Opening::f2 ? Qt::Key_F2 : Qt::Key_7);
+        break;
+    }
+    }
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(editor && editor->parentWidget() == table->viewport());
+    QCOMPARE(table->currentRow(), row);
+    QTRY_VERIFY2(seenIn(editor, table, &view).size() == editor->size(),
+        qPrintable(QStringLiteral("%1 of %2 x %3 shows")
+                       .arg(seenIn(editor, table, &view).height())
+                       .arg(editor->width())
+                       .arg(editor->height())));
+    QCOMPARE(QApplication::focusWidget(), editor);
+    if (opening == Opening::typed)
+        QCOMPARE(static_cast<QLineEdit*>(editor)->text(), QStringLiteral("7"));
 }
 
 QTEST_MAIN(TestFocusInView)

@@ -7,10 +7,13 @@
 
 #include "widgets/wheel_on_form.h"
 
+#include "tests/support/double_click.h"
+#include "tests/support/virtual_pacer.h"
 #include "tests/support/wheel_notch.h"
 
 #include <QComboBox>
 #include <QDial>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
@@ -127,8 +130,46 @@ struct Form
 const std::pair<const char*, Kind> values[]
     = { { "slider", Kind::slider }, { "dial", Kind::dial }, { "spin box", Kind::spinBox },
           { "time box", Kind::timeEdit }, { "combo box", Kind::combo }, { "editable combo box", Kind::editableCombo } };
+
+// What comes between the wheel's first notch, which scrolls the table and
+// brings its open editor under the pointer, and the next two.
+enum class Between { nothing, pause, pointerMoved, keyPressed, click };
+
+// A form with a table of 30 numbers whose editor is open below the
+// pointer's row, as many rows below as a notch scrolls.
+struct TableForm
+{
+    TableForm()
+    {
+        window.resize(420, 300);
+        view = new QScrollArea(&window);
+        view->setGeometry(window.rect());
+        auto* form = new QWidget;
+        form->resize(380, 900);
+        table = new QTableWidget(30, 1, form);
+        for (int row = 0; row < table->rowCount(); ++row) {
+            auto* item = new QTableWidgetItem;
+            item->setData(Qt::EditRole, 50);
+            table->setItem(row, 0, item);
+        }
+        table->verticalHeader()->setDefaultSectionSize(24);
+        table->setGeometry(10, 10, 200, 250);
+        view->setWidget(form);
+        keepWheelOnForm(view);
+    }
+
+    QPoint cellCentre(int row) const
+    {
+        return table->viewport()->mapTo(&window, table->visualRect(table->model()->index(row, 0)).center());
+    }
+
+    QWidget window;
+    QScrollArea* view = nullptr;
+    QTableWidget* table = nullptr;
+};
 } // namespace
 Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(Between)
 Q_DECLARE_METATYPE(WheelPath)
 
 class TestWheelOnForm : public QObject
@@ -141,6 +182,8 @@ private slots:
     void focusedValueTakesWheel();
     void scrollersTakeWheel_data();
     void scrollersTakeWheel();
+    void turnScrollsOnOverOpenEditor_data();
+    void turnScrollsOnOverOpenEditor();
 };
 
 void TestWheelOnForm::unfocusedValuePassesWheelOn_data()
@@ -236,6 +279,81 @@ void TestWheelOnForm::scrollersTakeWheel()
     QCOMPARE(formBar->value(), before);
     QCOMPARE(shownValue(f.cellBox), cell);
     QCOMPARE(QApplication::focusWidget(), f.elsewhere);
+}
+
+void TestWheelOnForm::turnScrollsOnOverOpenEditor_data()
+{
+    QTest::addColumn<Between>("between");
+    QTest::addColumn<bool>("editorTakes");
+    QTest::newRow("one turn: scrolls on") << Between::nothing << false;
+    QTest::newRow("a pause longer than a turn's: the editor takes it") << Between::pause << true;
+    QTest::newRow("the pointer moved along the editor: the editor takes it") << Between::pointerMoved << true;
+    QTest::newRow("a key pressed: the editor takes it") << Between::keyPressed << true;
+    QTest::newRow("a click on the editor: the editor takes it") << Between::click << true;
+}
+
+// A notch down over a row of the table scrolls it and brings the editor
+// open below that row under the pointer; two more notches of the same turn
+// scroll the table on and leave the editor's number. After a pause, a move
+// of the pointer, a key or a click the wheel begins a new turn over the
+// editor, which has the keyboard: it takes the notches.
+void TestWheelOnForm::turnScrollsOnOverOpenEditor()
+{
+    QFETCH(Between, between);
+    QFETCH(bool, editorTakes);
+    // The turn's time stands still unless the test moves it on.
+    VirtualPacer clock;
+    TableForm f;
+    f.window.show();
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    const int perNotch = QApplication::wheelScrollLines();
+    const int pointerRow = 1;
+    const int editorRow = pointerRow + perNotch;
+    doubleClick(f.window.windowHandle(), f.cellCentre(editorRow));
+    auto* editor = qobject_cast<QSpinBox*>(QApplication::focusWidget());
+    QVERIFY(editor && editor->parentWidget() == f.table->viewport());
+    QCOMPARE(editor->value(), 50);
+    QScrollBar* rows = f.table->verticalScrollBar();
+    QCOMPARE(rows->value(), 0);
+    QPoint at = f.cellCentre(pointerRow);
+    wheelNotch(&f.window, at, true);
+    QCOMPARE(rows->value(), perNotch);
+    // The fixture shows the fault: the editor, with the keyboard, is under
+    // the pointer now.
+    QWidget* under = f.window.childAt(at);
+    QVERIFY(under == editor || editor->isAncestorOf(under));
+    QVERIFY(editor->hasFocus());
+    switch (between) {
+    case Between::nothing:
+        break;
+    case Between::pause:
+        clock.advance(600);
+        break;
+    case Between::pointerMoved:
+        at += QPoint(editor->width() / 3, 0);
+        QTest::mouseMove(f.window.windowHandle(), at);
+        QCOMPARE(f.window.childAt(at)->parentWidget(), editor);
+        break;
+    case Between::keyPressed:
+        QTest::keyClick(editor, Qt::Key_Shift);
+        break;
+    case Between::click:
+        QTest::mouseClick(f.window.windowHandle(), Qt::LeftButton, {}, at);
+        break;
+    }
+    QCOMPARE(QApplication::focusWidget(), editor);
+    clock.advance(80);
+    wheelNotch(&f.window, at, true);
+    clock.advance(80);
+    wheelNotch(&f.window, at, true);
+    if (editorTakes) {
+        QCOMPARE(editor->value(), 50 - 2);
+        QCOMPARE(rows->value(), perNotch);
+    } else {
+        QCOMPARE(editor->value(), 50);
+        QCOMPARE(rows->value(), 3 * perNotch);
+    }
 }
 
 QTEST_MAIN(TestWheelOnForm)

@@ -1,18 +1,22 @@
 #pragma once
-// The X connection Qt holds, its root window and its atoms, for the seams
-// that talk to X themselves. Included only where the build has X's client
-// library (ZR_XCB) and Qt's xcb platform; asked only while the program runs
-// on it. GUI thread.
+// The few calls to the X server that the program's window code makes itself,
+// through the connection Qt holds: only where the build has X's client
+// library and Qt's xcb platform (ZR_X11_CALLS then defined). GUI thread.
 
+#include <QtGui/qtguiglobal.h>
+
+#if defined(ZR_XCB) && QT_CONFIG(xcb)
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QHash>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
 #include <xcb/xcb.h>
+#define ZR_X11_CALLS 1
 
-namespace x11link {
+namespace x11 {
 
+// Null when the program does not run on X.
 inline xcb_connection_t* connection()
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -37,4 +41,18 @@ inline xcb_atom_t atom(const char* name)
     return a;
 }
 
-} // namespace x11link
+inline QByteArray property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
+{
+    xcb_get_property_reply_t* reply
+        = xcb_get_property_reply(connection(), xcb_get_property(connection(), 0, window, name, type, 0, 1024), nullptr);
+    QByteArray value;
+    if (reply)
+        value
+            = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+    std::free(reply);
+    return value;
+}
+
+} // namespace x11
+
+#endif

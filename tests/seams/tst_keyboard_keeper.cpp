@@ -1,13 +1,14 @@
 // Keys that reach a window with nothing to type into (a monitoring window,
 // which a Wayland compositor gives the keyboard as it shows) land in the
 // field the person works in, in the window they last worked in, as if typed
-// there. Offscreen widgets; the keys given to the window as the window
+// there, unless a menu is open: the menu takes them. Offscreen widgets; the keys given to the window as the window
 // system gives them.
 
 #include "seams/window_stacking.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -26,16 +27,17 @@ void typeInto(QWindow* w, const QString& typed)
 }
 } // namespace
 
-class TestStrayKeys : public QObject
+class TestKeyboardKeeper : public QObject
 {
     Q_OBJECT
 private slots:
     void keysLandInTheField_data();
     void keysLandInTheField();
     void theWindowLastWorkedIn();
+    void anOpenMenuTakesTheKeys();
 };
 
-void TestStrayKeys::keysLandInTheField_data()
+void TestKeyboardKeeper::keysLandInTheField_data()
 {
     QTest::addColumn<QString>("field"); // "spin" or "line"
     QTest::addColumn<QString>("typed");
@@ -51,7 +53,7 @@ void TestStrayKeys::keysLandInTheField_data()
 // A window with a field at work, a monitoring-like window opened over it
 // that gets the keys: the field shows what was typed, and the keys do
 // nothing in the window that got them (its button is not pressed).
-void TestStrayKeys::keysLandInTheField()
+void TestKeyboardKeeper::keysLandInTheField()
 {
     QFETCH(QString, field);
     QFETCH(QString, typed);
@@ -91,7 +93,7 @@ void TestStrayKeys::keysLandInTheField()
 }
 
 // Of two windows the person worked in, the keys go to the one last active.
-void TestStrayKeys::theWindowLastWorkedIn()
+void TestKeyboardKeeper::theWindowLastWorkedIn()
 {
     QLineEdit first;
     QLineEdit second;
@@ -111,5 +113,43 @@ void TestStrayKeys::theWindowLastWorkedIn()
     QCOMPARE(first.text(), QString());
 }
 
-QTEST_MAIN(TestStrayKeys)
-#include "tst_stray_keys.moc"
+// A menu opened from the window worked in (as Alt and its letter open one)
+// while a monitoring-like window holds the keyboard: Down twice and Return
+// given to that window choose the menu's second entry, and the field worked in
+// keeps its level.
+void TestKeyboardKeeper::anOpenMenuTakesTheKeys()
+{
+    QWidget main;
+    auto* spin = new QSpinBox(&main);
+    spin->setRange(0, 255);
+    spin->setValue(57);
+    main.show();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    spin->setFocus();
+
+    QWidget tool(&main, Qt::Tool);
+    takeNoKeyboard(&tool);
+    tool.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tool));
+
+    QMenu views(&main);
+    views.addAction(QStringLiteral("View Inputs"));
+    QAction* second = views.addAction(QStringLiteral("View States"));
+    QAction* chosen = nullptr;
+    connect(&views, &QMenu::triggered, this, [&chosen](QAction* a) { chosen = a; });
+    views.popup(main.mapToGlobal(QPoint(0, 0)));
+    QVERIFY(QTest::qWaitForWindowExposed(&views));
+    QTest::keyClick(tool.windowHandle(), Qt::Key_Down);
+    QTest::keyClick(tool.windowHandle(), Qt::Key_Down);
+    QTest::keyClick(tool.windowHandle(), Qt::Key_Return);
+    QVERIFY2(chosen == second,
+        qPrintable(QStringLiteral("chosen %1, active %2, spin %3")
+                       .arg(chosen ? chosen->text() : QStringLiteral("none"),
+                           views.activeAction() ? views.activeAction()->text() : QStringLiteral("none"))
+                       .arg(spin->value())));
+    QCOMPARE(spin->value(), 57);
+}
+
+QTEST_MAIN(TestKeyboardKeeper)
+#include "tst_keyboard_keeper.moc"

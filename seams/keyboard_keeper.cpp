@@ -1,0 +1,435 @@
+#include "keyboard_keeper.h"
+
+#include "window_manager_mark.h"
+#include "window_stacking.h"
+#include "x11_calls.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QWidget>
+#include <QWindow>
+
+#ifdef ZR_X11_CALLS
+#include <cstring>
+#include <xcb/xinput.h>
+#endif
+
+namespace {
+
+bool onWayland()
+{
+    // "wayland", or a variant named after it ("wayland-egl").
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+bool takesNoKeyboard(const QWindow* w) { return w && (w->flags() & Qt::WindowDoesNotAcceptFocus); }
+
+// The widget whose native window is `w`.
+QWidget* widgetOf(const QWindow* w)
+{
+    if (!w)
+        return nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->windowHandle() == w)
+            return top;
+    return nullptr;
+}
+
+// Whether the person minimised `window` or it is not shown: it stays where
+// it went.
+bool outOfSight(const QWidget* window)
+{
+    return !window || !window->isVisible() || window->isMinimized() || markedIconic(window->windowHandle());
+}
+
+#ifdef ZR_X11_CALLS
+using namespace x11;
+
+bool onX() { return QGuiApplication::platformName() == QLatin1String("xcb") && connection(); }
+
+// The window the window manager names active.
+xcb_window_t activeWindow()
+{
+    const QByteArray value = property(rootWindow(), atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+    xcb_window_t active = XCB_WINDOW_NONE;
+    if (value.size() >= qsizetype(sizeof active))
+        memcpy(&active, value.constData(), sizeof active);
+    return active;
+}
+
+// Asks the window manager to make `window` active for the person's press at
+// `time` (source 1, an application's request): mutter, metacity and marco
+// keep naming the window clicked active (or none) otherwise, and move the
+// keyboard there again at their next turn.
+void askActive(const QWidget* window, quint32 time)
+{
+    xcb_client_message_event_t event {};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = xcb_window_t(window->winId());
+    event.type = atom("_NET_ACTIVE_WINDOW");
+    event.data.data32[0] = 1;
+    event.data.data32[1] = time;
+    event.data.data32[2] = activeWindow();
+    xcb_send_event(connection(), 0, rootWindow(),
+        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        reinterpret_cast<const char*>(&event));
+}
+
+// Takes WM_TAKE_FOCUS out of the protocols Qt announces for `window`:
+// with its input hint false the window is then one that never takes the
+// keyboard. A window that offers WM_TAKE_FOCUS says it takes the keyboard
+// itself when asked, so window managers still ask it and name it active,
+// and the keyboard leaves the window the person types in.
+void refuseTakeFocus(xcb_window_t window)
+{
+    const xcb_atom_t protocols = atom("WM_PROTOCOLS");
+    const xcb_atom_t takeFocus = atom("WM_TAKE_FOCUS");
+    const QByteArray value = property(window, protocols, XCB_ATOM_ATOM);
+    QList<xcb_atom_t> kept;
+    for (qsizetype at = 0; at + qsizetype(sizeof(xcb_atom_t)) <= value.size(); at += sizeof(xcb_atom_t)) {
+        xcb_atom_t a = XCB_ATOM_NONE;
+        memcpy(&a, value.constData() + at, sizeof a);
+        if (a != takeFocus)
+            kept << a;
+    }
+    if (qsizetype(kept.size() * sizeof(xcb_atom_t)) == value.size())
+        return;
+    xcb_change_property(connection(), XCB_PROP_MODE_REPLACE, window, protocols, XCB_ATOM_ATOM, 32, quint32(kept.size()),
+        kept.constData());
+    xcb_flush(connection());
+}
+
+// Takes WM_TAKE_FOCUS off a window as its native window is made, before it
+// is mapped: making the native window any earlier (winId()) would have Qt
+// take a position given before the first show as the client's, not the
+// frame's, and the placement would miss by the frame.
+class NoKeyboardOnCreation : public QObject
+{
+public:
+    static NoKeyboardOnCreation& instance()
+    {
+        static auto* watch = new NoKeyboardOnCreation(qGuiApp);
+        return *watch;
+    }
+
+    static void apply(QWidget* window)
+    {
+        refuseTakeFocus(xcb_window_t(window->winId()));
+        KeyboardKeeper::instance().watch(window);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (window && event->type() == QEvent::WinIdChange && window->testAttribute(Qt::WA_WState_Created)) {
+            window->removeEventFilter(this);
+            apply(window);
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+};
+#endif
+
+// How long after a press on a window that takes no keyboard the window
+// manager may still move the keyboard there as it handles the press (on a
+// loaded machine): the keyboard is taken back each time it does.
+constexpr int afterPressMs = 1500;
+
+} // namespace
+
+KeyboardKeeper& KeyboardKeeper::instance()
+{
+    static auto* keeper = new KeyboardKeeper(qApp);
+    return *keeper;
+}
+
+KeyboardKeeper::KeyboardKeeper(QObject* parent)
+    : QObject(parent)
+    , workedWindow(QApplication::activeWindow())
+{
+    if (takesNoKeyboard(workedWindow ? workedWindow->windowHandle() : nullptr))
+        workedWindow = nullptr;
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &KeyboardKeeper::focused);
+    // Qt on Wayland asks the compositor to activate whichever window holds
+    // the keyboard each time the focus moves in it (so, as a compositor
+    // gives a new window the keyboard, that window once more): its one
+    // connection to this signal made with the application as receiver.
+    // Where the compositor gave the keyboard it is active already; a window
+    // that takes none is not asked for.
+    if (onWayland())
+        disconnect(qGuiApp, &QGuiApplication::focusObjectChanged, qApp, nullptr);
+#ifdef ZR_X11_CALLS
+    if (onX()) {
+        qGuiApp->installNativeEventFilter(this);
+        watchRawPresses();
+    }
+#endif
+}
+
+void KeyboardKeeper::watch(QWidget* window)
+{
+    window->removeEventFilter(this);
+    window->installEventFilter(this);
+    if (QWindow* handle = window->windowHandle())
+        watchNative(handle);
+}
+
+void KeyboardKeeper::watchNative(QWindow* handle)
+{
+    handle->removeEventFilter(this);
+    handle->installEventFilter(this);
+#ifdef ZR_X11_CALLS
+    if (onX() && handle->handle())
+        noKeyboard.insert(quint32(handle->winId()));
+#endif
+}
+
+// Menus hold the keyboard for the window they belong to.
+void KeyboardKeeper::focused(QWindow* w)
+{
+    if (w && !takesNoKeyboard(w) && w->type() != Qt::Popup && w->type() != Qt::ToolTip)
+        if (QWidget* widget = widgetOf(w))
+            workedWindow = widget;
+}
+
+bool KeyboardKeeper::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    // The native window exists once the window is shown.
+    if (type == QEvent::Show) {
+        if (auto* w = qobject_cast<QWidget*>(watched); w && w->windowHandle())
+            watchNative(w->windowHandle());
+        return false;
+    }
+    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !qobject_cast<QWindow*>(watched))
+        return false;
+    return passOn(event);
+}
+
+bool KeyboardKeeper::passOn(QEvent* event)
+{
+    // An open menu takes the keys (Down, Return, its letters), as Qt gives
+    // them to it from whichever window holds the keyboard.
+    if (QApplication::activePopupWidget())
+        return false;
+    QWidget* field = workedWindow ? workedWindow->focusWidget() : nullptr;
+    QWidget* target = field ? field : workedWindow.data();
+    if (!target || !target->isVisible())
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    QKeyEvent passed(event->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
+        key->nativeModifiers(), key->text(), key->isAutoRepeat(), quint16(key->count()));
+    QCoreApplication::sendEvent(target, &passed);
+    // The keyboard asked back for the window worked in, with this key (a
+    // compositor hands the keyboard on only in answer to the person's own
+    // input: mutter ignored the request as the window showed, and told of
+    // the main window as wanting attention).
+    if (event->type() == QEvent::KeyPress && onWayland() && takesNoKeyboard(QGuiApplication::focusWindow()))
+        giveKeyboardBack(workedWindow, field);
+    return true;
+}
+
+bool KeyboardKeeper::nativeEventFilter(const QByteArray& type, void* message, qintptr*)
+{
+#ifdef ZR_X11_CALLS
+    if (type != "xcb_generic_event_t" || noKeyboard.isEmpty())
+        return false;
+    auto* event = static_cast<xcb_generic_event_t*>(message);
+    switch (event->response_type & 0x7f) {
+    case XCB_KEY_PRESS:
+    case XCB_KEY_RELEASE:
+        return keyToWatched(event);
+    case XCB_FOCUS_OUT:
+        focusLeft(event);
+        return false;
+    case XCB_GE_GENERIC:
+        return rawPress(event);
+    default:
+        return false;
+    }
+#else
+    (void)type;
+    (void)message;
+    return false;
+#endif
+}
+
+#ifdef ZR_X11_CALLS
+void KeyboardKeeper::watchRawPresses()
+{
+    const xcb_query_extension_reply_t* data = xcb_get_extension_data(connection(), &xcb_input_id);
+    if (!data || !data->present)
+        return;
+    inputExtension = data->major_opcode;
+    // Qt has agreed on a version of the extension (2.2 or later) for this
+    // connection; raw events (2.1) reach every client that asks for them on
+    // the root window, whoever holds the pointer.
+    struct
+    {
+        xcb_input_event_mask_t head;
+        quint32 bits;
+    } mask {};
+    mask.head.deviceid = XCB_INPUT_DEVICE_ALL_MASTER;
+    mask.head.mask_len = 1;
+    mask.bits = XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE;
+    xcb_input_xi_select_events(connection(), rootWindow(), 1, &mask.head);
+    xcb_flush(connection());
+}
+
+// The X server gave a key to a window that takes no keyboard (typed as a
+// click on it came, read maybe only once it has closed): it goes to the
+// window worked in, as if typed there.
+bool KeyboardKeeper::keyToWatched(void* message)
+{
+    // A key release has the press's layout.
+    auto* key = static_cast<xcb_key_press_event_t*>(message);
+    QWidget* w = workedWindow;
+    if (noKeyboard.contains(key->event) && w && w->isVisible() && w->windowHandle())
+        key->event = xcb_window_t(w->winId());
+    return false;
+}
+
+// A press or release of a mouse button anywhere on the screen. On a window
+// that takes no keyboard (into it, or on the frame the window manager
+// draws around it, which the window manager keeps to itself) the window
+// managers differ: mutter gives the keyboard to a window of its own and
+// names none active, metacity and marco give it to the clicked window's
+// frame and name that active, the others leave it. Either way the keys
+// typed next would be lost, so the keyboard goes straight back to the
+// window worked in, as the press comes and as the button comes up, and
+// again whenever the window manager moves it away soon after (it may
+// handle the press later than this program).
+bool KeyboardKeeper::rawPress(const void* message)
+{
+    const auto* event = static_cast<const xcb_input_raw_button_press_event_t*>(message);
+    if (!inputExtension || event->extension != inputExtension
+        || (event->event_type != XCB_INPUT_RAW_BUTTON_PRESS && event->event_type != XCB_INPUT_RAW_BUTTON_RELEASE))
+        return false;
+    // The wheel (buttons 4 to 7) moves no keyboard.
+    if (event->detail > 3)
+        return false;
+    xcb_query_pointer_reply_t* pointer
+        = xcb_query_pointer_reply(connection(), xcb_query_pointer(connection(), rootWindow()), nullptr);
+    if (!pointer)
+        return false;
+    const QPoint at(pointer->root_x, pointer->root_y);
+    const xcb_window_t frame = pointer->child;
+    std::free(pointer);
+    // The frames as last found first: the keyboard is taken back before
+    // the server is asked about them again.
+    QWindow* hit = nullptr;
+    for (const bool afresh : { false, true }) {
+        for (QWindow* w : QGuiApplication::topLevelWindows()) {
+            if (!w->isVisible() || !w->handle() || !noKeyboard.contains(quint32(w->winId())))
+                continue;
+            if (afresh)
+                frames.insert(quint32(w->winId()), x11FrameOf(xcb_window_t(w->winId())));
+            if (frames.value(quint32(w->winId())) == frame) {
+                hit = w;
+                break;
+            }
+        }
+        if (hit)
+            break;
+    }
+    if (!hit) {
+        // A press elsewhere: the person may be giving the keyboard to
+        // another window.
+        pressedLately = false;
+        return false;
+    }
+    // Qt scales nothing on X here: the window's place is in the screen's
+    // pixels.
+    if (event->event_type == XCB_INPUT_RAW_BUTTON_PRESS && !hit->geometry().contains(at))
+        emit framePressed(hit);
+    pressedLately = true;
+    pressedAt = event->time;
+    sincePress.start();
+    takeBack(event->time);
+    return false;
+}
+
+// The keyboard left the window worked in: when the window manager moved it
+// as it handled a press on a window that takes no keyboard, it comes back.
+void KeyboardKeeper::focusLeft(const void* message)
+{
+    const auto* event = static_cast<const xcb_focus_out_event_t*>(message);
+    QWidget* w = workedWindow;
+    if (!pressedLately || !w || !w->windowHandle() || event->event != xcb_window_t(w->winId()))
+        return;
+    // Grabs (a window manager's move, a menu) give the keyboard back
+    // themselves; the pointer's own moves within the window are no leaving.
+    if (event->mode != XCB_NOTIFY_MODE_NORMAL && event->mode != XCB_NOTIFY_MODE_WHILE_GRABBED)
+        return;
+    if (event->detail == XCB_NOTIFY_DETAIL_INFERIOR || event->detail == XCB_NOTIFY_DETAIL_POINTER)
+        return;
+    // A box the press brought up keeps it.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (sincePress.elapsed() > afterPressMs || (modal && modal != w)) {
+        pressedLately = false;
+        return;
+    }
+    takeBack(pressedAt);
+}
+
+void KeyboardKeeper::takeBack(quint32 time)
+{
+    QWidget* w = workedWindow;
+    if (outOfSight(w) || !w->windowHandle())
+        return;
+    // Straight into the window, at the server's present time: a window
+    // manager's move of the keyboard stamped with the press's time that
+    // comes later is then refused by the X server, and the keys typed from
+    // here on reach the window whenever the window manager gets to hear of
+    // it.
+    // Asked before anything is read from the server: each key the server
+    // takes meanwhile would go astray.
+    xcb_set_input_focus(connection(), XCB_INPUT_FOCUS_PARENT, xcb_window_t(w->winId()), XCB_CURRENT_TIME);
+    xcb_flush(connection());
+    if (activeWindow() != xcb_window_t(w->winId())) {
+        askActive(w, time);
+        xcb_flush(connection());
+    }
+}
+#else
+void KeyboardKeeper::watchRawPresses() { }
+bool KeyboardKeeper::rawPress(const void*) { return false; }
+bool KeyboardKeeper::keyToWatched(void*) { return false; }
+void KeyboardKeeper::focusLeft(const void*) { }
+void KeyboardKeeper::takeBack(quint32) { }
+#endif
+
+void giveKeyboardBack(QWidget* window, QWidget* field)
+{
+    if (outOfSight(window))
+        return;
+    // Asked even when Qt still counts the window active: the window manager
+    // may not have given the keyboard anywhere yet.
+    window->activateWindow();
+    if (field && field->window() == window && field->isVisible() && field->isEnabled())
+        field->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void takeNoKeyboard(QWidget* window)
+{
+    if (!window || !window->isWindow())
+        return;
+    if (!(window->windowFlags() & Qt::WindowDoesNotAcceptFocus))
+        window->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    KeyboardKeeper& keeper = KeyboardKeeper::instance();
+#ifdef ZR_X11_CALLS
+    if (onX()) {
+        if (window->testAttribute(Qt::WA_WState_Created))
+            NoKeyboardOnCreation::apply(window);
+        else
+            window->installEventFilter(&NoKeyboardOnCreation::instance());
+    }
+#endif
+    keeper.watch(window);
+}
