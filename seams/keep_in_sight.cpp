@@ -55,6 +55,7 @@ public:
         kept = window;
         owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
         ownerPutAway = ownerSeenAway = false;
+        shadeUndos = awayUndos = 0;
         lastUndo.invalidate();
         window->installEventFilter(this);
         hearRequests(true);
@@ -109,11 +110,18 @@ private:
         : QObject(parent)
     {
         qGuiApp->installNativeEventFilter(this);
-        connect(&lookAgain, &QTimer::timeout, this, [this] { look(false); });
+        connect(&lookAgain, &QTimer::timeout, this, [this] {
+            // Gone with the window it belonged to: nothing more to keep.
+            if (!kept)
+                stop();
+            else
+                look(false);
+        });
     }
 
     static constexpr int lookEveryMs = 100;
     static constexpr int undoEveryMs = 300;
+    static constexpr int undosPerChange = 3;
 
     void stop()
     {
@@ -192,12 +200,20 @@ private:
         if (lastUndo.isValid() && !lastUndo.hasExpired(undoEveryMs))
             return;
         const QList<xcb_atom_t> states = netStates(id);
-        if (states.contains(atom("_NET_WM_STATE_SHADED"))) {
+        // Each shade or minimise is undone a few times at most: a window
+        // manager that keeps answering with the same state is left to it
+        // rather than asked on and on through the whole transfer.
+        if (!states.contains(atom("_NET_WM_STATE_SHADED")))
+            shadeUndos = 0;
+        else if (shadeUndos < undosPerChange) {
+            ++shadeUndos;
             lastUndo.start();
             askState(id, 0, atom("_NET_WM_STATE_SHADED"));
         }
         const bool away = markedIconic(kept->windowHandle()) || states.contains(atom("_NET_WM_STATE_HIDDEN"));
-        if (!away || ownerPutAway)
+        if (!away)
+            awayUndos = 0;
+        if (!away || ownerPutAway || awayUndos >= undosPerChange)
             return;
         // Openbox minimises the dialog's whole family with it.
         if (owner && owner->isVisible() && markedIconic(owner->windowHandle())) {
@@ -205,6 +221,7 @@ private:
                 return;
             showAgain(owner);
         }
+        ++awayUndos;
         lastUndo.start();
         showAgain(kept);
         // Metacity, mutter, marco and xfwm4 keep a minimised window mapped
@@ -257,6 +274,10 @@ private:
     bool ownerSeenAway = false;
     // The root's substructure changes were asked for here, not by Qt.
     bool addedSubstructure = false;
+    // Undoings asked since the window was last seen unshaded, and since
+    // it was last seen shown.
+    int shadeUndos = 0;
+    int awayUndos = 0;
     QTimer lookAgain;
     QElapsedTimer lastUndo;
 };

@@ -390,7 +390,7 @@ public:
     ProgressLook()
     {
         qApp->installEventFilter(this);
-        connect(&look, &QTimer::timeout, this, [this] { step(); });
+        connect(&look, &QTimer::timeout, this, [this] { tick(); });
     }
     ~ProgressLook() override { qApp->removeEventFilter(this); }
 
@@ -402,12 +402,20 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         auto* d = qobject_cast<QProgressDialog*>(o);
-        if (!d)
+        if (!d) {
+            // A transfer's loop that always finds events waiting (the
+            // controller's answers) lets Qt's timers run only when it is
+            // idle, which may be never: the steps are taken on its events
+            // as well.
+            if (look.isActive() && lastStep.isValid() && lastStep.elapsed() >= lookEveryMs)
+                tick();
             return false;
+        }
         if (e->type() == QEvent::Show && !dialog) {
             dialog = d;
             since.start();
-            look.start(20);
+            lastStep.start();
+            look.start(lookEveryMs);
         } else if (e->type() == QEvent::Hide && d == dialog) {
             hidden(e->spontaneous());
         }
@@ -417,6 +425,24 @@ protected:
     QPointer<QProgressDialog> dialog;
     QTimer look;
     QElapsedTimer since;
+
+private:
+    static constexpr int lookEveryMs = 20;
+
+    // One step at a time: a step's own X requests and events come back
+    // through the filter.
+    void tick()
+    {
+        if (stepping)
+            return;
+        stepping = true;
+        lastStep.start();
+        step();
+        stepping = false;
+    }
+
+    QElapsedTimer lastStep;
+    bool stepping = false;
 };
 
 // Through a lasting transfer, in the events the transfer lets through: once
