@@ -1205,8 +1205,13 @@ void TransferChild::readWindowKeptInSight()
     const auto actAndStay = [&](std::function<bool(QProgressDialog*)> act, const QString& what) {
         return [&, act, what](QProgressDialog* d) {
             if (!acted) {
-                if (!act(d))
-                    steps->stepFault = what + QStringLiteral(": nowhere to do it");
+                // The window manager may restack the windows a moment after
+                // the step before: where there is nowhere to act yet, the
+                // step fails only once its time is over.
+                if (!act(d)) {
+                    lastWrong = what + QStringLiteral(": nowhere to do it");
+                    return false;
+                }
                 acted = true;
                 settled.start();
                 return false;
