@@ -1,6 +1,7 @@
 #include "progress_window.h"
 
 #include "busy_wait.h"
+#include "keep_in_sight.h"
 #include "pacer.h"
 #include "run_hooks.h"
 #include "window_manager_mark.h"
@@ -184,6 +185,11 @@ private:
         if (!icon.isEmpty())
             dlg->setWindowIcon(QIcon(icon));
         dlg->fixSize();
+        // Before it is shown: mutter sets the layers of a group's windows
+        // as a window of it comes, and not again when a tool's transiency
+        // changes later.
+        standAboveTools(dlg);
+        keepInSight(dlg);
         dlg->show();
         waitUntilOnScreen();
     }

@@ -5,6 +5,7 @@
 #include "x11_calls.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -46,14 +47,26 @@ void setTransientFor(const QWindow* window, xcb_window_t parent)
 // mapped after it (a click does not raise it), and reorders the siblings
 // transient for one window whenever one of them is raised (it raises that
 // window first): under KWin the tools stand as a chain instead.
-bool underKWin()
+// The name the running window manager gives itself; empty: none.
+QByteArray windowManagerName()
 {
     const QByteArray check = property(rootWindow(), atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
     if (check.size() < 4)
-        return false;
+        return QByteArray();
     xcb_window_t wm = 0;
     memcpy(&wm, check.constData(), sizeof wm);
-    return property(wm, atom("_NET_WM_NAME"), atom("UTF8_STRING")) == "KWin";
+    return property(wm, atom("_NET_WM_NAME"), atom("UTF8_STRING"));
+}
+
+bool underKWin() { return windowManagerName() == "KWin"; }
+
+// Metacity, marco ("Metacity (Marco)"), mutter and GNOME Shell: they lift
+// a window transient for the whole group to the highest layer of any
+// window in the group.
+bool liftsGroupTransients()
+{
+    const QByteArray name = windowManagerName();
+    return name.startsWith("Metacity") || name == "Mutter" || name.startsWith("GNOME Shell");
 }
 
 // Raises a tool window once the window manager shows it: metacity, mutter
@@ -294,6 +307,144 @@ void standAlone(QWidget* window)
         handle->setTransientParent(nullptr);
 }
 
+#ifdef ZR_X11_STACKING
+namespace {
+// The tools transient for the whole group, and the window kept above that
+// they stand below meanwhile (see standAboveTools).
+class ToolsBelow : public QObject
+{
+public:
+    static ToolsBelow& instance()
+    {
+        static auto* tools = new ToolsBelow(qGuiApp);
+        return *tools;
+    }
+
+    // What a tool shown now is transient for.
+    xcb_window_t parentFor(QWindow* tool)
+    {
+        shown.removeAll(nullptr);
+        if (!shown.contains(tool))
+            shown << tool;
+        return parent();
+    }
+
+    void hold(QWidget* window)
+    {
+        release();
+        above = window;
+        owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+        front = owner;
+        window->installEventFilter(this);
+        relink();
+        following.start(followEveryMs);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Only the program's own hide: a minimise the window manager undoes
+        // comes spontaneous.
+        if (watched == above && event->type() == QEvent::Hide && !event->spontaneous())
+            release();
+        return false;
+    }
+
+private:
+    explicit ToolsBelow(QObject* parent)
+        : QObject(parent)
+    {
+        connect(&following, &QTimer::timeout, this, &ToolsBelow::followFront);
+    }
+
+    xcb_window_t parent() const
+    {
+        return owner && front && front->windowHandle() ? xcb_window_t(front->winId()) : rootWindow();
+    }
+
+    // Meanwhile the tools stand on the program window in front (the main
+    // or the visualisation window), above it whichever the person clicks.
+    // Read from the X server's stacking: marco does not always give a
+    // window clicked meanwhile the keyboard, so the program may not hear
+    // of it.
+    void followFront()
+    {
+        if (!owner)
+            return;
+        xcb_query_tree_reply_t* tree
+            = xcb_query_tree_reply(connection(), xcb_query_tree(connection(), rootWindow()), nullptr);
+        if (!tree)
+            return;
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        const QList<xcb_window_t> order(children, children + xcb_query_tree_children_length(tree));
+        std::free(tree);
+        QWidget* top = nullptr;
+        qsizetype topAt = -1;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->windowType() != Qt::Window || !w->isVisible() || !w->windowHandle() || !w->internalWinId())
+                continue;
+            const qsizetype at = order.indexOf(x11FrameOf(quint32(w->internalWinId())));
+            if (at > topAt) {
+                topAt = at;
+                top = w;
+            }
+        }
+        // Relinked at most every half second: a window manager that restacks
+        // the program's windows as it answers must not be kept at it.
+        if (top && top != front && (!relinked.isValid() || relinked.hasExpired(relinkEveryMs))) {
+            front = top;
+            relinked.start();
+            relink();
+        }
+    }
+
+    static constexpr int followEveryMs = 100;
+    static constexpr int relinkEveryMs = 500;
+
+    void release()
+    {
+        if (above)
+            above->removeEventFilter(this);
+        following.stop();
+        const bool held = owner;
+        above = nullptr;
+        owner = nullptr;
+        front = nullptr;
+        if (held)
+            relink();
+    }
+
+    void relink()
+    {
+        shown.removeAll(nullptr);
+        for (const QPointer<QWindow>& tool : std::as_const(shown))
+            if (tool->isVisible() && tool->handle())
+                setTransientFor(tool, parent());
+    }
+
+    QList<QPointer<QWindow>> shown;
+    QPointer<QWidget> above;
+    QPointer<QWidget> owner;
+    // The program window the tools stand on meanwhile.
+    QPointer<QWidget> front;
+    QTimer following;
+    QElapsedTimer relinked;
+};
+} // namespace
+#endif
+
+void standAboveTools(QWidget* window)
+{
+#ifdef ZR_X11_STACKING
+    if (!window || !window->isWindow() || QGuiApplication::platformName() != QLatin1String("xcb") || !connection()
+        || !liftsGroupTransients())
+        return;
+    ToolsBelow::instance().hold(window);
+#else
+    (void)window;
+#endif
+}
+
 void standAboveProgram(QWidget* window)
 {
 #ifdef ZR_X11_STACKING
@@ -308,7 +459,7 @@ void standAboveProgram(QWidget* window)
         // Transient for the program's whole window group (Qt puts every
         // window of the program in one): the window managers keep it above
         // every window of the group, in their own order among such windows.
-        setTransientFor(handle, rootWindow());
+        setTransientFor(handle, ToolsBelow::instance().parentFor(handle));
     }
     RaiseWhenShown::watch(handle);
 #else

@@ -34,6 +34,17 @@ void standAboveProgram(QWidget* window);
 // its windows and Qt draws their title bars.
 bool onWayland();
 
+// Makes `window`, kept above the others (a transfer's progress window),
+// stand above the program's tools too until the program hides it; called
+// before it is shown. Metacity, mutter and marco lift a window transient
+// for the whole group to the group's highest layer, that of a window kept
+// above, where it would come over it: there, meanwhile, the tools stand
+// transient for the program window in front (at first the one `window`
+// belongs to), and go back to the whole group after. The other window
+// managers keep a window kept above over the group's transients, and
+// nothing is done.
+void standAboveTools(QWidget* window);
+
 // Makes `window`, a top-level window with a parent widget, a window of its
 // own on Wayland as it is on X: there the transient parent Qt gives such a
 // window makes it the parent's child (xdg_toplevel.set_parent), which the

@@ -8,6 +8,7 @@
 #if defined(ZR_XCB) && QT_CONFIG(xcb)
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QHash>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
 #include <xcb/xcb.h>
@@ -24,12 +25,19 @@ inline xcb_connection_t* connection()
 
 inline xcb_window_t rootWindow() { return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root; }
 
+// Each name asked of the server once: some are read at every change of a
+// window's properties.
 inline xcb_atom_t atom(const char* name)
 {
+    static QHash<QByteArray, xcb_atom_t> known;
+    if (const auto it = known.constFind(QByteArray(name)); it != known.cend())
+        return *it;
     xcb_intern_atom_reply_t* reply
         = xcb_intern_atom_reply(connection(), xcb_intern_atom(connection(), 0, quint16(qstrlen(name)), name), nullptr);
     const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
+    if (a != XCB_ATOM_NONE)
+        known.insert(QByteArray(name), a);
     return a;
 }
 

@@ -18,7 +18,12 @@
 // so), is wide enough for its whole title beside the title bar's buttons,
 // stays above the program's windows when the person clicks the
 // visualisation window's title bar or the monitoring window's, and stays
-// up when a close is asked for it; the send reports its end. After a
+// up when a close is asked for it; the send reports its end. Through a
+// lasting read with the same windows open, the progress window stays
+// above all of them after clicks into the main and the monitoring window,
+// and comes back at once, above them, when the window manager is asked to
+// minimise or shade it; the read's box comes above every window of the program holding the
+// keyboard, and nothing is left minimised or on screen after. After a
 // send's box, while the controller restarts and the program reconnects,
 // the main window is painted again where the box stood within 100 ms of
 // its going, as the person sees the screen, under the busy pointer.
@@ -55,6 +60,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QQueue>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -297,6 +303,59 @@ struct TransferBench
         QVERIFY(c->isConnected());
     }
 
+    // Started, with a monitoring window and the visualisation window open;
+    // false (the test failed) when one does not come up.
+    bool startWithToolWindows()
+    {
+        start();
+        if (!QTest::currentTestFailed())
+            openMonitorAndVisualisation();
+        return !QTest::currentTestFailed();
+    }
+    // The main, the visualisation and the monitoring window.
+    QList<const QWidget*> programWindows() const { return { w.get(), vis, monitor }; }
+    QWidget* monitor = nullptr;
+    QWidget* vis = nullptr;
+
+    // A monitoring window and the visualisation window open, the main
+    // window in front again as the person goes back to it; fails the test
+    // when one does not come up.
+    void openMonitorAndVisualisation()
+    {
+        w->viewInputsAction->trigger();
+        monitor = w->ctrlMonitor->inputsWindow;
+        QVERIFY(monitor);
+        QTRY_VERIFY_WITH_TIMEOUT(xwin::shownByWindowManager(xwin::idOf(monitor)), answerMs);
+        loadProjectText(*vis_project, rgbProject());
+        QVERIFY(vis_project->checkComplete());
+        w->visModeAction->trigger();
+        vis = qobject_cast<QWidget*>(vis_project->visWindow.data());
+        QVERIFY(vis);
+        QTRY_VERIFY_WITH_TIMEOUT(xwin::shownByWindowManager(xwin::idOf(vis)), answerMs);
+        // Asked again where the window manager, still busy with the
+        // visualisation window it has just put up, raised that one after it.
+        const auto mainInFront = [&] {
+            if (xwin::standsAbove({ vis }, { w.get() }).isEmpty())
+                return true;
+            xwin::activate(w.get());
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(mainInFront(), answerMs);
+    }
+
+    // Holds the next transfer back: long on the virtual clock, and each
+    // block late on the real one, until `release()`.
+    void holdTransfer()
+    {
+        net.locked([&] { net.sim->faults().delaySet(stDone, 7); });
+        answerLate(heldAnswerMs);
+    }
+    void release()
+    {
+        net.locked([&] { net.sim->faults().clear(); });
+        answerLate(0);
+    }
+
     // From now on every answer of the simulator leaves `ms` late (0: at once).
     void answerLate(int ms)
     {
@@ -526,9 +585,11 @@ public:
     int done = 0;
 
 protected:
-    void hidden(bool) override
+    // Only the program hiding it ends the transfer: one the window manager
+    // hid is for the steps to see.
+    void hidden(bool spontaneous) override
     {
-        if (!finished)
+        if (!finished && !spontaneous)
             fail(QStringLiteral("the progress window went at step %1 of %2").arg(done + 1).arg(steps.size()));
     }
 
@@ -792,21 +853,39 @@ class TestTransferWindows : public QObject
 {
     Q_OBJECT
 private slots:
-    void underOpenbox() { runUnder(desktopManagers::openbox); }
-    void underMetacity() { runUnder(desktopManagers::metacity); }
-    void underMutter() { runUnder(desktopManagers::mutter); }
-    void underKwin() { runUnder(desktopManagers::kwin); }
-    void underMarco() { runUnder(desktopManagers::marco); }
-    void underXfwm4() { runUnder(desktopManagers::xfwm4); }
-    void underIcewm() { runUnder(desktopManagers::icewm); }
+    void underOpenbox() { runUnder(desktopManagers::openbox, transfers()); }
+    void underMetacity() { runUnder(desktopManagers::metacity, transfers()); }
+    void underMutter() { runUnder(desktopManagers::mutter, transfers()); }
+    void underKwin() { runUnder(desktopManagers::kwin, transfers()); }
+    void underMarco() { runUnder(desktopManagers::marco, transfers()); }
+    void underXfwm4() { runUnder(desktopManagers::xfwm4, transfers()); }
+    void underIcewm() { runUnder(desktopManagers::icewm, transfers()); }
+    // A test each of its own, so that each keeps the whole time limit.
+    void keptInSightUnderOpenbox() { runUnder(desktopManagers::openbox, keptInSight()); }
+    void keptInSightUnderMetacity() { runUnder(desktopManagers::metacity, keptInSight()); }
+    void keptInSightUnderMutter() { runUnder(desktopManagers::mutter, keptInSight()); }
+    void keptInSightUnderKwin() { runUnder(desktopManagers::kwin, keptInSight()); }
+    void keptInSightUnderMarco() { runUnder(desktopManagers::marco, keptInSight()); }
+    void keptInSightUnderXfwm4() { runUnder(desktopManagers::xfwm4, keptInSight()); }
+    void keptInSightUnderIcewm() { runUnder(desktopManagers::icewm, keptInSight()); }
 
 private:
-    void runUnder(const WindowManagerRun& run)
+    // The child's functions each parent test runs.
+    static QStringList transfers()
+    {
+        return { QStringLiteral("quickTransfersLeaveNoWindow"), QStringLiteral("progressStaysAboveItsWindow"),
+            QStringLiteral("sendWindowOffersNoCancel"), QStringLiteral("paintedThroughTheRestart") };
+    }
+    static QStringList keptInSight() { return { QStringLiteral("readWindowKeptInSight") }; }
+
+    void runUnder(WindowManagerRun run, const QStringList& functions)
     {
 #ifndef ZR_X_WINDOWS
         Q_UNUSED(run);
+        Q_UNUSED(functions);
         QSKIP("built without xcb: the windows a window manager shows are not checked");
 #else
+        run.childArguments = functions;
         const QString failure = runChildUnderWindowManager(run, childVariable);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
 #endif
@@ -821,6 +900,7 @@ private slots:
     void quickTransfersLeaveNoWindow();
     void progressStaysAboveItsWindow();
     void sendWindowOffersNoCancel();
+    void readWindowKeptInSight();
     void paintedThroughTheRestart();
 };
 
@@ -932,12 +1012,8 @@ void TransferChild::progressStaysAboveItsWindow()
         return;
     // Long enough on the virtual clock for the window to come up, and each
     // block late on the real one until all is seen.
-    b.net.locked([&] { b.net.sim->faults().delaySet(stDone, 7); });
-    b.answerLate(heldAnswerMs);
-    ProgressWatch watch(b.w.get(), [&] {
-        b.net.locked([&] { b.net.sim->faults().clear(); });
-        b.answerLate(0);
-    });
+    b.holdTransfer();
+    ProgressWatch watch(b.w.get(), [&] { b.release(); });
     QTest::mouseClick(b.w->rightPanel->readConfButton, Qt::LeftButton);
     QVERIFY2(b.boxes.unshown.isEmpty(), qPrintable(b.boxes.unshown.join(QLatin1Char('\n'))));
     QVERIFY2(b.boxes.texts.contains(QStringLiteral("Configuration reading\nsuccessful!")),
@@ -969,40 +1045,12 @@ void TransferChild::sendWindowOffersNoCancel()
 {
 #ifdef ZR_X_WINDOWS
     TransferBench b;
-    b.start();
-    if (QTest::currentTestFailed())
+    if (!b.startWithToolWindows())
         return;
-    b.w->viewInputsAction->trigger();
-    QWidget* monitor = b.w->ctrlMonitor->inputsWindow;
-    QVERIFY(monitor);
-    QTRY_VERIFY_WITH_TIMEOUT(xwin::shownByWindowManager(xwin::idOf(monitor)), answerMs);
-    loadProjectText(*vis_project, rgbProject());
-    QVERIFY(vis_project->checkComplete());
-    b.w->visModeAction->trigger();
-    auto* vis = qobject_cast<QWidget*>(vis_project->visWindow.data());
-    QVERIFY(vis);
-    QTRY_VERIFY_WITH_TIMEOUT(xwin::shownByWindowManager(xwin::idOf(vis)), answerMs);
-    // The person goes back to the main window to send, and again where the
-    // window manager, still busy with the visualisation window it has just
-    // put up, raised that one after it.
-    const auto mainInFront = [&] {
-        if (xwin::standsAbove({ vis }, { b.w.get() }).isEmpty())
-            return true;
-        xwin::activate(b.w.get());
-        return false;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(mainInFront(), answerMs);
-
-    // Metacity, mutter and marco lift a window transient for the whole
-    // group (a monitoring window) to the group's highest layer, that of the
-    // progress window: there the monitoring windows keep their own order
-    // with it, and only the main and visualisation windows are checked.
+    QWidget* monitor = b.monitor;
+    QWidget* vis = b.vis;
     const QString manager = windowManagerName();
-    const bool monitorsLifted = manager.startsWith(QLatin1String("Metacity")) // "Metacity (Marco)" too
-        || manager == QLatin1String("Mutter") || manager.startsWith(QLatin1String("GNOME Shell"));
-    QList<const QWidget*> program { b.w.get(), vis };
-    if (!monitorsLifted)
-        program << monitor;
+    const QList<const QWidget*> program = b.programWindows();
     std::unique_ptr<TransferSteps> steps;
     QElapsedTimer settled;
     // Done once the progress window has stood above every program window
@@ -1011,10 +1059,11 @@ void TransferChild::sendWindowOffersNoCancel()
         return [&, at, where](QProgressDialog* d) {
             if (!settled.isValid()) {
                 const QPoint p = at();
-                if (p.x() < 0) {
-                    steps->stepFault = where + QStringLiteral(" covered whole");
+                // The window manager may restack the tools a moment after
+                // the last click; covered whole once its time is over, the
+                // step fails as not come.
+                if (p.x() < 0)
                     return false;
-                }
                 xwin::click(p);
                 settled.start();
                 return false;
@@ -1058,12 +1107,8 @@ void TransferChild::sendWindowOffersNoCancel()
             steps->stepFault = QStringLiteral("the progress window went after a close was asked for");
         return steps->stepFault.isEmpty();
     };
-    b.net.locked([&] { b.net.sim->faults().delaySet(stDone, 7); });
-    b.answerLate(heldAnswerMs);
-    steps = std::make_unique<TransferSteps>(list, [&] {
-        b.net.locked([&] { b.net.sim->faults().clear(); });
-        b.answerLate(0);
-    });
+    b.holdTransfer();
+    steps = std::make_unique<TransferSteps>(list, [&] { b.release(); });
     QTest::mouseClick(b.w->rightPanel->sendConfButton, Qt::LeftButton);
     QVERIFY2(steps->fault.isEmpty(), qPrintable(steps->fault));
     QCOMPARE(steps->done, list.size());
@@ -1072,6 +1117,179 @@ void TransferChild::sendWindowOffersNoCancel()
         qPrintable(b.boxes.texts.join(QStringLiteral(" | "))));
     QVERIFY(b.c->isConnected());
     steps.reset();
+    b.w->vCloseAll();
+#else
+    QFAIL("built without xcb");
+#endif
+}
+
+#ifdef ZR_X_WINDOWS
+// What stands wrong with the shown progress window `d` as the window
+// manager keeps it: empty when it is on screen in the Normal state,
+// neither hidden nor rolled up.
+QString progressOutOfSight(const QWidget* d)
+{
+    const xcb_window_t id = xwin::idOf(d);
+    const QList<quint32> state = xwin::valuesIn(id, xwin::atom("_NET_WM_STATE"));
+    QStringList wrong;
+    if (xwin::valuesIn(id, xwin::atom("WM_STATE")).value(0) != 1)
+        wrong << QStringLiteral("minimised");
+    if (state.contains(xwin::atom("_NET_WM_STATE_HIDDEN")))
+        wrong << QStringLiteral("hidden");
+    if (state.contains(xwin::atom("_NET_WM_STATE_SHADED")))
+        wrong << QStringLiteral("rolled up");
+    if (!xwin::viewable(id))
+        wrong << QStringLiteral("not viewable");
+    return wrong.isEmpty() ? QString() : QStringLiteral("the progress window ") + wrong.join(QStringLiteral(", "));
+}
+
+// After a transfer: each of `shownWindows` shown by the window manager
+// (none minimised), and no window the program holds hidden still on
+// screen, nor its frame.
+QString leftAfterTransfer(const QList<const QWidget*>& shownWindows)
+{
+    QStringList wrong;
+    for (const QWidget* w : shownWindows)
+        if (!xwin::shown(xwin::idOf(w)))
+            wrong << w->windowTitle() + QStringLiteral(" not shown: ") + xwin::describe(xwin::idOf(w));
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() || !w->windowHandle() || !w->windowHandle()->handle())
+            continue;
+        const xcb_window_t id = xwin::idOf(w);
+        if (xwin::viewable(id) || xwin::viewable(xwin::topLevelOf(id)))
+            wrong << QStringLiteral("a hidden ") + QString::fromLatin1(w->metaObject()->className())
+                    + QStringLiteral(" still on screen: ") + xwin::describe(id);
+    }
+    return wrong.join(QStringLiteral("; "));
+}
+
+// Whether the X server's keyboard focus is in `window`.
+bool holdsKeyboard(const QWidget* window)
+{
+    xcb_connection_t* c = xwin::connection();
+    xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const bool held = focus && focus->focus == xwin::idOf(window);
+    std::free(focus);
+    return held;
+}
+
+#endif
+
+// A read held back by the simulator, with a monitoring window and the
+// visualisation window open: the progress window stands above every window
+// of the program after a click into the main window and into the
+// monitoring window; a minimise or a shade asked of it, as a task bar or
+// the title bar's buttons ask, is undone, the window back on screen above
+// the program. The box that
+// reports the read comes above every window of the program with the
+// keyboard, and afterwards no window of the program is left minimised, nor
+// a hidden one on screen.
+void TransferChild::readWindowKeptInSight()
+{
+#ifdef ZR_X_WINDOWS
+    TransferBench b;
+    if (!b.startWithToolWindows())
+        return;
+    QWidget* monitor = b.monitor;
+    const QString manager = windowManagerName();
+    const QList<const QWidget*> program = b.programWindows();
+    std::unique_ptr<TransferSteps> steps;
+    QElapsedTimer settled;
+    QString lastWrong;
+    // Done once, a moment after `act`, the progress window stands shown
+    // above every window of the program: at once where the window manager
+    // has answered by then, or within its time (as the program's events
+    // come through the transfer); fails on what stands wrong then. Each
+    // later step sees whether it stayed so.
+    bool acted = false;
+    const auto actAndStay = [&](std::function<bool(QProgressDialog*)> act, const QString& what) {
+        return [&, act, what](QProgressDialog* d) {
+            if (!acted) {
+                // The window manager may restack the windows a moment after
+                // the step before: where there is nowhere to act yet, the
+                // step fails only once its time is over.
+                if (!act(d)) {
+                    lastWrong = what + QStringLiteral(": nowhere to do it");
+                    return false;
+                }
+                acted = true;
+                settled.start();
+                return false;
+            }
+            if (settled.elapsed() < settleMs)
+                return false;
+            QString wrong = progressOutOfSight(d);
+            if (wrong.isEmpty())
+                wrong = xwin::standsAbove(program, { d });
+            lastWrong = wrong.isEmpty() ? QString()
+                                        : manager + QStringLiteral(", after ") + what + QStringLiteral(", ") + wrong;
+            if (!wrong.isEmpty())
+                return false;
+            acted = false;
+            return true;
+        };
+    };
+    const auto clickAt = [](QPoint p) {
+        if (p.x() < 0)
+            return false;
+        xwin::click(p);
+        return true;
+    };
+    QList<TransferSteps::Step> list;
+    list << [&](QProgressDialog* d) {
+        return xwin::shownByWindowManager(xwin::idOf(d)) && xwin::standsAbove(program, { d }).isEmpty();
+    };
+    list << actAndStay([&](QProgressDialog*) { return clickAt(xwin::uncoveredPoint(b.w.get())); },
+        QStringLiteral("a click into the main window"));
+    list << actAndStay(
+        [&](QProgressDialog*) { return clickAt(xwin::uncoveredPoint(monitor->findChild<QTableWidget*>())); },
+        QStringLiteral("a click into the monitoring window"));
+    // A minimise as a task bar asks it, then a shade as a pager asks it:
+    // what the title bar's minimise and shade buttons give.
+    list << actAndStay(
+        [&](QProgressDialog* d) {
+            xwin::askWindowManager(d, "WM_CHANGE_STATE", 3);
+            return true;
+        },
+        QStringLiteral("a minimise asked for it"));
+    list << actAndStay(
+        [&](QProgressDialog* d) {
+            xwin::askWindowManager(d, "_NET_WM_STATE", 1, xwin::atom("_NET_WM_STATE_SHADED"));
+            return true;
+        },
+        QStringLiteral("a shade asked for it"));
+
+    // The box that reports the read: above every window of the program
+    // and holding the keyboard, within the window manager's time.
+    QString boxFault = QStringLiteral("the read's box did not come");
+    b.boxes.beforeAnswer = [&](QMessageBox& box) {
+        if (box.text() != QLatin1String("Configuration reading\nsuccessful!"))
+            return;
+        QElapsedTimer waited;
+        waited.start();
+        QString wrong;
+        do {
+            wrong = xwin::standsAbove(program, { &box });
+            if (wrong.isEmpty() && !holdsKeyboard(&box))
+                wrong = QStringLiteral("the box does not hold the keyboard");
+            if (!wrong.isEmpty())
+                QTest::qWait(20);
+        } while (!wrong.isEmpty() && waited.elapsed() < settleMs * 4);
+        boxFault = wrong.isEmpty() ? QString() : manager + QStringLiteral(", the read's box: ") + wrong;
+    };
+    b.holdTransfer();
+    steps = std::make_unique<TransferSteps>(list, [&] { b.release(); });
+    QTest::mouseClick(b.w->rightPanel->readConfButton, Qt::LeftButton);
+    QVERIFY2(steps->fault.isEmpty(), qPrintable(steps->fault + QStringLiteral("; last seen: ") + lastWrong));
+    QCOMPARE(steps->done, list.size());
+    QVERIFY2(b.boxes.unshown.isEmpty(), qPrintable(b.boxes.unshown.join(QLatin1Char('\n'))));
+    QVERIFY2(b.boxes.texts.contains(QStringLiteral("Configuration reading\nsuccessful!")),
+        qPrintable(b.boxes.texts.join(QStringLiteral(" | "))));
+    QVERIFY2(boxFault.isEmpty(), qPrintable(boxFault));
+    steps.reset();
+    QTest::qWait(settleMs);
+    const QString left = leftAfterTransfer(program);
+    QVERIFY2(left.isEmpty(), qPrintable(manager + QStringLiteral(", after the read: ") + left));
     b.w->vCloseAll();
 #else
     QFAIL("built without xcb");

@@ -75,7 +75,7 @@ QString runChildUnderWindowManager(const WindowManagerRun& run, const char* chil
     env.insert(QString::fromLatin1(childVariable), QStringLiteral("1"));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {});
+    child.start(QCoreApplication::applicationFilePath(), run.childArguments);
     if (!child.waitForStarted())
         return child.errorString();
     const bool ended = child.waitForFinished(run.childLimitMs);

@@ -17,6 +17,8 @@ struct WindowManagerRun
     bool sessionBus = false;
     // How long the child may take before it counts as hung.
     int childLimitMs = 240000;
+    // The child's arguments (the test functions it runs); none: all.
+    QStringList childArguments = {};
     // The X server's screen: a laptop's unless a test wants another.
     QSize screen = QSize(1366, 768);
 };
@@ -27,8 +29,9 @@ struct WindowManagerRun
 namespace desktopManagers {
 inline const WindowManagerRun openbox { { QStringLiteral("openbox") } };
 inline const WindowManagerRun metacity { { QStringLiteral("metacity") } };
-inline const WindowManagerRun mutter { { QStringLiteral("mutter"), QStringLiteral("--x11"), QStringLiteral("--replace") },
-    true };
+inline const WindowManagerRun mutter {
+    { QStringLiteral("mutter"), QStringLiteral("--x11"), QStringLiteral("--replace") }, true
+};
 inline const WindowManagerRun kwin { { QStringLiteral("kwin_x11") }, true };
 inline const WindowManagerRun marco { { QStringLiteral("marco") }, true };
 inline const WindowManagerRun xfwm4 { { QStringLiteral("xfwm4") }, true };
