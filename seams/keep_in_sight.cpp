@@ -246,26 +246,6 @@ private:
         askWindowManager(window, atom("_NET_WM_STATE"), action, state, 0, 2);
     }
 
-    // A request about `window` to the window manager, a client message of
-    // `type` with its values.
-    static void askWindowManager(
-        xcb_window_t window, xcb_atom_t type, quint32 first, quint32 second, quint32 third = 0, quint32 fourth = 0)
-    {
-        xcb_client_message_event_t event {};
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = window;
-        event.type = type;
-        event.data.data32[0] = first;
-        event.data.data32[1] = second;
-        event.data.data32[2] = third;
-        event.data.data32[3] = fourth;
-        xcb_send_event(connection(), 0, rootWindow(),
-            XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-            reinterpret_cast<const char*>(&event));
-        xcb_flush(connection());
-    }
-
     QPointer<QWidget> kept;
     QPointer<QWidget> owner;
     // The person minimised the owner (a task bar's request) since, and

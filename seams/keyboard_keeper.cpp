@@ -59,17 +59,7 @@ xcb_window_t activeWindow()
 // keyboard there again at their next turn.
 void askActive(const QWidget* window, quint32 time)
 {
-    xcb_client_message_event_t event {};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = xcb_window_t(window->winId());
-    event.type = atom("_NET_ACTIVE_WINDOW");
-    event.data.data32[0] = 1;
-    event.data.data32[1] = time;
-    event.data.data32[2] = activeWindow();
-    xcb_send_event(connection(), 0, rootWindow(),
-        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-        reinterpret_cast<const char*>(&event));
+    askWindowManager(xcb_window_t(window->winId()), atom("_NET_ACTIVE_WINDOW"), 1, time, activeWindow());
 }
 
 // Takes WM_TAKE_FOCUS out of the protocols Qt announces for `window`:

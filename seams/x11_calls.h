@@ -53,6 +53,26 @@ inline QByteArray property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type
     return value;
 }
 
+// Asks the window manager something about `window` as a pager or task bar
+// does: a client message of `type` with up to four values, to the root.
+inline void askWindowManager(
+    xcb_window_t window, xcb_atom_t type, quint32 first, quint32 second = 0, quint32 third = 0, quint32 fourth = 0)
+{
+    xcb_client_message_event_t event {};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = type;
+    event.data.data32[0] = first;
+    event.data.data32[1] = second;
+    event.data.data32[2] = third;
+    event.data.data32[3] = fourth;
+    xcb_send_event(connection(), 0, rootWindow(),
+        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        reinterpret_cast<const char*>(&event));
+    xcb_flush(connection());
+}
+
 } // namespace x11
 
 #endif

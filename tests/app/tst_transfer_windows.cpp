@@ -333,9 +333,11 @@ struct TransferBench
         QVERIFY(vis);
         QTRY_VERIFY_WITH_TIMEOUT(xwin::shownByWindowManager(xwin::idOf(vis)), answerMs);
         // Asked again where the window manager, still busy with the
-        // visualisation window it has just put up, raised that one after it.
+        // visualisation window it has just put up, raised or activated that
+        // one after it: a transfer's window belongs to the active window.
         const auto mainInFront = [&] {
-            if (xwin::standsAbove({ vis }, { w.get() }).isEmpty())
+            if (xwin::standsAbove({ vis }, { w.get() }).isEmpty() && xwin::activeWindow() == xwin::idOf(w.get())
+                && QApplication::activeWindow() == w.get())
                 return true;
             xwin::activate(w.get());
             return false;
@@ -1209,7 +1211,13 @@ void TransferChild::readWindowKeptInSight()
                 // the step before: where there is nowhere to act yet, the
                 // step fails only once its time is over.
                 if (!act(d)) {
-                    lastWrong = what + QStringLiteral(": nowhere to do it");
+                    QStringList stacked;
+                    for (const quint32 id : xwin::stacking()) {
+                        const QRect r = xwin::screenRect(xwin::topLevelOf(id));
+                        stacked << xwin::describe(id) + QStringLiteral(" at %1,%2").arg(r.x()).arg(r.y());
+                    }
+                    lastWrong = what + QStringLiteral(": nowhere to do it, bottom to top: ")
+                        + stacked.join(QStringLiteral(" < "));
                     return false;
                 }
                 acted = true;

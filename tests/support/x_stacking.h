@@ -100,17 +100,7 @@ inline void click(QPoint at, quint8 button = 1)
 // a client message of `type` with its first two values.
 inline void askWindowManager(const QWidget* window, const char* type, quint32 first, quint32 second = 0)
 {
-    xcb_client_message_event_t event {};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = idOf(window);
-    event.type = atom(type);
-    event.data.data32[0] = first;
-    event.data.data32[1] = second;
-    xcb_send_event(connection(), 0, rootWindow(),
-        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-        reinterpret_cast<const char*>(&event));
-    xcb_flush(connection());
+    x11::askWindowManager(idOf(window), atom(type), first, second);
 }
 
 // Activates `window` for the person (source 2): it activates and raises it.
