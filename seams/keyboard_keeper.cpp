@@ -396,7 +396,7 @@ bool KeyboardKeeper::keysHeldBack(void* message)
             matched = k.type == (key->response_type & 0x7f) && k.code == key->detail && k.time == key->time;
             lostCount = matched ? i : 0;
         }
-        if (!matched && keysSent == 0)
+        if (!matched && !keysOnTheirWay())
             return false;
     } else {
         while (lostCount < typedAfterPress.size()
@@ -415,7 +415,7 @@ bool KeyboardKeeper::keysHeldBack(void* message)
             for (const TypedKey& k : lost)
                 sendKey(k.type, k.code, k.time, k.state, xcb_window_t(w->winId()));
     }
-    if (!key || keysSent == 0)
+    if (!key || !keysOnTheirWay())
         return false;
     // This key goes after those sent, the same way.
     keyToWatched(key);
@@ -438,7 +438,10 @@ void KeyboardKeeper::sendKey(quint8 type, quint8 code, quint32 time, quint16 sta
     // program, behind what it has queued for it already.
     xcb_send_event(connection(), 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
     xcb_flush(connection());
+    if (!keysOnTheirWay())
+        keysSent = 0;
     ++keysSent;
+    sinceSent.start();
 }
 
 quint16 KeyboardKeeper::modifiersHeld()

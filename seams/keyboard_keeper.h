@@ -100,6 +100,10 @@ private:
     // Keys sent to the window worked in and not back yet: keys the server
     // gives meanwhile follow them.
     int keysSent = 0;
+    // One sent to a window that went meanwhile never comes back: after a
+    // while the keys go their own way again.
+    QElapsedTimer sinceSent;
+    bool keysOnTheirWay() const { return keysSent > 0 && sinceSent.elapsed() < 1000; }
     // The keys held down, to know the modifiers of a key the window
     // manager took; and which modifier each key is.
     QSet<quint8> keysDown;
