@@ -982,11 +982,22 @@ public:
     KeyboardHeld()
         : c(xcb_connect(qgetenv("DISPLAY").constData(), nullptr))
     {
-        xcb_grab_keyboard_reply_t* grab = xcb_grab_keyboard_reply(c,
-            xcb_grab_keyboard(c, 0, rootWindow(), XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
-            nullptr);
-        held = grab && grab->status == XCB_GRAB_STATUS_SUCCESS;
-        std::free(grab);
+        // The window manager may hold it itself a moment after the click
+        // (marco): then it is taken as soon as it lets go.
+        QElapsedTimer waited;
+        waited.start();
+        while (!held && waited.elapsed() < answerMs) {
+            xcb_grab_keyboard_reply_t* grab = xcb_grab_keyboard_reply(c,
+                xcb_grab_keyboard(c, 0, rootWindow(), XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+                nullptr);
+            held = grab && grab->status == XCB_GRAB_STATUS_SUCCESS;
+            const bool takenElsewhere = grab && grab->status == XCB_GRAB_STATUS_ALREADY_GRABBED;
+            std::free(grab);
+            if (!held && !takenElsewhere)
+                break;
+            if (!held)
+                QTest::qWait(10);
+        }
     }
     ~KeyboardHeld()
     {
