@@ -927,6 +927,17 @@ void TestPlatformChoice::keysAfterAMonitoringWindowOnWayland()
             return firstLevel(sim);
         }))));
     QCOMPARE(controller([&] { return firstLevel(sim); }), 57);
+    // Keys typed on, with the new monitoring window holding the keyboard,
+    // still land in the level, not on the menu bar the menu came from: the
+    // level selected and typed anew.
+    const quint32 nine = 0x39;
+    QVERIFY(sendKeys(c, { control, a }, XCB_KEY_PRESS));
+    QVERIFY(sendKeys(c, { control, a }, XCB_KEY_RELEASE));
+    QVERIFY(tap(c, nine));
+    QVERIFY2(waitFor([&] { return controller([&] { return firstLevel(sim) == 9; }); }),
+        qPrintable(QStringLiteral("channel 1 at %1 on the controller after a menu").arg(controller([&] {
+            return firstLevel(sim);
+        }))));
 #endif
 }
 
