@@ -239,9 +239,12 @@ bool KeyboardKeeper::passOn(QEvent* event)
     // A menu opened by Alt and its letter puts the focus on the menu bar,
     // which gives it back as the menu closes only where its window holds the
     // keyboard: with a window that takes none holding it, the field worked
-    // in before is still the one typed into, and gets the focus back.
-    if (qobject_cast<QMenuBar*>(field) && workedField && workedField->window() == workedWindow
-        && workedField->isVisible() && workedField->isEnabled()) {
+    // in before is still the one typed into, and gets the focus back. A bar
+    // still showing an entry chosen (a menu closed by Escape) keeps the
+    // keys, as it does in the window that holds the keyboard.
+    const auto* bar = qobject_cast<QMenuBar*>(field);
+    if (bar && !bar->activeAction() && workedField && workedField->window() == workedWindow && workedField->isVisible()
+        && workedField->isEnabled()) {
         field = workedField;
         field->setFocus(Qt::OtherFocusReason);
     }
