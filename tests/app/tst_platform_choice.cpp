@@ -831,7 +831,9 @@ void TestPlatformChoice::mainWindowWholeOnWayland()
 // On Wayland the compositor gives a monitoring window the keyboard as it
 // shows (Weston does, whatever the program asks): a person who clicked into
 // a field, opened Views > DMX output from the keyboard and typed on has the
-// keys land in the field all the same. Here the field is channel 1's level
+// keys land in the field all the same; so do the keys typed after Views
+// was opened again from the keyboard, with that window holding the keyboard,
+// to show another monitoring window. Here the field is channel 1's level
 // of the scene shown, in live mode, so that what lands there reaches the
 // (simulated) controller at once. Weston is shown on an X server of the
 // test's own, whose pointer and keyboard are the compositor's.
