@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -19,6 +20,14 @@
 namespace {
 
 bool takesNoKeyboard(const QWindow* w) { return w && (w->flags() & Qt::WindowDoesNotAcceptFocus); }
+
+// Whether `w` is a widget typed into in a window that takes the keyboard:
+// neither a menu nor the menu bar, which only borrow the focus.
+bool isField(const QWidget* w)
+{
+    return w && !qobject_cast<const QMenuBar*>(w) && w->window()->windowType() != Qt::Popup
+        && !takesNoKeyboard(w->window()->windowHandle());
+}
 
 // The widget whose native window is `w`.
 QWidget* widgetOf(const QWindow* w)
@@ -144,7 +153,10 @@ KeyboardKeeper::KeyboardKeeper(QObject* parent)
 {
     if (takesNoKeyboard(workedWindow ? workedWindow->windowHandle() : nullptr))
         workedWindow = nullptr;
+    if (workedWindow && isField(workedWindow->focusWidget()))
+        workedField = workedWindow->focusWidget();
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &KeyboardKeeper::focused);
+    connect(qApp, &QApplication::focusChanged, this, &KeyboardKeeper::fieldFocused);
     // Qt on Wayland asks the compositor to activate whichever window holds
     // the keyboard each time the focus moves in it (so, as a compositor
     // gives a new window the keyboard, that window once more): its one
@@ -187,6 +199,17 @@ void KeyboardKeeper::focused(QWindow* w)
             workedWindow = widget;
 }
 
+void KeyboardKeeper::fieldFocused(QWidget* old, QWidget* now)
+{
+    // The keeper may first hear of the field as the focus leaves it (for a
+    // window that takes no keyboard, or the menu bar).
+    for (QWidget* w : { now, old })
+        if (isField(w)) {
+            workedField = w;
+            return;
+        }
+}
+
 bool KeyboardKeeper::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
@@ -208,6 +231,18 @@ bool KeyboardKeeper::passOn(QEvent* event)
     if (QApplication::activePopupWidget())
         return false;
     QWidget* field = workedWindow ? workedWindow->focusWidget() : nullptr;
+    // A menu opened by Alt and its letter puts the focus on the menu bar,
+    // which gives it back as the menu closes only where its window holds the
+    // keyboard: with a window that takes none holding it, the field worked
+    // in before is still the one typed into, and gets the focus back. A bar
+    // still showing an entry chosen (a menu closed by Escape) keeps the
+    // keys, as it does in the window that holds the keyboard.
+    const auto* bar = qobject_cast<QMenuBar*>(field);
+    if (bar && !bar->activeAction() && workedField && workedField->window() == workedWindow && workedField->isVisible()
+        && workedField->isEnabled()) {
+        field = workedField;
+        field->setFocus(Qt::OtherFocusReason);
+    }
     QWidget* target = field ? field : workedWindow.data();
     if (!target || !target->isVisible())
         return false;

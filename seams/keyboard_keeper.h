@@ -47,6 +47,7 @@ private:
     explicit KeyboardKeeper(QObject* parent);
 
     void focused(QWindow* w);
+    void fieldFocused(QWidget* old, QWidget* now);
     void watchNative(QWindow* handle);
     // Passes the key `event` that reached a watched window to the field
     // worked in; false when there is none to take it.
@@ -69,6 +70,9 @@ private:
     quint16 modifiersHeld();
 
     QPointer<QWidget> workedWindow;
+    // The widget that last took the focus in a window that takes the
+    // keyboard, a menu bar's focus aside.
+    QPointer<QWidget> workedField;
     // The native windows watched that take no keyboard (their X numbers).
     // Kept after a window goes: its keys may still be on their way, and the
     // X server never hands the number out again to this program.

@@ -831,7 +831,9 @@ void TestPlatformChoice::mainWindowWholeOnWayland()
 // On Wayland the compositor gives a monitoring window the keyboard as it
 // shows (Weston does, whatever the program asks): a person who clicked into
 // a field, opened Views > DMX output from the keyboard and typed on has the
-// keys land in the field all the same. Here the field is channel 1's level
+// keys land in the field all the same; so do the keys typed after Views
+// was opened again from the keyboard, with that window holding the keyboard,
+// to show another monitoring window. Here the field is channel 1's level
 // of the scene shown, in live mode, so that what lands there reaches the
 // (simulated) controller at once. Weston is shown on an X server of the
 // test's own, whose pointer and keyboard are the compositor's.
@@ -927,6 +929,17 @@ void TestPlatformChoice::keysAfterAMonitoringWindowOnWayland()
             return firstLevel(sim);
         }))));
     QCOMPARE(controller([&] { return firstLevel(sim); }), 57);
+    // Keys typed on, with the new monitoring window holding the keyboard,
+    // still land in the level, not on the menu bar the menu came from: the
+    // level selected and typed anew.
+    const quint32 nine = 0x39;
+    QVERIFY(sendKeys(c, { control, a }, XCB_KEY_PRESS));
+    QVERIFY(sendKeys(c, { control, a }, XCB_KEY_RELEASE));
+    QVERIFY(tap(c, nine));
+    QVERIFY2(waitFor([&] { return controller([&] { return firstLevel(sim) == 9; }); }),
+        qPrintable(QStringLiteral("channel 1 at %1 on the controller after a menu").arg(controller([&] {
+            return firstLevel(sim);
+        }))));
 #endif
 }
 
