@@ -10,6 +10,7 @@
 #include "link/monitor/ctrl_monitor.h"
 #include "link/panel/right_panel_widget.h"
 #include "model/zr733_controller_class.h"
+#include "seams/busy_wait.h"
 #include "seams/prompt.h"
 #include "widgets/pending_edit.h"
 
@@ -78,6 +79,15 @@ void gui_class::vMenuClr(u16 flags)
 
 void gui_class::closeEvent(QCloseEvent* event)
 {
+    // The window manager's close (Alt+F4, the title bar's button) comes
+    // through even while a send or a read holds the controller, before its
+    // progress window makes this window wait: closed under it, the window
+    // would take its tools along, and the program would live on with no
+    // window once the transfer ends. The person closes it after.
+    if (BusyWait::running()) {
+        event->ignore();
+        return;
+    }
     if (!mayLeaveConfiguration()) {
         event->ignore();
         return;

@@ -129,3 +129,5 @@ void BusyWait::letEventsThrough()
     drop->followLoop();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
+
+bool BusyWait::running() { return drop && onGuiThread(); }

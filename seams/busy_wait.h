@@ -22,4 +22,8 @@ public:
     // At a wait of the operation: the pending events are processed, input
     // dropped. Does nothing outside a busy wait or off the GUI thread.
     static void letEventsThrough();
+
+    // Whether an operation holds the GUI thread so now (a box of it may be
+    // up).
+    static bool running();
 };
