@@ -36,6 +36,32 @@ QList<xcb_atom_t> netStates(xcb_window_t window)
     return states;
 }
 
+// Whether a modal window (a transfer's progress window, a box) blocks
+// `window`, as Qt judges it: every window for one modal to the whole
+// program; for one modal to its window, that window's own family (the
+// windows with one of its ancestors among their own).
+bool blockedBy(QWindow* window, QWindow* modal)
+{
+    const auto ancestors = [](QWindow* w) {
+        QList<QWindow*> chain;
+        for (; w; w = w->parent() ? w->parent() : w->transientParent())
+            chain << w;
+        return chain;
+    };
+    const QList<QWindow*> mine = ancestors(window);
+    if (mine.contains(modal))
+        return false; // a window of the modal one's own
+    if (modal->modality() == Qt::ApplicationModal)
+        return true;
+    if (modal->modality() != Qt::WindowModal)
+        return false;
+    const QList<QWindow*> its = ancestors(modal);
+    for (QWindow* w : mine)
+        if (its.contains(w))
+            return true;
+    return false;
+}
+
 // Watches one window at a time: its state as the window manager marks it,
 // and the requests other programs send the window manager about the window
 // it belongs to (sent to the root window, so that every client that asks
@@ -71,6 +97,8 @@ public:
         if (type != "xcb_generic_event_t" || !kept)
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if (blockedWindowPassed(event))
+            return true;
         switch (event->response_type & 0x7f) {
         case XCB_CLIENT_MESSAGE:
             heard(reinterpret_cast<const xcb_client_message_event_t*>(event));
@@ -89,6 +117,57 @@ public:
             break;
         }
         return false;
+    }
+
+    // The keyboard came to, or left, a window that a modal window blocks (the
+    // visualisation window clicked during a transfer). Qt hands the keyboard
+    // to the modal window whenever such a window gains it, is offered it or
+    // loses it, stamped with the newest time it knows. Told late, once the
+    // person has gone on to another program (the program is busy with a
+    // transfer), or told of the leaving itself, Qt would take the keyboard
+    // straight back, and some window managers bring the program over the other
+    // one with it. Such news is not passed on to Qt: it never counted the
+    // blocked window as holding the keyboard, and a modal window it handed the
+    // keyboard to hears of its own.
+    static bool blockedWindowPassed(const xcb_generic_event_t* event)
+    {
+        QWindow* modal = QGuiApplication::modalWindow();
+        if (!modal)
+            return false;
+        const auto blocked = [modal](xcb_window_t id) {
+            for (QWindow* w : QGuiApplication::topLevelWindows())
+                if (w != modal && w->handle() && xcb_window_t(w->winId()) == id)
+                    return blockedBy(w, modal);
+            return false;
+        };
+        switch (event->response_type & 0x7f) {
+        case XCB_FOCUS_IN:
+        case XCB_FOCUS_OUT: {
+            // A focus event has the same layout either way.
+            const auto* focus = reinterpret_cast<const xcb_focus_in_event_t*>(event);
+            if (focus->mode != XCB_NOTIFY_MODE_NORMAL && focus->mode != XCB_NOTIFY_MODE_WHILE_GRABBED)
+                return false;
+            if (focus->detail == XCB_NOTIFY_DETAIL_INFERIOR || focus->detail == XCB_NOTIFY_DETAIL_POINTER)
+                return false;
+            if (!blocked(focus->event))
+                return false;
+            if ((event->response_type & 0x7f) == XCB_FOCUS_OUT)
+                return true;
+            xcb_get_input_focus_reply_t* now
+                = xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr);
+            const bool moved = now && now->focus != focus->event;
+            std::free(now);
+            return moved;
+        }
+        case XCB_CLIENT_MESSAGE: {
+            const auto* offer = reinterpret_cast<const xcb_client_message_event_t*>(event);
+            return offer->format == 32 && offer->type == atom("WM_PROTOCOLS")
+                && offer->data.data32[0] == atom("WM_TAKE_FOCUS") && blocked(offer->window)
+                && activeWindow() != offer->window;
+        }
+        default:
+            return false;
+        }
     }
 
 protected:

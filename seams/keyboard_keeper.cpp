@@ -52,16 +52,6 @@ using namespace x11;
 
 bool onX() { return QGuiApplication::platformName() == QLatin1String("xcb") && connection(); }
 
-// The window the window manager names active.
-xcb_window_t activeWindow()
-{
-    const QByteArray value = property(rootWindow(), atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
-    xcb_window_t active = XCB_WINDOW_NONE;
-    if (value.size() >= qsizetype(sizeof active))
-        memcpy(&active, value.constData(), sizeof active);
-    return active;
-}
-
 // Asks the window manager to make `window` active for the person's press at
 // `time` (source 1, an application's request): mutter, metacity and marco
 // keep naming the window clicked active (or none) otherwise, and move the

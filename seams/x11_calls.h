@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
+#include <cstring>
 #include <xcb/xcb.h>
 #define ZR_X11_CALLS 1
 
@@ -51,6 +52,16 @@ inline QByteArray property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type
             = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
     std::free(reply);
     return value;
+}
+
+// The window the window manager names active.
+inline xcb_window_t activeWindow()
+{
+    const QByteArray value = property(rootWindow(), atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+    xcb_window_t active = XCB_WINDOW_NONE;
+    if (value.size() >= qsizetype(sizeof active))
+        memcpy(&active, value.constData(), sizeof active);
+    return active;
 }
 
 // Asks the window manager something about `window` as a pager or task bar

@@ -62,6 +62,7 @@
 #include <QQueue>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -1165,14 +1166,62 @@ QString leftAfterTransfer(const QList<const QWidget*>& shownWindows)
     return wrong.join(QStringLiteral("; "));
 }
 
+// A window of another program, a client of the X server of its own,
+// mapped while it lives.
+class OtherProgram
+{
+public:
+    OtherProgram()
+        : c(xcb_connect(qgetenv("DISPLAY").constData(), nullptr))
+        , window(xcb_generate_id(c))
+    {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        const quint32 white = screen->white_pixel;
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 100, 100, 400, 300, 0,
+            XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL, &white);
+        const QByteArray title("Another program");
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+            quint32(title.size()), title.constData());
+        xcb_map_window(c, window);
+        xcb_flush(c);
+    }
+    ~OtherProgram() { xcb_disconnect(c); }
+
+    // Waits a moment, without letting this program's events through, for
+    // the window manager to give `to` the keyboard.
+    void waitForKeyboardIn(xcb_window_t to) const
+    {
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+            const bool there = focus && focus->focus == to;
+            std::free(focus);
+            if (there || waited.elapsed() > 1000)
+                return;
+            QThread::msleep(10);
+        }
+    }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+
+    xcb_connection_t* const c;
+    const xcb_window_t window;
+};
+
 // Whether the X server's keyboard focus is in `window`.
-bool holdsKeyboard(const QWidget* window)
+bool holdsKeyboard(xcb_window_t window)
 {
     xcb_connection_t* c = xwin::connection();
     xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
-    const bool held = focus && focus->focus == xwin::idOf(window);
+    const bool held = focus && focus->focus == window;
     std::free(focus);
     return held;
+}
+
+bool holdsKeyboard(const QWidget* window)
+{
+    return holdsKeyboard(xwin::idOf(window));
 }
 
 #endif
@@ -1182,13 +1231,15 @@ bool holdsKeyboard(const QWidget* window)
 // of the program after a click into the main window and into the
 // monitoring window; a minimise or a shade asked of it, as a task bar or
 // the title bar's buttons ask, is undone, the window back on screen above
-// the program. The box that
-// reports the read comes above every window of the program with the
-// keyboard, and afterwards no window of the program is left minimised, nor
-// a hidden one on screen.
+// the program. Another program brought to the front after a click into the
+// visualisation window keeps the keyboard, with no window of the program
+// over it. The box that reports the read comes above every window of the
+// program with the keyboard, and afterwards no window of the program is
+// left minimised, nor a hidden one on screen.
 void TransferChild::readWindowKeptInSight()
 {
 #ifdef ZR_X_WINDOWS
+    const OtherProgram other;
     TransferBench b;
     if (!b.startWithToolWindows())
         return;
@@ -1266,6 +1317,44 @@ void TransferChild::readWindowKeptInSight()
             return true;
         },
         QStringLiteral("a shade asked for it"));
+    // The person clicks into the visualisation window and at once brings
+    // another program to the front as a task bar does, both before the
+    // program hears of them (it is busy with the transfer): the other
+    // program keeps the keyboard, and no window of the program comes over
+    // it, until the person comes back.
+    list << [&](QProgressDialog* d) {
+        if (!acted) {
+            const QPoint p = xwin::uncoveredPoint(b.vis);
+            if (p.x() < 0) {
+                lastWrong = QStringLiteral("the visualisation window covered whole");
+                return false;
+            }
+            xwin::click(p);
+            other.waitForKeyboardIn(xwin::idOf(b.vis));
+            x11::askWindowManager(other.window, xwin::atom("_NET_ACTIVE_WINDOW"), 2, XCB_CURRENT_TIME);
+            other.waitForKeyboardIn(other.window);
+            acted = true;
+            settled.start();
+            return false;
+        }
+        if (settled.elapsed() < settleMs)
+            return false;
+        QString wrong;
+        if (!holdsKeyboard(other.window) || xwin::activeWindow() != other.window)
+            wrong = QStringLiteral("the keyboard not in another program brought to the front: ")
+                + xwin::describe(xwin::activeWindow());
+        const QList<quint32> order = xwin::stacking();
+        for (const QWidget* w : program)
+            if (order.indexOf(xwin::idOf(w)) > order.indexOf(other.window))
+                wrong += QStringLiteral("; ") + w->windowTitle() + QStringLiteral(" over another program");
+        lastWrong = wrong.isEmpty() ? QString() : manager + QStringLiteral(", ") + wrong;
+        if (!wrong.isEmpty())
+            return false;
+        // Back to the program.
+        xwin::activate(b.w.get());
+        acted = false;
+        return xwin::shown(xwin::idOf(d));
+    };
 
     // The box that reports the read: above every window of the program
     // and holding the keyboard, within the window manager's time.
