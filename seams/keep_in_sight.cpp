@@ -23,18 +23,7 @@ namespace {
 using namespace x11;
 
 // The states the window manager lists for `window` (_NET_WM_STATE).
-QList<xcb_atom_t> netStates(xcb_window_t window)
-{
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection(), xcb_get_property(connection(), 0, window, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64), nullptr);
-    QList<xcb_atom_t> states;
-    if (reply && reply->format == 32) {
-        const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-        states = QList<xcb_atom_t>(values, values + xcb_get_property_value_length(reply) / 4);
-    }
-    std::free(reply);
-    return states;
-}
+QList<xcb_atom_t> netStates(xcb_window_t window) { return atomsIn(window, atom("_NET_WM_STATE")); }
 
 // Whether a modal window (a transfer's progress window, a box) blocks
 // `window`, as Qt judges it: every window for one modal to the whole

@@ -13,7 +13,6 @@
 #include <QWindow>
 
 #ifdef ZR_X11_CALLS
-#include <cstring>
 #include <xcb/xinput.h>
 #endif
 
@@ -70,15 +69,8 @@ void refuseTakeFocus(xcb_window_t window)
 {
     const xcb_atom_t protocols = atom("WM_PROTOCOLS");
     const xcb_atom_t takeFocus = atom("WM_TAKE_FOCUS");
-    const QByteArray value = property(window, protocols, XCB_ATOM_ATOM);
-    QList<xcb_atom_t> kept;
-    for (qsizetype at = 0; at + qsizetype(sizeof(xcb_atom_t)) <= value.size(); at += sizeof(xcb_atom_t)) {
-        xcb_atom_t a = XCB_ATOM_NONE;
-        memcpy(&a, value.constData() + at, sizeof a);
-        if (a != takeFocus)
-            kept << a;
-    }
-    if (qsizetype(kept.size() * sizeof(xcb_atom_t)) == value.size())
+    QList<xcb_atom_t> kept = atomsIn(window, protocols);
+    if (!kept.removeAll(takeFocus))
         return;
     xcb_change_property(connection(), XCB_PROP_MODE_REPLACE, window, protocols, XCB_ATOM_ATOM, 32, quint32(kept.size()),
         kept.constData());

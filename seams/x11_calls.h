@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QHash>
+#include <QList>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
 #include <cstring>
@@ -52,6 +53,15 @@ inline QByteArray property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type
             = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
     std::free(reply);
     return value;
+}
+
+// The atoms a property of `window` lists (_NET_WM_STATE, WM_PROTOCOLS).
+inline QList<xcb_atom_t> atomsIn(xcb_window_t window, xcb_atom_t name)
+{
+    const QByteArray value = property(window, name, XCB_ATOM_ATOM);
+    QList<xcb_atom_t> atoms(value.size() / qsizetype(sizeof(xcb_atom_t)));
+    memcpy(atoms.data(), value.constData(), size_t(atoms.size()) * sizeof(xcb_atom_t));
+    return atoms;
 }
 
 // The window the window manager names active.
